@@ -1,0 +1,117 @@
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include "platform/paths.h"
+
+namespace dialogs {
+
+namespace {
+struct Script {
+  bool on = false;
+  std::deque<int> buttons;
+  std::deque<QString> texts;
+  std::vector<Shown> shown;
+};
+Script& script() {
+  static Script s;
+  return s;
+}
+
+int defaultAnswer(int buttons) {
+  switch (buttons & 7) {
+    case vbYesNo:
+    case vbYesNoCancel:
+      return vbNo;
+    default:
+      return vbOK;
+  }
+}
+
+int showQtMessage(const QString& prompt, int buttons, const QString& title) {
+  QMessageBox box;
+  box.setWindowTitle(title);
+  box.setText(prompt);
+  switch (buttons & 0x70) {
+    case vbCritical: box.setIcon(QMessageBox::Critical); break;
+    case vbQuestion: box.setIcon(QMessageBox::Question); break;
+    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+    case vbInformation: box.setIcon(QMessageBox::Information); break;
+    default: break;
+  }
+  switch (buttons & 7) {
+    case vbOKCancel:
+      box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+      break;
+    case vbYesNoCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      break;
+    case vbYesNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      break;
+    default:
+      box.setStandardButtons(QMessageBox::Ok);
+  }
+  switch (box.exec()) {
+    case QMessageBox::Yes: return vbYes;
+    case QMessageBox::No: return vbNo;
+    case QMessageBox::Cancel: return vbCancel;
+    default: return vbOK;
+  }
+}
+}  // namespace
+
+QString defaultTitle() { return QStringLiteral("KORVO"); }
+
+int MsgBox(const QString& prompt, int buttons, const QString& title) {
+  const QString t = title.isEmpty() ? defaultTitle() : title;
+  Script& s = script();
+  if (s.on) {
+    s.shown.push_back({Shown::Message, prompt, t, buttons});
+    if (s.buttons.empty()) return defaultAnswer(buttons);
+    const int a = s.buttons.front();
+    s.buttons.pop_front();
+    return a;
+  }
+  return showQtMessage(prompt, buttons, t);
+}
+
+QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+  const QString t = title.isEmpty() ? defaultTitle() : title;
+  Script& s = script();
+  if (s.on) {
+    s.shown.push_back({Shown::Input, prompt, t, 0});
+    if (s.texts.empty()) return QString();
+    const QString a = s.texts.front();
+    s.texts.pop_front();
+    return a;
+  }
+  bool ok = false;
+  const QString text = QInputDialog::getText(nullptr, t, prompt, QLineEdit::Normal, defaultText, &ok);
+  return ok ? text : QString();
+}
+
+QString openFile(const QString& title, const QString& initialDir, const QString& filter) {
+  Script& s = script();
+  if (s.on) {
+    s.shown.push_back({Shown::OpenFile, title, QString(), 0});
+    if (s.texts.empty()) return QString();
+    const QString a = s.texts.front();
+    s.texts.pop_front();
+    return a;
+  }
+  const QString chosen = QFileDialog::getOpenFileName(nullptr, title, paths::local(initialDir), filter);
+  return chosen.isEmpty() ? QString() : paths::toProgram(chosen);
+}
+
+void useScript(bool on) { script().on = on; }
+bool scripted() { return script().on; }
+void answer(int button) { script().buttons.push_back(button); }
+void answerText(const QString& text) { script().texts.push_back(text); }
+const std::vector<Shown>& shown() { return script().shown; }
+void clearShown() { script().shown.clear(); }
+
+}  // namespace dialogs

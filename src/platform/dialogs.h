@@ -1,0 +1,56 @@
+#pragma once
+// Message box, input box and open-file dialog. In the program they are Qt
+// dialogs; in tests a script gives the answers and every prompt is recorded,
+// so a test can assert the exact text and title the user was shown.
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+namespace dialogs {
+
+// Button sets and icons, combined by addition as the procedures write them.
+enum : int {
+  vbOKOnly = 0,
+  vbOKCancel = 1,
+  vbYesNoCancel = 3,
+  vbYesNo = 4,
+  vbCritical = 16,
+  vbQuestion = 32,
+  vbExclamation = 48,
+  vbInformation = 64,
+};
+
+// Answers.
+enum : int { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
+
+// Title used when a message box is given none.
+QString defaultTitle();
+
+int MsgBox(const QString& prompt, int buttons = vbOKOnly, const QString& title = QString());
+// The typed text, or "" when the user cancels.
+QString InputBox(const QString& prompt, const QString& title = QString(),
+                 const QString& defaultText = QString());
+// The chosen file as a program path ("C:\..."), or "" when cancelled.
+// `filter` is a Qt name filter ("Progetti (*.ZTP *.ZTR *.mdb)").
+QString openFile(const QString& title, const QString& initialDir, const QString& filter);
+
+// ---- test script ----
+struct Shown {
+  enum Kind { Message, Input, OpenFile } kind;
+  QString prompt;  // prompt text (the dialog title for OpenFile)
+  QString title;   // message box or input box title
+  int buttons = 0;
+};
+
+// With the script on, no dialog is shown: each call takes the next scripted
+// answer (or the default one: OK / No / "" when none is left) and is recorded.
+void useScript(bool on);
+bool scripted();
+void answer(int button);              // next message box answer
+void answerText(const QString& text);  // next input box or open-file answer
+const std::vector<Shown>& shown();
+void clearShown();
+
+}  // namespace dialogs

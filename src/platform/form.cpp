@@ -1,0 +1,159 @@
+#include "platform/form.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QPointer>
+#include <map>
+
+#include "platform/controls.h"
+
+namespace {
+
+struct Registry {
+  std::map<std::type_index, Form*> instances;
+  std::vector<Form*> loaded;
+  std::map<QString, std::pair<std::type_index, std::function<Form*()>>> classes;
+};
+
+Registry& registry() {
+  static Registry r;
+  return r;
+}
+
+void forget(Form* f) {
+  Registry& r = registry();
+  for (auto it = r.instances.begin(); it != r.instances.end();) {
+    if (it->second == f)
+      it = r.instances.erase(it);
+    else
+      ++it;
+  }
+  std::erase(r.loaded, f);
+}
+
+}  // namespace
+
+Form::Form(const QString& name) : QWidget(nullptr), name_(name) {
+  setObjectName(name);
+  setWindowTitle(name);
+}
+
+Form::~Form() { forget(this); }
+
+void Form::Load() {
+  if (loaded_) return;
+  loaded_ = true;
+  registry().loaded.push_back(this);
+  Form_Load();
+}
+
+void Form::Show(int mode) {
+  Load();
+  if (!loaded_) return;  // the load unloaded the window again
+  ++timesShown_;
+  if (mode != vbModal) {
+    show();
+    raise();
+    activateWindow();
+    return;
+  }
+  setWindowModality(Qt::ApplicationModal);
+  show();
+  raise();
+  activateWindow();
+  QPointer<Form> self(this);
+  QEventLoop loop;
+  modalLoop_ = &loop;
+  if (isVisible()) loop.exec();
+  if (self) {
+    modalLoop_ = nullptr;
+    setWindowModality(Qt::NonModal);
+  }
+}
+
+void Form::setVisible(bool v) {
+  QWidget::setVisible(v);
+  if (!v && modalLoop_) modalLoop_->quit();
+}
+
+void Form::Hide() { hide(); }
+
+bool Form::Unload(int mode) {
+  if (!loaded_ || unloading_) return loaded_ ? false : true;
+  int cancel = 0;
+  Form_QueryUnload(cancel, mode);
+  if (cancel) return false;
+  Form_Unload(cancel);
+  if (cancel) return false;
+  unloading_ = true;
+  hide();
+  loaded_ = false;
+  forget(this);
+  deleteLater();
+  if (registry().loaded.empty()) QCoreApplication::quit();
+  return true;
+}
+
+double Form::Left() const { return twips::left(this); }
+double Form::Top() const { return twips::top(this); }
+double Form::Width() const { return twips::width(this); }
+double Form::Height() const { return twips::height(this); }
+void Form::setLeft(double t) { twips::setLeft(this, t); }
+void Form::setTop(double t) { twips::setTop(this, t); }
+void Form::setWidth(double t) { twips::setWidth(this, t); }
+void Form::setHeight(double t) { twips::setHeight(this, t); }
+
+bool Form::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate && loaded_) Form_Activate();
+  return QWidget::event(e);
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+  // The close box asks like any other unload; the window decides.
+  e->ignore();
+  if (e->spontaneous()) Unload(vbFormControlMenu);
+}
+
+namespace Forms {
+
+std::vector<Form*> loaded() { return registry().loaded; }
+
+Form* find(const QString& name) {
+  for (Form* f : registry().loaded)
+    if (f->formName() == name) return f;
+  return nullptr;
+}
+
+void registerClass(const QString& name, std::type_index type, std::function<Form*()> make) {
+  registry().classes.insert_or_assign(name, std::make_pair(type, std::move(make)));
+}
+
+Form* byName(const QString& name) {
+  Registry& r = registry();
+  auto it = r.classes.find(name);
+  if (it == r.classes.end()) return find(name);
+  Form* f = detail::instance(it->second.first);
+  if (!f) {
+    f = it->second.second();
+    detail::setInstance(it->second.first, f);
+  }
+  f->Load();
+  return f;
+}
+
+void unloadAll(int mode) {
+  std::vector<Form*> all = registry().loaded;
+  for (auto it = all.rbegin(); it != all.rend(); ++it) (*it)->Unload(mode);
+}
+
+namespace detail {
+Form* instance(std::type_index type) {
+  auto& m = registry().instances;
+  auto it = m.find(type);
+  return it == m.end() ? nullptr : it->second;
+}
+void setInstance(std::type_index type, Form* f) { registry().instances[type] = f; }
+}  // namespace detail
+
+}  // namespace Forms

@@ -1,0 +1,132 @@
+#pragma once
+// Base of every window. It gives the lifecycle the window code relies on:
+// one default instance per window class, created and loaded on first use;
+// Load, Show (modeless or modal), Hide, Unload with the unload mode handed to
+// Form_QueryUnload (which may cancel); Form_Activate when the window becomes
+// active; the list of loaded windows; geometry in twips.
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <typeindex>
+#include <vector>
+
+class QEventLoop;
+
+class Form : public QWidget {
+  Q_OBJECT
+ public:
+  // Unload modes.
+  enum : int { vbFormControlMenu = 0, vbFormCode = 1, vbAppWindows = 2, vbAppTaskManager = 3 };
+  // Show modes.
+  enum : int { vbModeless = 0, vbModal = 1 };
+
+  explicit Form(const QString& name);
+  ~Form() override;
+
+  const QString& formName() const { return name_; }
+
+  // Runs Form_Load once; the window stays hidden.
+  void Load();
+  // Loads if needed and shows the window. A modal show returns when the
+  // window is hidden or unloaded.
+  void Show(int mode = vbModeless);
+  void Hide();
+  // Asks Form_QueryUnload and Form_Unload; when neither cancels, the window
+  // is hidden and destroyed, and the next use of its class makes a new one.
+  // Returns false when the unload was cancelled.
+  bool Unload(int mode = vbFormCode);
+  bool isLoaded() const { return loaded_; }
+  bool Visible() const { return isVisible(); }
+  void setVisible(bool v) override;
+
+  double Left() const;
+  double Top() const;
+  double Width() const;
+  double Height() const;
+  void setLeft(double twips);
+  void setTop(double twips);
+  void setWidth(double twips);
+  void setHeight(double twips);
+
+  QString Caption() const { return windowTitle(); }
+  void setCaption(const QString& c) { setWindowTitle(c); }
+
+  // How often Show was called (a window that later issues fill in can be
+  // checked for having been opened).
+  int timesShown() const { return timesShown_; }
+
+ protected:
+  virtual void Form_Load() {}
+  virtual void Form_Activate() {}
+  virtual void Form_QueryUnload(int& cancel, int unloadMode) {
+    (void)cancel;
+    (void)unloadMode;
+  }
+  virtual void Form_Unload(int& cancel) { (void)cancel; }
+
+  bool event(QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  QString name_;
+  bool loaded_ = false;
+  bool unloading_ = false;
+  int timesShown_ = 0;
+  QEventLoop* modalLoop_ = nullptr;
+};
+
+namespace Forms {
+
+// Default instance of a window class: created and loaded on first use.
+template <class T>
+T& get();
+
+// Whether the default instance of a class exists and is loaded.
+template <class T>
+bool isLoaded();
+
+// Windows loaded now, in the order they were loaded.
+std::vector<Form*> loaded();
+// A loaded window by its name, or nullptr.
+Form* find(const QString& name);
+// Default instance of a window class by its name (created and loaded on
+// first use); nullptr when no class of that name is registered.
+Form* byName(const QString& name);
+void registerClass(const QString& name, std::type_index type, std::function<Form*()> make);
+
+// Unloads every loaded window, last loaded first; the ones that refuse stay.
+void unloadAll(int mode = Form::vbFormCode);
+
+namespace detail {
+Form* instance(std::type_index type);
+void setInstance(std::type_index type, Form* f);
+}  // namespace detail
+
+template <class T>
+T& get() {
+  Form* f = detail::instance(typeid(T));
+  if (!f) {
+    f = new T();
+    detail::setInstance(typeid(T), f);
+  }
+  f->Load();
+  return *static_cast<T*>(f);
+}
+
+template <class T>
+bool isLoaded() {
+  Form* f = detail::instance(typeid(T));
+  return f && f->isLoaded();
+}
+
+}  // namespace Forms
+
+// Registers a window class under its name, so it can be opened by name.
+#define KORVO_REGISTER_FORM(T)                                                   \
+  namespace {                                                                   \
+  const bool registered_##T = [] {                                              \
+    Forms::registerClass(#T, typeid(T), [] { return static_cast<Form*>(new T()); }); \
+    return true;                                                                \
+  }();                                                                          \
+  }

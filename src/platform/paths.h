@@ -1,0 +1,33 @@
+#pragma once
+// The program names its folders and files as on the installer's PC
+// ("C:\ZEZUDODE-ZENTRA\KORVO\Progetti\..."). Those names stay in the program's
+// variables; this layer maps them to real files: the drive becomes the data
+// root (the user's home directory; tests set a temporary one) and every
+// backslash becomes a folder separator.
+
+#include <QString>
+
+namespace paths {
+
+// Root that stands for the drive ("C:\"). Default: the home directory.
+QString root();
+void setRoot(const QString& dir);
+
+// Real path of a program path. A path without a drive letter is taken as it is
+// (with backslashes turned into separators).
+QString local(const QString& programPath);
+// Program path ("C:\...") of a real path under the root; other paths are
+// returned unchanged.
+QString toProgram(const QString& localPath);
+
+// File operations on program paths. Each returns false on failure and never
+// throws; callers that ignore errors simply ignore the result.
+bool MkDir(const QString& dir);           // one folder; fails when it exists
+bool makePath(const QString& dir);        // every missing folder of the path
+bool FileCopy(const QString& from, const QString& to);  // overwrites `to`
+bool Name(const QString& from, const QString& to);      // move or rename
+bool Kill(const QString& file);
+bool exists(const QString& path);
+bool isDir(const QString& path);
+
+}  // namespace paths

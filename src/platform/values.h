@@ -1,0 +1,43 @@
+#pragma once
+// Value helpers shared by every window: the numeric value of a text as the
+// project has always read it, the 1-based string functions the procedures are
+// written with, and the rounding rules. One place for each rule.
+
+#include <QString>
+#include <cstdint>
+
+namespace values {
+
+// Numeric value of a text: leading blanks are skipped, then an optional sign,
+// digits, one decimal point and an exponent are read as far as they form a
+// number; "&H" reads hexadecimal digits. A text that does not begin with a
+// number gives 0.
+double Val(const QString& text);
+
+// Whole number of a text (Val, then truncated toward zero, 64-bit).
+int64_t ValInt(const QString& text);
+
+// 1-based substring functions; positions out of range give the empty text or
+// the text's end, never an error.
+QString Mid(const QString& s, int start, int length = -1);
+QString Left(const QString& s, int length);
+QString Right(const QString& s, int length);
+// 1-based position of `find` in `s` from `start`, 0 when absent.
+int InStr(int start, const QString& s, const QString& find);
+inline int InStr(const QString& s, const QString& find) { return InStr(1, s, find); }
+
+// Upper-case hexadecimal without leading zeros ("0" for 0); negative numbers
+// are written as their 32-bit two's complement.
+QString Hex(int64_t n);
+// Number as text with a leading blank for non-negative numbers.
+QString Str(double n);
+QString Chr(int code);
+int Asc(const QString& s);
+
+// Rounding rules.
+// Nearest whole number, a half to the even neighbour (scaled sizes, CInt).
+int64_t roundHalfEven(double x);
+// Largest whole number not above x (unit displays).
+int64_t roundDown(double x);
+
+}  // namespace values

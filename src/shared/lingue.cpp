@@ -1,0 +1,74 @@
+#include "shared/lingue.h"
+
+#include <QFile>
+#include <QTextStream>
+
+#include "shared/variabili.h"
+
+namespace LINGUE {
+
+namespace {
+
+// One entry a line: the index, a blank, the text in double quotes (from the
+// first quote to the last one on the line). In the text "\n" is a line break
+// (CR LF) and "\\" a backslash. Empty lines and lines starting with '#' are
+// comments.
+std::map<int, QString> parse(const QString& content) {
+  std::map<int, QString> out;
+  const QStringList lines = content.split('\n');
+  for (QString line : lines) {
+    if (line.endsWith('\r')) line.chop(1);
+    if (line.isEmpty() || line.startsWith('#')) continue;
+    const int first = line.indexOf('"');
+    const int last = line.lastIndexOf('"');
+    if (first < 0 || last <= first) continue;
+    bool ok = false;
+    const int index = line.left(first).trimmed().toInt(&ok);
+    if (!ok || index < 0 || index >= VARIABILI::MSG_SIZE) continue;
+    const QString raw = line.mid(first + 1, last - first - 1);
+    QString text;
+    text.reserve(raw.size());
+    for (int i = 0; i < raw.size(); ++i) {
+      if (raw[i] == '\\' && i + 1 < raw.size()) {
+        const QChar next = raw[i + 1];
+        if (next == 'n') {
+          text += "\r\n";
+          ++i;
+          continue;
+        }
+        if (next == '\\') {
+          text += '\\';
+          ++i;
+          continue;
+        }
+      }
+      text += raw[i];
+    }
+    out[index] = text;
+  }
+  return out;
+}
+
+void load(const QString& language, const QString& code) {
+  VARIABILI::LINGUA = code;
+  for (const auto& [index, text] : entries(language)) VARIABILI::MSG[index] = text;
+}
+
+}  // namespace
+
+const std::map<int, QString>& entries(const QString& language) {
+  static std::map<QString, std::map<int, QString>> cache;
+  auto it = cache.find(language);
+  if (it != cache.end()) return it->second;
+  QFile f(":/lang/" + language + ".txt");
+  std::map<int, QString> table;
+  if (f.open(QIODevice::ReadOnly)) table = parse(QString::fromUtf8(f.readAll()));
+  return cache.emplace(language, std::move(table)).first->second;
+}
+
+void ITALIANO() { load("ita", "ITA"); }
+void FRANCESE() { load("fra", "FRA"); }
+void SPAGNOLO() { load("spa", "SPA"); }
+void TEDESCO() { load("ted", "TED"); }
+
+}  // namespace LINGUE

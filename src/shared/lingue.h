@@ -1,0 +1,19 @@
+#pragma once
+// The four language procedures: each sets LINGUA and writes its own entries
+// of MSG; entries a language does not set keep what they held.
+
+#include <QString>
+#include <map>
+
+namespace LINGUE {
+
+void ITALIANO();
+void FRANCESE();
+void SPAGNOLO();
+void TEDESCO();
+
+// The entries one language file sets (index -> text), as stored in the
+// program's resources; "ita", "fra", "spa" or "ted".
+const std::map<int, QString>& entries(const QString& language);
+
+}  // namespace LINGUE

@@ -1,0 +1,22 @@
+// Test entry point: one Qt application per test process (ctest runs every
+// test case in a process of its own), scripted dialogs, speech into memory
+// and a data root of its own in a temporary folder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "platform/speech.h"
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  QTemporaryDir root;
+  paths::setRoot(root.path());
+  dialogs::useScript(true);
+  Speech::configure(Speech::Output::Memory);
+  return RUN_ALL_TESTS();
+}
