@@ -19,7 +19,7 @@ import re
 import sys
 
 ITEM = re.compile(r'^- `MSG\((\d+)\)` (.*)$')
-PIECE = re.compile(r'"([^"]*)"')
+QUOTED = re.compile(r'"([^"]*)"')
 SEPARATORS = {', a line break, ': '\r\n', ', two line breaks, ': '\r\n\r\n'}
 
 
@@ -30,9 +30,9 @@ def parse_text(rest, index):
     text = ''
     pos = 0
     while True:
-        m = PIECE.match(rest, pos)
+        m = QUOTED.match(rest, pos)
         if not m:
-            raise ValueError('entry %d: expected a quoted piece at %r' % (index, rest[pos:]))
+            raise ValueError('entry %d: expected a quoted text at %r' % (index, rest[pos:]))
         text += m.group(1)
         pos = m.end()
         if pos == len(rest):

@@ -233,3 +233,10 @@ void onKeyPress(QWidget* w, std::function<void(int& keyAscii)> handler) {
 }
 
 }  // namespace events
+
+QList<QWidget*> controlsOf(QWidget* window) {
+  QList<QWidget*> out;
+  for (QWidget* w : window->findChildren<QWidget*>())
+    if (w->property("isControl").toBool()) out << w;
+  return out;
+}

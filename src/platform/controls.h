@@ -114,3 +114,18 @@ void onListClick(QListWidget* list, std::function<void()> handler);
 void onKeyPress(QWidget* w, std::function<void(int& keyAscii)> handler);
 
 }  // namespace events
+
+// Creates a control of a window: a child widget with its given name, marked
+// as one of the window's controls (window scaling walks these, not the inner
+// widgets Qt composes a control of).
+template <class T, class... Args>
+T* makeControl(QWidget* parent, const QString& name, Args&&... args) {
+  T* c = new T(std::forward<Args>(args)..., parent);
+  c->setObjectName(name);
+  c->setProperty("isControl", true);
+  return c;
+}
+
+// The controls of a window in the order of its control collection: creation
+// order, controls inside frames and picture boxes included.
+QList<QWidget*> controlsOf(QWidget* window);

@@ -1,0 +1,165 @@
+#include "shell/funzioni_comuni.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <cmath>
+
+#include "platform/controls.h"
+#include "platform/values.h"
+#include "platform/waits.h"
+#include "shared/variabili.h"
+
+namespace FUNZIONI_COMUNI {
+
+namespace {
+
+// The horizontal factor is a decimal number: the scale is taken with 15
+// significant digits and the products are exact, so 5 x 0.3 is 1.5 (and
+// rounds to 2), not 1.4999... Kept as mantissa / 10^scale.
+struct DecimalFactor {
+  __int128 mantissa = 1;
+  __int128 divisor = 1;
+
+  explicit DecimalFactor(double value) {
+    // d.dddddddddddddde+XX: 15 significant digits and a power of ten.
+    const QString text = QString::number(value, 'e', 14);
+    const int e = text.indexOf('e');
+    QString digits = text.left(e);
+    digits.remove('.');
+    mantissa = digits.toLongLong();
+    const int exponent = text.mid(e + 1).toInt() - 14;
+    for (int i = 0; i < exponent; ++i) mantissa *= 10;
+    for (int i = 0; i < -exponent; ++i) divisor *= 10;
+  }
+
+  // n x factor, to the nearest whole number, a half to the even neighbour.
+  int64_t timesRounded(int64_t n) const {
+    const __int128 p = __int128(n) * mantissa;
+    __int128 q = p / divisor;
+    __int128 r = p % divisor;
+    if (r < 0) {  // floor division
+      r += divisor;
+      --q;
+    }
+    const __int128 twice = 2 * r;
+    if (twice > divisor || (twice == divisor && (q % 2 != 0))) ++q;
+    return static_cast<int64_t>(q);
+  }
+
+  double times(double x) const { return x * double(mantissa) / double(divisor); }
+};
+
+bool hasFont(const QWidget* w) {
+  if (qobject_cast<const Image*>(w)) return false;
+  return qobject_cast<const QListWidget*>(w) || qobject_cast<const QLabel*>(w) ||
+         qobject_cast<const QPushButton*>(w) || qobject_cast<const QRadioButton*>(w) ||
+         qobject_cast<const QCheckBox*>(w) || qobject_cast<const QGroupBox*>(w) ||
+         qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
+         qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QComboBox*>(w);
+}
+
+void scaleControl(QWidget* c, const DecimalFactor& kx, double ky) {
+  using values::roundHalfEven;
+  if (auto* line = qobject_cast<Line*>(c)) {
+    line->X1 = kx.times(double(roundHalfEven(line->X1)));
+    line->X2 = kx.times(double(roundHalfEven(line->X2)));
+    line->Y1 = double(roundHalfEven(line->Y1)) * ky;
+    line->Y2 = double(roundHalfEven(line->Y2)) * ky;
+    line->update();
+    return;
+  }
+  const int64_t left = kx.timesRounded(roundHalfEven(twips::left(c)));
+  const int64_t top = roundHalfEven(double(roundHalfEven(twips::top(c))) * ky);
+  const int64_t font = kx.timesRounded(roundHalfEven(twips::fontSize(c)));
+  const int64_t width = kx.timesRounded(roundHalfEven(twips::width(c)));
+  const int64_t height = roundHalfEven(double(roundHalfEven(twips::height(c))) * ky);
+  if (hasFont(c)) twips::setFontSize(c, double(font));
+  twips::setLeft(c, double(left));
+  twips::setTop(c, double(top));
+  twips::setWidth(c, double(width));
+  // A combo box's height follows its font.
+  if (!qobject_cast<QComboBox*>(c)) twips::setHeight(c, double(height));
+}
+
+}  // namespace
+
+void RIDIMENSIONA_FORM(QWidget& window) {
+  const DecimalFactor kx(VARIABILI::SCALA_LARGHEZZA / 100.0);
+  const double ky = VARIABILI::SCALA_ALTEZZA / 100.0;
+  twips::setHeight(&window, VARIABILI::ALTEZZA_FINESTRA);
+  twips::setWidth(&window, double(float(VARIABILI::LARGHEZZA_FINESTRA)));
+  for (QWidget* c : controlsOf(&window)) scaleControl(c, kx, ky);
+}
+
+void POSIZIONA_SFONDO(QWidget& window) {
+  if (auto* frame = window.findChild<QWidget*>("Frame21")) {
+    twips::setTop(frame, 0);
+    twips::setLeft(frame, 0);
+    twips::setWidth(frame, 22820);
+    twips::setHeight(frame, 12000);
+  }
+  if (auto* strip = window.findChild<QWidget*>("Shape_sinistra")) {
+    twips::setTop(strip, 0);
+    twips::setLeft(strip, 0);
+    twips::setHeight(strip, 12000);
+    twips::setWidth(strip, 2400);
+  }
+}
+
+namespace {
+
+constexpr int kBackspace = 8, kCtrlC = 3, kEnter = 13, kCtrlV = 22, kBlank = 32, kDegree = 176;
+
+bool inSet(int key, const char* chars) {
+  if (key <= 0 || key > 127) return false;
+  for (const char* p = chars; *p; ++p)
+    if (*p == key) return true;
+  return false;
+}
+
+void hexFilter(int& key, bool backspace) {
+  if (key >= 'a' && key <= 'f') key -= 32;
+  if (!(inSet(key, "0123456789ABCDEF") || (backspace && key == kBackspace))) key = 0;
+}
+
+const char* const kNameChars =
+    "0123456789ABCDEFGHILMNOPQRSTUVWZXYKJabcdefghilmnopqrstuvwzxykj.,-_";
+
+bool nameKey(int key) {
+  return inSet(key, kNameChars) || key == kDegree || key == kBlank || key == kBackspace ||
+         key == kCtrlC || key == kCtrlV;
+}
+
+}  // namespace
+
+void FILTRO_NUMERI(int& k) {
+  if (!(inSet(k, "0123456789") || k == kBackspace)) k = 0;
+}
+
+void FILTRO_NUMERI_SEGNO(int& k) {
+  if (!(inSet(k, "0123456789-") || k == kBackspace)) k = 0;
+}
+
+void FILTRO_HEX(int& k) { hexFilter(k, false); }
+
+void FILTRO_HEX_CANC(int& k) { hexFilter(k, true); }
+
+void FILTRO_NOME(int& k) {
+  if (!(nameKey(k) || k == '/')) k = 0;
+}
+
+void FILTRO_NOME_SENZA_BARRA(int& k) {
+  if (!(nameKey(k) || k == kEnter)) k = 0;
+}
+
+void ATTENDI_DECIMI(double tenths) { waits::serveEventsFor(tenths * 100.0); }
+
+}  // namespace FUNZIONI_COMUNI
