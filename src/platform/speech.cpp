@@ -2,6 +2,7 @@
 
 #include <espeak-ng/speak_lib.h>
 
+#include <QFileInfo>
 #include <mutex>
 
 namespace {
@@ -37,6 +38,10 @@ void Speech::configure(Output output, const QString& dataPath) {
 
 std::unique_ptr<Speech> Speech::create() {
   if (!g_initialized) {
+    // A configured data folder must hold the voice data; the library would
+    // otherwise quietly fall back to its own folder.
+    const QString& dir = config().dataPath;
+    if (!dir.isEmpty() && !QFileInfo(dir + "/espeak-ng-data").isDir()) return nullptr;
     const QByteArray path = config().dataPath.toUtf8();
     const espeak_AUDIO_OUTPUT out =
         config().output == Output::Memory ? AUDIO_OUTPUT_SYNCHRONOUS : AUDIO_OUTPUT_PLAYBACK;

@@ -12,8 +12,9 @@ class Speech {
  public:
   enum class Output { Playback, Memory };
 
-  // Where the next create() sends its sound and which voice data it reads
-  // (empty: the library's own). Tests choose Memory.
+  // Where the next create() sends its sound and which folder holds the
+  // "espeak-ng-data" voice folder (empty: the library's own). Tests choose
+  // Memory.
   static void configure(Output output, const QString& dataPath = QString());
 
   // A ready speech engine, or nullptr when the set-up fails.

@@ -1,0 +1,5 @@
+#include "exchange/form18.h"
+
+KORVO_REGISTER_FORM(Form18)
+
+Form18::Form18() : Form("Form18") {}

@@ -1,0 +1,217 @@
+// The start window driven as a user drives it: first start, language
+// pictures, technician code, calibration, second copy, close.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QLockFile>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "platform/speech.h"
+#include "platform/values.h"
+#include "shared/lingue.h"
+#include "shared/variabili.h"
+#include "shell/centraggio.h"
+#include "shell/form1.h"
+#include "shell/mdiform1.h"
+
+using namespace VARIABILI;
+
+namespace {
+
+Form1& startProgram() {
+  Form1& f = Forms::get<Form1>();
+  f.Show();
+  QTest::qWait(20);
+  return f;
+}
+
+void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+}  // namespace
+
+TEST(StartWindow, FirstStartShowsTheItalianLauncher) {
+  Form1& f = startProgram();
+  EXPECT_EQ(f.Caption(), ".WINDOW 1");
+  const char* captions[] = {"Open Project", "New Project", "Open Old", "To screen", "Close Program"};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(f.Label1[i]->text(), captions[i]);
+  EXPECT_EQ(f.Label4->text(), "Nome nuovo progetto");
+  EXPECT_EQ(f.Command8->text(), "Esci");
+  EXPECT_TRUE(QRegularExpression("^V\\. \\d+\\.\\d+\\.\\d+$").match(f.Label12->text()).hasMatch())
+      << f.Label12->text().toStdString();
+  EXPECT_EQ(LINGUA, "ITA");
+  EXPECT_FALSE(f.Frame4->isVisible());
+  EXPECT_DOUBLE_EQ(SCALA_LARGHEZZA, 100);
+  EXPECT_DOUBLE_EQ(SCALA_ALTEZZA, 100);
+  EXPECT_EQ(FINESTRA_LEFT, float(f.Left()));
+  EXPECT_EQ(FINESTRA_TOP, float(f.Top()));
+  EXPECT_TRUE(Forms::isLoaded<MDIForm1>());
+  EXPECT_FALSE(Forms::get<MDIForm1>().isVisible());
+  EXPECT_TRUE(dialogs::shown().empty());
+}
+
+TEST(StartWindow, LanguagePicturesSwitchBetweenItalianAndFrench) {
+  Form1& f = startProgram();
+  const auto italian = MSG;
+  EXPECT_EQ(MSG[46], "     Creazione progetto");
+
+  click(f.Image3[4]);
+  EXPECT_EQ(LINGUA, "FRA");
+  EXPECT_EQ(f.Label4->text(), LINGUE::entries("fra").at(5));
+  EXPECT_NE(f.Label4->text(), italian[5]);
+  EXPECT_EQ(MSG[38], "Per eseguire test sull' impianto occorre essere ''ON-LINE''");
+  EXPECT_EQ(MSG[47], " ");
+  EXPECT_EQ(f.Label1[0]->text(), "Open Project");
+
+  click(f.Image3[0]);
+  EXPECT_EQ(LINGUA, "ITA");
+  EXPECT_EQ(f.Label4->text(), "Nome nuovo progetto");
+  EXPECT_EQ(MSG, italian);
+}
+
+TEST(StartWindow, LanguageIsKeptWhenTheStartWindowLoadsAgain) {
+  Form1& f = startProgram();
+  click(f.Image3[4]);
+  f.Unload();
+  QTest::qWait(1);
+  Form1& again = Forms::get<Form1>();
+  EXPECT_EQ(LINGUA, "FRA");
+  EXPECT_EQ(again.Label4->text(), LINGUE::entries("fra").at(5));
+}
+
+TEST(StartWindow, TechnicianCodeSwitchesTheModeUntilTheNextLoad) {
+  Form1::clock = [] { return QTime(14, 37); };
+  Form1& f = startProgram();
+  click(f.Frame21);
+  QTest::keyClicks(f.Text5, "1234");
+  EXPECT_EQ(MODO_SERVICE, "");
+  f.Text5->clear();
+  QTest::keyClicks(f.Text5, Form1::technicianCode(QTime(14, 37)));
+  EXPECT_EQ(MODO_SERVICE, "SI");
+  EXPECT_TRUE(f.Text5->isHidden());
+  EXPECT_EQ(colors::foreColor(f.Label12), 0x0000FFFFu);
+
+  f.Unload();
+  Forms::get<Form1>();
+  EXPECT_EQ(MODO_SERVICE, "");
+}
+
+TEST(StartWindow, RefusesTheCloseBoxButNotTheProgram) {
+  Form1& f = startProgram();
+  EXPECT_FALSE(f.Unload(Form::vbFormControlMenu));
+  EXPECT_FALSE(f.Unload(Form::vbAppTaskManager));
+  EXPECT_TRUE(f.isLoaded());
+}
+
+TEST(StartWindow, CloseProgramUnloadsEveryWindowAndEndsWithCodeZero) {
+  Form1& f = startProgram();
+  QTimer::singleShot(0, [&f] { click(f.Label1[4]); });
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_TRUE(Forms::loaded().empty());
+}
+
+TEST(StartWindow, SecondCopyShowsTheRefusalAndEnds) {
+  // Another copy holds the program's lock.
+  QLockFile other(paths::root() + "/.korvo.lock");
+  ASSERT_TRUE(other.tryLock(0));
+  struct Ended {
+    int code;
+  };
+  MDIForm1::endProgram = [](int code) { throw Ended{code}; };
+  try {
+    Forms::get<Form1>().Show();
+    FAIL() << "the second copy went on";
+  } catch (const Ended& e) {
+    EXPECT_EQ(e.code, 0);
+  }
+  ASSERT_EQ(dialogs::shown().size(), 1u);
+  EXPECT_EQ(dialogs::shown()[0].prompt, "Non è possibile aprire più di una copia del programma");
+  EXPECT_EQ(dialogs::shown()[0].buttons, dialogs::vbOKOnly);
+  for (Form* w : Forms::loaded()) EXPECT_FALSE(w->isVisible()) << w->formName().toStdString();
+}
+
+TEST(StartWindow, SpeechFallsBackToTheDefaultVoice) {
+  startProgram();
+  Speech* voice = Forms::get<MDIForm1>().voce();
+  ASSERT_NE(voice, nullptr);
+  EXPECT_FALSE(voice->voices().contains("ScanSoft Silvia_Dri40_16kHz"));
+  EXPECT_EQ(voice->currentVoice(), "");
+  voice->speak("Programmazione terminata");
+  EXPECT_GT(voice->takeSynthesized().size(), 1000);
+}
+
+TEST(StartWindow, FailingSpeechSetUpLeavesNoVoiceAndNoMessage) {
+  Speech::configure(Speech::Output::Memory, "/nonexistent/espeak-data");
+  Form1& f = startProgram();
+  EXPECT_EQ(Forms::get<MDIForm1>().voce(), nullptr);
+  EXPECT_TRUE(dialogs::shown().empty());
+  EXPECT_TRUE(f.isVisible());
+}
+
+// ---- screen calibration ----
+
+TEST(Calibration, ScalesEachWindowOnceAtItsNextActivation) {
+  Form1& f = startProgram();
+  const double frameLeft = twips::left(f.Frame4), frameTop = twips::top(f.Frame4);
+  click(f.Label1[3]);
+  QTest::qWait(20);
+  EXPECT_EQ(SCALA_ATTIVA, -1);
+  EXPECT_FALSE(f.isVisible());
+  CENTRAGGIO& cal = Forms::get<CENTRAGGIO>();
+  ASSERT_TRUE(cal.isVisible());
+  EXPECT_EQ(cal.Width(), 10000);
+  EXPECT_EQ(cal.Height(), 5000);
+
+  // Half the design size, pressed before the first timer tick.
+  cal.setWidth(11376);
+  cal.setHeight(5800);
+  click(cal.Command1);
+  QTest::qWait(20);
+  EXPECT_DOUBLE_EQ(SCALA_LARGHEZZA, 50);
+  EXPECT_DOUBLE_EQ(SCALA_ALTEZZA, 50);
+  EXPECT_EQ(LARGHEZZA_FINESTRA, 11376);
+  EXPECT_EQ(ALTEZZA_FINESTRA, 5800);
+  EXPECT_FALSE(Forms::isLoaded<CENTRAGGIO>());
+  ASSERT_TRUE(f.isVisible());
+  EXPECT_EQ(f.Width(), 11376);
+  EXPECT_EQ(f.Height(), 5800);
+  EXPECT_EQ(twips::left(f.Frame4), values::roundHalfEven(frameLeft / 2));
+  EXPECT_EQ(twips::top(f.Frame4), values::roundHalfEven(frameTop / 2));
+
+  // Scaled once: a later activation changes nothing.
+  f.hide();
+  f.Show();
+  QTest::qWait(20);
+  EXPECT_EQ(twips::left(f.Frame4), values::roundHalfEven(frameLeft / 2));
+
+  // A second "To screen" does nothing.
+  click(f.Label1[3]);
+  QTest::qWait(20);
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_FALSE(Forms::isLoaded<CENTRAGGIO>());
+}
+
+TEST(Calibration, TimerRecordsTheSizeTheWindowsTake) {
+  Form1& f = startProgram();
+  click(f.Image2);
+  QTest::qWait(20);
+  CENTRAGGIO& cal = Forms::get<CENTRAGGIO>();
+  cal.setWidth(15000);
+  cal.setHeight(9000);
+  QTest::qWait(600);
+  EXPECT_EQ(LARGHEZZA_FINESTRA, 15000);
+  EXPECT_EQ(ALTEZZA_FINESTRA, 9000);
+}
+
+TEST(Calibration, WithoutCalibrationNothingIsResized) {
+  Form1& f = startProgram();
+  const double w = f.Width(), frameWidth = twips::width(f.Frame4);
+  f.hide();
+  f.Show();
+  QTest::qWait(20);
+  EXPECT_EQ(f.Width(), w);
+  EXPECT_EQ(twips::width(f.Frame4), frameWidth);
+}
