@@ -74,6 +74,7 @@ void Form1::buildControls() {
   Frame4 = makeControl<Frame>(this, "Frame4");
   move(Frame4, 4200, 2232, 6000, 2400);
   Label4 = makeControl<ClickLabel>(Frame4, "Label4");
+  colors::setForeColor(Label4, 0x00FFFFFF);
   move(Label4, 240, 300, 5400, 300);
   Text2 = makeControl<QLineEdit>(Frame4, "Text2");
   move(Text2, 240, 700, 5400, 360);

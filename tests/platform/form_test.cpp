@@ -1,0 +1,91 @@
+// Window lifecycle: default instances, load once, modal show, unload modes.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTimer>
+
+#include "platform/form.h"
+
+namespace {
+
+struct Log {
+  static inline std::vector<QString> events;
+};
+
+class Window : public Form {
+ public:
+  Window() : Form("Window") {}
+  int refuseMode = -1;
+  int value = 0;
+
+ protected:
+  void Form_Load() override { Log::events.push_back("load"); }
+  void Form_Activate() override { Log::events.push_back("activate"); }
+  void Form_QueryUnload(int& cancel, int mode) override {
+    Log::events.push_back(QString("query %1").arg(mode));
+    if (mode == refuseMode) cancel = 1;
+  }
+};
+
+class Other : public Form {
+ public:
+  Other() : Form("Other") {}
+};
+
+}  // namespace
+
+KORVO_REGISTER_FORM(Other)
+
+TEST(FormLifecycle, DefaultInstanceLoadsOnceAndComesBackFreshAfterUnload) {
+  Window& w = Forms::get<Window>();
+  w.value = 7;
+  EXPECT_EQ(&Forms::get<Window>(), &w);
+  EXPECT_EQ(Log::events, std::vector<QString>{"load"});
+  EXPECT_TRUE(Forms::isLoaded<Window>());
+
+  EXPECT_TRUE(w.Unload());
+  EXPECT_FALSE(Forms::isLoaded<Window>());
+  Window& again = Forms::get<Window>();
+  EXPECT_EQ(again.value, 0);
+  EXPECT_EQ(Log::events.back(), "load");
+}
+
+TEST(FormLifecycle, QueryUnloadGetsTheModeAndMayCancel) {
+  Window& w = Forms::get<Window>();
+  w.refuseMode = Form::vbFormControlMenu;
+  EXPECT_FALSE(w.Unload(Form::vbFormControlMenu));
+  EXPECT_TRUE(w.isLoaded());
+  EXPECT_TRUE(w.Unload(Form::vbFormCode));
+  EXPECT_EQ(Log::events[1], "query 0");
+  EXPECT_EQ(Log::events[2], "query 1");
+}
+
+TEST(FormLifecycle, LoadedListByOrderAndByName) {
+  Forms::get<Window>();
+  Form* other = Forms::byName("Other");
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(other->formName(), "Other");
+  ASSERT_EQ(Forms::loaded().size(), 2u);
+  EXPECT_EQ(Forms::loaded()[0]->formName(), "Window");
+  EXPECT_EQ(Forms::find("Other"), other);
+  EXPECT_EQ(Forms::byName("NoSuchWindow"), nullptr);
+  Forms::unloadAll();
+  EXPECT_TRUE(Forms::loaded().empty());
+}
+
+TEST(FormLifecycle, ModalShowReturnsWhenTheWindowIsHidden) {
+  Window& w = Forms::get<Window>();
+  QTimer::singleShot(50, [&w] { w.Hide(); });
+  w.Show(Form::vbModal);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_NE(std::find(Log::events.begin(), Log::events.end(), "activate"), Log::events.end());
+}
+
+TEST(FormLifecycle, GeometryInTwipsKeepsTheValueSet) {
+  Window& w = Forms::get<Window>();
+  w.setWidth(10001);
+  w.setLeft(1234.5);
+  EXPECT_EQ(w.Width(), 10001);
+  EXPECT_EQ(w.Left(), 1234.5);
+  EXPECT_EQ(w.width(), 667);
+}
