@@ -33,3 +33,17 @@ inline double LARGHEZZA_FINESTRA = 0;
 inline double ALTEZZA_FINESTRA = 0;
 
 }  // namespace VARIABILI
+
+namespace VARIABILI {
+
+// ---- notice and question dialog (HELP) ----
+inline QString HELP_MESSAGGIO;
+inline int16_t HELP_DURATA = 0;  // ms; above 0 the dialog closes itself
+inline float HELP_LEFT = 0;
+inline float HELP_TOP = 0;
+inline QString HELP_MODALITA;  // "", "EditaVOCABOLI", "ADD_VOCABOLI", "MODALITA_PREFERENZE"
+inline QString HELP_RISPOSTA;  // "no", "si", "3"
+inline QString HELP_TESTO;
+inline QString HELP_PAROLA;
+
+}  // namespace VARIABILI

@@ -1,0 +1,91 @@
+// The notice and question dialog as callers use it.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/waits.h"
+#include "shared/variabili.h"
+#include "shell/help.h"
+
+using namespace VARIABILI;
+
+TEST(HelpDialog, TimedNoticeClosesByItselfAndOnlyWhenTimed) {
+  HELP_MESSAGGIO = "OK !";
+  HELP_DURATA = 400;
+  HELP_LEFT = 1500;
+  HELP_TOP = 900;
+  HELP& h = Forms::get<HELP>();
+  h.Show();
+  EXPECT_EQ(HELP_DURATA, 0);
+  EXPECT_EQ(h.Label1->text(), "OK !");
+  EXPECT_EQ(h.Left(), 1500);
+  EXPECT_EQ(h.Top(), 900);
+  EXPECT_EQ(twips::left(h.Image_CHIUDI), 5880 - 400);
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_TRUE(waits::serveEventsUntil([] { return !Forms::isLoaded<HELP>(); }, 2000));
+  EXPECT_GE(clock.elapsed(), 380);
+
+  // Without a duration the next notice stays.
+  HELP_MESSAGGIO = "Resta";
+  Forms::get<HELP>().Show();
+  waits::serveEventsFor(600);
+  EXPECT_TRUE(Forms::isLoaded<HELP>());
+}
+
+TEST(HelpDialog, AnswerButtonsGiveTheirAnswerAndCloseAfter300ms) {
+  struct Case {
+    QPushButton* HELP::*button;
+    const char* answer;
+  } cases[] = {{&HELP::Command1, "no"}, {&HELP::Command2, "si"}, {&HELP::Command3, "3"}};
+  for (const auto& c : cases) {
+    HELP_MESSAGGIO = "Salvare ?";
+    HELP_DURATA = 5000;  // a long notice timer is replaced by the 300 ms close
+    HELP& h = Forms::get<HELP>();
+    h.Command1->show();
+    h.Command2->show();
+    h.Command3->show();
+    h.Text1->setText("testo");
+    QTimer::singleShot(20, [&h, &c] { QTest::mouseClick(h.*(c.button), Qt::LeftButton); });
+    QElapsedTimer clock;
+    clock.start();
+    h.Show(Form::vbModal);
+    EXPECT_LT(clock.elapsed(), 1500) << c.answer;
+    EXPECT_GE(clock.elapsed(), 300) << c.answer;
+    EXPECT_EQ(HELP_RISPOSTA, c.answer);
+    EXPECT_FALSE(Forms::isLoaded<HELP>());
+  }
+  EXPECT_EQ(HELP_TESTO, "testo");  // taken only by the second button
+}
+
+TEST(HelpDialog, ClosePictureKeepsNoAndEveryCloseEmptiesTheMode) {
+  HELP_TESTO = "prima";
+  HELP_MODALITA = "qualcosa";
+  HELP& h = Forms::get<HELP>();
+  h.Text1->setText("dopo");
+  QTimer::singleShot(20, [&h] { QTest::mouseClick(h.Image_CHIUDI, Qt::LeftButton); });
+  h.Show(Form::vbModal);
+  EXPECT_EQ(HELP_RISPOSTA, "no");
+  EXPECT_EQ(HELP_TESTO, "prima");
+  EXPECT_EQ(HELP_MODALITA, "");
+}
+
+TEST(HelpDialog, DraggingTheBackgroundMovesTheDialogWithTheLeftButtonOnly) {
+  HELP_LEFT = 3000;
+  HELP_TOP = 3000;
+  HELP& h = Forms::get<HELP>();
+  h.Show();
+  QTest::mousePress(h.Image1, Qt::RightButton, {}, QPoint(10, 10));
+  QMouseEvent move(QEvent::MouseMove, QPointF(30, 20), QPointF(30, 20), Qt::NoButton, Qt::RightButton, {});
+  QApplication::sendEvent(h.Image1, &move);
+  QTest::mouseRelease(h.Image1, Qt::RightButton, {}, QPoint(30, 20));
+  EXPECT_EQ(h.Left(), 3000);
+
+  QTest::mousePress(h.Image1, Qt::LeftButton, {}, QPoint(10, 10));
+  QMouseEvent drag(QEvent::MouseMove, QPointF(30, 20), QPointF(30, 20), Qt::NoButton, Qt::LeftButton, {});
+  QApplication::sendEvent(h.Image1, &drag);
+  EXPECT_EQ(h.Left(), 3000 + 20 * 15);
+  EXPECT_EQ(h.Top(), 3000 + 10 * 15);
+}
