@@ -270,3 +270,47 @@ TEST_F(BusLink, WatchdogReopensASilentLink) {
   EXPECT_EQ(fake.tcpConnections(), 2);
   EXPECT_FALSE(main.Timer3->isActive());
 }
+
+TEST_F(BusLink, ScanAnswerFromTheProgrammer) {
+  // The fake answers a type query with the module's type answer; the scan
+  // collector lists the module.
+  openSerial();
+  MODO_LAN = "N0";
+  fake.setResponder([](const QByteArray& frame) {
+    return frame.contains("A0105") ? QByteArray("(5A80105FF0B]") : QByteArray();
+  });
+  ASSERT_EQ(FUNZIONI_CALCOLO::VERIFICA_CHECKSUM("(5A80105FF0B]"), "");
+  QStringList items;
+  bus_hooks::Form3_List1_AddItem = [&](const QString& code) { items << code; };
+  SCANSIONE_IN_CORSO = "SI";
+  STRINGA_DA_INVIARE = "[A01050000]";
+  FUNZIONI_COMUNI::SPEDISCI_STRINGA();
+  EXPECT_TRUE(waitFor([&] { return !items.isEmpty(); }));
+  EXPECT_EQ(items, QStringList{"01050B"});
+  EXPECT_EQ(CONFERMA_PROGRAMMATORE, "OK");
+}
+
+TEST_F(BusLink, SerialDiversionsToTheProjectFileAndTheGraph) {
+  openSerial();
+  MODO_LAN = "N0";
+  QString file;
+  bus_hooks::Form3_FileRicevuto_Write = [&](const QString& bytes) { file += bytes; };
+  RICEZIONE_FILE_SERIALE = "SI";
+  CONFERMA_PROGRAMMATORE = "NO";
+  const QByteArray raw("OK\0\xff(1E600000055]", 17);
+  fake.sendPty(raw);
+  ASSERT_TRUE(waitFor([&] { return file.size() == raw.size(); }));
+  EXPECT_EQ(file.toLatin1(), raw);
+  EXPECT_EQ(CONTATORE_RICEZIONE, 17);
+  EXPECT_EQ(CONFERMA_PROGRAMMATORE, "NO");  // nothing reached the receiver
+
+  RICEZIONE_FILE_SERIALE = "NO";
+  MODO_GRAFICO = "SI";
+  QList<int> plotted;
+  bus_hooks::GRAFICO_GRAFICO_SERIALE = [&](int b) { plotted << b; };
+  fake.sendPty(QByteArray("OK\xff", 3));
+  ASSERT_TRUE(waitFor([&] { return plotted.size() == 3; }));
+  EXPECT_EQ(plotted, (QList<int>{'O', 'K', 255}));
+  EXPECT_EQ(CAMPIONI_GRAFICO[3], "255");
+  EXPECT_EQ(CONFERMA_PROGRAMMATORE, "NO");
+}
