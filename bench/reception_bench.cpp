@@ -23,11 +23,11 @@ constexpr double kLineCharsPerSecond = 1920.0;
 constexpr double kRequiredRatio = 1000.0;
 
 QByteArray mixedStream() {
-  const char* pieces[] = {"(0E80000FF00)", "OK", "(1E600000055]", "[25A01050000]", "(12$",
+  const char* samples[] = {"(0E80000FF00)", "OK", "(1E600000055]", "[25A01050000]", "(12$",
                           "xx\r\n", "(3E30105010A]", "ABCD", "(1e6]", "\0\0"};
   QByteArray stream;
   while (stream.size() < 1 << 20)
-    for (const char* p : pieces) stream += QByteArray(p, p[0] == '\0' ? 2 : static_cast<int>(qstrlen(p)));
+    for (const char* p : samples) stream += QByteArray(p, p[0] == '\0' ? 2 : static_cast<int>(qstrlen(p)));
   return stream;
 }
 

@@ -61,8 +61,7 @@ void fileInHistory(uint8_t b) {
   if (isStart(b)) {
     STRINGA_ANOMALA = STRINGA_STORICO;
     STRINGA_STORICO.clear();
-    // A lone "2" before a start character is a known artefact of the
-    // programmer, not an error.
+    // A lone "2" before a start character is dropped without a report.
     if (STRINGA_ANOMALA == "2") STRINGA_ANOMALA.clear();
     if (!STRINGA_ANOMALA.isEmpty()) STORICO_ERRORI.file(ULTIMA_STRINGA_STORICO + STRINGA_ANOMALA + "-");
   }

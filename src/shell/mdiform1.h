@@ -43,6 +43,8 @@ class MDIForm1 : public Form {
   void trasmissione_rete();
   // Sends the fixed enter-programming text over the LAN link.
   void trasmissione_rete_zitto();
+  // Kept for the service window, which calls it on its timer; it has
+  // nothing to do.
   void testa_connessione_di_rete() {}
   // Closes the LAN link; PORTA_PROGRAMMATORE becomes 0, MODO_LAN is kept.
   void CHIUDI_WEB();
