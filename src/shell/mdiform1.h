@@ -6,6 +6,9 @@
 // the subsystem they belong to.
 
 #include <QSerialPort>
+#include <QTcpSocket>
+#include <QTimer>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -29,10 +32,44 @@ class MDIForm1 : public Form {
   // The programmer's serial port (19200 baud, N, 8, 1).
   QSerialPort* MSComm1 = nullptr;
 
+  // ---- bus link: sending, LAN link, reception ----
+  // The LAN programmer link (TCP).
+  QTcpSocket* Winsock1 = nullptr;
+  // Watchdog of the LAN link: 10 s, disabled until the service window enables it.
+  QTimer* Timer3 = nullptr;
+  // Connects the LAN link to INDIRIZZO_LAN / PORTA_LAN, waiting up to 4 s.
+  void COLLEGA_WEB();
+  // Sends STRINGA_DA_INVIARE unchanged over the LAN link (nothing when closed).
+  void trasmissione_rete();
+  // Sends the fixed enter-programming text over the LAN link.
+  void trasmissione_rete_zitto();
+  // Kept for the service window, which calls it on its timer; it has
+  // nothing to do.
+  void testa_connessione_di_rete() {}
+  // Closes the LAN link; PORTA_PROGRAMMATORE becomes 0, MODO_LAN is kept.
+  void CHIUDI_WEB();
+  void Timer3_Timer();
+  void Winsock1_DataArrival();
+  // Serial receive event: every character waiting on the port, one at a time.
+  void MSComm1_OnComm();
+  // One received character: log, history, echo, acknowledgment, frame
+  // assembly and hand-over to the listening windows.
+  void DATI_RICEVUTI(uint8_t b);
+  // Writes text (one byte per character) to the programmer's serial port
+  // when it is open; nothing otherwise.
+  void writeSerial(const QString& text);
+
  protected:
   void Form_Load() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
   std::unique_ptr<Speech> voce_;
+
+  // ---- bus link ----
+  void setUpBusLink();
+  void onSerialCharacter(uint8_t b);
+  void RISPOSTA_SCANSIONE();
+  // Starts connecting the socket to INDIRIZZO_LAN / PORTA_LAN.
+  void startConnecting();
 };
