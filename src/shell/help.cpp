@@ -88,6 +88,7 @@ HELP::HELP() : Form("HELP") {
   Image6->hide();
 
   Timer1 = new QTimer(this);
+  Timer1->setTimerType(Qt::PreciseTimer);  // a notice stays its full time
   Timer1->setInterval(1000);
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 }
