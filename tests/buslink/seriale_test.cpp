@@ -130,8 +130,8 @@ TEST_F(ConnectionWindow, AutomaticSearchConnectsOnTheFirstPortThatEchoes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    for (int i = 0; i < 3; ++i)
-      if (c.echoDelayMs[static_cast<size_t>(i)] >= 0) com[static_cast<size_t>(i)]->setProbeEcho(true, c.echoDelayMs[static_cast<size_t>(i)]);
+    for (size_t i = 0; i < com.size(); ++i)
+      if (c.echoDelayMs[i] >= 0) com[i]->setProbeEcho(true, c.echoDelayMs[i]);
     // Left over from a LAN link that was closed: the serial echo must still
     // be heard.
     MODO_LAN = "SI";
