@@ -2,6 +2,7 @@
 
 #include <QSerialPortInfo>
 #include <algorithm>
+#include <optional>
 
 namespace port_table {
 
@@ -10,14 +11,25 @@ QStringList& addedPorts() {
   static QStringList added;
   return added;
 }
-}  // namespace
+// Set by setComputerPorts; empty optional: ask the computer.
+std::optional<QStringList>& computerPortsInPlace() {
+  static std::optional<QStringList> paths;
+  return paths;
+}
 
-QStringList ports() {
+QStringList computerPorts() {
+  if (computerPortsInPlace()) return *computerPortsInPlace();
   auto available = QSerialPortInfo::availablePorts();
   std::sort(available.begin(), available.end(),
             [](const QSerialPortInfo& a, const QSerialPortInfo& b) { return a.portName() < b.portName(); });
   QStringList paths;
   for (const auto& info : available) paths << info.systemLocation();
+  return paths;
+}
+}  // namespace
+
+QStringList ports() {
+  QStringList paths = computerPorts();
   for (const auto& path : addedPorts())
     if (!paths.contains(path)) paths << path;
   return paths;
@@ -27,6 +39,8 @@ int addPort(const QString& devicePath) {
   if (!addedPorts().contains(devicePath)) addedPorts() << devicePath;
   return static_cast<int>(ports().indexOf(devicePath)) + 1;
 }
+
+void setComputerPorts(const QStringList& devicePaths) { computerPortsInPlace() = devicePaths; }
 
 QString portPath(int number) {
   const QStringList all = ports();

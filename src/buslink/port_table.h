@@ -15,6 +15,10 @@ QStringList ports();
 int addPort(const QString& devicePath);
 // Device path of port number n, "" when the table has no such port.
 QString portPath(int number);
+// Puts the given device paths in place of this computer's ports, so that
+// port n is element n - 1 of the list (tests that need a port on a fixed
+// number); added ports still follow them.
+void setComputerPorts(const QStringList& devicePaths);
 
 // Applies line settings written as "19200,N,8,1" (blanks allowed); false
 // when the text is not understood.

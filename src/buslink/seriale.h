@@ -1,0 +1,63 @@
+#pragma once
+// The programmer connection window: lists the serial ports, finds the
+// programmer by probing the serial ports 1 to 16, and in technician mode
+// connects to a programmer on the LAN. The outcome lives in the shared
+// PORTA_PROGRAMMATORE, STATO_CONNESSIONE and MODO_LAN; the window closes by
+// itself shortly after a connection, which ends a modal show.
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "platform/controls.h"
+#include "platform/form.h"
+
+class SERIALE : public Form {
+  Q_OBJECT
+ public:
+  SERIALE();
+
+  QLabel* Label4 = nullptr;  // port list
+  QLabel* Label2 = nullptr;  // number of the port being probed
+  QLabel* Label1 = nullptr;  // connection status
+  QPushButton* Command1 = nullptr;  // "Aggiorna elenco porte seriali"
+  QPushButton* Command4 = nullptr;  // automatic search
+  Frame* Frame1 = nullptr;  // LAN connection (technician mode only)
+  QLabel* Label30 = nullptr;
+  QLineEdit* Text1 = nullptr;  // LAN programmer address
+  QLabel* Label31 = nullptr;
+  QLineEdit* Text2 = nullptr;  // LAN programmer TCP port
+  QPushButton* Command8 = nullptr;  // "Connetti"
+  QPushButton* Command9 = nullptr;  // "CHIUDI "
+  QLabel* Label32 = nullptr;  // LAN link status
+  QTimer* Timer1 = nullptr;  // closes the window after a connection
+
+  // Loads the window when needed and shows it without making it modal.
+  void VISUALIZZA();
+  // Rebuilds the port list.
+  void ELENCO_COM();
+
+  void Command1_Click();
+  void Command4_Click();
+  void Command8_Click();
+  void Command9_Click();
+  void Timer1_Timer();
+
+ protected:
+  void Form_Load() override;
+  void Form_Activate() override;
+  void Form_Unload(int& cancel) override;
+
+ private:
+  void CERCA_PORTA_PROGRAMMATORE();
+};
+
+namespace seriale {
+
+// The check every bus action makes before it talks to the bus. With no
+// programmer connected it shows the connection window modally (first asking
+// whether to connect when `askFirst`, and giving up on No) and tests again.
+// Returns whether the bus may be used.
+bool programmerReady(bool askFirst);
+
+}  // namespace seriale
