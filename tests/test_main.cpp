@@ -8,6 +8,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/paths.h"
+#include "platform/single_instance.h"
 #include "platform/speech.h"
 
 int main(int argc, char** argv) {
@@ -18,5 +19,7 @@ int main(int argc, char** argv) {
   paths::setRoot(root.path());
   dialogs::useScript(true);
   Speech::configure(Speech::Output::Memory);
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  single_instance::release();  // before the temporary root goes away
+  return result;
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/database.h"
 #include "platform/form.h"
 
 class Speech;
@@ -27,6 +28,42 @@ class MDIForm1 : public Form {
   Speech* voce() const { return voce_.get(); }
   // Ends the process at once (a second copy refusing to run). Tests replace it.
   static std::function<void(int)> endProgram;
+
+  // ---- project database ----
+  // (src/shell/project_database.cpp.) Inputs come from
+  // NOME_PROGETTO and CARTELLA_PROGETTO (shared/variabili_progetto.h).
+  //
+  // The one connection to the open project database.
+  db::Connection CN;
+  // The two shared recordsets. Most operations open their query into RS; the
+  // name lookups and the nested walks use RS2, so they can run while another
+  // operation walks RS. A new query into one replaces what it held.
+  db::Recordset RS;
+  db::Recordset RS2;
+
+  // Makes the project folder and a new project database with the seven base
+  // tables, then releases the connection. Returns false when the folder
+  // exists or cannot be made, or the database cannot be made (the reason is
+  // in erroreDatabase(); no message is shown; a half-made file is removed).
+  bool CREO_PROGETTO_NUOVO2();
+  // Opens the project file on a new connection and upgrades its schema
+  // ("" the .ZTP file, "KVB" the .KVB file of NOME_PROGETTO in
+  // CARTELLA_PROGETTO). Returns false, with the reason in erroreDatabase()
+  // and no connection open, when the file is missing or is not a database;
+  // the file is then left unchanged.
+  bool APRI_DATABASE(const QString& p = QString());
+  // Releases the first shared recordset, then the connection.
+  void CHIUDI_DATABASE();
+  // Keeps table VOCABOLARIO usable: creates it when it is absent and reads it
+  // ordered by FORMULA into RS. A VOCABOLARIO that exists but cannot be read
+  // is kept as it is (the project's custom words stay in the file) and
+  // reported with a message box; returns false then.
+  bool VERIFICA_VOCABOLARIO();
+  // Creates table VOCABOLARIO (error ignored: nothing happens when it exists).
+  void CREA_VOCABOLARIO();
+  // Why the last CREO_PROGETTO_NUOVO2 / APRI_DATABASE / VERIFICA_VOCABOLARIO
+  // failed; "" after a success.
+  QString erroreDatabase() const { return erroreDatabase_; }
 
   // ---- programmer link ----
   // The programmer's serial port (19200 baud, N, 8, 1).
@@ -65,6 +102,7 @@ class MDIForm1 : public Form {
 
  private:
   std::unique_ptr<Speech> voce_;
+  QString erroreDatabase_;
 
   // ---- bus link ----
   void setUpBusLink();

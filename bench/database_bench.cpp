@@ -1,0 +1,305 @@
+// The project database layer against plain SQLite doing the same work.
+//
+// - Open: a project file as CREO_PROGETTO_NUOVO2 leaves it, opened with the
+//   full upgrade list (19 columns and 3 tables added, 2 statements failing)
+//   and the VOCABOLARIO check; then released. The layer runs
+//   MDIForm1.APRI_DATABASE and CHIUDI_DATABASE (the list in one transaction,
+//   a savepoint around each statement that runs); plain SQLite opens the
+//   file, runs each statement with sqlite3_exec ignoring its error (each in
+//   a transaction of its own), creates and reads VOCABOLARIO, and closes. The file is put back before every
+//   iteration (outside the timing).
+// - Reopen (an extra pair): the same on the walk project, whose schema is up
+//   to date, so every upgrade statement fails.
+// - Walk: a 30,000-row nick table read row by row ("Select * From nick
+//   Order by ID"), four fields a row (ID as a number, codice, campo and nick
+//   as texts). The layer walks a db::Recordset and reads the fields by name;
+//   plain SQLite steps a prepared statement and reads the same columns (found
+//   by name once) into QStrings.
+//
+// Both sides use the same connection settings (SQLITE_OPEN_NOMUTEX, as the
+// layer opens its connections). At the end it prints the ratios of the
+// median times, layer / plain.
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "platform/database.h"
+#include "platform/dialogs.h"
+#include "platform/form.h"
+#include "platform/paths.h"
+#include "platform/single_instance.h"
+#include "platform/speech.h"
+#include "shared/variabili_progetto.h"
+#include "shell/mdiform1.h"
+#include "shell/project_database.h"
+
+namespace {
+
+constexpr int kWalkRows = 30000;
+const char* const kWalkQuery = "Select * From nick Order by ID";
+
+QString folderOf(const QString& name) { return "C:\\ZEZUDODE-ZENTRA\\KORVO\\Progetti\\" + name; }
+QString fileOf(const QString& name) { return paths::local(folderOf(name) + "\\" + name + ".ZTP"); }
+
+MDIForm1& mainWindow() { return Forms::get<MDIForm1>(); }
+
+// A freshly created project file (before its first opening), kept as the
+// template that every Open iteration starts from.
+QString g_template;
+// The project with the 30,000-row nick table, opened and upgraded.
+QString g_walkFile;
+
+void makeFiles() {
+  paths::makePath("C:\\ZEZUDODE-ZENTRA\\KORVO\\Progetti");
+  MDIForm1& m = mainWindow();
+
+  VARIABILI::NOME_PROGETTO = "Modello";
+  if (!m.CREO_PROGETTO_NUOVO2()) qFatal("CREO_PROGETTO_NUOVO2: %s", qPrintable(m.erroreDatabase()));
+  g_template = fileOf("Modello");
+  paths::makePath(folderOf("Apri"));
+
+  VARIABILI::NOME_PROGETTO = "Cammino";
+  if (!m.CREO_PROGETTO_NUOVO2() || !m.APRI_DATABASE(QString()))
+    qFatal("walk project: %s", qPrintable(m.erroreDatabase()));
+  {
+    db::Transaction t(m.CN);
+    const QString sql =
+        "INSERT INTO nick (ID, n_ins, codice, campo, numero_filo, tipologia, Ing, Usc, Ris, S1, S2, "
+        "nick, testo, OUT_UNIVOCO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+    for (int i = 1; i <= kWalkRows; ++i) {
+      const int module = (i - 1) / 24 + 1;
+      const int point = (i - 1) % 24 + 1;
+      const QString code = QString("%1").arg(module, 4, 16, QChar('0')).toUpper() + "0C";
+      m.CN.Execute(sql, {QString::number(i), QString::number(module), code, QString::number(point),
+                         QString::number(point), point <= 8 ? "INPUT" : "RELE", "P", "N", "",
+                         "0", "0", QString("Punto %1 dell'ingresso").arg(i), "", QString::number(i)});
+    }
+    t.commit();
+  }
+  g_walkFile = fileOf("Cammino");
+}
+
+void putBackOpenFile() {
+  const QString target = fileOf("Apri");
+  QFile::remove(target);
+  if (!QFile::copy(g_template, target)) qFatal("cannot copy the template");
+}
+
+// ---- open ----
+
+void BM_Open_Layer(benchmark::State& state) {
+  MDIForm1& m = mainWindow();
+  for (auto _ : state) {
+    state.PauseTiming();
+    m.CHIUDI_DATABASE();
+    putBackOpenFile();
+    VARIABILI::NOME_PROGETTO = "Apri";
+    VARIABILI::CARTELLA_PROGETTO = folderOf("Apri");
+    state.ResumeTiming();
+    if (!m.APRI_DATABASE(QString())) state.SkipWithError("APRI_DATABASE failed");
+    m.CHIUDI_DATABASE();
+  }
+}
+
+void BM_Open_Plain(benchmark::State& state) {
+  const QStringList upgrades = PROJECT_SCHEMA::upgrades();
+  std::vector<std::string> statements;
+  for (const QString& s : upgrades) statements.push_back(s.toStdString());
+  const std::string vocabolario = PROJECT_SCHEMA::vocabolario().toStdString();
+  const std::string query = PROJECT_SCHEMA::vocabolarioQuery().toStdString();
+  const std::string file = fileOf("Apri").toStdString();
+  for (auto _ : state) {
+    state.PauseTiming();
+    putBackOpenFile();
+    state.ResumeTiming();
+    sqlite3* h = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+      state.SkipWithError("open failed");
+    for (const std::string& s : statements) sqlite3_exec(h, s.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(h,
+                       "SELECT name FROM sqlite_master WHERE type = 'table' AND name = "
+                       "'VOCABOLARIO' COLLATE NOCASE",
+                       -1, &st, nullptr);
+    const bool exists = sqlite3_step(st) == SQLITE_ROW;
+    sqlite3_finalize(st);
+    if (!exists) sqlite3_exec(h, vocabolario.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_prepare_v2(h, query.c_str(), -1, &st, nullptr);
+    int rows = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) ++rows;
+    sqlite3_finalize(st);
+    benchmark::DoNotOptimize(rows);
+    sqlite3_close(h);
+  }
+}
+
+// The same on a project whose schema is up to date: every upgrade statement
+// fails and is ignored (the common case, every opening after the first).
+void BM_Reopen_Layer(benchmark::State& state) {
+  MDIForm1& m = mainWindow();
+  VARIABILI::NOME_PROGETTO = "Cammino";
+  VARIABILI::CARTELLA_PROGETTO = folderOf("Cammino");
+  for (auto _ : state) {
+    if (!m.APRI_DATABASE(QString())) state.SkipWithError("APRI_DATABASE failed");
+    m.CHIUDI_DATABASE();
+  }
+}
+void BM_Reopen_Plain(benchmark::State& state) {
+  const QStringList upgrades = PROJECT_SCHEMA::upgrades();
+  std::vector<std::string> statements;
+  for (const QString& s : upgrades) statements.push_back(s.toStdString());
+  const std::string query = PROJECT_SCHEMA::vocabolarioQuery().toStdString();
+  const std::string file = g_walkFile.toStdString();
+  for (auto _ : state) {
+    sqlite3* h = nullptr;
+    sqlite3_open_v2(file.c_str(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    for (const std::string& s : statements) sqlite3_exec(h, s.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(h, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'VOCABOLARIO' COLLATE NOCASE", -1, &st, nullptr);
+    sqlite3_step(st);
+    sqlite3_finalize(st);
+    sqlite3_prepare_v2(h, query.c_str(), -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) {}
+    sqlite3_finalize(st);
+    sqlite3_close(h);
+  }
+}
+
+// ---- walk ----
+
+void BM_Walk_Layer(benchmark::State& state) {
+  db::Connection cn;
+  cn.Open(g_walkFile);
+  db::Recordset rs;
+  for (auto _ : state) {
+    rs.Open(kWalkQuery, cn);
+    int64_t sum = 0;
+    qsizetype chars = 0;
+    for (; !rs.isEOF(); rs.MoveNext()) {
+      sum += rs.integer("ID");
+      chars += rs.text("codice").size() + rs.text("campo").size() + rs.text("nick").size();
+    }
+    if (rs.RecordCount() != kWalkRows) state.SkipWithError("wrong row count");
+    benchmark::DoNotOptimize(sum);
+    benchmark::DoNotOptimize(chars);
+  }
+  state.SetItemsProcessed(state.iterations() * kWalkRows);
+}
+
+int columnByName(sqlite3_stmt* st, const char* name) {
+  for (int i = 0; i < sqlite3_column_count(st); ++i)
+    if (sqlite3_stricmp(sqlite3_column_name(st, i), name) == 0) return i;
+  return -1;
+}
+
+QString columnText(sqlite3_stmt* st, int i) {
+  const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+  return t ? QString::fromUtf8(t, sqlite3_column_bytes(st, i)) : QString();
+}
+
+void BM_Walk_Plain(benchmark::State& state) {
+  sqlite3* h = nullptr;
+  sqlite3_open_v2(g_walkFile.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  for (auto _ : state) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(h, kWalkQuery, -1, &st, nullptr);
+    const int id = columnByName(st, "ID"), codice = columnByName(st, "codice"),
+              campo = columnByName(st, "campo"), nick = columnByName(st, "nick");
+    int64_t sum = 0;
+    qsizetype chars = 0;
+    int rows = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      sum += sqlite3_column_int64(st, id);
+      chars += columnText(st, codice).size() + columnText(st, campo).size() + columnText(st, nick).size();
+      ++rows;
+    }
+    sqlite3_finalize(st);
+    if (rows != kWalkRows) state.SkipWithError("wrong row count");
+    benchmark::DoNotOptimize(sum);
+    benchmark::DoNotOptimize(chars);
+  }
+  state.SetItemsProcessed(state.iterations() * kWalkRows);
+  sqlite3_close(h);
+}
+
+// For reference: plain SQLite taking every column of every row (what the
+// recordset must do to hold the rows), without keeping anything.
+void BM_Walk_PlainEveryColumn(benchmark::State& state) {
+  sqlite3* h = nullptr;
+  sqlite3_open_v2(g_walkFile.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  for (auto _ : state) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(h, kWalkQuery, -1, &st, nullptr);
+    size_t bytes = 0;
+    const int n = sqlite3_column_count(st);
+    while (sqlite3_step(st) == SQLITE_ROW)
+      for (int i = 0; i < n; ++i)
+        if (sqlite3_column_text(st, i)) bytes += static_cast<size_t>(sqlite3_column_bytes(st, i));
+    sqlite3_finalize(st);
+    benchmark::DoNotOptimize(bytes);
+  }
+  sqlite3_close(h);
+}
+
+// Five repetitions each; the ratios are taken from the medians, which a busy
+// machine disturbs less than the means.
+#define KORVO_BENCH(f) \
+  BENCHMARK(f)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true)
+KORVO_BENCH(BM_Open_Layer);
+KORVO_BENCH(BM_Open_Plain);
+KORVO_BENCH(BM_Reopen_Layer);
+KORVO_BENCH(BM_Reopen_Plain);
+KORVO_BENCH(BM_Walk_Layer);
+KORVO_BENCH(BM_Walk_Plain);
+KORVO_BENCH(BM_Walk_PlainEveryColumn);
+
+
+// Keeps each benchmark's median real time per iteration as it is reported.
+class Collector : public benchmark::ConsoleReporter {
+ public:
+  std::map<std::string, double> median;
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs)
+      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" && !r.error_occurred)
+        median[r.run_name.function_name] = r.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QTemporaryDir root;
+  paths::setRoot(root.path());
+  dialogs::useScript(true);
+  Speech::configure(Speech::Output::Memory);
+  makeFiles();
+
+  benchmark::Initialize(&argc, argv);
+  Collector reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  single_instance::release();  // before the temporary root goes away
+
+  auto ratio = [&](const char* what, const char* layer, const char* plain) {
+    if (!reporter.median.count(layer) || !reporter.median.count(plain)) return;
+    std::printf("%s: %.2f\n", what, reporter.median[layer] / reporter.median[plain]);
+  };
+  std::printf("\nMedian times, layer / plain SQLite (target: at most 1.50)\n");
+  ratio("ratio open with the full upgrade list", "BM_Open_Layer", "BM_Open_Plain");
+  ratio("ratio walk of 30000 nick rows", "BM_Walk_Layer", "BM_Walk_Plain");
+  ratio("(also: opening an up-to-date project, every upgrade failing)", "BM_Reopen_Layer",
+        "BM_Reopen_Plain");
+  ratio("(for reference: plain SQLite taking every column, / plain)", "BM_Walk_PlainEveryColumn",
+        "BM_Walk_Plain");
+  return 0;
+}

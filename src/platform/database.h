@@ -1,0 +1,351 @@
+#pragma once
+// The SQL database component on SQLite 3: connections, recordsets and the
+// quoting helpers through which every value goes into SQL text.
+//
+// Errors: every operation that fails throws db::Error (a database error
+// "reaches the caller"); the paths on which errors are ignored use the
+// try-variants (TryExecute, ExecuteEach), which never throw.
+//
+// Text is UTF-8 in the file and QString in the program. Row identifiers and
+// counters are 64-bit.
+//
+// A connection, and the recordsets opened on it, are used by one thread at a
+// time (connections are opened without SQLite's per-call locking).
+// Connections use SQLite's rollback journal, so a project file is complete
+// in itself whenever no transaction is open (it can be copied).
+
+#include <QAnyStringView>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db {
+
+// ---- errors ----
+class Error : public std::runtime_error {
+ public:
+  explicit Error(const QString& message, int sqliteCode = 0);
+  QString message() const { return message_; }
+  // SQLite's (extended) result code; 0 for errors of the layer itself.
+  int code() const { return code_; }
+
+ private:
+  QString message_;
+  int code_;
+};
+
+// ---- quoting: every value that goes into SQL text goes through these ----
+// The value as an SQL text literal: in single quotes, each ' doubled
+// ("Luce dell'ingresso" -> 'Luce dell''ingresso'). A NUL character, which
+// would end the statement, is written as char(0).
+QString sqlText(const QString& value);
+// A LIKE pattern chosen by the program: % and _ keep their pattern meaning.
+// Same quoting as sqlText.
+QString sqlLike(const QString& pattern);
+// A literal text compared with LIKE: its % and _ (and the escape character \)
+// are escaped, so they match only themselves; `before` and `after` are
+// pattern parts put around it as they are ("%" for "contains"). Gives the
+// whole right-hand side, ESCAPE clause included:
+//   "... WHERE nick LIKE " + sqlLikeText(name, "%", "%")
+QString sqlLikeText(const QString& literal, const QString& before = QString(),
+                    const QString& after = QString());
+// An identifier (table or column name) in double quotes, each " doubled.
+QString sqlName(const QString& identifier);
+
+// ---- the schema statements of the project, written for the old engine ----
+// A column type as the project's statements write it ("long", "integer",
+// "text(50)", "text", "CHAR(8)", "char(32)", with NOT NULL kept) translated
+// to SQLite: long and integer -> INTEGER (64-bit), text(n) and char(n) ->
+// TEXT(n), text -> TEXT. The width stays as written; SQLite does not enforce
+// it.
+QString sqliteType(const QString& writtenType);
+// A "Create TABLE name(col type, ...)" or "Alter TABLE t ADD COLUMN col type"
+// statement with each column's type translated by sqliteType; everything else
+// (table and column names, their order, blanks) is kept exactly.
+QString translateDdl(const QString& writtenStatement);
+
+class Recordset;
+struct ConnectionState;
+
+// ---- connection ----
+// A handle: copies share one SQLite connection, which is released by Close()
+// or when the last handle (recordsets included) goes away.
+class Connection {
+ public:
+  Connection();
+  ~Connection();
+  Connection(const Connection&);
+  Connection& operator=(const Connection&);
+
+  // Creates a new, empty database file (real path) and opens it. Fails when
+  // the file exists already or cannot be made.
+  void Create(const QString& file);
+  // Opens an existing database file (real path). A missing file, a folder, an
+  // empty file, a file that is not an SQLite database or cannot be read is an
+  // Error; the file is left exactly as it was (nothing is written to it).
+  void Open(const QString& file);
+  bool isOpen() const;
+  QString fileName() const;
+
+  // Runs one SQL statement (rows it gives are dropped). A text that holds
+  // more than one statement is refused.
+  void Execute(const QString& sql);
+  // The same with bound values ?1, ?2 ... (each bound as text; a null
+  // QString as the empty text, as every stored value is text).
+  void Execute(const QString& sql, const QStringList& values);
+  // Runs one statement and reports failure instead of throwing.
+  bool TryExecute(const QString& sql, QString* error = nullptr) noexcept;
+  // Runs every statement on its own with its errors ignored, in one
+  // transaction with a savepoint per statement: a failing statement is
+  // rolled back alone and the next one runs. Returns each statement's error
+  // ("" for the ones that worked).
+  QStringList ExecuteEach(const QStringList& statements) noexcept;
+  // The first column of the first row of a query; "" when there is no row.
+  QString Scalar(const QString& sql, const QStringList& values = {});
+
+  // Rows changed by the last statement and the last inserted row id.
+  int64_t changes() const;
+  int64_t lastInsertRowid() const;
+
+  // Transactions (see also db::Transaction).
+  void BeginTrans();
+  void CommitTrans();
+  void RollbackTrans();
+  bool inTransaction() const;
+
+  // Releases the connection; recordsets opened on it keep what they read,
+  // their edits fail from then on.
+  void Close();
+
+  sqlite3* handle() const;
+
+ private:
+  friend class Recordset;
+  std::shared_ptr<ConnectionState> state_;
+};
+
+// A transaction for the lifetime of the object: committed by commit(),
+// rolled back when the object goes away without it.
+class Transaction {
+ public:
+  explicit Transaction(Connection& cn);
+  ~Transaction();
+  void commit();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+
+ private:
+  Connection& cn_;
+  bool done_ = false;
+};
+
+// ---- recordset ----
+// A query's result held in memory, walked with a current row.
+//
+// - Open runs the query and reads every row: RecordCount is known at once.
+//   An empty result has both isBOF() and isEOF() true (MoveFirst and
+//   MoveLast then do nothing); otherwise the first row is current. The rows
+//   are a snapshot: what other statements change shows at the next Open.
+// - Fields are found by name without regard to case. A NULL (a column never
+//   written) reads as the empty text, and as 0 through num()/integer().
+//   Reading or writing a field with no current row (BOF or EOF), or a name
+//   the result does not have, is an Error.
+// - Editing: writing a field edits the current row; AddNew starts a new row
+//   at the end. The row being edited is stored by Update and by everything
+//   that leaves it: Move*, AddNew, Open, Close. CancelUpdate drops the edit.
+//   Delete removes the current row from the table (dropping its edit) and
+//   makes the next row current (EOF after the last one).
+// - Rows are written back by their SQLite rowid, with bound values, to the
+//   one table the query reads (a field named by an alias writes its
+//   column). A query over several tables, or with DISTINCT, GROUP BY, UNION
+//   or an aggregate, is read-only: an edit of it is an Error. Every value is
+//   written as text (an unset QString as ""), setNull writes NULL; after a
+//   store the row holds what the file holds ("007" in an INTEGER column
+//   reads "7").
+// - A failing store (a NOT NULL column left empty, a released connection)
+//   is an Error and the edit stays pending: CancelUpdate drops it.
+class Recordset {
+ public:
+  class Field;
+
+  Recordset();
+  ~Recordset();  // stores a pending edit (errors are only logged)
+  Recordset(const Recordset&) = delete;
+  Recordset& operator=(const Recordset&) = delete;
+
+  // Stores what this recordset was editing, then replaces its content with
+  // the result of `sql` on `cn`.
+  void Open(const QString& sql, const Connection& cn);
+  // Stores a pending edit and releases the content.
+  void Close();
+  bool isOpen() const { return open_; }
+
+  int64_t RecordCount() const { return static_cast<int64_t>(order_.size()); }
+  bool isBOF() const { return order_.empty() || pos_ < 0; }
+  bool isEOF() const { return order_.empty() || pos_ >= RecordCount(); }
+  // 0-based position of the current row (-1 before the first, RecordCount
+  // after the last).
+  int64_t position() const { return pos_; }
+
+  void MoveFirst();
+  void MoveLast();
+  void MoveNext();      // an Error when isEOF() already
+  void MovePrevious();  // an Error when isBOF() already
+
+  void AddNew();
+  void Update();
+  void CancelUpdate();
+  void Delete();
+  bool editing() const { return edit_ != Edit::None; }
+  bool updatable() const { return !table_.isEmpty(); }
+  QString tableName() const { return table_; }
+  // SQLite rowid of the current row (0 for a new row not stored yet).
+  int64_t rowid() const;
+
+  // Fields of the current row by name (any letter case).
+  int fieldCount() const { return static_cast<int>(names_.size()); }
+  QString fieldName(int i) const { return names_.at(i); }
+  bool hasField(QAnyStringView name) const { return findField(name) >= 0; }
+  QString text(QAnyStringView name) const;
+  double num(QAnyStringView name) const;       // values::Val of the text
+  int64_t integer(QAnyStringView name) const;  // values::ValInt of the text
+  bool isNull(QAnyStringView name) const;
+  void set(QAnyStringView name, const QString& value);
+  void set(QAnyStringView name, int64_t value);
+  void setNull(QAnyStringView name);
+  // By position (0-based, in the query's column order).
+  QString text(int column) const;
+
+  // rs("codice") reads or writes a field: QString v = rs("codice");
+  // rs("PROG") = "Pg";
+  Field operator()(QAnyStringView name);
+  Field Fields(QAnyStringView name) { return (*this)(name); }
+
+  class Field {
+   public:
+    operator QString() const { return rs_->text(col_); }
+    QString text() const { return rs_->text(col_); }
+    double num() const;
+    int64_t integer() const;
+    bool isNull() const;
+    Field& operator=(const QString& v);
+    Field& operator=(const char* v) { return *this = QString::fromUtf8(v); }
+    Field& operator=(int64_t v);
+    Field& operator=(int v) { return *this = static_cast<int64_t>(v); }
+    Field& operator=(const Field& other) { return *this = other.text(); }
+    friend bool operator==(const Field& f, const QString& s) { return f.text() == s; }
+    friend bool operator!=(const Field& f, const QString& s) { return f.text() != s; }
+
+   private:
+    friend class Recordset;
+    Field(Recordset* rs, int col) : rs_(rs), col_(col) {}
+    Recordset* rs_;
+    int col_;
+  };
+
+ private:
+  enum class Edit { None, Existing, New };
+  // A value of a row: `len` bytes of UTF-8 text at `off` in the arena, or
+  // NULL, or a 64-bit integer (8 bytes at `off`).
+  struct Cell {
+    uint32_t off;
+    int32_t len;
+  };
+  static constexpr int32_t kNullCell = -1;
+  static constexpr int32_t kIntCell = -2;
+  // The bytes of the values of a result, one after the other.
+  struct Arena {
+    std::unique_ptr<char[]> buf;
+    size_t size = 0, cap = 0;
+    const char* data() const { return buf.get(); }
+    void clear() { size = 0; }
+    void grow(size_t n);
+    uint32_t append(const char* p, size_t n) {
+      if (size + n > cap) grow(n);
+      char* d = buf.get() + size;
+      if (n <= 32) {
+        for (size_t i = 0; i < n; ++i) d[i] = p[i];  // short values: no call
+      } else {
+        std::memcpy(d, p, n);
+      }
+      const auto off = static_cast<uint32_t>(size);
+      size += n;
+      return off;
+    }
+  };
+  // Room for cells is made without clearing it: every cell is written when
+  // its row is read.
+  template <class T>
+  struct UninitAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+      using other = UninitAllocator<U>;
+    };
+    template <class U>
+    void construct(U* p) noexcept {
+      ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... A>
+    void construct(U* p, A&&... a) {
+      ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
+  };
+  enum : uint8_t { kUnset = 0, kValue = 1, kNull = 2 };
+
+  int findField(QAnyStringView name) const;
+  int fieldOrThrow(QAnyStringView name) const;
+  bool isNullAt(int col) const;
+  double numAt(int col) const;
+  int64_t integerAt(int col) const;
+  bool pendingAt(int col) const;
+  const Cell& cellAt(int col) const;
+  Cell* newRowCells();
+  int64_t cellInt(const Cell& cell) const;
+  QString cellText(const Cell& cell) const;
+  void requireRow(const char* what) const;
+  void requireUpdatable(const char* what) const;
+  void setValue(int col, const QString* value);  // nullptr: NULL
+  void storePending();
+  void discardPending();
+  void clear();
+  uint32_t physRow() const { return order_[static_cast<size_t>(pos_)]; }
+  void putCell(Cell& cell, sqlite3_stmt* st, int column);
+  sqlite3* liveHandle(const char* what) const;
+
+  std::shared_ptr<ConnectionState> conn_;
+  bool open_ = false;
+  QString sql_;
+  QString table_;  // "" = read-only
+  std::vector<QString> names_;
+  std::vector<QString> origin_;  // column of table_ a field writes, "" = none
+  std::vector<std::u16string> folded_;  // lower-case names
+  std::vector<uint32_t> hashes_;
+  Arena arena_;
+  std::vector<Cell, UninitAllocator<Cell>> cells_;  // physical row * fieldCount + column (may be longer)
+  std::vector<int64_t> rowids_;  // per physical row
+  std::vector<uint32_t> order_;  // position -> physical row
+  int64_t pos_ = -1;
+  Edit edit_ = Edit::None;
+  int64_t posBeforeAddNew_ = -1;
+  std::vector<uint8_t> pendingState_;
+  std::vector<QString> pending_;
+};
+
+// ---- engine ----
+// The component's application object: gives new connections.
+class Engine {
+ public:
+  Engine();
+  Connection NewConnection() const;
+};
+
+}  // namespace db
