@@ -270,9 +270,13 @@ TEST_F(ConnectionWindow, BusActionCheck) {
   bool searched = false;
   QTimer::singleShot(0, [&] {
     SERIALE& w = Forms::get<SERIALE>();
-    ASSERT_TRUE(waitFor([&w] { return w.isVisible() && w.Command4->isEnabled(); }));
+    EXPECT_TRUE(waitFor([&w] { return w.isVisible() && w.Command4->isEnabled(); }, 10000));
     searched = true;
     click(w.Command4);
+  });
+  // Should the window stay open, close it so the test fails instead of hanging.
+  QTimer::singleShot(20000, [] {
+    if (Forms::isLoaded<SERIALE>()) Forms::get<SERIALE>().Unload(Form::vbFormControlMenu);
   });
   EXPECT_TRUE(seriale::programmerReady(true));
   EXPECT_TRUE(searched);
@@ -287,7 +291,7 @@ TEST_F(ConnectionWindow, BusActionCheck) {
   dialogs::clearShown();
   QTimer::singleShot(0, [&] {
     SERIALE& w = Forms::get<SERIALE>();
-    ASSERT_TRUE(waitFor([&w] { return w.isVisible(); }));
+    EXPECT_TRUE(waitFor([&w] { return w.isVisible(); }, 10000));
     w.Unload(Form::vbFormControlMenu);
   });
   EXPECT_FALSE(seriale::programmerReady(false));
