@@ -7,6 +7,7 @@
 
 #include "platform/controls.h"
 #include "platform/values.h"
+#include "records/batch_edit.h"
 #include "shared/variabili_liste.h"
 #include "shell/form3.h"
 #include "shell/mdiform1.h"
@@ -123,12 +124,11 @@ void MDIForm1::ELENCO_MODULI() {
   for (; !RS.isEOF(); RS.MoveNext())
     if (isNumberedOutput(RS) && RS.num("OUT_UNIVOCO") != 0) return;
   RS.Open(byInsertion, CN);
-  db::Transaction numbering(CN);
-  int64_t next = 0;
-  for (; !RS.isEOF(); RS.MoveNext())
-    if (isNumberedOutput(RS)) RS("OUT_UNIVOCO") = next++;
-  RS.Update();
-  numbering.commit();
+  records::storeAllOrNothing(CN, RS, [this] {
+    int64_t next = 0;
+    for (; !RS.isEOF(); RS.MoveNext())
+      if (isNumberedOutput(RS)) RS("OUT_UNIVOCO") = next++;
+  });
 }
 
 void MDIForm1::ELENCO_MODULI_per_MACRO() {

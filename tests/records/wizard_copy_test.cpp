@@ -45,3 +45,21 @@ TEST(WizardCopy, IntoAProjectWithoutWizards) {
   mainWindow().COPIA_WIZZ();
   EXPECT_EQ(fixtures::count("wizz"), 2);
 }
+
+TEST(WizardCopy, AFailedCopyAddsNothingAndWorksInsideACallersTransaction) {
+  newProject();
+  // The file refuses the second wizard, as a full disk would.
+  connection().Execute(
+      "CREATE TRIGGER refuse BEFORE INSERT ON wizz WHEN NEW.nome = 'Rotto' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  toCopy({"1|Buono|SCENARI|||", "2|Rotto|SCENARI|||", "3|Altro|SCENARI|||"});
+  EXPECT_THROW(mainWindow().COPIA_WIZZ(), db::Error);
+  EXPECT_EQ(fixtures::count("wizz"), 0);
+  mainWindow().RS.Close();  // nothing of the failed copy is stored later
+  EXPECT_EQ(fixtures::count("wizz"), 0);
+
+  toCopy({"1|Buono|SCENARI|||"});
+  connection().BeginTrans();
+  mainWindow().COPIA_WIZZ();
+  connection().CommitTrans();
+  EXPECT_EQ(wizards(), "1|Buono|SCENARI|||");
+}
