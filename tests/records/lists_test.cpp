@@ -65,6 +65,7 @@ void smallInstallation() {
   addPoint({"10", "0", "FFFEFF", "1", "1", "CANALE", "", "", "Canale 1"});
   addPoint({"11", "5", "000771", "1", "1", "", "", "", "Ingresso"});
   addPoint({"12", "6", "000828", "9", "1", "RELE", "", "", ""});
+  addPoint({"13", "5", "000771", "-4", "0", "RELE", "", "", "Sotto"});  // a broken point number
 }
 
 }  // namespace
@@ -92,7 +93,8 @@ TEST(ModuleLists, MainPageFindersListModulesAndNamedPointsByKind) {
                                              "01A02E/70   Allarme",
                                              header("RELE"),
                                              "00A011/2   Anta",
-                                             "00A011/1   Luce cucina"}));
+                                             "00A011/1   Luce cucina",
+                                             "000771/0   Sotto"}));
   EXPECT_EQ(events::itemData(page.Combo2, 0), 0x1000771);
   EXPECT_EQ(events::itemData(page.Combo2, 1), 0);
   EXPECT_EQ(events::itemData(page.Combo2, 12), 0x100A011);
@@ -112,6 +114,7 @@ TEST(ModuleLists, MainPageFindersListModulesAndNamedPointsByKind) {
   EXPECT_EQ(a(1, 38, 0), "Notte");
   EXPECT_EQ(a(1, 71, 0), "Extra");  // beyond the 65 points the list was made for
   EXPECT_EQ(a(2, 6, 0), "Ingresso");
+  EXPECT_EQ(a(2, 1, 0), "Tenda");  // a point numbered below 1 never overwrites the name
   EXPECT_EQ(a(3, 0, 0), "00A011");
   EXPECT_EQ(a(3, 6, 0), "Pulsante");
   EXPECT_EQ(a(3, 6, 1), "P");
