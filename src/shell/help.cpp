@@ -113,6 +113,8 @@ void HELP::Form_Load() {
   // any other mode is the plain dialog.
   if (HELP_MODALITA == "MODALITA_PREFERENZE") MODALITA_PREFERENZE();
   twips::setLeft(Image_CHIUDI, Width() - 400);
+  // Above the frames of the special modes, so it can always be clicked.
+  Image_CHIUDI->raise();
 }
 
 void HELP::Form_Unload(int&) {

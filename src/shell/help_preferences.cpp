@@ -76,7 +76,9 @@ void HELP::buildPreferenceControls() {
   Label12->setText("Utilizza");
   colors::setForeColor(Label12, 0x00FFFFFF);
   Image2 = makeControl<Image>(Frame4, "Image2");
-  move(Image2, 6912, 0, 372, 324);
+  // Left of the dialog's close picture, which lies at the right edge over
+  // the title band: both must stay within reach.
+  move(Image2, 6912 - 384, 0, 372, 324);
   Image2->setPixmap(savePicture());
   Image2->setAlignment(Qt::AlignCenter);
   connect(Image2, &Image::clicked, this, [this] { Image2_Click(); });

@@ -52,7 +52,7 @@ bool progettoEsiste(const QString& nome) {
 void progettoDaFile(const QString& file) {
   const int separatore = std::max(file.lastIndexOf('\\'), file.lastIndexOf('/'));
   const QString nomeFile = file.mid(separatore + 1);
-  NOME_PROGETTO = nomeFile.left(nomeFile.size() - 4).trimmed();
+  NOME_PROGETTO = nomeFile.left(std::max<qsizetype>(nomeFile.size() - 4, 0)).trimmed();
   CARTELLA_PROGETTO = file.left(std::max(separatore, 0));
 }
 

@@ -45,6 +45,13 @@ HELP& openEditor() {
 
 void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 
+// A click where the user sees a picture: through the window, so whatever
+// lies on top at that point gets it.
+void clickWhereShown(HELP& h, QWidget* picture) {
+  QTest::mouseClick(h.windowHandle(), Qt::LeftButton, {}, picture->mapTo(&h, picture->rect().center()));
+  QTest::qWait(1);
+}
+
 void retype(QLineEdit* box, const QString& text) {
   box->selectAll();
   QTest::keyClicks(box, text);
@@ -94,8 +101,7 @@ TEST(PreferencesEditor, SaveWritesOnlyTheEditedRow) {
   EXPECT_EQ(ELENCO_PREFERENZE[2][1], "SI");
   EXPECT_EQ(rows(), expected);  // nothing written before the save
 
-  click(h.Image2);
-  QTest::qWait(1);
+  clickWhereShown(h, h.Image2);
 
   expected[2] = "192.168.1.9|SI";
   EXPECT_EQ(rows(), expected);
@@ -111,8 +117,7 @@ TEST(PreferencesEditor, ClosingWithoutSavingDropsTheEdits) {
   click(h.Image7[0]);
   EXPECT_EQ(ELENCO_PREFERENZE[0][1], "NO");
 
-  click(h.Image_CHIUDI);
-  QTest::qWait(1);
+  clickWhereShown(h, h.Image_CHIUDI);
 
   EXPECT_EQ(rows(), stored);
   EXPECT_EQ(ELENCO_PREFERENZE[2][0], "10.0.0.5");
