@@ -4,17 +4,13 @@
 
 #include "platform/database.h"
 #include "platform/values.h"
+#include "shared/variabili_records.h"
 #include "shell/mdiform1.h"
 
 namespace {
 
 const char* const kCodiceCanali = "FFFEFF";
 constexpr int kCanali = 255;
-
-// Highest insertion number of table nick (0 for an empty table).
-int64_t maxNumeroInserimento(db::Connection& cn) {
-  return values::ValInt(cn.Scalar("SELECT max(CAST(n_ins AS INTEGER)) FROM nick"));
-}
 
 }  // namespace
 
@@ -23,7 +19,8 @@ void MDIForm1::CONTROLLA_PRESENZA_QWG() {
   RS.Open("Select * From nick WHERE codice =" + db::sqlText(kCodiceCanali) + " Order by ID", CN);
   if (RS.RecordCount() > 0) return;
 
-  const int64_t nIns = maxNumeroInserimento(CN) + 1;
+  CERCA_MAX_N_INS();
+  const int64_t nIns = VARIABILI::MAX_N_INS + 1;
   RS.Open("Select * From nick Order by ID ASC", CN);
   int64_t base = 0;
   if (RS.RecordCount() > 0) {

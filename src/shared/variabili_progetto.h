@@ -1,6 +1,5 @@
 #pragma once
-// Shared variables of the project files and the project database (Parts
-// 1.102 and 1.103).
+// Shared variables of the project files and the project database.
 
 #include <QString>
 #include <memory>
