@@ -4,6 +4,7 @@
 // from it.
 
 #include <QString>
+#include <cstdint>
 
 namespace VARIABILI {
 
@@ -48,6 +49,9 @@ inline QString PROG_TEMPO_ASP2;
 // ---- link programming strings ----
 inline QString LINK_PROG1;
 inline QString LINK_PROG2;
+
+// Rows of the last link list walked (MARCA_ASS: the links of the project).
+inline int64_t NUM_RIGHE_ELENCO = 0;
 
 // Type code of the module being handled; the programming-string builders
 // leave the receiver's type here.
