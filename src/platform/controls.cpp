@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QTextEdit>
 #include <QTimer>
 #include <cmath>
@@ -231,6 +232,20 @@ class KeyFilter : public QObject {
 void onKeyPress(QWidget* w, std::function<void(int& keyAscii)> handler) {
   w->installEventFilter(new KeyFilter(w, std::move(handler)));
 }
+
+void addItem(QComboBox* box, const QString& text, qlonglong itemData) {
+  const QSignalBlocker quiet(box);
+  const int current = box->currentIndex();
+  box->addItem(text, itemData);
+  if (box->currentIndex() != current) box->setCurrentIndex(current);
+}
+
+void clearItems(QComboBox* box) {
+  const QSignalBlocker quiet(box);
+  box->clear();
+}
+
+qlonglong itemData(const QComboBox* box, int i) { return box->itemData(i).toLongLong(); }
 
 }  // namespace events
 

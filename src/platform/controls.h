@@ -113,6 +113,15 @@ void onListClick(QListWidget* list, std::function<void()> handler);
 // text does not pass the handler.
 void onKeyPress(QWidget* w, std::function<void(int& keyAscii)> handler);
 
+// Filling a combo box from code as the original's lists were filled: adding
+// an item never selects it and clearing never runs the click handler (a Qt
+// combo box would select its first item and report a change). The item's
+// data is kept as its ItemData (Qt::UserRole).
+void addItem(QComboBox* box, const QString& text, qlonglong itemData = 0);
+void clearItems(QComboBox* box);
+// ItemData of item i (0 when the item has none).
+qlonglong itemData(const QComboBox* box, int i);
+
 }  // namespace events
 
 // Creates a control of a window: a child widget with its given name, marked

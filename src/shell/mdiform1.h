@@ -65,6 +65,40 @@ class MDIForm1 : public Form {
   // failed; "" after a success.
   QString erroreDatabase() const { return erroreDatabase_; }
 
+  // ---- module lists, zones and clones, wizard copies ----
+  // (src/records/module_lists.cpp, zones.cpp, wizard_copy.cpp, sender_name.cpp;
+  // lists in shared/variabili_liste.h.) A database error reaches the caller.
+  //
+  // Refills the main page's module finders (Form3.Combo1, Combo2, Combo4),
+  // ELENCO_MODULI_PROGETTO and NUM_MODULI, and numbers the outputs of a
+  // project none of whose outputs has a number yet.
+  void ELENCO_MODULI();
+  // The shutter-capable modules for the shutter wizard.
+  void ELENCO_MODULI_per_MACRO();
+  // The named outputs (and, except for light paths, virtual inputs) for the
+  // scenario wizard.
+  void ELENCO_MODULI_SCENARI();
+  // Appends a zone from the zone editor's name and number boxes.
+  void Salva_zona();
+  // Rewrites name and number of zone `quale` from the zone editor's boxes.
+  void Modifica_zona(int64_t quale);
+  // Marks zone `quale` as filled with clones ("SI") or free (anything else);
+  // `usata` is replaced by the value written ("*" or "").
+  void Segna_zona(int64_t quale, QString& usata);
+  void Segna_zona(int64_t quale, const QString& usata);
+  // Reloads ELENCO_ZONE.
+  void CARICA_ARRAY_ZONE();
+  // Marks module n_ins NPRO as a clone in zone `clo` with the mark PROPIETA.
+  void SEGNA_CLONE(const QString& NPRO, const QString& clo, const QString& PROPIETA);
+  // Fills ELENCO_CLONI with the codes of the clones of zone `iii`.
+  void CERCA_CLONI(const QString& iii);
+  // Appends the wizards of WIZZ_DA_UNIRE after the highest wizard ID.
+  void COPIA_WIZZ();
+  // Sets NOME_MITTENTE to the name of point `camp` of the module at address
+  // N_CODICE (four characters), followed by the module's name; V22 is the
+  // frame's code, "FB" when a badge was inserted.
+  void CERCA_NICK(const QString& N_CODICE, const QString& camp, const QString& V22);
+
   // ---- programmer link ----
   // The programmer's serial port (19200 baud, N, 8, 1).
   QSerialPort* MSComm1 = nullptr;

@@ -1,0 +1,179 @@
+// Module lists of the open project for the main page's module finders and
+// for the shutter and scenario wizards. Each list is rebuilt in full at every
+// call: it is a snapshot of the project.
+
+#include <QHash>
+#include <QList>
+
+#include "platform/controls.h"
+#include "platform/values.h"
+#include "records/batch_edit.h"
+#include "shared/variabili_liste.h"
+#include "shell/form3.h"
+#include "shell/mdiform1.h"
+
+using namespace VARIABILI;
+using values::Mid;
+using values::Val;
+
+namespace {
+
+QString typeCode(const QString& code) { return Mid(code, 5, 2); }
+
+// Message, channel and register modules: their points go beyond the slots of
+// the module-and-point array and are not entered there.
+bool hasLongPointList(const QString& type) {
+  return type == "1E" || type == "2E" || type == "3E" || type == "04" || type == "7C";
+}
+
+// An output that takes a project-wide number: points 9 to 16 of every live
+// module except type "28".
+bool isNumberedOutput(const db::Recordset& rs) {
+  const QString type = typeCode(rs.text("codice"));
+  if (type == "FF" || type == "28") return false;
+  const double campo = rs.num("campo");
+  return campo >= 9 && campo <= 16;
+}
+
+// The header line of a kind of point in the by-name finder.
+QString kindHeader(const QString& kind) {
+  return QString(45, ' ') + "---------" + kind + "--------";
+}
+
+// ItemData of a point in the by-name finder: the hexadecimal number "1"
+// followed by the module code (00A011 gives 0x100A011).
+qlonglong pointItemData(const QString& code) {
+  return static_cast<qlonglong>(Val("&H1" + code));
+}
+
+// Appends the next entry of a shutter list.
+void addShutter(TextArray<2>& list, int64_t& n, const QString& code, const QString& name) {
+  ++n;
+  list.set(code, n, 0);
+  list.set(name, n, 1);
+}
+
+// Appends a scenario point from the current row of `rs`.
+void addScenarioPoint(const db::Recordset& rs, int64_t& n, const QString& mark) {
+  ++n;
+  ELENCO_PUNTI_SCENARI.set(rs.text("nick"), n, 0);
+  ELENCO_PUNTI_SCENARI.set(rs.text("numero_filo"), n, 1);
+  ELENCO_PUNTI_SCENARI.set(rs.text("codice"), n, 2);
+  ELENCO_PUNTI_SCENARI.set(rs.text("campo"), n, 3);
+  ELENCO_PUNTI_SCENARI.set(rs.text("tipologia"), n, 4);
+  ELENCO_PUNTI_SCENARI.set(mark, n, 5);
+}
+
+}  // namespace
+
+void MDIForm1::ELENCO_MODULI() {
+  Form3& page = Forms::get<Form3>();
+  events::clearItems(page.Combo1);
+  events::clearItems(page.Combo2);
+  events::clearItems(page.Combo4);
+  NUM_MODULI = 0;
+  INDICE_MODULO = 0;
+  ELENCO_MODULI_PROGETTO.ReDim({0, 0, 0});
+
+  // Modules, in code order.
+  RS.Open("Select * From attive Order by codice ASC", CN);
+  if (RS.RecordCount() == 0) return;
+  ELENCO_MODULI_PROGETTO.ReDim({RS.RecordCount(), 70, 1});
+  QHash<QString, QList<int64_t>> rowsOfCode;  // a code listed twice fills both rows
+  for (RS.MoveFirst(); !RS.isEOF(); RS.MoveNext()) {
+    const int64_t k = ++INDICE_MODULO;
+    const QString code = RS.text("Codice");
+    ELENCO_MODULI_PROGETTO.set(code, k, 0, 0);
+    ELENCO_MODULI_PROGETTO.set(RS.text("nome").trimmed(), k, 1, 0);
+    rowsOfCode[code] << k;
+    events::addItem(page.Combo1, code + "  " + RS.text("nome"));
+    if (!RS.text("MODO5").isEmpty()) events::addItem(page.Combo4, code + "  " + RS.text("MODO5"));
+  }
+  NUM_MODULI = INDICE_MODULO;
+  ELENCO_MODULI_PROGETTO.set(QString::number(NUM_MODULI), 0, 0, 0);
+
+  // Named points of live modules, grouped by kind and sorted by name.
+  RS.Open("Select * From nick Order by tipologia ASC,nick ASC", CN);
+  if (RS.RecordCount() == 0) return;
+  QString kind;
+  for (; !RS.isEOF(); RS.MoveNext()) {
+    const QString code = RS.text("codice");
+    const QString name = RS.text("nick");
+    if (typeCode(code) == "FF" || name.isEmpty()) continue;
+    if (RS.text("tipologia") != kind) {
+      kind = RS.text("tipologia");
+      events::addItem(page.Combo2, kindHeader(kind), 0);
+    }
+    // Point p goes to slot p + 5; a point numbered below 1 would overwrite
+    // the module's code or name and is left out.
+    const int64_t slot = values::roundHalfEven(RS.num("campo")) + 5;
+    if (!hasLongPointList(typeCode(code)) && slot >= 6) {
+      for (int64_t k : rowsOfCode.value(code)) {
+        ELENCO_MODULI_PROGETTO.set(name, k, slot, 0);
+        ELENCO_MODULI_PROGETTO.set(RS.text("Ing"), k, slot, 1);
+      }
+    }
+    events::addItem(page.Combo2, code + "/" + RS.text("numero_filo") + "   " + name, pointItemData(code));
+  }
+
+  // Output numbers: given once, to a project none of whose outputs has one
+  // yet; afterwards each new module numbers its own outputs when saved.
+  const QString byInsertion = "Select * From nick Order by n_ins ASC,0+campo ASC";
+  RS.Open(byInsertion, CN);
+  if (RS.RecordCount() == 0) return;
+  for (; !RS.isEOF(); RS.MoveNext())
+    if (isNumberedOutput(RS) && RS.num("OUT_UNIVOCO") != 0) return;
+  RS.Open(byInsertion, CN);
+  records::storeAllOrNothing(CN, RS, [this] {
+    int64_t next = 0;
+    for (; !RS.isEOF(); RS.MoveNext())
+      if (isNumberedOutput(RS)) RS("OUT_UNIVOCO") = next++;
+  });
+}
+
+void MDIForm1::ELENCO_MODULI_per_MACRO() {
+  for (TextArray<2>* list : {&ELENCO_MODULI_TAPP, &ELENCO_MODULI_TAPP_B, &ELENCO_MODULI_TAPP_71,
+                             &ELENCO_MODULI_TAPP_71_B})
+    list->ReDim({1000, 1});
+  RS.Open("Select * From attive Order by codice ASC", CN);
+  if (RS.RecordCount() == 0) return;
+  int64_t n = 0, nB = 0, n71 = 0, n71B = 0;
+  for (; !RS.isEOF(); RS.MoveNext()) {
+    const QString code = RS.text("Codice");
+    const QString name = RS.text("nome").trimmed();
+    const QString type = typeCode(code);
+    if (type == "11" || type == "12") addShutter(ELENCO_MODULI_TAPP, n, code, name);
+    if (type == "11" || type == "15") addShutter(ELENCO_MODULI_TAPP_B, nB, code, QString());
+    if (type == "71" || type == "73") addShutter(ELENCO_MODULI_TAPP_71, n71, code, name);
+    if (type == "71" || type == "75" || type == "73") addShutter(ELENCO_MODULI_TAPP_71_B, n71B, code, QString());
+  }
+  ELENCO_MODULI_TAPP.set(QString::number(n), 0, 0);
+  ELENCO_MODULI_TAPP_B.set(QString::number(nB), 0, 0);
+  ELENCO_MODULI_TAPP_71.set(QString::number(n71), 0, 0);
+  ELENCO_MODULI_TAPP_71_B.set(QString::number(n71B), 0, 0);
+}
+
+void MDIForm1::ELENCO_MODULI_SCENARI() {
+  ELENCO_PUNTI_SCENARI.ReDim({1000, 5});
+  int64_t n = 0;
+  RS.Open("Select * From nick Order by codice ASC", CN);
+  if (RS.RecordCount() > 0) {
+    // Named outputs first.
+    for (; !RS.isEOF(); RS.MoveNext()) {
+      const double campo = RS.num("campo");
+      const QString kind = RS.text("tipologia");
+      if (campo > 8 && campo < 17 && (kind == "RELE" || kind == "DIMMER" || kind == "DIMMER_N") &&
+          !RS.text("nick").isEmpty())
+        addScenarioPoint(RS, n, RS.text("Ris") == "N" ? "N" : "V");
+    }
+    // Then the named virtual inputs, which a light path does not use.
+    if (TIPO_WIZARD != "PERCORSI") {
+      for (RS.MoveFirst(); !RS.isEOF(); RS.MoveNext()) {
+        const double campo = RS.num("campo");
+        if (campo >= 33 && campo <= 40 && RS.text("tipologia") == "I_VIRT" && !RS.text("nick").isEmpty())
+          addScenarioPoint(RS, n, "N");
+      }
+    }
+  }
+  ELENCO_PUNTI_SCENARI.set(QString::number(n), 0, 0);
+}
