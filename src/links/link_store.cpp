@@ -178,6 +178,7 @@ void MDIForm1::AGGIUNGI_LINK(QString& num_wiz, QString& azione_wiz) {
 
   const QString module = Mid(LINK_IDENTIFICATIVO_RX, 1, 6);
   MARCA_Pg(module);
+  MARCA_ASS(module);
   LINK_VOC.clear();
 }
 

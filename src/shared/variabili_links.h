@@ -85,6 +85,9 @@ inline std::vector<std::vector<QString>> ASSOCIATI_A_UTILIZZATORE;
 // report events, MSG(459) otherwise.
 inline QString NOTA_EVENTO;
 
+// Rows of the last link list walked (MARCA_ASS: the links of the project).
+inline int64_t NUM_RIGHE_ELENCO = 0;
+
 // Type code of the module being handled; the programming-string builders
 // leave the receiver's type here.
 inline QString TIPO_MODULO;

@@ -21,6 +21,10 @@ void FILTRO_HEX_CANC(int& keyAscii);
 void FILTRO_NOME(int& keyAscii);
 void FILTRO_NOME_SENZA_BARRA(int& keyAscii);
 
+// Re-creates the point arrays of the current module record with elements 0
+// to n, all empty (src/records/module_read.cpp).
+void DIMENSIONA_PUNTI(int n);
+
 // Pause of `tenths` tenths of a second while serving events (at least once).
 void ATTENDI_DECIMI(double tenths);
 

@@ -149,6 +149,66 @@ class MDIForm1 : public Form {
   void CANCELLA_CHI_ATTIVA_MAT(const QString& CHI);
   void CANCELLA_CHI_USA_MAT(const QString& CHI);
 
+  // ---- module records ----
+  // (src/records/module_read.cpp, point_lookups.cpp, module_save.cpp,
+  // module_delete.cpp; the record itself is in shared/variabili_records.h.)
+  //
+  // Reads module NUMERO into the current module record; STATO_MODULO tells
+  // whether it has point rows.
+  void LEGGI_MODULO(const QString& NUMERO);
+  // STATO_MODULO and NUM_PUNTI_MODULO of module NUMERO.
+  void CONTROLLA_MODULO(const QString& NUMERO);
+  // Whether address NUMERO has point rows (any type, deleted ones too);
+  // NUMERO is cut to its four address characters.
+  void VERIFICA_MODULO(QString& NUMERO);
+  // Whether address NUMERO has a module row; NUMERO is cut to four characters.
+  void VERIFICA_SE_ATTIVO(QString& NUMERO);
+
+  // Point and name lookups. They use RS2, so they can run inside a walk of RS.
+  // Name, ID, Ris and wizard number of point camp of module NUM ("200" is
+  // point 1, and camp is rewritten so).
+  void LEGGI_NICK(const QString& NUM, QString& camp);
+  // Input letter of point camp; NUM is cut to six characters.
+  void LEGGI_TIPO_ING(QString& NUM, const QString& camp);
+  // Name of logic group 1 to 4 of module NUM; NUM is cut to six characters.
+  void LEGGI_NICK_LOGICA1(QString& NUM);
+  void LEGGI_NICK_LOGICA2(QString& NUM);
+  void LEGGI_NICK_LOGICA3(QString& NUM);
+  void LEGGI_NICK_LOGICA4(QString& NUM);
+  // Module name; NUM is cut to six characters. Nothing found keeps NICK_TROVATO.
+  void LEGGI_NOME_MODULO(QString& NUM);
+  // Point camp at address NUM of a module that is not deleted.
+  void LEGGI_INFO(const QString& NUM, const QString& camp);
+  // The point row with ID N_ID into the PUNTO_ variables (user point, command point).
+  void LEGGI_RIGA_ID(double N_ID);
+  void LEGGI_RIGA_ID_DI_COMANDO(double N_ID);
+  // Logic groups of module NUMERO.
+  void LEGGI_LOGICA(const QString& NUMERO);
+  // Stores TES as the text of point row IDENTIF (nothing when there is none).
+  void SCRIVI_NOTE(const QString& IDENTIF, const QString& TES);
+  // Names each unnamed point 8 of a powerline modulator after its point 9.
+  void POWERLINE();
+  // Kept for its callers; it has nothing to do.
+  void GENERA_ASSOCIAZIONE_PWLINE(const QString& UT, const QString& nn, const QString& NO) {
+    (void)UT, (void)nn, (void)NO;
+  }
+
+  // Stores the current module record as module N_CODICE (new or existing);
+  // TESTO_AGGIUNTIVO is appended to each logic-group name.
+  void AGGIUNGI_MODIFICA_MODULO(const QString& N_CODICE, const QString& TESTO_AGGIUNTIVO);
+  // Marks "Pg" every link whose receiver is module CO_D.
+  void MARCA_ASS(const QString& CO_D);
+  // Deletes module CODICE_MODULO: its point rows stay under address + "FF".
+  void CANCELLA_MODULO();
+  // Gives module COD_V the code COD_N.
+  void SOSTITUSCI_MODULO(const QString& COD_V, const QString& COD_N);
+  // NICK_ESISTENTE = "SI" when another point of the same kind ("INPUT",
+  // "OUTPUT") is named RICERCA.
+  void CERCA_UGUALE(const QString& RICERCA, const QString& MODULO, const QString& TIPO, int filo);
+  // MAX_N_INS and MAX_OUT_UNIVOCO of the project.
+  void CERCA_MAX_N_INS();
+  void CERCA_MAX_OUT_UNIVOCO();
+
  protected:
   void Form_Load() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;

@@ -1,0 +1,116 @@
+// Reading a module into the current module record, and the tests of whether
+// a module or an address exists in the project.
+
+#include <algorithm>
+
+#include "buslink/funzioni_calcolo.h"
+#include "platform/database.h"
+#include "records/module_record_columns.h"
+#include "shared/variabili_records.h"
+#include "shell/funzioni_comuni.h"
+#include "shell/mdiform1.h"
+
+using namespace VARIABILI;
+
+void FUNZIONI_COMUNI::DIMENSIONA_PUNTI(int n) {
+  const size_t size = static_cast<size_t>(std::max(n, 0)) + 1;
+  for (const module_record::PointColumn& c : module_record::pointColumns())
+    c.values->assign(size, QString());
+}
+
+namespace {
+
+// SET2 of a module whose brightness is stored with 128 added ("200ED" is
+// 72ED); every other setting is read as stored.
+QString readSet2(const QString& moduleCode, const QString& stored) {
+  if (!module_record::hasShiftedSet2(moduleCode) || !stored.endsWith(QLatin1String("ED"))) return stored;
+  const double v = FUNZIONI_CALCOLO::VALORE_TRE_CIFRE(stored).value_or(0);
+  if (v < 128) return stored;
+  return QString::number(static_cast<int64_t>(v) - 128) + "ED";
+}
+
+void readPointRows(db::Recordset& rs) {
+  // A module with more rows than the arrays hold makes them grow.
+  if (rs.RecordCount() + 1 > static_cast<int64_t>(PUNTI_ID.size()))
+    FUNZIONI_COMUNI::DIMENSIONA_PUNTI(static_cast<int>(rs.RecordCount()));
+  rs.MoveFirst();
+  for (int i = 1; i <= NUM_PUNTI_MODULO; ++i) {
+    for (const module_record::PointColumn& c : module_record::pointColumns())
+      (*c.values)[static_cast<size_t>(i)] = rs.text(c.column);
+    rs.MoveNext();
+  }
+}
+
+void readSettings(db::Recordset& rs, const QString& moduleCode) {
+  for (int i = 1; i <= 8; ++i) MODULO_SET[i].clear();
+  if (rs.isEOF()) {
+    // Without a settings row the module has no masks of its own to keep.
+    MODULO_MODO2.clear();
+    MODULO_SIC.clear();
+    return;
+  }
+  rs.MoveFirst();
+  MODULO_NOME = rs.text("nome");
+  MODULO_MODO5 = rs.text("MODO5");
+  for (int i = 1; i <= 8; ++i) MODULO_SET[i] = rs.text(QStringLiteral("SET%1").arg(i));
+  MODULO_MODO1 = rs.text("MODO1");
+  MODULO_MODO4 = rs.text("MODO4");
+  // The masks are read too, so a later store keeps this module's own values.
+  MODULO_MODO2 = rs.text("MODO2");
+  MODULO_SIC = rs.text("SIC");
+  MODULO_SET[2] = readSet2(moduleCode, MODULO_SET[2]);
+}
+
+}  // namespace
+
+void MDIForm1::LEGGI_MODULO(const QString& NUMERO) {
+  FUNZIONI_COMUNI::DIMENSIONA_PUNTI(255);
+  LOGICA_PRESENTE.clear();
+  RS.Open("Select * From nick WHERE codice =" + db::sqlText(NUMERO) + " Order by ID", CN);
+  if (RS.isEOF()) {
+    // Nothing read: the rest of the record stays as it was.
+    STATO_MODULO = "NUOVO_MODULO";
+    return;
+  }
+  NUM_PUNTI_MODULO = static_cast<int>(RS.RecordCount());
+  STATO_MODULO = "MODULO_ESISTENTE";
+  MODULO_NUO = RS.text("Ris") == QLatin1String("N") ? QStringLiteral("NUO") : QString();
+  readPointRows(RS);
+
+  RS.Open("Select * From attive WHERE codice =" + db::sqlText(NUMERO), CN);
+  readSettings(RS, NUMERO);
+
+  module_record::clearLogicGroups();
+  RS.Open("Select * From logiche_HW WHERE codice =" + db::sqlText(NUMERO), CN);
+  module_record::readLogicGroups(RS);
+}
+
+void MDIForm1::CONTROLLA_MODULO(const QString& NUMERO) {
+  RS.Open("Select * From nick WHERE codice =" + db::sqlText(NUMERO) + " Order by ID", CN);
+  if (RS.isEOF()) {
+    STATO_MODULO = "NUOVO_MODULO";
+    return;
+  }
+  NUM_PUNTI_MODULO = static_cast<int>(RS.RecordCount());
+  STATO_MODULO = "MODULO_ESISTENTE";
+}
+
+void MDIForm1::VERIFICA_MODULO(QString& NUMERO) {
+  NUMERO = NUMERO.left(4);
+  CODICE_TROVATO.clear();
+  RS.Open("Select * From nick WHERE substr(codice,1,4) LIKE " + db::sqlLikeText(NUMERO) + " Order by ID", CN);
+  if (RS.isEOF()) {
+    STATO_MODULO = "NUOVO_MODULO";
+    return;
+  }
+  RS.MoveFirst();
+  NUM_PUNTI_MODULO = static_cast<int>(RS.RecordCount());
+  STATO_MODULO = "MODULO_ESISTENTE";
+  CODICE_TROVATO = RS.text("codice");
+}
+
+void MDIForm1::VERIFICA_SE_ATTIVO(QString& NUMERO) {
+  NUMERO = NUMERO.left(4);
+  RS.Open("Select * From attive WHERE substr(codice,1,4) LIKE " + db::sqlLikeText(NUMERO) + " Order by ID", CN);
+  STATO_MODULO = RS.isEOF() ? QStringLiteral("NUOVO_MODULO") : QStringLiteral("MODULO_ESISTENTE");
+}

@@ -1,0 +1,76 @@
+// The column map of the current module record and the write scope of the
+// module store.
+
+#include "records/module_record_columns.h"
+
+#include <QLocale>
+#include <cmath>
+
+#include "shared/variabili_records.h"
+
+using namespace VARIABILI;
+
+namespace module_record {
+
+const std::vector<PointColumn>& pointColumns() {
+  static const std::vector<PointColumn> columns = {
+      {"ID", &PUNTI_ID},         {"codice", &PUNTI_CODICE},
+      {"campo", &PUNTI_CAMPO},   {"numero_filo", &PUNTI_NUMERO_FILO},
+      {"tipologia", &PUNTI_TIPOLOGIA}, {"Ing", &PUNTI_ING},
+      {"Usc", &PUNTI_USC},       {"Spec", &PUNTI_SPEC},
+      {"Proj", &PUNTI_PROJ},     {"Ris", &PUNTI_RIS},
+      {"_and", &PUNTI_AND},      {"reciproci", &PUNTI_RECIPROCI},
+      {"S1", &PUNTI_S1},         {"S2", &PUNTI_S2},
+      {"S3", &PUNTI_S3},         {"S4", &PUNTI_S4},
+      {"S5", &PUNTI_S5},         {"S6", &PUNTI_S6},
+      {"nick", &PUNTI_NICK},     {"testo", &PUNTI_TESTO},
+  };
+  return columns;
+}
+
+bool hasShiftedSet2(const QString& moduleCode) {
+  static const QStringList types = {"05", "0B", "11", "14", "15", "16", "17"};
+  return types.contains(moduleCode.mid(4, 2));
+}
+
+QString numberText(double v) {
+  if (std::isfinite(v) && v == std::trunc(v) && std::abs(v) < 9.0e15) return QString::number(static_cast<int64_t>(v));
+  return QString::number(v, 'f', QLocale::FloatingPointShortest);
+}
+
+void clearLogicGroups() {
+  for (int g = 1; g <= 4; ++g) {
+    LOGICA_GRUPPI[g].clear();
+    LOGICA_AZIONE[g].clear();
+    LOGICA_NOME[g].clear();
+  }
+}
+
+void readLogicGroups(db::Recordset& rs) {
+  if (rs.isEOF()) return;
+  rs.MoveFirst();
+  for (int g = 1; g <= 4; ++g) {
+    LOGICA_GRUPPI[g] = rs.text(QStringLiteral("GRUPPI%1").arg(g));
+    LOGICA_AZIONE[g] = rs.text(QStringLiteral("AZIONE%1").arg(g));
+    LOGICA_NOME[g] = rs.text(QStringLiteral("NOME%1").arg(g));
+  }
+  LOGICA_PRESENTE = "SI";
+}
+
+WriteScope::WriteScope(db::Connection& cn, db::Recordset& rs) : cn_(cn), rs_(rs) {
+  cn_.Execute("SAVEPOINT module_record");
+}
+
+WriteScope::~WriteScope() {
+  if (kept_) return;
+  rs_.CancelUpdate();
+  cn_.TryExecute("ROLLBACK TO module_record");
+  cn_.TryExecute("RELEASE module_record");
+}
+
+void WriteScope::keep() {
+  cn_.Execute("RELEASE module_record");
+  kept_ = true;
+}
+
+}  // namespace module_record

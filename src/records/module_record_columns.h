@@ -1,0 +1,54 @@
+#pragma once
+// What the module reading and the module store share: which column of table
+// nick each point array of the current module record holds, the module
+// types whose SET2 brightness is stored with 128 added, and a scope that
+// makes one store all-or-nothing.
+
+#include <QString>
+#include <vector>
+
+#include "platform/database.h"
+
+namespace module_record {
+
+struct PointColumn {
+  const char* column;
+  std::vector<QString>* values;
+};
+
+// The point arrays with the nick column each holds, PUNTI_ID first.
+const std::vector<PointColumn>& pointColumns();
+
+// Type code (characters 5-6 of a module code) of the modules whose SET2 with
+// the code "ED" is stored with 128 added.
+bool hasShiftedSet2(const QString& moduleCode);
+
+// A number in its shortest decimal form, as the project stores numbers:
+// whole numbers without a decimal point ("7", "2.5").
+QString numberText(double v);
+
+// Empties elements 1 to 4 of the three logic-group arrays.
+void clearLogicGroups();
+// Copies the logic groups of the first logiche_HW row of `rs` into the record
+// and sets LOGICA_PRESENTE; does nothing when `rs` has no row.
+void readLogicGroups(db::Recordset& rs);
+
+// The writes of one operation as a unit: undone together when the operation
+// stops on an error (the recordset's unstored edit is dropped with them),
+// kept together when it ends. Nests inside a transaction the caller may have
+// opened (a savepoint).
+class WriteScope {
+ public:
+  WriteScope(db::Connection& cn, db::Recordset& rs);
+  ~WriteScope();
+  void keep();
+  WriteScope(const WriteScope&) = delete;
+  WriteScope& operator=(const WriteScope&) = delete;
+
+ private:
+  db::Connection& cn_;
+  db::Recordset& rs_;
+  bool kept_ = false;
+};
+
+}  // namespace module_record

@@ -1,0 +1,176 @@
+// Storing the current module record: the module's point rows in nick, its
+// settings row in attive, its logic-group row in logiche_HW, then the "Pg"
+// mark of the links that drive it. The same store serves a module typed for
+// the first time and one that has rows already; it tells them apart by the
+// rows it finds under the code.
+
+#include "buslink/funzioni_calcolo.h"
+#include "platform/database.h"
+#include "platform/dialogs.h"
+#include "platform/values.h"
+#include "records/module_record_columns.h"
+#include "shared/variabili.h"
+#include "shared/variabili_records.h"
+#include "shell/mdiform1.h"
+
+using namespace VARIABILI;
+
+namespace {
+
+// Points 9 to 16 are the outputs that get a project-wide number, except on
+// modules of type "28".
+bool numbersOutputs(const QString& moduleCode) { return moduleCode.mid(4, 2) != QLatin1String("28"); }
+bool isNumberedOutput(int point) { return point >= 9 && point <= 16; }
+
+void writePointColumns(db::Recordset& rs, int i) {
+  rs("codice") = puntoDi(PUNTI_CODICE, i);
+  rs("campo") = puntoDi(PUNTI_CAMPO, i);
+  // A wire number typed 07 is stored as 7.
+  rs("numero_filo") = module_record::numberText(values::Val(puntoDi(PUNTI_NUMERO_FILO, i)));
+  rs("tipologia") = puntoDi(PUNTI_TIPOLOGIA, i);
+  rs("Ing") = puntoDi(PUNTI_ING, i);
+  rs("Usc") = puntoDi(PUNTI_USC, i);
+  rs("Spec") = puntoDi(PUNTI_SPEC, i);
+  rs("Proj") = puntoDi(PUNTI_PROJ, i);
+  rs("Ris") = puntoDi(PUNTI_RIS, i);
+  rs("_and") = puntoDi(PUNTI_AND, i);
+  rs("reciproci") = puntoDi(PUNTI_RECIPROCI, i);
+  rs("S1") = puntoDi(PUNTI_S1, i);
+  rs("S2") = puntoDi(PUNTI_S2, i);
+  rs("S3") = puntoDi(PUNTI_S3, i);
+  rs("S4") = puntoDi(PUNTI_S4, i);
+  rs("S5") = puntoDi(PUNTI_S5, i);
+  rs("S6") = puntoDi(PUNTI_S6, i);
+  rs("nick") = puntoDi(PUNTI_NICK, i);
+  rs("testo") = puntoDi(PUNTI_TESTO, i).left(64);
+  // A store clears the wizard marks of the module's points.
+  rs("nome_wizard") = "";
+  rs("num_wizard") = "";
+}
+
+// SET2 brightness of the modules that keep it with 128 added: 0 to 127 is
+// stored as 128 to 255, anything higher as 255. The record keeps the stored
+// form after the store.
+void shiftSet2(const QString& moduleCode) {
+  QString& set2 = MODULO_SET[2];
+  if (!module_record::hasShiftedSet2(moduleCode) || !set2.endsWith(QLatin1String("ED"))) return;
+  if (FUNZIONI_CALCOLO::VALORE_TRE_CIFRE(set2).value_or(0) > 127) set2 = "127ED";
+  set2 = module_record::numberText(FUNZIONI_CALCOLO::VALORE_TRE_CIFRE(set2).value_or(0) + 128) + "ED";
+}
+
+void writeSettingsRow(db::Recordset& rs) {
+  rs("ID") = MODULO_N_INS;
+  rs("Codice") = puntoDi(PUNTI_CODICE, 1);
+  rs("Modificato") = "Pg";
+  for (int s = 1; s <= 6; ++s) rs(QStringLiteral("SET%1").arg(s)) = MODULO_SET[s];
+  rs("SET7") = "";
+  rs("SET8") = MODULO_SET[8];
+  rs("TIPO") = puntoDi(PUNTI_RIS, 1);
+  rs("MODO1") = MODULO_MODO1;
+  rs("MODO2") = MODULO_MODO2;
+  rs("SIC") = MODULO_SIC;
+  // The clone lock does not survive a store.
+  rs("MODO4") = "";
+  rs("MODO5") = MODULO_MODO5;
+  rs("nome") = MODULO_NOME.left(50);
+}
+
+bool hasLogicGroups() {
+  for (int g = 1; g <= 4; ++g)
+    if (values::Val(LOGICA_GRUPPI[g]) > 0) return true;
+  return false;
+}
+
+// Two characters per group: "1" when it has a name, then its OR ("1") /
+// AND ("0") choice, the 17th character of its action.
+QString andOr() {
+  QString s;
+  for (int g = 1; g <= 4; ++g) {
+    s += LOGICA_NOME[g].isEmpty() ? QChar('0') : QChar('1');
+    s += LOGICA_AZIONE[g].size() >= 17 ? LOGICA_AZIONE[g].at(16) : QChar('0');
+  }
+  return s;
+}
+
+void writeLogicGroupRow(db::Recordset& rs, const QString& extraText) {
+  rs("ID") = MODULO_N_INS;
+  rs("Codice") = puntoDi(PUNTI_CODICE, 1);
+  for (int g = 1; g <= 4; ++g) {
+    const bool members = values::Val(LOGICA_GRUPPI[g]) > 0;
+    rs(QStringLiteral("GRUPPI%1").arg(g)) = members ? LOGICA_GRUPPI[g] : QString();
+    rs(QStringLiteral("AZIONE%1").arg(g)) = values::Val(LOGICA_AZIONE[g]) > 0 ? LOGICA_AZIONE[g] : QString();
+    rs(QStringLiteral("NOME%1").arg(g)) = LOGICA_NOME[g].isEmpty() ? QString() : LOGICA_NOME[g] + extraText;
+  }
+  rs("ANDOR") = andOr();
+  rs("TIPO") = puntoDi(PUNTI_RIS, 1);
+  rs("PROG") = "";
+}
+
+}  // namespace
+
+void MDIForm1::CERCA_MAX_N_INS() {
+  MAX_N_INS = CN.Scalar("Select max(CAST(n_ins AS INTEGER)) From nick").toLongLong();
+}
+
+void MDIForm1::CERCA_MAX_OUT_UNIVOCO() {
+  // An output with a stored 0 is numbered (it is the first output of the
+  // project); only an output without a value is not.
+  const QString highest = CN.Scalar(
+      "Select max(CAST(OUT_UNIVOCO AS INTEGER)) From nick WHERE OUT_UNIVOCO IS NOT NULL AND "
+      "trim(OUT_UNIVOCO) <> '' AND (0 + campo) BETWEEN 9 AND 16");
+  MAX_OUT_UNIVOCO = highest.isEmpty() ? -1 : highest.toLongLong();
+}
+
+void MDIForm1::AGGIUNGI_MODIFICA_MODULO(const QString& N_CODICE, const QString& TESTO_AGGIUNTIVO) {
+  CERCA_MAX_N_INS();
+  CERCA_MAX_OUT_UNIVOCO();
+  RS.Open("Select * From nick WHERE codice =" + db::sqlText(N_CODICE) + " Order by ID", CN);
+  const bool isNew = RS.isEOF();
+  if (isNew && STATO_MODULO == QLatin1String("MODULO_ESISTENTE")) {
+    // The caller read a module whose rows are gone: nothing is written.
+    dialogs::MsgBox(MSG[341], dialogs::vbOKOnly, MSG[342]);
+    PROSEGUI = "NO";
+    return;
+  }
+
+  module_record::WriteScope scope(CN, RS);
+  MODULO_N_INS = isNew ? QString::number(MAX_N_INS + 1) : RS.text("n_ins");
+  // New rows continue after the highest ID, so IDs stay unique even when
+  // the table has gaps.
+  int64_t nextId = CN.Scalar("Select max(CAST(ID AS INTEGER)) From nick").toLongLong() + 1;
+
+  // An existing module's rows are rewritten in ID order; points past its
+  // last row are appended as new rows of the same module.
+  bool appending = isNew;
+  const int points = NUM_PUNTI_MODULO;
+  for (int i = 1; i <= points; ++i) {
+    if (!appending && RS.isEOF()) appending = true;
+    if (appending) {
+      RS.AddNew();
+      RS("ID") = nextId++;
+      RS("n_ins") = MODULO_N_INS;
+      if (numbersOutputs(N_CODICE) && isNumberedOutput(i)) RS("OUT_UNIVOCO") = ++MAX_OUT_UNIVOCO;
+    }
+    writePointColumns(RS, i);
+    if (!appending) RS.MoveNext();
+  }
+  RS.Update();
+
+  const QString nIns = module_record::numberText(values::Val(MODULO_N_INS));
+  RS.Open("Select * From attive WHERE ID = " + db::sqlText(nIns), CN);
+  if (RS.isEOF()) RS.AddNew();
+  shiftSet2(N_CODICE);
+  writeSettingsRow(RS);
+  RS.Update();
+
+  RS.Open("Select * From logiche_HW WHERE ID = " + db::sqlText(MODULO_N_INS), CN);
+  if (!RS.isEOF()) RS.Delete();
+  if (hasLogicGroups()) {
+    RS.AddNew();
+    writeLogicGroupRow(RS, TESTO_AGGIUNTIVO);
+    RS.Update();
+  }
+
+  MARCA_ASS(N_CODICE);
+  scope.keep();
+}
