@@ -117,12 +117,11 @@ void Form3::buildControls() {
   Timer4 = timer("Timer4", 3000, [this] { Timer4_Timer(); });
 }
 
-Image* Form3::addEntry(const QString& name, int row, int column, int) {
-  static const char* const kSymbols[] = {"+", "...", "<->", "*", "PDF"};
+Image* Form3::addEntry(const QString& name, int row, int column, const QString& symbol) {
   auto* img = makeControl<Image>(this, name);
   img->setAlignment(Qt::AlignCenter);
   img->setCursor(Qt::PointingHandCursor);
-  img->setPixmap(menu_art::tile(kRowColours[row], kSymbols[row], 60));
+  img->setPixmap(menu_art::tile(kRowColours[row], symbol, 60));
   twips::move(img, columnLeft(column) + 720, rowTop(row) + 250, kPictureSize, kPictureSize);
   return img;
 }
@@ -152,29 +151,29 @@ void Form3::buildMenu() {
 
   // An entry: its picture, its caption and what a click on the picture does.
   auto entry = [this](Image*& img, const char* name, ClickLabel*& caption, const char* captionName, int row,
-                      int column, void (Form3::*handler)()) {
-    img = addEntry(name, row, column, row);
+                      int column, void (Form3::*handler)(), const char* symbol) {
+    img = addEntry(name, row, column, symbol);
     caption = addCaption(captionName, row, column);
     connect(img, &Image::clicked, this, handler);
   };
-  entry(Image3, "Image3", Label1[0], "Label1_0", 0, 0, &Form3::Image3_Click);
-  entry(Image6, "Image6", Label1[2], "Label1_2", 0, 1, &Form3::Image6_Click);
+  entry(Image3, "Image3", Label1[0], "Label1_0", 0, 0, &Form3::Image3_Click, "+");
+  entry(Image6, "Image6", Label1[2], "Label1_2", 0, 1, &Form3::Image6_Click, "Edit");
 
-  entry(Image7, "Image7", Label1[3], "Label1_3", 1, 0, &Form3::Image7_Click);
-  entry(ImageA5, "ImageA5", Label18, "Label18", 1, 1, &Form3::ImageA5_Click);
-  entry(ImageA6, "ImageA6", Label24, "Label24", 1, 2, &Form3::ImageA6_Click);
-  entry(ImageA1, "ImageA1", Label16, "Label16", 1, 3, &Form3::ImageA1_Click);
-  entry(Image15, "Image15", Label30, "Label30", 1, 4, &Form3::Image15_Click);
-  entry(ImageA7, "ImageA7", LabelA7, "LabelA7", 1, 5, &Form3::ImageA7_Click);
+  entry(Image7, "Image7", Label1[3], "Label1_3", 1, 0, &Form3::Image7_Click, "Link");
+  entry(ImageA5, "ImageA5", Label18, "Label18", 1, 1, &Form3::ImageA5_Click, "Scen");
+  entry(ImageA6, "ImageA6", Label24, "Label24", 1, 2, &Form3::ImageA6_Click, "Path");
+  entry(ImageA1, "ImageA1", Label16, "Label16", 1, 3, &Form3::ImageA1_Click, "T11");
+  entry(Image15, "Image15", Label30, "Label30", 1, 4, &Form3::Image15_Click, "T71");
+  entry(ImageA7, "ImageA7", LabelA7, "LabelA7", 1, 5, &Form3::ImageA7_Click, "°C");
   LabelA7->setText("Clima");
 
-  entry(ImageA8, "ImageA8", LabelA8, "LabelA8", 2, 0, &Form3::ImageA8_Click);
-  entry(ImageA4, "ImageA4", LabelA4, "LabelA4", 2, 1, &Form3::ImageA4_Click);
-  entry(ImageA2, "ImageA2", LabelA2, "LabelA2", 2, 2, &Form3::ImageA2_Click);
-  entry(ImageA9, "ImageA9", LabelA9, "LabelA9", 2, 3, &Form3::ImageA9_Click);
-  entry(Image16, "Image16", LabelA16, "LabelA16", 2, 4, &Form3::Image16_Click);
-  entry(Image11, "Image11", Label1[5], "Label1_5", 2, 5, &Form3::Image11_Click);
-  entry(ImageA3, "ImageA3", LabelA3, "LabelA3", 2, 6, &Form3::ImageA3_Click);
+  entry(ImageA8, "ImageA8", LabelA8, "LabelA8", 2, 0, &Form3::ImageA8_Click, "Scan");
+  entry(ImageA4, "ImageA4", LabelA4, "LabelA4", 2, 1, &Form3::ImageA4_Click, "Mon");
+  entry(ImageA2, "ImageA2", LabelA2, "LabelA2", 2, 2, &Form3::ImageA2_Click, "IR");
+  entry(ImageA9, "ImageA9", LabelA9, "LabelA9", 2, 3, &Form3::ImageA9_Click, "Clone");
+  entry(Image16, "Image16", LabelA16, "LabelA16", 2, 4, &Form3::Image16_Click, "Voice");
+  entry(Image11, "Image11", Label1[5], "Label1_5", 2, 5, &Form3::Image11_Click, "Pref");
+  entry(ImageA3, "ImageA3", LabelA3, "LabelA3", 2, 6, &Form3::ImageA3_Click, "IR+");
   LabelA8->setText("Scansione");
   LabelA4->setText("Monitor linea");
   LabelA2->setText("IR Remote controll");
@@ -186,18 +185,18 @@ void Form3::buildMenu() {
   for (int i = 1; i <= 3; ++i) {
     ClickLabel* caption = nullptr;
     const QString captionName = i == 1 ? "Label_F_0" : i == 2 ? "Label15" : "Label14";
-    Image31[i] = addEntry(QString("Image31_%1").arg(i), 3, i - 1, 3);
+    Image31[i] = addEntry(QString("Image31_%1").arg(i), 3, i - 1, i == 1 ? "Cmd" : i == 2 ? "Out" : "Mod");
     caption = addCaption(captionName, 3, i - 1);
     if (i == 1) Label_F[0] = caption;
     if (i == 2) Label15 = caption;
     if (i == 3) Label14 = caption;
     connect(Image31[i], &Image::clicked, this, [this, i] { Image31_Click(i); });
   }
-  entry(Image12, "Image12", Label_F[1], "Label_F_1", 3, 3, &Form3::Image12_Click);
+  entry(Image12, "Image12", Label_F[1], "Label_F_1", 3, 3, &Form3::Image12_Click, "Voc");
   Label_F[1]->setText("Vocabolario");
 
-  entry(Image1, "Image1", Label1[6], "Label1_6", 4, 0, &Form3::Image1_Click);
-  entry(Image8, "Image8", Label1[4], "Label1_4", 4, 1, &Form3::Image8_Click);
+  entry(Image1, "Image1", Label1[6], "Label1_6", 4, 0, &Form3::Image1_Click, "Home");
+  entry(Image8, "Image8", Label1[4], "Label1_4", 4, 1, &Form3::Image8_Click, "Prog");
 
   for (int i : {0, 2, 3, 4, 5, 6})
     connect(Label1[i], &ClickLabel::clicked, this, [this, i] { Label1_Click(i); });

@@ -167,7 +167,7 @@ class Form3 : public Form {
   void buildCodeEntry();
   void buildFinders();
   void buildScanPanel();
-  Image* addEntry(const QString& name, int row, int column, int picture);
+  Image* addEntry(const QString& name, int row, int column, const QString& symbol);
   ClickLabel* addCaption(const QString& name, int row, int column);
   void setHooks(bool on);
   // Refreshes the module lists and the caption with the module count.

@@ -18,7 +18,7 @@ QPixmap tile(const QColor& colour, const QString& symbol, int s) {
   p.drawRoundedRect(QRectF(2, 2, s - 4, s - 4), s * 0.18, s * 0.18);
   QFont f = p.font();
   f.setBold(true);
-  f.setPixelSize(symbol.size() > 2 ? s / 4 : s * 2 / 5);
+  f.setPixelSize(symbol.size() > 3 ? s / 5 : symbol.size() > 1 ? s / 4 : s * 2 / 5);
   p.setFont(f);
   p.setPen(Qt::white);
   p.drawText(pm.rect(), Qt::AlignCenter, symbol);
