@@ -78,11 +78,14 @@ void Form1::buildControls() {
   move(Label4, 240, 300, 5400, 300);
   Text2 = makeControl<QLineEdit>(Frame4, "Text2");
   move(Text2, 240, 700, 5400, 360);
+  events::onKeyPress(Text2, [this](int& k) { Text2_KeyPress(k); });
   Command9 = makeControl<QPushButton>(Frame4, "Command9");
-  Command9->setText("OK");
+  Command9->setText("O K");
   move(Command9, 240, 1300, 2400, 500);
+  connect(Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
   Command8 = makeControl<QPushButton>(Frame4, "Command8");
   move(Command8, 3240, 1300, 2400, 500);
+  connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
 
   const int flagIndexes[] = {0, 4};
   for (int k = 0; k < 2; ++k) {
@@ -160,14 +163,6 @@ void Form1::Form_QueryUnload(int& cancel, int unloadMode) {
 }
 
 void Form1::Form_Unload(int&) { scaled_ = false; }
-
-void Form1::Image1_Click(int) {
-  // The project entries first make the data folders; errors are ignored.
-  // Opening and creating projects come with the project files.
-  for (const char* dir : {"C:\\ZEZUDODE-ZENTRA", "C:\\ZEZUDODE-ZENTRA\\KORVO",
-                          "C:\\ZEZUDODE-ZENTRA\\KORVO\\Progetti", "C:\\ZEZUDODE-ZENTRA\\KORVO\\Dati"})
-    paths::MkDir(dir);
-}
 
 void Form1::Image2_Click() {
   if (SCALA_ATTIVA == -1) return;

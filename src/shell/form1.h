@@ -49,6 +49,28 @@ class Form1 : public Form {
   void Text5_Change();
   void Timer2_Timer();
 
+  // ---- project files (src/shell/project_files.cpp) ----
+  // Name box of the new-project panel: the name filter, and Enter acts as
+  // the "O K" button.
+  void Text2_KeyPress(int& KeyAscii);
+  // "O K": creates the project named in Text2 and opens it.
+  void Command9_Click();
+  // "Esci": hides the new-project panel.
+  void Command8_Click();
+  // Chooses a project file and opens it as a new version.
+  void APRI_PROGETTO();
+  // Chooses a backup file and opens it directly, without a copy.
+  void APRI_BACKUP();
+  // Opens NOME_PROGETTO in CARTELLA_PROGETTO as a new versioned copy, keeps
+  // the previous file as a backup in "OLD", prepares the project and hands
+  // over to the main page. On a failure the start window stays.
+  void APRI_CON_VERSIONE();
+
+  // The name a project file gets at its next versioned opening: the part
+  // before the last "(" with blanks trimmed, then "(Ver " and the next number
+  // (empty for a name without a pair of parentheses) and ")".
+  static QString nomeNuovaVersione(const QString& nomeProgetto);
+
   // The eight-digit technician code valid at a time of day.
   static QString technicianCode(const QTime& time);
   // Clock the code is checked against (tests set a fixed time).
@@ -62,5 +84,7 @@ class Form1 : public Form {
 
  private:
   void buildControls();
+  // Hands the opened project over to the main page and unloads this window.
+  void mostraPaginaPrincipale();
   bool scaled_ = false;  // scaled once after a calibration
 };

@@ -160,6 +160,16 @@ void FILTRO_NOME_SENZA_BARRA(int& k) {
   if (!(nameKey(k) || k == kEnter)) k = 0;
 }
 
+bool nomeSenzaBarraValido(const QString& name) {
+  if (name.contains(QLatin1String(".."))) return false;
+  for (const QChar c : name) {
+    const int k = c.unicode();
+    // The editing keys the filter also lets through are not characters of a name.
+    if (k == kBackspace || k == kCtrlC || k == kCtrlV || !nameKey(k)) return false;
+  }
+  return true;
+}
+
 void ATTENDI_DECIMI(double tenths) { waits::serveEventsFor(tenths * 100.0); }
 
 }  // namespace FUNZIONI_COMUNI

@@ -2,6 +2,8 @@
 // Procedures every window shares: placement and scaling of windows, the key
 // filters of text boxes and the pause in tenths of a second.
 
+#include <QString>
+
 class QWidget;
 
 namespace FUNZIONI_COMUNI {
@@ -20,6 +22,10 @@ void FILTRO_HEX(int& keyAscii);
 void FILTRO_HEX_CANC(int& keyAscii);
 void FILTRO_NOME(int& keyAscii);
 void FILTRO_NOME_SENZA_BARRA(int& keyAscii);
+// Whether a whole name (typed or pasted: pasted text does not pass the key
+// filters) is made only of the characters FILTRO_NOME_SENZA_BARRA lets
+// through and holds no "..", so it can name a file or folder of its own.
+bool nomeSenzaBarraValido(const QString& name);
 
 // Re-creates the point arrays of the current module record with elements 0
 // to n, all empty (src/records/module_read.cpp).

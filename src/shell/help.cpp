@@ -5,6 +5,7 @@
 
 #include "shared/variabili.h"
 #include "platform/values.h"
+#include "shell/mdiform1.h"
 
 KORVO_REGISTER_FORM(HELP)
 
@@ -91,6 +92,8 @@ HELP::HELP() : Form("HELP") {
   Timer1->setTimerType(Qt::PreciseTimer);  // a notice stays its full time
   Timer1->setInterval(1000);
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+
+  buildPreferenceControls();
 }
 
 void HELP::Form_Load() {
@@ -106,12 +109,26 @@ void HELP::Form_Load() {
   setHeight(3272);
   setTop(HELP_TOP);
   setLeft(HELP_LEFT);
-  // The vocabulary and preferences modes set themselves up here once their
-  // editors exist; any other mode is the plain dialog.
+  // The vocabulary modes set themselves up here once their editors exist;
+  // any other mode is the plain dialog.
+  if (HELP_MODALITA == "MODALITA_PREFERENZE") MODALITA_PREFERENZE();
   twips::setLeft(Image_CHIUDI, Width() - 400);
+  // Above the frames of the special modes, so it can always be clicked.
+  Image_CHIUDI->raise();
 }
 
-void HELP::Form_Unload(int&) { HELP_MODALITA = ""; }
+void HELP::Form_Unload(int&) {
+  if (HELP_MODALITA == "MODALITA_PREFERENZE" && !preferenzeSalvate_) {
+    // Closed without saving: the edits are dropped, so no window goes on
+    // using values the project does not hold.
+    try {
+      Forms::get<MDIForm1>().LEGGI_PREFERENZE();
+    } catch (const db::Error& e) {
+      qWarning("HELP: preferences not reloaded: %s", qPrintable(e.message()));
+    }
+  }
+  HELP_MODALITA = "";
+}
 
 void HELP::Command1_Click() {
   HELP_RISPOSTA = "no";
@@ -158,6 +175,8 @@ void HELP::Image1_MouseMove(QPointF pos) {
 void HELP::Image1_MouseUp() { dragging_ = 0; }
 
 bool HELP::eventFilter(QObject* obj, QEvent* ev) {
+  if (obj == Frame4 && ev->type() == QEvent::MouseButtonPress)
+    Frame4_MouseDown(static_cast<QMouseEvent*>(ev)->position().y() * twips::kPerPixel);
   if (obj == Image1) {
     auto twipsPos = [](QEvent* e) {
       return static_cast<QMouseEvent*>(e)->position() * twips::kPerPixel;

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -36,6 +37,32 @@ class HELP : public Form {
   void Image1_MouseMove(QPointF twipsPos);
   void Image1_MouseUp();
 
+  // ---- preferences editor (src/shell/help_preferences.cpp) ----
+  // HELP_MODALITA "MODALITA_PREFERENZE": four preference rows, each with a
+  // text and a yes/no switch, edited in ELENCO_PREFERENZE and written to the
+  // project by the save picture. Rows 4 to 14 exist but are not offered.
+  static constexpr int kRighePreferenze = 15;
+  Frame* Frame4 = nullptr;           // the editor, 7284 x 6588 twips
+  Image* Image3 = nullptr;           // title band
+  ClickLabel* Label11 = nullptr;     // "PREFERENZE"
+  ClickLabel* Label12 = nullptr;     // "Utilizza", above the switches
+  Image* Image2 = nullptr;           // save and close
+  std::vector<ClickLabel*> Label10;  // row labels
+  std::vector<QLineEdit*> Text3;     // text value of each row
+  std::vector<Shape*> Shape2;        // switch area; visible marks a row in use
+  std::vector<Image*> Image7;        // "yes" picture of each row
+  std::vector<Image*> Image8;        // "no" picture of each row
+  std::vector<QLineEdit*> Text4;     // hidden copy of each row's yes/no value
+
+  void MODALITA_PREFERENZE();
+  void Text3_Change(int index);
+  void Image7_Click(int index);
+  void Image8_Click(int index);
+  // A press on the editor at height y (twips within Frame4) flips the switch
+  // of the row whose band holds it.
+  void Frame4_MouseDown(double y);
+  void Image2_Click();
+
  protected:
   void Form_Load() override;
   void Form_Unload(int& cancel) override;
@@ -43,6 +70,10 @@ class HELP : public Form {
 
  private:
   void CHIUDI_RITARDATO();
+  void buildPreferenceControls();
+  // Sets row i's switch pictures and its value in ELENCO_PREFERENZE.
+  void impostaInterruttore(int i, bool si);
+  bool preferenzeSalvate_ = false;
   int16_t dragging_ = 0;
   QPointF grab_;
 };

@@ -99,6 +99,31 @@ class MDIForm1 : public Form {
   // frame's code, "FB" when a badge was inserted.
   void CERCA_NICK(const QString& N_CODICE, const QString& camp, const QString& V22);
 
+  // ---- preferences (src/shell/preferences.cpp) ----
+  // Keeps table preferenze at 20 rows: a table of another size keeps the
+  // values of its first rows (in ID order), is renumbered 1 to 20 and filled
+  // up with rows of an empty parametro and valore "False"; rows beyond the
+  // 20th are dropped. A table of exactly 20 rows is left as it is.
+  void SISTEMA_TABELLA_PREFERENZE();
+  // Loads the first 15 rows of preferenze, in table order, into
+  // ELENCO_PREFERENZE (column 0 parametro, column 1 valore); every other
+  // element is emptied. A table of fewer rows, or no open project, leaves the
+  // missing rows empty.
+  void LEGGI_PREFERENZE();
+  // Writes rows 0 to 14 of ELENCO_PREFERENZE back to the first 15 rows of
+  // preferenze, paired by position; missing rows are appended.
+  void SCRIVI_PREFERENZE();
+
+  // ---- gateway channels (src/records/gateway_channels.cpp) ----
+  // Adds the 255 point rows of the gateway-channel pseudo-module "FFFEFF"
+  // to table nick when the project has none.
+  void CONTROLLA_PRESENZA_QWG();
+
+  // ---- voice vocabulary (src/voice/vocabolario_min.cpp) ----
+  // Loads the base vocabulary file and the project's own words into
+  // TABELLA_VOCABOLI; without a base vocabulary it ends quietly.
+  void CARICA_VOCABOLARIO();
+
   // ---- programmer link ----
   // The programmer's serial port (19200 baud, N, 8, 1).
   QSerialPort* MSComm1 = nullptr;

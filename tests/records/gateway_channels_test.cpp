@@ -1,0 +1,36 @@
+// The gateway-channel rows that every opened project gets.
+#include <gtest/gtest.h>
+
+#include "fixtures/project_fixture.h"
+#include "shell/mdiform1.h"
+
+using namespace fixtures;
+
+TEST(GatewayChannels, AddedOnceAfterTheHighestRow) {
+  newProject();
+  insertRow("nick", {{"ID", "7"}, {"n_ins", "4"}, {"codice", "000A01"}, {"campo", "1"}, {"nick", "Luce"}});
+  insertRow("nick", {{"ID", "30"}, {"n_ins", "2"}, {"codice", "000B01"}, {"campo", "1"}});
+
+  mainWindow().CONTROLLA_PRESENZA_QWG();
+  mainWindow().CONTROLLA_PRESENZA_QWG();
+
+  EXPECT_EQ(scalar("SELECT count(*) || ' ' || min(ID) || ' ' || max(ID) || ' ' || count(DISTINCT n_ins) || ' ' || "
+                   "max(n_ins) FROM nick WHERE codice = 'FFFEFF'"),
+            "255 31 285 1 5");
+  EXPECT_EQ(scalar("SELECT count(*) FROM nick WHERE codice = 'FFFEFF' AND (campo <> ID - 30 OR "
+                   "numero_filo <> campo OR nick <> 'QWG  ' || campo)"),
+            "0");
+  EXPECT_EQ(scalar("SELECT ID || '|' || campo || '|' || numero_filo || '|' || tipologia || '|' || Ing || '|' || "
+                   "Usc || Spec || Proj || Ris || _and || reciproci || S1 || S2 || S3 || S4 || S5 || S6 || testo "
+                   "|| '|' || nick FROM nick WHERE codice = 'FFFEFF' AND campo = '255'"),
+            "285|255|255|QWG|C||QWG  255");
+  EXPECT_EQ(scalar("SELECT count(*) FROM nick WHERE codice = 'FFFEFF' AND OUT_UNIVOCO IS NOT NULL"), "0");
+}
+
+TEST(GatewayChannels, SomeChannelRowsAreKeptAsTheyAre) {
+  newProject();
+  insertRow("nick", {{"ID", "1"}, {"n_ins", "1"}, {"codice", "FFFEFF"}, {"campo", "3"}, {"nick", "Cancello"}});
+  mainWindow().CONTROLLA_PRESENZA_QWG();
+  EXPECT_EQ(count("nick"), 1);
+  EXPECT_EQ(scalar("SELECT nick FROM nick"), "Cancello");
+}

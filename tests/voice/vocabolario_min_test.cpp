@@ -1,0 +1,74 @@
+// Loading the vocabulary at a project's opening.
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "fixtures/project_fixture.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "shared/variabili_voce.h"
+#include "shell/mdiform1.h"
+
+using namespace VARIABILI;
+using namespace fixtures;
+
+namespace {
+
+const char* const kBase = "C:\\ZEZUDODE-ZENTRA\\KORVO\\Dati\\NEW_PACK_VOCE.DB";
+
+void makeBaseVocabulary(const QStringList& words) {
+  db::Connection cn = db::Engine().NewConnection();
+  cn.Create(paths::local(kBase));
+  cn.Execute("CREATE TABLE TAB1(ID1 integer, NOME1 text, LUOGO text, OGGETTO text, VARIANTE text, IGNORA text, "
+             "COMANDO text, FORMULA text)");
+  for (int i = 0; i < words.size(); ++i)
+    insertRow(cn, "TAB1", {{"ID1", QString::number(i + 1)}, {"NOME1", words[i]}, {"OGGETTO", "oggetto"},
+                           {"COMANDO", "ACCENDI"}});
+  cn.Close();
+}
+
+void addProjectWord(const QString& id, const QString& word, const QString& command) {
+  insertRow("VOCABOLARIO", {{"ID1", id}, {"NOME1", word}, {"COMANDO", command}});
+}
+
+}  // namespace
+
+TEST(Vocabulary, BaseWordsThenTheProjectsOwn) {
+  newProject();
+  makeBaseVocabulary({"luce", "porta", "cucina"});
+  addProjectWord("50", "garage", "APRI");
+  addProjectWord("2", "porta", "APRI");
+  addProjectWord("60", "garage", "CHIUDI");  // a second row of one word: the first counts
+
+  mainWindow().CARICA_VOCABOLARIO();
+
+  EXPECT_EQ(STATO_VOCABOLARIO, "Il vocabolario é caricato  ");
+  EXPECT_EQ(NUM_VOCABOLI, 4);
+  ASSERT_GE(TABELLA_VOCABOLI.size(), 5001u);
+  EXPECT_EQ(TABELLA_VOCABOLI[0][0], "luce");
+  EXPECT_EQ(TABELLA_VOCABOLI[0][2], "oggetto");
+  EXPECT_EQ(TABELLA_VOCABOLI[0][7], "1");
+  EXPECT_EQ(TABELLA_VOCABOLI[0][8], "VOCABOLO_BASE");
+  EXPECT_EQ(TABELLA_VOCABOLI[1][5], "APRI");
+  EXPECT_EQ(TABELLA_VOCABOLI[1][8], "VOCABOLO_PERSONALIZZATO");
+  EXPECT_EQ(TABELLA_VOCABOLI[3][0], "");
+  EXPECT_EQ(TABELLA_VOCABOLI[4][0], "garage");
+  EXPECT_EQ(TABELLA_VOCABOLI[4][5], "APRI");
+  EXPECT_EQ(TABELLA_VOCABOLI[4][8], "VOCABOLO_PRIVATO");
+  EXPECT_EQ(TABELLA_VOCABOLI[5][0], "");
+}
+
+TEST(Vocabulary, MissingBaseFileEndsQuietly) {
+  newProject();
+  addProjectWord("1", "garage", "APRI");
+  TABELLA_VOCABOLI.assign(3, RigaVocabolo{{"old"}});
+  NUM_VOCABOLI = 2;
+
+  mainWindow().CARICA_VOCABOLARIO();
+
+  EXPECT_EQ(STATO_VOCABOLARIO, "Vocabolario non trovato   ");
+  EXPECT_EQ(NUM_VOCABOLI, 0);
+  EXPECT_EQ(TABELLA_VOCABOLI.size(), 5001u);
+  EXPECT_EQ(TABELLA_VOCABOLI[0][0], "");
+  EXPECT_TRUE(dialogs::shown().empty());
+}
