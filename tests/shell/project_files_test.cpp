@@ -92,6 +92,8 @@ TEST(ProjectFiles, NewProjectOpensItsFirstVersionOnTheMainPage) {
   EXPECT_FALSE(Forms::isLoaded<Form1>());
   ASSERT_TRUE(Forms::isLoaded<Form3>());
   EXPECT_TRUE(Forms::get<Form3>().isVisible());
+  // The gateway channels are no module: the count stays 0.
+  EXPECT_EQ(Forms::get<Form3>().Caption(), "WINDOW 3       Progetto  =  Prova(Ver )             moduli    0");
   EXPECT_TRUE(dialogs::shown().empty());
 
   // The open project is the new version, prepared: gateway channels 1 to 255
