@@ -208,6 +208,14 @@ class MDIForm1 : public Form {
   void CANCELLA_CHI_ATTIVA_MAT(const QString& CHI);
   void CANCELLA_CHI_USA_MAT(const QString& CHI);
 
+  // Describes every link into the user point LINK_IDENTIFICATIVO_RX into
+  // ASSOCIATI_A_UTILIZZATORE (row 0 column 0 the count); called with
+  // "form9" (exactly so) it also fills Form9.LISTA_COMANDANTI.
+  void LEGGI_ASSOCIATI_A_UTILIZZATORE(const QString& da_quale_form);
+  // NOTA_EVENTO = "" when some link into output camp of the module of
+  // identificativo makes it report events, MSG(459) otherwise.
+  void TESTA_EVENTO(const QString& identificativo, const QString& camp);
+
   // ---- module records ----
   // (src/records/module_read.cpp, point_lookups.cpp, module_save.cpp,
   // module_delete.cpp; the record itself is in shared/variabili_records.h.)
