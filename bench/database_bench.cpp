@@ -20,7 +20,7 @@
 // layer opens its connections). At the end it prints the ratios of the
 // median times, layer / plain.
 
-#include <benchmark/benchmark.h>
+#include "bench_support.h"
 #include <sqlite3.h>
 
 #include <QApplication>
@@ -261,38 +261,18 @@ KORVO_BENCH(BM_Walk_Plain);
 KORVO_BENCH(BM_Walk_PlainEveryColumn);
 
 
-// Keeps each benchmark's median real time per iteration as it is reported.
-class Collector : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> median;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" && !r.error_occurred)
-        median[r.run_name.function_name] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QTemporaryDir root;
-  paths::setRoot(root.path());
-  dialogs::useScript(true);
-  Speech::configure(Speech::Output::Memory);
+  bench_support::Environment env(argc, argv);
   makeFiles();
 
-  benchmark::Initialize(&argc, argv);
-  Collector reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  single_instance::release();  // before the temporary root goes away
+  const bench_support::Medians median = bench_support::runBenchmarks(argc, argv);
 
   auto ratio = [&](const char* what, const char* layer, const char* plain) {
-    if (!reporter.median.count(layer) || !reporter.median.count(plain)) return;
-    std::printf("%s: %.2f\n", what, reporter.median[layer] / reporter.median[plain]);
+    if (!median.count(layer) || !median.count(plain)) return;
+    std::printf("%s: %.2f\n", what, median.at(layer) / median.at(plain));
   };
   std::printf("\nMedian times, layer / plain SQLite (target: at most 1.50)\n");
   ratio("ratio open with the full upgrade list", "BM_Open_Layer", "BM_Open_Plain");

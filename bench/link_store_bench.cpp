@@ -12,7 +12,7 @@
 //
 // At the end it prints the median time per call and the ratios store / plain.
 
-#include <benchmark/benchmark.h>
+#include "bench_support.h"
 #include <sqlite3.h>
 
 #include <QApplication>
@@ -162,39 +162,20 @@ BENCHMARK(BM_Find_PlainNoIndex)->Unit(benchmark::kMicrosecond)->Repetitions(5)->
 BENCHMARK(BM_Add_Store)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Add_PlainIndexed)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Keeps each benchmark's median real time per iteration.
-class Collector : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> median;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.aggregate_name == "median") median[r.run_name.function_name] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QTemporaryDir root;
-  paths::setRoot(root.path());
-  dialogs::useScript(true);
-  Speech::configure(Speech::Output::Memory);
+  bench_support::Environment env(argc, argv);
   makeProject();
 
-  benchmark::Initialize(&argc, argv);
-  Collector reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  const bench_support::Medians median = bench_support::runBenchmarks(argc, argv);
   mainWindow().CHIUDI_DATABASE();
-  single_instance::release();  // before the temporary root goes away
 
   auto line = [&](const char* what, const char* store, const char* plain) {
-    if (!reporter.median.count(store) || !reporter.median.count(plain)) return;
-    std::printf("%s: %.1f us / %.1f us = %.1f\n", what, reporter.median[store], reporter.median[plain],
-                reporter.median[store] / reporter.median[plain]);
+    if (!median.count(store) || !median.count(plain)) return;
+    std::printf("%s: %.1f us / %.1f us = %.1f\n", what, median.at(store), median.at(plain),
+                median.at(store) / median.at(plain));
   };
   std::printf("\nMedian time per call on 20,000 links, store / plain SQLite\n");
   line("CERCA_LINK_E / indexed lookup", "BM_Find_Store", "BM_Find_PlainIndexed");

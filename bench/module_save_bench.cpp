@@ -12,7 +12,7 @@
 // file (put back outside the timing). At the end it prints the median time
 // per module of both and their ratio.
 
-#include <benchmark/benchmark.h>
+#include "bench_support.h"
 #include <sqlite3.h>
 
 #include <QApplication>
@@ -142,47 +142,27 @@ void BM_StoreAndRead_Plain(benchmark::State& state) {
 KORVO_BENCH(BM_StoreAndRead_Layer);
 KORVO_BENCH(BM_StoreAndRead_Plain);
 
-// Keeps each benchmark's median real time per iteration as it is reported.
-class Collector : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> median;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" && !r.error_occurred)
-        median[r.run_name.function_name] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QTemporaryDir root;
-  paths::setRoot(root.path());
-  dialogs::useScript(true);
-  Speech::configure(Speech::Output::Memory);
+  bench_support::Environment env(argc, argv);
   g_file = fixtures::newProject("Banco");
   if (g_file.isEmpty()) qFatal("cannot make the project");
   fixtures::mainWindow().CHIUDI_DATABASE();
-  g_template = root.path() + "/modello.ZTP";
+  g_template = env.root() + "/modello.ZTP";
   if (!QFile::copy(g_file, g_template)) qFatal("cannot keep the project");
 
-  benchmark::Initialize(&argc, argv);
-  Collector reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  const bench_support::Medians median = bench_support::runBenchmarks(argc, argv);
   fixtures::mainWindow().CHIUDI_DATABASE();
-  single_instance::release();
 
   const char* layer = "BM_StoreAndRead_Layer";
   const char* plain = "BM_StoreAndRead_Plain";
-  if (reporter.median.count(layer) && reporter.median.count(plain)) {
+  if (median.count(layer) && median.count(plain)) {
     std::printf("\nMedian time per module (store of %d points and read back)\n", kPoints);
-    std::printf("main window: %.3f ms\n", reporter.median[layer] / kModules);
-    std::printf("plain SQLite insert: %.3f ms\n", reporter.median[plain] / kModules);
-    std::printf("ratio main window / plain: %.2f\n", reporter.median[layer] / reporter.median[plain]);
+    std::printf("main window: %.3f ms\n", median.at(layer) / kModules);
+    std::printf("plain SQLite insert: %.3f ms\n", median.at(plain) / kModules);
+    std::printf("ratio main window / plain: %.2f\n", median.at(layer) / median.at(plain));
   }
   return 0;
 }

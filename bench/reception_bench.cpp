@@ -4,7 +4,7 @@
 // At 19200 baud the line brings about 1,920 characters a second; the
 // program must take at least 1,000 times that on one core.
 
-#include <benchmark/benchmark.h>
+#include "bench_support.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -65,15 +65,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QTemporaryDir root;
-  paths::setRoot(root.path());
-  Speech::configure(Speech::Output::Memory);
+  bench_support::Environment env(argc, argv);
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  single_instance::release();  // before the temporary root goes away
   return 0;
 }
