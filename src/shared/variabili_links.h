@@ -4,7 +4,9 @@
 // from it.
 
 #include <QString>
+#include <array>
 #include <cstdint>
+#include <vector>
 
 namespace VARIABILI {
 
@@ -37,6 +39,24 @@ inline QString LINK_VSPE;
 inline QString LINK_VPART;
 inline QString LINK_SPEC_9;
 inline QString LINK_SPEC_10;
+inline QString LINK_OPZIONE;      // input code: the kind of command ("T", "E", "A" ...)
+inline QString LINK_NOTEE;        // `notee` a new row takes
+inline QString LINK_NOTEE_SCELTA; // `notee` of the link read
+inline QString LINK_MINUTO;
+inline QString LINK_VOC;
+inline QString LINK_NOME_VOCALE;
+inline QString LINK_SELEZIONE;
+// `on_` and `off_` as read, kept apart from LINK_ON / LINK_OFF, which the
+// editor changes.
+inline QString LINK_ON_LETTO;
+inline QString LINK_OFF_LETTO;
+
+// Dimmer and colour settings of output channels 1, 2 and 3, as read:
+// 0 vpart, 1 tsu, 2 stsu, 3 vacc, 4 tgiu, 5 stgiu, 6 vspe, 7 "", 8 the
+// `modo_` of the link, 9 modo_col.
+inline std::array<QString, 11> PARAMETRI_CANALE1;
+inline std::array<QString, 11> PARAMETRI_CANALE2;
+inline std::array<QString, 11> PARAMETRI_CANALE3;
 
 // Times of the extended second string (copies the editors fill).
 inline QString PROG_TEMPO_ON1;
@@ -49,6 +69,21 @@ inline QString PROG_TEMPO_ASP2;
 // ---- link programming strings ----
 inline QString LINK_PROG1;
 inline QString LINK_PROG2;
+
+// ---- results of the link store ----
+inline QString ESITO_LETTURA_LINK;  // "NUOVO" / "ESISTE_GIA"
+inline QString ESITO_RICERCA_LINK;  // "NUOVO" / "ESISTE_GIA" / "IMPOSTA"
+inline int64_t ID_LINK_TROVATO = 0; // ID of the link found, 0 when none
+inline QString MODO_DEL_LINK;       // `modo_` of the link looked up by ID
+inline QString NUMERO_WIZARD;       // wizard number of the link read ("0": none)
+inline QString TIPO_UTILIZZATORE;   // kind of the chosen user point ("RGB" matters here)
+inline QString COLLEGATO;           // "SI" when a presence test found a link
+// Links that drive one user point, row 0 column 0 the count; see
+// MDIForm1::LEGGI_ASSOCIATI_A_UTILIZZATORE.
+inline std::vector<std::vector<QString>> ASSOCIATI_A_UTILIZZATORE;
+// Result of the event test: "" when some link into the output makes it
+// report events, MSG(459) otherwise.
+inline QString NOTA_EVENTO;
 
 // Rows of the last link list walked (MARCA_ASS: the links of the project).
 inline int64_t NUM_RIGHE_ELENCO = 0;

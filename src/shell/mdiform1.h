@@ -155,6 +155,67 @@ class MDIForm1 : public Form {
   // when it is open; nothing otherwise.
   void writeSerial(const QString& text);
 
+  // ---- link store ----
+  // (src/links/.) Links are rows of table `associazioni`; the current link
+  // record and the results are shared variables (shared/variabili_links.h).
+  //
+  // Reads the link LINK_IDENTIFICATIVO_RX <- LINK_IDENTIFICATIVO_TX into the
+  // current link record; ESITO_LETTURA_LINK "NUOVO" / "ESISTE_GIA",
+  // ID_LINK_TROVATO, NUMERO_WIZARD, PARAMETRI_CANALE1..3 (for an "RGB" user
+  // point the channels 2 and 3 come from the link's next two rows).
+  void LEGGI_ASSOCIAZIONE();
+  // Whether the link LINK_IDENTIFICATIVO_RX <- LINK_IDENTIFICATIVO_TX exists:
+  // ESITO_RICERCA_LINK "NUOVO", "ESISTE_GIA" or "IMPOSTA" (the pair is the
+  // paired row of a value-setting link), and ID_LINK_TROVATO.
+  void CERCA_LINK_E();
+  // The same for any link into LINK_IDENTIFICATIVO_RX (never "IMPOSTA").
+  void CERCA_LINK_SPEC();
+  // MODO_DEL_LINK = `modo_` of link ID_UNIVOCO; "" when there is none.
+  void DATI_DEL_LINK(int64_t ID_UNIVOCO);
+  // Stores the current link record as a new link with the next ID, builds
+  // and stores its programming strings, marks the receiving module and its
+  // links "Pg". num_wiz "0" stores no wizard (both arguments are emptied).
+  void AGGIUNGI_LINK(QString& num_wiz, QString& azione_wiz);
+  // Clears the user side and the settings of the current link record.
+  void azzera_per_link();
+  // Marks module CO_D "to be programmed" in table `attive`.
+  void MARCA_Pg(const QString& CO_D);
+
+  // Deletes link SELEZIONATO together with the other row of its pair, then
+  // marks the receiving module and its links "Pg". An unknown ID changes
+  // nothing.
+  void CANCELLA_LINK(int64_t SELEZIONATO);
+  // Deletes every link of wizard NUMERO_WIZZ (marks nothing).
+  void CANCELLA_LINK_WIZZ(int64_t NUMERO_WIZZ);
+  // Deletes every link from or into module NUMERO (marks nothing);
+  // NUM_RIGHE_ELENCO = the number of links before.
+  void ELIMINA_COLLEGAMENTI_DEL_MODULO(const QString& NUMERO);
+  // Moves the links of module CODICE_MODULO to NUOVO_CODICE_MODULO: their
+  // identifiers and the addresses in their programming strings; marks them
+  // and the modules they drive "Pg".
+  void AGGIORNA_NUMEROMODULO_NEI_LINK();
+  // Clears every "Pg" mark of modules and links ("CANCELLA PG").
+  void PIPPO_CANCELLA();
+
+  // Presence tests: COLLEGATO = "SI" when a link comes from IDENT (the
+  // "IN" test leaves COLLEGATO as it was when none does) or goes into it.
+  void CERCA_IN_SE_COLLEGATO(const QString& IDENT);
+  void CERCA_OUT_SE_COLLEGATO(const QString& IDENT);
+  // Bulk deletions of every link into CHI (the first two) or from CHI:
+  // ESITO_LETTURA_LINK "NUOVO" / "ESISTE_GIA", ID_LINK_TROVATO = the lowest
+  // ID deleted (unchanged when none).
+  void CANCELLA_ASSOCIAZIONE_MAT(const QString& CHI);
+  void CANCELLA_CHI_ATTIVA_MAT(const QString& CHI);
+  void CANCELLA_CHI_USA_MAT(const QString& CHI);
+
+  // Describes every link into the user point LINK_IDENTIFICATIVO_RX into
+  // ASSOCIATI_A_UTILIZZATORE (row 0 column 0 the count); called with
+  // "form9" (exactly so) it also fills Form9.LISTA_COMANDANTI.
+  void LEGGI_ASSOCIATI_A_UTILIZZATORE(const QString& da_quale_form);
+  // NOTA_EVENTO = "" when some link into output camp of the module of
+  // identificativo makes it report events, MSG(459) otherwise.
+  void TESTA_EVENTO(const QString& identificativo, const QString& camp);
+
   // ---- module records ----
   // (src/records/module_read.cpp, point_lookups.cpp, module_save.cpp,
   // module_delete.cpp; the record itself is in shared/variabili_records.h.)

@@ -1,0 +1,48 @@
+// Whether a point is used by a link, and deletion of every link into or from
+// a point. Identifiers are compared whole: point 1 does not match point 10.
+#include "platform/database.h"
+#include "shared/variabili_links.h"
+#include "shell/mdiform1.h"
+
+using namespace VARIABILI;
+
+namespace {
+
+bool anyLink(db::Recordset& rs, const db::Connection& cn, const char* column, const QString& ident) {
+  rs.Open(QStringLiteral("Select * From associazioni  WHERE ") + column + " =" + db::sqlText(ident) + " ", cn);
+  return rs.RecordCount() > 0;
+}
+
+// Deletes every link whose `column` is `point`; reports the lowest ID.
+void deleteLinksOf(db::Recordset& rs, db::Connection& cn, const char* column, const QString& point) {
+  rs.Open(QStringLiteral("Select * From associazioni WHERE ") + column + " = " + db::sqlText(point) +
+              "  Order by ID",
+          cn);
+  if (rs.isEOF()) {
+    ESITO_LETTURA_LINK = "NUOVO";
+    return;
+  }
+  ESITO_LETTURA_LINK = "ESISTE_GIA";
+  ID_LINK_TROVATO = rs.integer("ID");
+  rs.Close();
+  cn.Execute(QStringLiteral("DELETE FROM associazioni WHERE ") + column + " = ?1", {point});
+}
+
+}  // namespace
+
+// Callers empty COLLEGATO before this test; a point without links leaves it
+// as it was.
+void MDIForm1::CERCA_IN_SE_COLLEGATO(const QString& IDENT) {
+  if (anyLink(RS, CN, "identificativoTX", IDENT)) COLLEGATO = "SI";
+}
+
+void MDIForm1::CERCA_OUT_SE_COLLEGATO(const QString& IDENT) {
+  COLLEGATO.clear();
+  if (anyLink(RS, CN, "identificativoRX", IDENT)) COLLEGATO = "SI";
+}
+
+void MDIForm1::CANCELLA_ASSOCIAZIONE_MAT(const QString& CHI) { deleteLinksOf(RS, CN, "identificativoRX", CHI); }
+
+void MDIForm1::CANCELLA_CHI_ATTIVA_MAT(const QString& CHI) { deleteLinksOf(RS, CN, "identificativoRX", CHI); }
+
+void MDIForm1::CANCELLA_CHI_USA_MAT(const QString& CHI) { deleteLinksOf(RS, CN, "identificativoTX", CHI); }
