@@ -15,4 +15,7 @@ class Form9 : public Form {
   // the description as text, the link ID (qint64) as item data in
   // Qt::UserRole.
   QListWidget* LISTA_COMANDANTI = nullptr;
+
+  // Refills the editor's lists; it comes with the link editor.
+  void CARICA_COMBO() {}
 };

@@ -1,0 +1,5 @@
+#include "climate_lighting/dali.h"
+
+KORVO_REGISTER_FORM(DALI)
+
+DALI::DALI() : Form("DALI") {}

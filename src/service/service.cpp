@@ -1,0 +1,5 @@
+#include "service/service.h"
+
+KORVO_REGISTER_FORM(SERVICE)
+
+SERVICE::SERVICE() : Form("SERVICE") {}

@@ -1,0 +1,186 @@
+// The main page's module code entry, the opening of module editors and the
+// module type query of the scan panel.
+#include <QRegularExpression>
+
+#include "buslink/funzioni_calcolo.h"
+#include "climate_lighting/dali.h"
+#include "module_editor/form11.h"
+#include "module_editor/moduli.h"
+#include "platform/dialogs.h"
+#include "platform/values.h"
+#include "platform/waits.h"
+#include "shared/variabili.h"
+#include "shared/variabili_bus.h"
+#include "shared/variabili_links.h"
+#include "shared/variabili_liste.h"
+#include "shared/variabili_pagina.h"
+#include "shared/variabili_records.h"
+#include "shell/form3.h"
+#include "shell/funzioni_comuni.h"
+#include "shell/mdiform1.h"
+
+using namespace VARIABILI;
+using values::Mid;
+
+namespace {
+
+// Address ranges of a typed code: below 20 reserved; from 81 on the code
+// carries two check characters.
+constexpr int kFirstFreeAddress = 20;
+constexpr int kFirstCheckedAddress = 81;
+constexpr int kMaxCodeLength = 8;
+
+// Typed codes are upper-case hexadecimal (the key filter makes them so);
+// pasted text does not pass the filter and is taken only when it is one too.
+bool isHexCode(const QString& s) {
+  static const QRegularExpression hex(QStringLiteral("^[0-9A-F]*$"));
+  return hex.match(s).hasMatch();
+}
+
+// Radio devices need a radio receiver module in the project.
+bool isRadioDevice(const QString& type) { return type == "34" || type == "33" || type == "35"; }
+
+void avviso(int message) { dialogs::MsgBox(MSG[message], dialogs::vbOKOnly, MSG[49]); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- code entry
+
+void Form3::Text3_KeyPress(int& keyAscii) {
+  FUNZIONI_COMUNI::FILTRO_HEX_CANC(keyAscii);
+  if (Text3->text().size() > kMaxCodeLength - 1) keyAscii = 0;
+}
+
+void Form3::Text3_Change() {
+  const QString text = Text3->text();
+  if (!isHexCode(text)) return;
+
+  if (text.size() == 4) {  // an address alone: open the project's module there
+    RIEMPIMENTO_COMBO = -1;
+    for (int i = 0; i < Combo1->count(); ++i) {
+      Combo1->setCurrentIndex(i);
+      if (values::Left(Combo1->itemText(i).trimmed(), 4) == text) {
+        RIEMPIMENTO_COMBO = 0;
+        Combo1_Click();
+        break;
+      }
+    }
+    RIEMPIMENTO_COMBO = 0;
+    return;
+  }
+  if (text.size() <= 5) return;
+
+  CODICE_MODULO = values::Left(text, 6);
+  TIPO_MODULO_SCELTO = Mid(text, 5, 2);
+  const int address = values::Left(text, 4).toInt(nullptr, 16);
+  if (address < kFirstFreeAddress) {
+    avviso(538);
+    Text3->clear();
+    return;
+  }
+  if (address < kFirstCheckedAddress) {
+    Timer2->start();
+    return;
+  }
+  if (text.size() < kMaxCodeLength) return;
+  if (MODO_SERVICE == "SI" || Mid(text, 7, 2) == FUNZIONI_CALCOLO::CODICE_CONTROLLO_MODULO(CODICE_MODULO)) {
+    Timer2->start();
+    return;
+  }
+  avviso(50);
+  Text3->clear();
+}
+
+// Opens the editor of the module chosen by typed code or by a finder. The
+// timer is stopped first: one start opens at most one editor, also while a
+// message box of this tick is open.
+void Form3::Timer2_Timer() {
+  Timer2->stop();
+  MDIForm1& main = Forms::get<MDIForm1>();
+  QString address = CODICE_MODULO;
+  main.VERIFICA_MODULO(address);
+  // An address of a deleted module (type "FF") may be taken by any type.
+  const QString typeFound = Mid(CODICE_TROVATO, 5, 2);
+  if (STATO_MODULO != "NUOVO_MODULO" && typeFound != TIPO_MODULO_SCELTO && typeFound != "FF") {
+    avviso(51);
+    Text3->clear();
+    return;
+  }
+  AVVISO_TIPO_MOSTRATO = 0;
+  PROSEGUI = "SI";
+  TIPO_MODULO = TIPO_MODULO_SCELTO;
+  if (isRadioDevice(TIPO_MODULO)) VERIFICA_MODULO_RADIO();
+  if (PROSEGUI != "NO") apriEditor(true);
+  Text3->clear();
+  // The editor takes the page's place; it shows the page again when it closes.
+  if (AVVISO_TIPO_MOSTRATO != -1 && PROSEGUI != "NO") Unload();
+}
+
+void Form3::apriEditor(bool fromTimer) {
+  const QString& type = TIPO_MODULO;
+  const bool messageModule = type == "1E" || type == "2E" || type == "3E" || (fromTimer && type == "7C");
+  if (messageModule)
+    Forms::get<Form11>().Show();
+  else if (type == "4E")
+    Forms::get<DALI>().Show();
+  else
+    Forms::get<MODULI>();  // its load shows it
+}
+
+void Form3::APRI_FORM() {
+  STATO_MODULO = "NUOVO_MODULO";
+  aggiornaIntestazione();
+  TIPO_MODULO = TIPO_MODULO_SCELTO;
+  if (isRadioDevice(TIPO_MODULO)) {
+    VERIFICA_MODULO_RADIO();
+    if (PROSEGUI == "NO") return;
+  }
+  apriEditor(false);
+  while (EDITOR_MODULO_APERTO == -1) waits::serveEventsFor(20);
+  if (AVVISO_TIPO_MOSTRATO == -1) {
+    avviso(53);
+    // The page may have been unloaded while the editor was open.
+    if (Forms::isLoaded<Form3>()) Forms::get<Form3>().Text3->clear();
+  }
+}
+
+void Form3::VERIFICA_MODULO_RADIO() {
+  const int64_t last = std::min<int64_t>(1000, ELENCO_MODULI_PROGETTO.UBound(0));
+  for (int64_t i = 1; i <= last; ++i) {
+    const QString code = ELENCO_MODULI_PROGETTO(i, 0, 0);
+    if (code.isEmpty()) break;
+    const QString type = Mid(code, 5, 2);
+    if (type == "4A" || type == "12") return;
+  }
+  avviso(52);
+  PROSEGUI = "NO";
+}
+
+// ---------------------------------------------------------------- type query
+
+void Form3::Text1_KeyPress(int& keyAscii) { FUNZIONI_COMUNI::FILTRO_HEX_CANC(keyAscii); }
+
+void Form3::Command10_Click() {
+  const QString address = Text1->text();
+  // Only a whole address goes into the frame.
+  if (address.size() != 4 || !isHexCode(address)) return;
+  RICERCA_CODICE_IN_CORSO = "SI";
+  ECO_RICEZIONE = "SI";
+  Label32->clear();
+  Label33->clear();
+  STRINGA_DA_INVIARE = "[A" + address + "0000]";
+  FUNZIONI_CALCOLO::CALCOLA_CHECKSUM();
+  STRINGA_DA_INVIARE += "**";
+  MDIForm1& main = Forms::get<MDIForm1>();
+  if (MODO_LAN != "SI")
+    main.writeSerial(STRINGA_DA_INVIARE);
+  else
+    main.trasmissione_rete();
+  Timer4->setInterval(3000);
+  Timer4->start();
+}
+
+void Form3::Timer4_Timer() {
+  ECO_RICEZIONE.clear();
+  Timer4->stop();
+}

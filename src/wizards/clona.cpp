@@ -1,0 +1,5 @@
+#include "wizards/clona.h"
+
+KORVO_REGISTER_FORM(CLONA)
+
+CLONA::CLONA() : Form("CLONA") {}

@@ -1,0 +1,10 @@
+#pragma once
+// The zone cloning window.
+
+#include "platform/form.h"
+
+class CLONA : public Form {
+  Q_OBJECT
+ public:
+  CLONA();
+};

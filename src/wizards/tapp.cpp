@@ -1,0 +1,5 @@
+#include "wizards/tapp.h"
+
+KORVO_REGISTER_FORM(TAPP)
+
+TAPP::TAPP() : Form("TAPP") {}
