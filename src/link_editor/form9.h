@@ -2,6 +2,9 @@
 // The link editor. For now it holds only the list of the links that drive
 // the chosen user point (its commanders), which the link store fills.
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 
 #include "platform/form.h"
@@ -15,6 +18,29 @@ class Form9 : public Form {
   // the description as text, the link ID (qint64) as item data in
   // Qt::UserRole.
   QListWidget* LISTA_COMANDANTI = nullptr;
+
+  // ---- pick-lists (src/links/) ----
+  // User points; row r of ELENCO_UTILIZZATORI belongs to item r.
+  QComboBox* Combo_UTILIZZATORI = nullptr;
+  // Command points; row r of ELENCO_COMANDI belongs to item r, group
+  // headers carry item data 99999.
+  QComboBox* Combo_COMANDI = nullptr;
+  // Summary of the links of the chosen user point.
+  QLabel* Label5 = nullptr;
+  QLabel* Label7 = nullptr;
+  // Filters: command points to look for / to leave out, user points to look
+  // for / to leave out, module address of the user points and of the command
+  // points.
+  QLineEdit* Text8 = nullptr;
+  QLineEdit* Text80 = nullptr;
+  QLineEdit* Text16 = nullptr;
+  QLineEdit* Text160 = nullptr;
+  QLineEdit* Text17 = nullptr;
+  QLineEdit* Text18 = nullptr;
+  // Messages or channels of a message, SMS or DMX module (List2: the SMS
+  // messages sent on OFF); several may be selected.
+  QListWidget* List1 = nullptr;
+  QListWidget* List2 = nullptr;
 
   // Refills the editor's lists; it comes with the link editor.
   void CARICA_COMBO() {}

@@ -11,6 +11,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
+
+class QLineEdit;
 
 #include "platform/database.h"
 #include "platform/form.h"
@@ -275,6 +278,62 @@ class MDIForm1 : public Form {
   // MAX_N_INS and MAX_OUT_UNIVOCO of the project.
   void CERCA_MAX_N_INS();
   void CERCA_MAX_OUT_UNIVOCO();
+
+  // ---- point lists ----
+  // (src/links/user_points.cpp, command_points.cpp, event_sources.cpp,
+  // message_lists.cpp; lists in shared/variabili_elenchi.h.)
+  //
+  // Rebuilds the link editor's user points (Form9.Combo_UTILIZZATORI and
+  // ELENCO_UTILIZZATORI). From the dimmers on, a group that cannot be read
+  // is skipped and the rest is still listed.
+  void CARICA_PUNTI_UTILIZZATORI();
+  // Rebuilds the command points of window perFinestra ("Form9" or
+  // "Z_CLIMA"): its combo box and its own rows. The two builders below
+  // append to the same window; callers call the three in this order.
+  void CARICA_PUNTI_TRASMITTENTI(const QString& perFinestra = QStringLiteral("Form9"));
+  void CARICA_PUNTI_TRASMITTENTI_ESTESI();
+  void EVENTI_SPECIALI();
+  // The points that receive an event link into ELENCO_CHI_FA_EVENTI.
+  void CERCA_CHI_FA_EVENTI();
+  // Messages or channels of module CODICE_MODULO (type TIPO_MODULO) into
+  // Form9.List1 / List2 for a new link ...
+  void ELENCO_MESSAGGI();
+  // ... and for the link in the current link record, with its choice
+  // selected. A stored number that names no listed item is skipped.
+  void ELENCO_MESSAGGI_SCELTI_1E();
+  void ELENCO_MESSAGGI_SCELTI_2E();
+  void ELENCO_MESSAGGI_SCELTI_3E();
+  void ELENCO_MESSAGGI_SCELTI_DMX();
+
+  // ---- climate, service, cloning and DALI lists, wizards, duplicates ----
+  // (src/records/window_lists.cpp, wizard_records.cpp.)
+  //
+  // PID functions into Z_CLIMA.Combo_PID and ELENCO_PID ("Nessuna
+  // disponibile", item data -100, when there is none).
+  void CARICA_LISTA_PID();
+  // Relay and dimmer outputs into ELENCO_USCITE_PID.
+  void CARICA_LISTA_OUT();
+  // Point rows of the live module at address NUMERO into ELENCO_TIPO_MODULO.
+  void TIPO_DI_MODULO(const QString& NUMERO);
+  // Modules of any sample into ELENCO_BASI; of sample FILTRO into
+  // ELENCO_MODULI_BASE.
+  void TIPI_DI_BASE();
+  void CERCA_BASI(const QString& FILTRO);
+  // NOMI_DOPPI = "SI" when a name stands twice among Text1(1..QUANTI_TX1)
+  // or among Text2(1..QUANTI_TX2) (each box given with index 1 first);
+  // duplicates turn red.
+  void CERCA_DOPPI(const std::vector<QLineEdit*>& Text1, int QUANTI_TX1, const std::vector<QLineEdit*>& Text2,
+                   int QUANTI_TX2);
+  // Appends the outputs 9 to 16 of up to four chained modules to DALI.List3.
+  void CARICA_DIMMER_MULTIPLI(const QString& ASSOCIATA0, const QString& ASSOCIATA1, const QString& ASSOCIATA2,
+                              const QString& ASSOCIATA3);
+  void PER_QWG(int64_t ID_nick) { (void)ID_nick; }
+  // Wizard records of table wizz.
+  void ELENCO_wizz();
+  void ADD_wizz();
+  void leggi_wizz(const QString& AA);
+  void MODIFICA_nick_per_wizz(const QString& N_CODICE, const QString& camp, const QString& NOME);
+  void CANCELLA_WIZZ(const QString& SELEZIONATO);
 
  protected:
   void Form_Load() override;

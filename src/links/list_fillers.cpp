@@ -1,0 +1,69 @@
+// Fillers of the user-point and command-point pick-lists.
+
+#include "links/list_fillers.h"
+
+#include <QComboBox>
+
+#include "climate_lighting/z_clima.h"
+#include "link_editor/form9.h"
+#include "platform/controls.h"
+#include "platform/values.h"
+#include "shared/variabili_elenchi.h"
+
+using namespace VARIABILI;
+
+namespace {
+
+bool perClima() { return FINESTRA_COMANDI == "Z_CLIMA"; }
+
+QComboBox* comboComandi() {
+  return perClima() ? Forms::get<Z_CLIMA>().Combo_COMANDI : Forms::get<Form9>().Combo_COMANDI;
+}
+
+TextArray<2>& righeComandi() { return perClima() ? ELENCO_COMANDI_CLIMA : ELENCO_COMANDI; }
+
+void scriviRiga(TextArray<2>& righe, int64_t r, const std::array<QString, 8>& c) {
+  for (int k = 0; k < 8; ++k) righe.set(c[size_t(k)], r, k);
+}
+
+}  // namespace
+
+namespace FUNZIONI_COMUNI {
+
+bool passaFiltri(const QString& text, const QString& cerca, const QString& escludi) {
+  const QString t = text.toLower();
+  if (!cerca.isEmpty() && !t.contains(cerca.toLower())) return false;
+  if (!escludi.isEmpty() && t.contains(escludi.toLower())) return false;
+  return true;
+}
+
+void AGGIUNGI_VOCE_INIZIALE() {
+  events::addItem(comboComandi(), TESTO_VOCE_INIZIALE, kVoceIntestazione);
+  VOCE_INIZIALE_IN_ATTESA = "NO";
+}
+
+void AGGIUNGI_UTILIZZATORE_A_ELENCO(const QString& c0, const QString& c1, const QString& c2,
+                                    const QString& c3, const QString& c4, const QString& c5,
+                                    const QString& c6, const QString& c7) {
+  if (c1.isEmpty()) return;
+  Form9& f = Forms::get<Form9>();
+  if (!passaFiltri(c1, f.Text16->text(), f.Text160->text())) return;
+  events::addItem(f.Combo_UTILIZZATORI, c1);
+  scriviRiga(ELENCO_UTILIZZATORI, f.Combo_UTILIZZATORI->count() - 1, {c0, c1, c2, c3, c4, c5, c6, c7});
+}
+
+void AGGIUNGI_TRASMITTENTE_A_ELENCO(const QString& c0, const QString& c1, const QString& c2,
+                                    const QString& c3, const QString& c4, const QString& c5,
+                                    const QString& c6, const QString& c7) {
+  if (c1.isEmpty()) return;
+  if (!perClima()) {
+    const Form9& f = Forms::get<Form9>();
+    if (!passaFiltri(c1, f.Text8->text(), f.Text80->text())) return;
+  }
+  if (VOCE_INIZIALE_IN_ATTESA == "SI") AGGIUNGI_VOCE_INIZIALE();
+  QComboBox* combo = comboComandi();
+  events::addItem(combo, c1, static_cast<qlonglong>(values::Val(c0)));
+  scriviRiga(righeComandi(), combo->count() - 1, {c0, c1, c2, c3, c4, c5, c6, c7});
+}
+
+}  // namespace FUNZIONI_COMUNI
