@@ -3,7 +3,7 @@
 // 5,000 points) against a plain SQLite select of the same rows into
 // QStrings. Prints the median time per point of each and their ratio.
 
-#include <benchmark/benchmark.h>
+#include "bench_support.h"
 #include <sqlite3.h>
 
 #include <QApplication>
@@ -84,42 +84,23 @@ KORVO_BENCH(BM_CommandPoints);
 KORVO_BENCH(BM_UserPoints);
 KORVO_BENCH(BM_PlainSelect);
 
-class Collector : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> median;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" && !r.error_occurred)
-        median[r.run_name.function_name] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QTemporaryDir root;
-  paths::setRoot(root.path());
-  dialogs::useScript(true);
-  Speech::configure(Speech::Output::Memory);
+  bench_support::Environment env(argc, argv);
   g_file = fixtures::newProject("Banco");
   if (g_file.isEmpty()) qFatal("cannot make the project");
   fillProject();
 
-  benchmark::Initialize(&argc, argv);
-  Collector reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  bench_support::Medians median = bench_support::runBenchmarks(argc, argv);
   fixtures::mainWindow().CHIUDI_DATABASE();
-  single_instance::release();
 
   const double points = kModules * kPoints;
-  const double plain = reporter.median["BM_PlainSelect"];
+  const double plain = median["BM_PlainSelect"];
   std::printf("\nMedian time per point (%d points)\n", int(points));
   for (const char* name : {"BM_CommandPoints", "BM_UserPoints", "BM_PlainSelect"})
-    std::printf("%-18s %8.3f ms total  %8.2f us/point  ratio to plain %.1f\n", name, reporter.median[name],
-                reporter.median[name] * 1000 / points, plain > 0 ? reporter.median[name] / plain : 0.0);
+    std::printf("%-18s %8.3f ms total  %8.2f us/point  ratio to plain %.1f\n", name, median[name],
+                median[name] * 1000 / points, plain > 0 ? median[name] / plain : 0.0);
   return 0;
 }
