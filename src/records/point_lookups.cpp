@@ -71,31 +71,20 @@ QString logicGroupsOf(const QString& code) {
   return "Select * From logiche_HW WHERE codice LIKE " + db::sqlLikeText(code) + " Order by ID";
 }
 
+// Name of one logic group of a module (code cut to six characters).
+void readLogicGroupName(QString& code, const QString& column) {
+  NICK_TROVATO.clear();
+  code = code.left(6);
+  MDIForm1& main = Forms::get<MDIForm1>();
+  firstValueInto(main.RS2, main.CN, logicGroupsOf(code), column);
+}
+
 }  // namespace
 
-void MDIForm1::LEGGI_NICK_LOGICA1(QString& NUM) {
-  NICK_TROVATO.clear();
-  NUM = NUM.left(6);
-  firstValueInto(RS2, CN, logicGroupsOf(NUM), "NOME1");
-}
-
-void MDIForm1::LEGGI_NICK_LOGICA2(QString& NUM) {
-  NICK_TROVATO.clear();
-  NUM = NUM.left(6);
-  firstValueInto(RS2, CN, logicGroupsOf(NUM), "NOME2");
-}
-
-void MDIForm1::LEGGI_NICK_LOGICA3(QString& NUM) {
-  NICK_TROVATO.clear();
-  NUM = NUM.left(6);
-  firstValueInto(RS2, CN, logicGroupsOf(NUM), "NOME3");
-}
-
-void MDIForm1::LEGGI_NICK_LOGICA4(QString& NUM) {
-  NICK_TROVATO.clear();
-  NUM = NUM.left(6);
-  firstValueInto(RS2, CN, logicGroupsOf(NUM), "NOME4");
-}
+void MDIForm1::LEGGI_NICK_LOGICA1(QString& NUM) { readLogicGroupName(NUM, "NOME1"); }
+void MDIForm1::LEGGI_NICK_LOGICA2(QString& NUM) { readLogicGroupName(NUM, "NOME2"); }
+void MDIForm1::LEGGI_NICK_LOGICA3(QString& NUM) { readLogicGroupName(NUM, "NOME3"); }
+void MDIForm1::LEGGI_NICK_LOGICA4(QString& NUM) { readLogicGroupName(NUM, "NOME4"); }
 
 void MDIForm1::LEGGI_NOME_MODULO(QString& NUM) {
   // NICK_TROVATO is not emptied: a module without a settings row gives the

@@ -445,13 +445,19 @@ void Form3::ImageA9_Click() { Forms::get<CLONA>().Show(); }
 
 void Form3::Image16_Click() { Forms::get<VOCALE>().Show(); }
 
-void Form3::Image11_Click() {
+namespace {
+// The notice dialog in one of its editor modes, modal, at an offset from
+// the page.
+void showHelpMode(const Form& page, const char* mode, double dx, double dy) {
   HELP_MESSAGGIO = "  ";
-  HELP_MODALITA = "MODALITA_PREFERENZE";
-  HELP_LEFT = float(Left() + 5000);
-  HELP_TOP = float(Top() + 3800);
-  Forms::get<HELP>().Show(vbModal);
+  HELP_MODALITA = mode;
+  HELP_LEFT = float(page.Left() + dx);
+  HELP_TOP = float(page.Top() + dy);
+  Forms::get<HELP>().Show(Form::vbModal);
 }
+}  // namespace
+
+void Form3::Image11_Click() { showHelpMode(*this, "MODALITA_PREFERENZE", 5000, 3800); }
 
 void Form3::ImageA3_Click() {
   Forms::get<Form_sniffa>().Show(vbModal);
@@ -467,13 +473,7 @@ void Form3::Image31_Click(int index) {
   if (index == 3) report.STAMPA_5();
 }
 
-void Form3::Image12_Click() {
-  HELP_MESSAGGIO = "  ";
-  HELP_MODALITA = "EditaVOCABOLI";
-  HELP_LEFT = float(Left() + 30);
-  HELP_TOP = float(Top() + 30);
-  Forms::get<HELP>().Show(vbModal);
-}
+void Form3::Image12_Click() { showHelpMode(*this, "EditaVOCABOLI", 30, 30); }
 
 void Form3::Image1_Click() {
   Image1->setFrameShape(QFrame::Box);
