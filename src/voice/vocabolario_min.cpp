@@ -1,7 +1,8 @@
 // Loading the voice vocabulary into memory at a project's opening: the base
 // words of the vocabulary file, then the project's own words of table
 // VOCABOLARIO (a word of the base takes the project's values, any other word
-// is added after the base words).
+// is added after the base words; a project row that only repeats its base
+// word is deleted).
 
 #include <vector>
 
