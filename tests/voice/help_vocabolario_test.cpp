@@ -367,3 +367,16 @@ TEST(VocabularyEditor, ANewWordFitsPastTheUsualListSize) {
   EXPECT_EQ(rows().last(), "0|ultima||||ignora||");
   EXPECT_GT(TABELLA_VOCABOLI.size(), 5001u);
 }
+
+TEST(VocabularyEditor, AFailedSaveIsReportedAndTheEditorStaysUsable) {
+  openProject();
+  connection().Execute("DROP TABLE VOCABOLARIO");
+  inEditor([](HELP& h) {
+    chooseWord(h, "casa    +");
+    tick(h.OGGETTO_CBOX);
+    click(h.Command5);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_TRUE(messages()[0].startsWith("Il vocabolario del progetto non è stato aggiornato.")) << messages()[0].toStdString();
+    EXPECT_TRUE(items(h).contains("casa    +"));
+  });
+}
