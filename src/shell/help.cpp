@@ -94,6 +94,7 @@ HELP::HELP() : Form("HELP") {
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 
   buildPreferenceControls();
+  buildVocabularyControls();
 }
 
 void HELP::Form_Load() {
@@ -109,8 +110,9 @@ void HELP::Form_Load() {
   setHeight(3272);
   setTop(HELP_TOP);
   setLeft(HELP_LEFT);
-  // The vocabulary modes set themselves up here once their editors exist;
-  // any other mode is the plain dialog.
+  // Any other mode is the plain dialog.
+  if (HELP_MODALITA == "EditaVOCABOLI") MODALITA_EDITA_VOCABOLI();
+  if (HELP_MODALITA == "ADD_VOCABOLI") MODALITA_AGGIUNGI_VOCABOLO();
   if (HELP_MODALITA == "MODALITA_PREFERENZE") MODALITA_PREFERENZE();
   twips::setLeft(Image_CHIUDI, Width() - 400);
   // Above the frames of the special modes, so it can always be clicked.
@@ -139,6 +141,10 @@ void HELP::Command2_Click() {
   if (HELP_MODALITA != "ADD_VOCABOLI") {
     HELP_RISPOSTA = "si";
     HELP_TESTO = Text1->text();
+  } else {
+    // The word lacking from the vocabulary is stored as a new word.
+    Text2->setText(HELP_PAROLA);
+    Command6_Click();
   }
   CHIUDI_RITARDATO();
 }

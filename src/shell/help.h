@@ -3,13 +3,18 @@
 // question with up to three answers, or a line of text. Callers talk to it
 // through the HELP_ variables and its controls.
 
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "shared/variabili_voce.h"
 
 class HELP : public Form {
   Q_OBJECT
@@ -63,6 +68,53 @@ class HELP : public Form {
   void Frame4_MouseDown(double y);
   void Image2_Click();
 
+  // ---- vocabulary editor (src/voice/help_vocabolario.cpp) ----
+  // HELP_MODALITA "EditaVOCABOLI": the word list of TABELLA_VOCABOLI, the
+  // classification of the chosen word, saving it, deleting a project's
+  // customisation and adding a word. "ADD_VOCABOLI": the classification of
+  // the one word HELP_PAROLA, stored by the second answer button.
+  Frame* Frame1 = nullptr;                // word detail panel
+  Frame* Frame2 = nullptr;                // word list panel
+  Frame* Frame3 = nullptr;                // classification
+  Frame* Frame5 = nullptr;                // quantity list
+  QListWidget* List3 = nullptr;           // the words; item data = row
+  ClickLabel* Label8 = nullptr;           // "Nomi   presenti"
+  ClickLabel* Label9 = nullptr;           // "Aggiungi nuovo vocabolo"
+  ClickLabel* Label6 = nullptr;           // "Nel progetto corrente rappresenta un"
+  ClickLabel* Label3 = nullptr;           // the word
+  ClickLabel* Label4 = nullptr;           // what kind of word it is
+  ClickLabel* Label5 = nullptr;           // what the user may do with it
+  ClickLabel* Label7 = nullptr;           // "- AGISCE SU -"
+  QLineEdit* Text2 = nullptr;             // a new word
+  QPushButton* Command4 = nullptr;        // "ELIMINA PERSONALIZZAZIONE"
+  QPushButton* Command5 = nullptr;        // "SALVA"
+  QPushButton* Command6 = nullptr;        // "SALVA NUOVO"
+  QCheckBox* LUOGO_CBOX = nullptr;
+  QCheckBox* OGGETTO_CBOX = nullptr;
+  QCheckBox* VARIANTE_CBOX = nullptr;
+  QCheckBox* IGNORA_CBOX = nullptr;
+  std::vector<QCheckBox*> COMANDO_CBOX;  // 0 on ... 6 diminuisci, 7 setta
+  QListWidget* List1 = nullptr;           // the quantities
+
+  void MODALITA_EDITA_VOCABOLI();
+  void MODALITA_AGGIUNGI_VOCABOLO();
+  void IMPOSTA_CATEGORIE();
+  void ELENCO_VOCABOLI();
+  void SALVA_VOCABOLO();
+  void Label9_Click();
+  void List3_MouseDown();
+  void List3_MouseUp();
+  void Command4_Click();
+  void Command5_Click();
+  void Command6_Click();
+  void LUOGO_CBOX_Click();
+  void OGGETTO_CBOX_Click();
+  void VARIANTE_CBOX_Click();
+  void IGNORA_CBOX_Click();
+  void COMANDO_CBOX_Click(int index);
+  // The row of TABELLA_VOCABOLI being edited.
+  int64_t rigaVocabolo() const { return rigaVocabolo_; }
+
  protected:
   void Form_Load() override;
   void Form_Unload(int& cancel) override;
@@ -74,6 +126,12 @@ class HELP : public Form {
   // Sets row i's switch pictures and its value in ELENCO_PREFERENZE.
   void impostaInterruttore(int i, bool si);
   bool preferenzeSalvate_ = false;
+  void buildVocabularyControls();
+  void classificazioneDaRiga(const VARIABILI::RigaVocabolo& v);
+  void azzeraComandi();
+  // Runs a save or delete on the project; a failure is shown, not thrown.
+  bool suProgetto(const std::function<void()>& operazione);
+  int64_t rigaVocabolo_ = 0;
   int16_t dragging_ = 0;
   QPointF grab_;
 };

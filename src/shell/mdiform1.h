@@ -122,10 +122,18 @@ class MDIForm1 : public Form {
   // to table nick when the project has none.
   void CONTROLLA_PRESENZA_QWG();
 
-  // ---- voice vocabulary (src/voice/vocabolario_min.cpp) ----
+  // ---- voice vocabulary (src/voice/vocabolario_min.cpp, vocabolario.cpp) ----
   // Loads the base vocabulary file and the project's own words into
-  // TABELLA_VOCABOLI; without a base vocabulary it ends quietly.
+  // TABELLA_VOCABOLI; without a base vocabulary it ends quietly. Project rows
+  // that only repeat a base word are deleted from VOCABOLARIO.
   void CARICA_VOCABOLARIO();
+  // Writes every entry of kind "VOCABOLO_EDITATO" to VOCABOLARIO (the rows of
+  // its word rewritten, or a new row) and marks it "GIA_SALVATO". The caller
+  // reloads with CARICA_VOCABOLARIO. A database error reaches the caller,
+  // with nothing written.
+  void SALVA_VOCABOLI_PERSONALIZZATI();
+  // Deletes every VOCABOLARIO row of the word NOME (exact match).
+  void CANCELLA_VOCABOLI_PERSONALIZZATI(const QString& NOME);
 
   // ---- programmer link ----
   // The programmer's serial port (19200 baud, N, 8, 1).
@@ -349,4 +357,8 @@ class MDIForm1 : public Form {
   void RISPOSTA_SCANSIONE();
   // Starts connecting the socket to INDIRIZZO_LAN / PORTA_LAN.
   void startConnecting();
+
+  // ---- voice vocabulary ----
+  // Merges the project's words of VOCABOLARIO over the base words loaded.
+  void UNISCI_VOCABOLI_PERSONALIZZATI();
 };

@@ -1,12 +1,16 @@
 // Loading the voice vocabulary into memory at a project's opening: the base
 // words of the vocabulary file, then the project's own words of table
 // VOCABOLARIO (a word of the base takes the project's values, any other word
-// is added after the base words).
+// is added after the base words; a project row that only repeats its base
+// word is deleted).
+
+#include <vector>
 
 #include "platform/database.h"
 #include "platform/paths.h"
 #include "shared/variabili_voce.h"
 #include "shell/mdiform1.h"
+#include "voice/vocabolario.h"
 
 using namespace VARIABILI;
 
@@ -22,9 +26,15 @@ void copiaVocabolo(const db::Recordset& rs, RigaVocabolo& riga) {
   for (int c = 0; c < 8; ++c) riga[size_t(c)] = rs.text(colonne[c]);
 }
 
-RigaVocabolo& riga(int64_t i) {
-  if (i >= int64_t(TABELLA_VOCABOLI.size())) TABELLA_VOCABOLI.resize(size_t(i) + 1);
-  return TABELLA_VOCABOLI[size_t(i)];
+using vocabolario::riga;
+
+// True when a project row holds exactly the classification (columns 1 to 6)
+// of entry v: it only repeats that word.
+bool ripeteVocabolo(const db::Recordset& rs, const RigaVocabolo& v) {
+  const char* const colonne[] = {"LUOGO", "OGGETTO", "VARIANTE", "IGNORA", "COMANDO", "FORMULA"};
+  for (int c = 0; c < 6; ++c)
+    if (rs.text(colonne[c]) != v[size_t(c + 1)]) return false;
+  return true;
 }
 
 // Entry of the base words (0 to NUM_VOCABOLI) holding `parola`, or -1.
@@ -61,20 +71,40 @@ void MDIForm1::CARICA_VOCABOLARIO() {
     NUM_VOCABOLI = rs.RecordCount();
   }
 
-  // The project's own words. Entry NUM_VOCABOLI stays empty after the base
-  // words; the project's words follow it.
+  UNISCI_VOCABOLI_PERSONALIZZATI();
+}
+
+void MDIForm1::UNISCI_VOCABOLI_PERSONALIZZATI() {
+  // A project row of a base word's name customises that word (a later row
+  // in ID1 order wins); a row that only repeats the base word is dropped
+  // from the project, so a customisation set back to the base values goes.
   const int64_t numBase = NUM_VOCABOLI;
+  std::vector<int64_t> ripetute;
   RS.Open("Select * from VOCABOLARIO order by ID1", CN);
   for (; !RS.isEOF(); RS.MoveNext()) {
     const QString parola = RS.text("NOME1");
-    const int64_t j = cercaVocabolo(parola);
-    if (j >= 0 && j < numBase) {
-      copiaVocabolo(RS, riga(j));
-      riga(j)[8] = "VOCABOLO_PERSONALIZZATO";
-    } else if (j < 0) {
-      NUM_VOCABOLI += 1;
-      copiaVocabolo(RS, riga(NUM_VOCABOLI));
-      riga(NUM_VOCABOLI)[8] = "VOCABOLO_PRIVATO";
+    for (int64_t j = 0; j < numBase; ++j) {
+      RigaVocabolo& v = riga(j);
+      if (v[0] != parola) continue;
+      if (ripeteVocabolo(RS, v)) {
+        ripetute.push_back(RS.rowid());
+        break;
+      }
+      copiaVocabolo(RS, v);
+      v[8] = "VOCABOLO_PERSONALIZZATO";
     }
   }
+  for (int64_t rowid : ripetute)
+    CN.Execute("DELETE FROM VOCABOLARIO WHERE rowid = ?1", {QString::number(rowid)});
+
+  // Any other word is the project's own. Entry numBase stays empty after
+  // the base words; they follow it, the first row of a name counting.
+  RS.Open("Select * from VOCABOLARIO order by ID1", CN);
+  for (; !RS.isEOF(); RS.MoveNext()) {
+    if (cercaVocabolo(RS.text("NOME1")) >= 0) continue;
+    NUM_VOCABOLI += 1;
+    copiaVocabolo(RS, riga(NUM_VOCABOLI));
+    riga(NUM_VOCABOLI)[8] = "VOCABOLO_PRIVATO";
+  }
+  RS.Close();
 }

@@ -1,0 +1,406 @@
+// The vocabulary editor: the notice dialog HELP in the modes "EditaVOCABOLI"
+// (every word of the vocabulary, its classification, saving, deleting a
+// project's customisation, adding a word) and "ADD_VOCABOLI" (classifying
+// and storing the one word a voice phrase lacked). Every save and delete
+// goes to the project at once and reloads the whole vocabulary.
+
+#include <QEvent>
+
+#include "platform/dialogs.h"
+#include "shared/lingue.h"
+#include "shared/variabili.h"
+#include "shared/variabili_elenchi.h"
+#include "shared/variabili_voce.h"
+#include "shell/help.h"
+#include "shell/mdiform1.h"
+#include "voice/vocabolario.h"
+
+using namespace VARIABILI;
+
+namespace {
+
+constexpr uint32_t kSfondo = 0x00B06F2D;
+constexpr double kTopCategorie[] = {72, 348, 624, 900};
+constexpr double kTopComandi[] = {1176, 1452, 1728, 2004, 2280, 2556, 2832, 3110};
+// Value each command box writes into column 5; boxes 4 to 7 also take a
+// quantity (column 6).
+const char* const kComandi[] = {"on", "off", "su", "giu", "regola", "aumenta", "diminuisci", "setta"};
+const char* const kQuantita[] = {"TEMPERATURA", "PERCENTUALE", "POTENZA", "VOLUME", "UMIDITA", "COLORE"};
+
+bool vuoleQuantita(const QString& comando) {
+  return comando == "regola" || comando == "aumenta" || comando == "diminuisci" || comando == "setta";
+}
+
+// Presses and releases on the word list, seen before the list handles them.
+// The list chooses its item on the press, so at the release the chosen item
+// is the one under the pointer.
+class MouseWatch : public QObject {
+ public:
+  MouseWatch(QObject* parent, std::function<void()> down, std::function<void()> up)
+      : QObject(parent), down_(std::move(down)), up_(std::move(up)) {}
+  bool eventFilter(QObject*, QEvent* ev) override {
+    if (ev->type() == QEvent::MouseButtonPress) down_();
+    if (ev->type() == QEvent::MouseButtonRelease) up_();
+    return false;
+  }
+
+ private:
+  std::function<void()> down_, up_;
+};
+
+ClickLabel* etichetta(QWidget* parent, const QString& name, double l, double t, double w, double h,
+                      const QString& text = QString()) {
+  ClickLabel* label = makeControl<ClickLabel>(parent, name);
+  twips::move(label, l, t, w, h);
+  label->setText(text);
+  colors::setForeColor(label, 0x00FFFFFF);
+  return label;
+}
+
+Frame* riquadro(QWidget* parent, const QString& name, double l, double t, double w, double h) {
+  Frame* f = makeControl<Frame>(parent, name);
+  twips::move(f, l, t, w, h);
+  f->setFlat(true);
+  f->hide();
+  return f;
+}
+
+QCheckBox* casella(QWidget* parent, const QString& name, double top) {
+  QCheckBox* box = makeControl<QCheckBox>(parent, name);
+  twips::move(box, 240, top, 2600, 260);
+  colors::setForeColor(box, 0x00FFFFFF);
+  return box;
+}
+
+// The text of the chosen item of a list, "" when none is chosen.
+QString testoScelto(const QListWidget* list) {
+  const QListWidgetItem* item = list->currentItem();
+  return item && item->isSelected() ? item->text() : QString();
+}
+
+}  // namespace
+
+void HELP::buildVocabularyControls() {
+  using twips::move;
+  Frame2 = riquadro(this, "Frame2", 50, 384, 4600, 8000);
+  Label8 = etichetta(Frame2, "Label8", 120, 120, 2000, 300, "Nomi   presenti");
+  Label9 = etichetta(Frame2, "Label9", 2300, 120, 2200, 300, "Aggiungi nuovo vocabolo");
+  connect(Label9, &ClickLabel::clicked, this, [this] { Label9_Click(); });
+  List3 = makeControl<QListWidget>(Frame2, "List3");
+  move(List3, 120, 480, 4360, 7400);
+  List3->viewport()->installEventFilter(
+      new MouseWatch(List3, [this] { List3_MouseDown(); }, [this] { List3_MouseUp(); }));
+
+  Frame1 = riquadro(this, "Frame1", 4650, 384, 10500, 1780);
+  Label6 = etichetta(Frame1, "Label6", 120, 120, 4000, 300, "Nel progetto corrente rappresenta un");
+  Label3 = etichetta(Frame1, "Label3", 4200, 120, 6000, 300);
+  Label4 = etichetta(Frame1, "Label4", 120, 520, 10000, 300);
+  Label5 = etichetta(Frame1, "Label5", 120, 860, 10000, 300);
+  Text2 = makeControl<QLineEdit>(Frame1, "Text2");
+  move(Text2, 120, 1250, 4000, 400);
+  Command5 = makeControl<QPushButton>(Frame1, "Command5");
+  move(Command5, 4400, 1250, 1800, 420);
+  Command5->setText("SALVA");
+  Command6 = makeControl<QPushButton>(Frame1, "Command6");
+  move(Command6, 4400, 1250, 1800, 420);
+  Command6->setText("SALVA NUOVO");
+  Command4 = makeControl<QPushButton>(Frame1, "Command4");
+  move(Command4, 6300, 1250, 3000, 420);
+  Command4->setText("ELIMINA PERSONALIZZAZIONE");
+  connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+  connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+  connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+
+  Frame3 = riquadro(this, "Frame3", 4650, 2200, 5780, 3450);
+  LUOGO_CBOX = casella(Frame3, "LUOGO_CBOX", kTopCategorie[0]);
+  OGGETTO_CBOX = casella(Frame3, "OGGETTO_CBOX", kTopCategorie[1]);
+  VARIANTE_CBOX = casella(Frame3, "VARIANTE_CBOX", kTopCategorie[2]);
+  IGNORA_CBOX = casella(Frame3, "IGNORA_CBOX", kTopCategorie[3]);
+  // A check box's click runs when its value changes, from code or by hand.
+  connect(LUOGO_CBOX, &QCheckBox::toggled, this, [this] { LUOGO_CBOX_Click(); });
+  connect(OGGETTO_CBOX, &QCheckBox::toggled, this, [this] { OGGETTO_CBOX_Click(); });
+  connect(VARIANTE_CBOX, &QCheckBox::toggled, this, [this] { VARIANTE_CBOX_Click(); });
+  connect(IGNORA_CBOX, &QCheckBox::toggled, this, [this] { IGNORA_CBOX_Click(); });
+  for (int k = 0; k < 8; ++k) {
+    QCheckBox* box = casella(Frame3, QString("COMANDO_CBOX_%1").arg(k), kTopComandi[k]);
+    connect(box, &QCheckBox::toggled, this, [this, k] { COMANDO_CBOX_Click(k); });
+    COMANDO_CBOX.push_back(box);
+  }
+  Label7 = etichetta(Frame3, "Label7", 2900, kTopComandi[4], 1200, 260, "- AGISCE SU -");
+  Label7->hide();
+  Frame5 = riquadro(Frame3, "Frame5", 4150, 1176, 1550, 1900);
+  List1 = makeControl<QListWidget>(Frame5, "List1");
+  move(List1, 60, 60, 1430, 1780);
+}
+
+void HELP::List3_MouseDown() {
+  Frame1->hide();
+  Frame3->hide();
+}
+
+void HELP::MODALITA_EDITA_VOCABOLI() {
+  Label1->hide();
+  Image1->hide();
+  Image5->hide();
+  Image6->hide();
+  Image1->clear();
+  colors::setBackColor(this, kSfondo);
+  setAutoFillBackground(true);
+
+  twips::setTop(Frame2, 384);
+  twips::setLeft(Frame2, 50);
+  Frame2->show();
+  twips::setTop(Frame1, 384);
+  twips::setLeft(Frame1, twips::left(Frame2) + twips::width(Frame2));
+  Frame1->hide();
+  colors::setBackColor(Frame3, kSfondo);
+  Frame3->hide();
+  twips::setLeft(Frame3, twips::left(Frame1));
+  twips::setTop(Frame3, 2200);
+  colors::setBackColor(Frame5, kSfondo);
+
+  setWidth(15280);
+  setHeight(8550);
+  Command6->hide();
+  Text2->hide();
+  Text2->setText("");
+  ELENCO_VOCABOLI();
+  IMPOSTA_CATEGORIE();
+}
+
+void HELP::MODALITA_AGGIUNGI_VOCABOLO() {
+  setHeight(4900);
+  colors::setBackColor(Frame3, kSfondo);
+  colors::setBackColor(Frame5, kSfondo);
+  twips::setLeft(Frame3, 50);
+  twips::setTop(Frame3, 950);
+  Frame3->show();
+  twips::setTop(Command1, 4400);
+  twips::setTop(Command2, 4400);
+  rigaVocabolo_ = NUM_VOCABOLI + 1;
+  IGNORA_CBOX->setChecked(true);
+  IMPOSTA_CATEGORIE();
+  Command3->hide();
+  Text1->hide();
+}
+
+void HELP::IMPOSTA_CATEGORIE() {
+  LUOGO_CBOX->setText(MSG[540]);
+  OGGETTO_CBOX->setText(MSG[541]);
+  VARIANTE_CBOX->setText(MSG[542]);
+  IGNORA_CBOX->setText(MSG[544]);
+  for (int k = 0; k < 7; ++k) COMANDO_CBOX[size_t(k)]->setText(MSG[545] + " " + MSG[546 + k]);
+  COMANDO_CBOX[7]->setText("IMPOSTA");
+  List1->clear();
+  for (const char* q : kQuantita) List1->addItem(q);
+}
+
+void HELP::ELENCO_VOCABOLI() {
+  List3->clear();
+  for (size_t i = 0; i < TABELLA_VOCABOLI.size(); ++i) {
+    const RigaVocabolo& v = TABELLA_VOCABOLI[i];
+    if (v[0].isEmpty()) continue;
+    QString voce = v[0];
+    if (v[8] == "VOCABOLO_PERSONALIZZATO")
+      voce += "    #";
+    else if (v[8] != "VOCABOLO_PRIVATO")
+      voce += "    +";
+    auto* item = new QListWidgetItem(voce, List3);
+    item->setData(Qt::UserRole, qlonglong(i));
+  }
+}
+
+void HELP::List3_MouseUp() {
+  QListWidgetItem* scelto = List3->currentItem();
+  if (!scelto || !scelto->isSelected()) return;
+  Frame1->show();
+  Frame3->show();
+  Frame5->hide();
+  Command6->hide();
+  Command5->show();
+  Text2->hide();
+  Label7->hide();
+
+  rigaVocabolo_ = scelto->data(Qt::UserRole).toLongLong();
+  const RigaVocabolo& v = vocabolario::riga(rigaVocabolo_);
+  Label3->setText("<  " + v[0] + "  >");
+  if (v[8] == "VOCABOLO_BASE") {
+    Label4->setText("E' un vocabolo di sistema ");
+    Label5->setText("Lo puoi solo personalizzare per questo progetto (non lo puoi cancellare)");
+    Command4->hide();
+  } else if (v[8] == "VOCABOLO_PERSONALIZZATO") {
+    Label4->setText("E' un vocabolo d sistema ma personalizzato");
+    Label5->setText("Lo puoi personalizzare o cancellare  in questo progetto");
+    Command4->show();
+  } else if (v[8] == "VOCABOLO_PRIVATO") {
+    Label4->setText("E' un vocabolo solo privato");
+    Label5->setText("Lo puoi personalizzare o cancellare  in questo progetto");
+    Command4->show();
+  }
+  classificazioneDaRiga(v);
+}
+
+// Shows the classification stored in row v. The command boxes change with
+// their click rule running, which keeps the quantity list in step; the
+// category boxes are set last, under the loading flag, so what the command
+// rule unchecked shows the stored value again.
+void HELP::classificazioneDaRiga(const RigaVocabolo& v) {
+  for (int k = 0; k < 8; ++k) COMANDO_CBOX[size_t(k)]->setChecked(v[5] == kComandi[k]);
+  if (vuoleQuantita(v[5])) {
+    Frame5->show();
+    Label7->show();
+  }
+  CARICAMENTO_IN_CORSO = -1;
+  LUOGO_CBOX->setChecked(v[1] == "luogo");
+  OGGETTO_CBOX->setChecked(v[2] == "oggetto");
+  VARIANTE_CBOX->setChecked(v[3] == "variante");
+  IGNORA_CBOX->setChecked(v[4] == "ignora");
+  CARICAMENTO_IN_CORSO = 0;
+  // A quantity outside the six leaves the list's choice as it was.
+  const QList<QListWidgetItem*> q = List1->findItems(v[6], Qt::MatchExactly);
+  if (!v[6].isEmpty() && !q.isEmpty()) List1->setCurrentItem(q.first());
+}
+
+// Unchecks every command box under the loading flag, so no rule runs, and
+// hides the quantity list that only a command shows.
+void HELP::azzeraComandi() {
+  CARICAMENTO_IN_CORSO = -1;
+  for (QCheckBox* box : COMANDO_CBOX) box->setChecked(false);
+  CARICAMENTO_IN_CORSO = 0;
+  Frame5->hide();
+  Label7->hide();
+}
+
+void HELP::Label9_Click() {
+  List3->clearSelection();
+  List3->setCurrentItem(nullptr);
+  Frame1->show();
+  Frame3->show();
+  Command4->hide();
+  Command5->hide();
+  Command6->show();
+  Text2->show();
+  Text2->setText("");
+  Label3->setText("");
+  Label4->setText("Inserisci nuovo vocabolo ");
+  Label5->setText("Lo puoi personalizzare per questo progetto ");
+  CARICAMENTO_IN_CORSO = -1;
+  LUOGO_CBOX->setChecked(false);
+  OGGETTO_CBOX->setChecked(false);
+  VARIANTE_CBOX->setChecked(false);
+  IGNORA_CBOX->setChecked(true);
+  CARICAMENTO_IN_CORSO = 0;
+  // No command of the word shown before carries over to the new word.
+  azzeraComandi();
+  rigaVocabolo_ = NUM_VOCABOLI + 1;
+}
+
+void HELP::LUOGO_CBOX_Click() {
+  if (CARICAMENTO_IN_CORSO == -1) return;
+  if (LUOGO_CBOX->isChecked()) IGNORA_CBOX->setChecked(false);
+}
+
+void HELP::OGGETTO_CBOX_Click() {
+  if (CARICAMENTO_IN_CORSO == -1) return;
+  if (OGGETTO_CBOX->isChecked()) IGNORA_CBOX->setChecked(false);
+}
+
+void HELP::VARIANTE_CBOX_Click() {
+  if (CARICAMENTO_IN_CORSO == -1) return;
+  if (VARIANTE_CBOX->isChecked()) IGNORA_CBOX->setChecked(false);
+}
+
+// A word to ignore is neither a place, an object, a variant nor a command.
+void HELP::IGNORA_CBOX_Click() {
+  if (CARICAMENTO_IN_CORSO == -1 || !IGNORA_CBOX->isChecked()) return;
+  LUOGO_CBOX->setChecked(false);
+  OGGETTO_CBOX->setChecked(false);
+  VARIANTE_CBOX->setChecked(false);
+  azzeraComandi();
+}
+
+// One of the commands "on" to "diminuisci" at a time; "setta" (box 7) goes
+// with any of them. The quantity list shows for "regola", "aumenta" and
+// "diminuisci", its label beside the box.
+void HELP::COMANDO_CBOX_Click(int k) {
+  if (CARICAMENTO_IN_CORSO == -1) return;
+  IGNORA_CBOX->setChecked(false);
+  if (!COMANDO_CBOX[size_t(k)]->isChecked()) {
+    Frame5->hide();
+    Label7->hide();
+    return;
+  }
+  if (k <= 6)
+    for (int j = 0; j <= 6; ++j)
+      if (j != k) COMANDO_CBOX[size_t(j)]->setChecked(false);
+  const bool quantita = k >= 4 && k <= 6;
+  Frame5->setVisible(quantita);
+  Label7->setVisible(quantita);
+  if (quantita) twips::setTop(Label7, twips::top(COMANDO_CBOX[size_t(k)]));
+}
+
+void HELP::Command5_Click() {
+  if (!Label7->isHidden() && testoScelto(List1).isEmpty()) {
+    dialogs::MsgBox("Selezionare su cosa agisce", dialogs::vbOKOnly);
+    return;
+  }
+  vocabolario::riga(rigaVocabolo_)[8] = "VOCABOLO_EDITATO";
+  SALVA_VOCABOLO();
+}
+
+void HELP::Command6_Click() {
+  if (Text2->text().isEmpty()) {
+    dialogs::MsgBox("Inserire un nome ", dialogs::vbOKOnly);
+    return;
+  }
+  RigaVocabolo& v = vocabolario::riga(rigaVocabolo_);
+  v[0] = Text2->text();
+  v[8] = "VOCABOLO_EDITATO";
+  SALVA_VOCABOLO();
+}
+
+void HELP::SALVA_VOCABOLO() {
+  Frame1->hide();
+  Frame3->hide();
+  RigaVocabolo& v = vocabolario::riga(rigaVocabolo_);
+  for (int c = 1; c <= 6; ++c) v[size_t(c)].clear();
+  if (LUOGO_CBOX->isChecked()) v[1] = "luogo";
+  if (OGGETTO_CBOX->isChecked()) v[2] = "oggetto";
+  if (VARIANTE_CBOX->isChecked()) v[3] = "variante";
+  if (IGNORA_CBOX->isChecked()) v[4] = "ignora";
+  for (int k = 0; k < 8; ++k) {
+    if (!COMANDO_CBOX[size_t(k)]->isChecked()) continue;
+    v[5] = kComandi[k];
+    if (k >= 4) v[6] = testoScelto(List1);
+  }
+  MDIForm1& main = Forms::get<MDIForm1>();
+  suProgetto([&main] {
+    main.SALVA_VOCABOLI_PERSONALIZZATI();
+    main.CARICA_VOCABOLARIO();
+  });
+  ELENCO_VOCABOLI();
+}
+
+void HELP::Command4_Click() {
+  const QString parola = vocabolario::riga(rigaVocabolo_)[0];
+  MDIForm1& main = Forms::get<MDIForm1>();
+  suProgetto([&main, &parola] {
+    main.CANCELLA_VOCABOLI_PERSONALIZZATI(parola);
+    main.CARICA_VOCABOLARIO();
+  });
+  ELENCO_VOCABOLI();
+  Frame1->hide();
+  Frame3->hide();
+  Command4->hide();
+}
+
+bool HELP::suProgetto(const std::function<void()>& operazione) {
+  try {
+    operazione();
+    return true;
+  } catch (const db::Error& e) {
+    dialogs::MsgBox("Il vocabolario del progetto non è stato aggiornato.\r\n\r\n(" + e.message() + ")",
+                    dialogs::vbExclamation, "A T T E N Z I O N E");
+    return false;
+  }
+}
