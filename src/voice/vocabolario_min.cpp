@@ -52,23 +52,21 @@ void MDIForm1::CARICA_VOCABOLARIO() {
   STATO_VOCABOLARIO = "Vocabolario non trovato   ";
 
   // The base file has a connection of its own, open only while it is read.
-  // Without it the project opens all the same, with no vocabulary.
-  {
+  // Without it the project opens all the same, quietly, with its own words
+  // only: they stay editable and nothing of them is lost.
+  try {
     db::Connection base = db::Engine().NewConnection();
     db::Recordset rs;
-    try {
-      base.Open(paths::local(kVocabolarioBase));
-      rs.Open("Select * from TAB1 order by ID1", base);
-    } catch (const db::Error& e) {
-      qInfo("CARICA_VOCABOLARIO: no base vocabulary: %s", qPrintable(e.message()));
-      return;
-    }
+    base.Open(paths::local(kVocabolarioBase));
+    rs.Open("Select * from TAB1 order by ID1", base);
     STATO_VOCABOLARIO = "Il vocabolario é caricato  ";
     for (int64_t i = 0; !rs.isEOF(); ++i, rs.MoveNext()) {
       copiaVocabolo(rs, riga(i));
       riga(i)[8] = "VOCABOLO_BASE";
     }
     NUM_VOCABOLI = rs.RecordCount();
+  } catch (const db::Error& e) {
+    qInfo("CARICA_VOCABOLARIO: no base vocabulary: %s", qPrintable(e.message()));
   }
 
   UNISCI_VOCABOLI_PERSONALIZZATI();

@@ -58,7 +58,7 @@ TEST(Vocabulary, BaseWordsThenTheProjectsOwn) {
   EXPECT_EQ(TABELLA_VOCABOLI[5][0], "");
 }
 
-TEST(Vocabulary, MissingBaseFileEndsQuietly) {
+TEST(Vocabulary, MissingBaseFileQuietlyKeepsTheProjectWords) {
   newProject();
   addProjectWord("1", "garage", "APRI");
   TABELLA_VOCABOLI.assign(3, RigaVocabolo{{"old"}});
@@ -67,8 +67,11 @@ TEST(Vocabulary, MissingBaseFileEndsQuietly) {
   mainWindow().CARICA_VOCABOLARIO();
 
   EXPECT_EQ(STATO_VOCABOLARIO, "Vocabolario non trovato   ");
-  EXPECT_EQ(NUM_VOCABOLI, 0);
   EXPECT_EQ(TABELLA_VOCABOLI.size(), 5001u);
   EXPECT_EQ(TABELLA_VOCABOLI[0][0], "");
+  // The project's own words come from entry 1.
+  EXPECT_EQ(NUM_VOCABOLI, 1);
+  EXPECT_EQ(TABELLA_VOCABOLI[1][0], "garage");
+  EXPECT_EQ(TABELLA_VOCABOLI[1][8], "VOCABOLO_PRIVATO");
   EXPECT_TRUE(dialogs::shown().empty());
 }
