@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTime>
 #include <cstring>
+#include <exception>
 
 #include "buslink/bus_hooks.h"
 #include "buslink/funzioni_calcolo.h"
@@ -134,17 +135,25 @@ void MDIForm1::DATI_RICEVUTI(uint8_t b) {
   if (!scanForFrame() || PROGRAMMAZIONE_IN_CORSO == "IN CORSO") return;
 
   // Hand-over in the fixed order; each flag is tested when its turn comes,
-  // so a listener that switches a flag changes the later steps.
+  // so a listener that switches a flag changes the later steps. A listener
+  // that fails (a project lookup that meets a database error, for one) ends
+  // the hand-over of this frame only: the error must not leave the serial
+  // or socket event, which would end the program, and reception goes on
+  // with the next character.
   using namespace bus_hooks;
-  if (CLIMA_APERTO == "SI") call(Z_CLIMA_CONTROLLI);
-  if (SERVICE_APERTO == "SI") call(SERVICE_STRINGAperSERVICE);
-  if (SCANSIONE_IN_CORSO == "SI") RISPOSTA_SCANSIONE();
-  if (RICERCA_CODICE_IN_CORSO == "SI") RISPOSTA_SCANSIONE();
-  if (AUTOSELEZIONE_ATTIVA == "SI") call(AUTOSELEZIONE_RICEVUTO);
-  if (ATTESA_TIPO_MODULO == "SI") call(AUTOSELEZIONE_TIPO_MODULO);
-  if (AVANZATE2_APERTO == -1) call(AVANZATE2_GRAFICA_PER_AVANZATE2);
-  if (SERVICE_APERTO == "SI") call(SERVICE_SERVIS_DUE);
-  if (DALI_IN_ATTESA == "SI") call(DALI_RIC);
+  try {
+    if (CLIMA_APERTO == "SI") call(Z_CLIMA_CONTROLLI);
+    if (SERVICE_APERTO == "SI") call(SERVICE_STRINGAperSERVICE);
+    if (SCANSIONE_IN_CORSO == "SI") RISPOSTA_SCANSIONE();
+    if (RICERCA_CODICE_IN_CORSO == "SI") RISPOSTA_SCANSIONE();
+    if (AUTOSELEZIONE_ATTIVA == "SI") call(AUTOSELEZIONE_RICEVUTO);
+    if (ATTESA_TIPO_MODULO == "SI") call(AUTOSELEZIONE_TIPO_MODULO);
+    if (AVANZATE2_APERTO == -1) call(AVANZATE2_GRAFICA_PER_AVANZATE2);
+    if (SERVICE_APERTO == "SI") call(SERVICE_SERVIS_DUE);
+    if (DALI_IN_ATTESA == "SI") call(DALI_RIC);
+  } catch (const std::exception& e) {
+    qWarning("Reception: a listener failed on %s: %s", qPrintable(STRINGA_RICEVUTA), e.what());
+  }
 }
 
 // Type answers ("8" frames with answer code "FF" and a right checksum) of the

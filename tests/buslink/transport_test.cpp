@@ -11,6 +11,7 @@
 #include "buslink/transport.h"
 #include "fixtures/fake_programmer.h"
 #include "fixtures/print_qt.h"
+#include "platform/database.h"
 #include "platform/waits.h"
 #include "shared/variabili_bus.h"
 #include "shell/mdiform1.h"
@@ -313,4 +314,30 @@ TEST_F(BusLink, SerialDiversionsToTheProjectFileAndTheGraph) {
   EXPECT_EQ(plotted, (QList<int>{'O', 'K', 255}));
   EXPECT_EQ(CAMPIONI_GRAFICO[3], "255");
   EXPECT_EQ(CONFERMA_PROGRAMMATORE, "NO");
+}
+
+TEST_F(BusLink, AListenerThatFailsLosesItsFrameOnlyOnBothRoads) {
+  // A listener that looks something up in the project while none is open
+  // gets a database error. Reception must go on with the next characters,
+  // from the LAN link and from the serial port alike.
+  openSerial();
+  connectLan();
+  QStringList log;
+  DALI_IN_ATTESA = "SI";
+  bus_hooks::DALI_RIC = [&] {
+    log << STRINGA_RICEVUTA;
+    if (STRINGA_RICEVUTA == "(1E600000055]") {
+      db::Recordset rs;
+      rs.Open("Select * From nick", main.CN);
+    }
+  };
+  fake.sendTcp("(1E600000055](366000000AA]");
+  ASSERT_TRUE(waitFor([&] { return log.size() == 2; }));
+  EXPECT_EQ(log, (QStringList{"(1E600000055]", "(366000000AA]"}));
+
+  MODO_LAN = "N0";
+  log.clear();
+  fake.sendPty("(1E600000055](366000000AA]");
+  ASSERT_TRUE(waitFor([&] { return log.size() == 2; }));
+  EXPECT_EQ(log, (QStringList{"(1E600000055]", "(366000000AA]"}));
 }
