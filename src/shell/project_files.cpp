@@ -239,6 +239,16 @@ void Form1::APRI_BACKUP() {
 }
 
 void Form1::mostraPaginaPrincipale() {
-  Forms::get<Form3>().Show();
+  try {
+    Forms::get<Form3>().Show();
+  } catch (const db::Error& e) {
+    // The page could not list the project (a table it reads is missing or
+    // damaged): it goes again, the project is released and the start window
+    // stays, so the user can open another file.
+    if (Forms::isLoaded<Form3>()) Forms::get<Form3>().Unload();
+    Forms::get<MDIForm1>().CHIUDI_DATABASE();
+    avvisa("Il progetto \"" + NOME_PROGETTO + "\" non si può preparare.\r\n\r\n(" + e.message() + ")");
+    return;
+  }
   Unload(vbFormCode);
 }

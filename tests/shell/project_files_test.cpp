@@ -357,3 +357,32 @@ TEST(ProjectFiles, OpenOldOfABrokenBackupStaysOnTheStartWindow) {
   EXPECT_TRUE(Forms::isLoaded<Form1>());
   EXPECT_FALSE(Forms::isLoaded<Form3>());
 }
+
+TEST(ProjectFiles, ProjectWhoseMainPageCannotBeFilledStaysOnTheStartWindow) {
+  // A project file that passes the opening but lacks a table the main page
+  // reads (here the module settings): the user is told, and the start
+  // window stays.
+  createProject("Prova");
+  Forms::get<Form3>().Unload();
+  QTest::qWait(1);
+  mainWindow().CHIUDI_DATABASE();
+  {
+    db::Connection cn = db::Engine().NewConnection();
+    cn.Open(projectFile("Prova", "Prova(Ver ).ZTP"));
+    cn.Execute("DROP TABLE attive");
+    cn.Close();
+  }
+  dialogs::clearShown();
+
+  openFromLauncher(0, programPath("Prova", "Prova(Ver ).ZTP"));
+
+  const dialogs::Shown& m = lastMessage();
+  EXPECT_TRUE(m.prompt.startsWith("Il progetto \"Prova(Ver 1)\" non si può preparare")) << m.prompt.toStdString();
+  EXPECT_EQ(m.title, "A T T E N Z I O N E");
+  EXPECT_TRUE(Forms::isLoaded<Form1>());
+  EXPECT_FALSE(Forms::isLoaded<Form3>());
+  EXPECT_FALSE(connection().isOpen());
+  // Nothing of the project is lost: the new version and the backup are there.
+  EXPECT_TRUE(QFile::exists(projectFile("Prova", "Prova(Ver 1).ZTP")));
+  EXPECT_TRUE(QFile::exists(projectFile("Prova", "OLD/Prova(Ver ).KVB")));
+}
