@@ -209,9 +209,15 @@ class KeyFilter : public QObject {
   }
 
  private:
-  // Character code of a key press, -1 for keys that type nothing.
+  // Character code of a key press, -1 for keys that type nothing. Tab
+  // moves the focus and Delete deletes: neither is a typed character, even
+  // where the keyboard gives them one ("\t", DEL), so a filter that drops
+  // what it does not know must not see them.
   static int keyCode(const QKeyEvent* ke) {
     switch (ke->key()) {
+      case Qt::Key_Tab:
+      case Qt::Key_Backtab:
+      case Qt::Key_Delete: return -1;
       case Qt::Key_Backspace: return 8;
       case Qt::Key_Return:
       case Qt::Key_Enter: return 13;
@@ -221,7 +227,7 @@ class KeyFilter : public QObject {
     const QString t = ke->text();
     if (t.size() != 1) return -1;
     const int c = t[0].unicode();
-    return c > 255 ? -1 : c;
+    return (c > 255 || c == 127) ? -1 : c;
   }
 
   std::function<void(int&)> handler;
