@@ -170,10 +170,29 @@ void onComboClick(QComboBox* box, std::function<void()> handler) {
   });
 }
 
+namespace {
+// A list reports a click's change of row when the button goes down and the
+// click itself when it comes up, in separate turns of the event loop: the
+// guard is cleared at each press instead of after the turn, so it still
+// holds the row at the release.
+class PressClearsGuard : public QObject {
+ public:
+  PressClearsGuard(QObject* parent, std::shared_ptr<ClickGuard> g) : QObject(parent), guard(std::move(g)) {}
+  bool eventFilter(QObject*, QEvent* ev) override {
+    if (ev->type() == QEvent::MouseButtonPress) guard->justRan = -1;
+    return false;
+  }
+
+ private:
+  std::shared_ptr<ClickGuard> guard;
+};
+}  // namespace
+
 void onListClick(QListWidget* list, std::function<void()> handler) {
   auto guard = std::make_shared<ClickGuard>();
+  list->viewport()->installEventFilter(new PressClearsGuard(list, guard));
   QObject::connect(list, &QListWidget::currentRowChanged, list, [guard, handler](int r) {
-    ranFor(guard, r);
+    guard->justRan = r;
     handler();
   });
   QObject::connect(list, &QListWidget::itemClicked, list, [guard, handler, list](QListWidgetItem* item) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -49,4 +50,35 @@ TEST(KeyHandler, EditingAndFocusKeysAreNotTypedCharacters) {
   EXPECT_TRUE(w.next->hasFocus());
   QTest::keyClick(w.next, Qt::Key_Backtab, Qt::ShiftModifier);
   EXPECT_TRUE(w.filtered->hasFocus());
+}
+
+TEST(ListClick, OneUserClickRunsTheHandlerOnce) {
+  QListWidget list;
+  list.addItems({"uno", "due", "tre"});
+  list.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+  int runs = 0;
+  events::onListClick(&list, [&] { ++runs; });
+
+  // The button goes down and comes up in separate turns of the event loop,
+  // as a real click does.
+  auto clickRow = [&](int row) {
+    const QPoint at = list.visualItemRect(list.item(row)).center();
+    QTest::mousePress(list.viewport(), Qt::LeftButton, {}, at);
+    QTest::qWait(30);
+    QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, at);
+    QTest::qWait(30);
+  };
+  clickRow(1);
+  EXPECT_EQ(runs, 1) << "a new row";
+  clickRow(1);
+  EXPECT_EQ(runs, 2) << "the row already chosen";
+
+  // Set from code: runs once, and only when the row changes.
+  list.setCurrentRow(2);
+  list.setCurrentRow(2);
+  EXPECT_EQ(runs, 3);
+  // A user's click on the row code chose still runs it.
+  clickRow(2);
+  EXPECT_EQ(runs, 4);
 }
