@@ -170,10 +170,29 @@ void onComboClick(QComboBox* box, std::function<void()> handler) {
   });
 }
 
+namespace {
+// A list reports a click's change of row when the button goes down and the
+// click itself when it comes up, in separate turns of the event loop: the
+// guard is cleared at each press instead of after the turn, so it still
+// holds the row at the release.
+class PressClearsGuard : public QObject {
+ public:
+  PressClearsGuard(QObject* parent, std::shared_ptr<ClickGuard> g) : QObject(parent), guard(std::move(g)) {}
+  bool eventFilter(QObject*, QEvent* ev) override {
+    if (ev->type() == QEvent::MouseButtonPress) guard->justRan = -1;
+    return false;
+  }
+
+ private:
+  std::shared_ptr<ClickGuard> guard;
+};
+}  // namespace
+
 void onListClick(QListWidget* list, std::function<void()> handler) {
   auto guard = std::make_shared<ClickGuard>();
+  list->viewport()->installEventFilter(new PressClearsGuard(list, guard));
   QObject::connect(list, &QListWidget::currentRowChanged, list, [guard, handler](int r) {
-    ranFor(guard, r);
+    guard->justRan = r;
     handler();
   });
   QObject::connect(list, &QListWidget::itemClicked, list, [guard, handler, list](QListWidgetItem* item) {
@@ -209,9 +228,15 @@ class KeyFilter : public QObject {
   }
 
  private:
-  // Character code of a key press, -1 for keys that type nothing.
+  // Character code of a key press, -1 for keys that type nothing. Tab
+  // moves the focus and Delete deletes: neither is a typed character, even
+  // where the keyboard gives them one ("\t", DEL), so a filter that drops
+  // what it does not know must not see them.
   static int keyCode(const QKeyEvent* ke) {
     switch (ke->key()) {
+      case Qt::Key_Tab:
+      case Qt::Key_Backtab:
+      case Qt::Key_Delete: return -1;
       case Qt::Key_Backspace: return 8;
       case Qt::Key_Return:
       case Qt::Key_Enter: return 13;
@@ -221,7 +246,7 @@ class KeyFilter : public QObject {
     const QString t = ke->text();
     if (t.size() != 1) return -1;
     const int c = t[0].unicode();
-    return c > 255 ? -1 : c;
+    return (c > 255 || c == 127) ? -1 : c;
   }
 
   std::function<void(int&)> handler;

@@ -104,8 +104,24 @@ void Form::setTop(double t) { twips::setTop(this, t); }
 void Form::setWidth(double t) { twips::setWidth(this, t); }
 void Form::setHeight(double t) { twips::setHeight(this, t); }
 
+namespace {
+// The window of the program that was activated last. Form_Activate runs when
+// the focus comes to a window from another window of the program (or to a
+// window just shown), not when the user comes back from another program:
+// a window that resets itself on activation must keep what the user did.
+QPointer<Form>& lastActivated() {
+  static QPointer<Form> f;
+  return f;
+}
+}  // namespace
+
 bool Form::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && loaded_) Form_Activate();
+  if (e->type() == QEvent::WindowActivate && loaded_ && lastActivated() != this) {
+    lastActivated() = this;
+    Form_Activate();
+  }
+  // A hidden window is activated anew when it is shown again.
+  if (e->type() == QEvent::Hide && lastActivated() == this) lastActivated() = nullptr;
   return QWidget::event(e);
 }
 

@@ -1,6 +1,7 @@
 // Window lifecycle: default instances, load once, modal show, unload modes.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -88,4 +89,27 @@ TEST(FormLifecycle, GeometryInTwipsKeepsTheValueSet) {
   EXPECT_EQ(w.Width(), 10001);
   EXPECT_EQ(w.Left(), 1234.5);
   EXPECT_EQ(w.width(), 667);
+}
+
+TEST(FormLifecycle, ActivateRunsWhenTheFocusMovesBetweenTheProgramsWindows) {
+  auto activations = [] { return std::count(Log::events.begin(), Log::events.end(), "activate"); };
+  Window& w = Forms::get<Window>();
+  w.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  EXPECT_EQ(activations(), 1);
+
+  // The user goes to another program and comes back: the window only gets
+  // the system's deactivate and activate, and its own Activate does not run.
+  QEvent away(QEvent::WindowDeactivate), back(QEvent::WindowActivate);
+  QApplication::sendEvent(&w, &away);
+  QApplication::sendEvent(&w, &back);
+  EXPECT_EQ(activations(), 1);
+
+  // Another window of the program was active in between: it runs again.
+  Form* other = Forms::byName("Other");
+  other->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(other));
+  w.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  EXPECT_EQ(activations(), 2);
 }
