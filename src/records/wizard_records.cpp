@@ -71,6 +71,9 @@ void MDIForm1::MODIFICA_nick_per_wizz(const QString& N_CODICE, const QString& ca
 }
 
 void MDIForm1::CANCELLA_WIZZ(const QString& SELEZIONATO) {
+  // Links and points of no wizard carry an empty number: an empty number
+  // names no wizard and must not reach them.
+  if (SELEZIONATO.trimmed().isEmpty()) return;
   const QString numero = db::sqlText(SELEZIONATO);
   CN.Execute("Delete From associazioni WHERE num_wizard = " + numero);
   RS.Open("Select * From nick WHERE  num_wizard = " + numero + " Order by ID", CN);

@@ -9,6 +9,7 @@
 #include "fixtures/link_fixture.h"
 #include "fixtures/point_list_fixture.h"
 #include "platform/controls.h"
+#include "records/module_record_builder.h"
 #include "shared/variabili_elenchi.h"
 #include "shared/variabili_liste.h"
 #include "shared/variabili_links.h"
@@ -143,6 +144,32 @@ TEST(WizardRecords, AddReadNameListAndDelete) {
   EXPECT_EQ(scalar("SELECT stato FROM wizz WHERE ID = 6"), "K");
   m.ELENCO_wizz();
   EXPECT_EQ(s.List1->count(), 0);
+}
+
+// A wizard number that names no wizard (nothing picked in the list, or the
+// empty number a plain link reads back) deletes nothing: the links and point
+// names that belong to no wizard carry an empty number too.
+TEST(WizardRecords, AnEmptyWizardNumberDeletesNothing) {
+  newProject();
+  MDIForm1& m = mainWindow();
+  record_builder::newModule("000111", 16);
+  m.AGGIUNGI_MODIFICA_MODULO("000111", "");
+  m.azzera_per_link();
+  LINK_IDENTIFICATIVO_RX = "000111/1";
+  LINK_OUT_RX = "1";
+  LINK_IDENTIFICATIVO_TX = "000111/2";
+  LINK_IN_TX = "2";
+  LINK_MODO = "000000000";
+  QString numero = "0", azione = "0";
+  m.AGGIUNGI_LINK(numero, azione);
+  insertRow("wizz", {{"ID", "1"}, {"nome", "Sera"}, {"stato", ""}, {"ris3", "SCENARI"}});
+  const QString before = dump(connection());
+  for (const QString& nessuno : {QString(), QStringLiteral(" ")}) {
+    m.CANCELLA_WIZZ(nessuno);
+    EXPECT_EQ(dump(connection()), before);
+  }
+  EXPECT_EQ(scalar("SELECT nick FROM nick WHERE campo = '9'"), "Punto 9");
+  EXPECT_EQ(count("associazioni"), 1);
 }
 
 }  // namespace
