@@ -417,14 +417,31 @@ void Connection::Close() {
   }
 }
 
-Transaction::Transaction(Connection& cn) : cn_(cn) { cn_.BeginTrans(); }
+Transaction::Transaction(Connection& cn) : cn_(cn) {
+  if (!cn_.inTransaction()) {
+    cn_.BeginTrans();
+    return;
+  }
+  static int64_t counter = 0;
+  savepoint_ = QStringLiteral("nested_%1").arg(++counter);
+  cn_.Execute("SAVEPOINT " + savepoint_);
+}
 
 Transaction::~Transaction() {
-  if (!done_) cn_.TryExecute("ROLLBACK");
+  if (done_) return;
+  if (savepoint_.isEmpty()) {
+    cn_.TryExecute("ROLLBACK");
+    return;
+  }
+  cn_.TryExecute("ROLLBACK TO " + savepoint_);
+  cn_.TryExecute("RELEASE " + savepoint_);
 }
 
 void Transaction::commit() {
-  cn_.CommitTrans();
+  if (savepoint_.isEmpty())
+    cn_.CommitTrans();
+  else
+    cn_.Execute("RELEASE " + savepoint_);
   done_ = true;
 }
 

@@ -134,7 +134,9 @@ class Connection {
 };
 
 // A transaction for the lifetime of the object: committed by commit(),
-// rolled back when the object goes away without it.
+// rolled back when the object goes away without it. Inside a transaction
+// that is already open it is a savepoint of it: its rollback undoes only its
+// own work, and its commit leaves the rest to the outer transaction.
 class Transaction {
  public:
   explicit Transaction(Connection& cn);
@@ -145,6 +147,7 @@ class Transaction {
 
  private:
   Connection& cn_;
+  QString savepoint_;  // empty for an outermost transaction
   bool done_ = false;
 };
 

@@ -3,8 +3,6 @@
 // project file or none does, so a failure half-way (a full disk, a locked
 // file) leaves no half-numbered or half-copied table behind.
 
-#include <optional>
-
 #include "platform/database.h"
 
 namespace records {
@@ -13,8 +11,7 @@ namespace records {
 // Inside a transaction of the caller the rows become part of it.
 template <class Edits>
 void storeAllOrNothing(db::Connection& cn, db::Recordset& rs, Edits edits) {
-  std::optional<db::Transaction> own;
-  if (!cn.inTransaction()) own.emplace(cn);
+  db::Transaction own(cn);
   try {
     edits();
     rs.Update();
@@ -22,7 +19,7 @@ void storeAllOrNothing(db::Connection& cn, db::Recordset& rs, Edits edits) {
     rs.CancelUpdate();  // the failed row must not be stored later
     throw;
   }
-  if (own) own->commit();
+  own.commit();
 }
 
 }  // namespace records

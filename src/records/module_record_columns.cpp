@@ -57,19 +57,15 @@ void readLogicGroups(db::Recordset& rs) {
   LOGICA_PRESENTE = "SI";
 }
 
-WriteScope::WriteScope(db::Connection& cn, db::Recordset& rs) : cn_(cn), rs_(rs) {
-  cn_.Execute("SAVEPOINT module_record");
-}
+WriteScope::WriteScope(db::Connection& cn, db::Recordset& rs) : transaction_(cn), rs_(rs) {}
 
+// The transaction rolls itself back when it was not kept.
 WriteScope::~WriteScope() {
-  if (kept_) return;
-  rs_.CancelUpdate();
-  cn_.TryExecute("ROLLBACK TO module_record");
-  cn_.TryExecute("RELEASE module_record");
+  if (!kept_) rs_.CancelUpdate();
 }
 
 void WriteScope::keep() {
-  cn_.Execute("RELEASE module_record");
+  transaction_.commit();
   kept_ = true;
 }
 

@@ -46,7 +46,7 @@ class WriteScope {
   WriteScope& operator=(const WriteScope&) = delete;
 
  private:
-  db::Connection& cn_;
+  db::Transaction transaction_;
   db::Recordset& rs_;
   bool kept_ = false;
 };

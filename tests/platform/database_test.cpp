@@ -233,6 +233,27 @@ TEST(DatabaseExecute, TransactionRollsBackUnlessCommitted) {
   EXPECT_EQ(d.at("SELECT count(*) FROM t"), "0");
 }
 
+TEST(DatabaseExecute, TransactionInsideATransactionUndoesOnlyItsOwnWork) {
+  Db d;
+  {
+    db::Transaction outer(d.cn);
+    d.cn.Execute("DELETE FROM t WHERE rowid = 1");
+    {
+      db::Transaction inner(d.cn);  // an operation that fails half-way
+      d.cn.Execute("DELETE FROM t");
+    }
+    EXPECT_EQ(d.at("SELECT count(*) FROM t"), "2");
+    {
+      db::Transaction inner(d.cn);
+      d.cn.Execute("DELETE FROM t WHERE rowid = 2");
+      inner.commit();
+    }
+    EXPECT_TRUE(d.cn.inTransaction());  // the outer one decides
+  }
+  // The outer transaction was not committed: nothing of it stays.
+  EXPECT_EQ(d.at("SELECT count(*) FROM t"), "3");
+}
+
 // ---- recordset semantics, one case a row ----
 
 TEST(DatabaseRecordset, Semantics) {
