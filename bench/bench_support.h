@@ -6,11 +6,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <map>
 #include <string>
 
+#include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/single_instance.h"
@@ -33,7 +33,7 @@ class Environment {
   static void setPlatform() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   }
-  QApplication app_;
+  Application app_;
   QTemporaryDir root_;
 };
 

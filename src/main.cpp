@@ -1,12 +1,11 @@
 // Starts Qt and loads the start window; the program ends when its last
 // window is unloaded.
-#include <QApplication>
-
+#include "platform/application.h"
 #include "platform/form.h"
 #include "shell/form1.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  Application app(argc, argv);
   app.setApplicationName("KORVO");
   app.setQuitOnLastWindowClosed(false);  // windows end the program by unloading
   Form1& start = Forms::get<Form1>();

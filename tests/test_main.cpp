@@ -3,9 +3,9 @@
 // and a data root of its own in a temporary folder.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QTemporaryDir>
 
+#include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/single_instance.h"
@@ -14,7 +14,7 @@
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
-  QApplication app(argc, argv);
+  Application app(argc, argv);
   QTemporaryDir root;
   paths::setRoot(root.path());
   dialogs::useScript(true);

@@ -1,0 +1,29 @@
+#include "platform/application.h"
+
+#include <exception>
+
+#include "platform/database.h"
+#include "platform/dialogs.h"
+#include "shared/variabili.h"
+
+namespace {
+
+void report(const QString& what) {
+  qWarning("error in an event handler: %s", qPrintable(what));
+  // The operation stops here; what it had already stored stays stored.
+  const QString title = VARIABILI::MSG[49].isEmpty() ? QStringLiteral("ATTENZIONE") : VARIABILI::MSG[49];
+  dialogs::MsgBox("Operazione non riuscita:\r\n" + what, dialogs::vbExclamation, title);
+}
+
+}  // namespace
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const db::Error& e) {
+    report(e.message());
+  } catch (const std::exception& e) {
+    report(QString::fromLocal8Bit(e.what()));
+  }
+  return false;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The Qt application of the program. An error that escapes a window's event
+// handler (a database that fails under a click or a timer tick) is shown to
+// the user and the program goes on, instead of ending with the error.
+
+#include <QApplication>
+
+class Application : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* receiver, QEvent* event) override;
+};
