@@ -54,6 +54,9 @@ bool makePath(const QString& dir) { return QDir().mkpath(local(dir)); }
 bool FileCopy(const QString& from, const QString& to) {
   const QString src = local(from), dst = local(to);
   if (!QFileInfo(src).isFile()) return false;
+  // A copy onto itself has nothing to do (removing the target first would
+  // delete the file).
+  if (QFileInfo(src).canonicalFilePath() == QFileInfo(dst).canonicalFilePath()) return true;
   if (QFileInfo::exists(dst) && !QFile::remove(dst)) return false;
   return QFile::copy(src, dst);
 }
