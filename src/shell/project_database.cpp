@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <sqlite3.h>
+
 #include "platform/database.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
@@ -287,6 +289,13 @@ bool MDIForm1::APRI_DATABASE(const QString& p) {
     CN.Open(paths::local(CARTELLA_PROGETTO + "\\" + NOME_PROGETTO + ext));
   } catch (const db::Error& e) {
     erroreDatabase_ = e.message();
+    CN.Close();
+    return false;
+  }
+  // SQLite opens a write-protected file read-only without a word; every
+  // later save would then fail. Refuse it now, with the reason.
+  if (sqlite3_db_readonly(CN.handle(), "main") == 1) {
+    erroreDatabase_ = "il file del progetto è protetto da scrittura";
     CN.Close();
     return false;
   }
