@@ -6,8 +6,6 @@
 #include <QDir>
 #include <QLineEdit>
 
-#include <QFile>
-
 #include "platform/database.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
@@ -192,10 +190,6 @@ void Form1::APRI_CON_VERSIONE() {
     avvisa("Il progetto è gia aperto in un'altra applicazione\r\nChiuderla e riprovare");
     return;
   }
-  // The new version is the working copy: it must be writable even when the
-  // file it comes from was write-protected (a copy keeps the permissions).
-  QFile::setPermissions(paths::local(nuovo), QFile::permissions(paths::local(nuovo)) |
-                                                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   if (!paths::FileCopy(vecchio, backup) || !paths::Kill(vecchio)) {
     avvisa("Esiste già ");
     return;

@@ -241,19 +241,6 @@ TEST(ProjectFiles, ReopeningKeepsTheChannelsAndPreferences) {
   EXPECT_EQ(ELENCO_PREFERENZE[1][1], "False");
 }
 
-TEST(ProjectFiles, NewVersionOfAWriteProtectedFileIsWritable) {
-  createProject("Prova");
-  Forms::get<Form3>().Unload();
-  mainWindow().CHIUDI_DATABASE();
-  const QString file = projectFile("Prova", "Prova(Ver ).ZTP");
-  ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-
-  openFromLauncher(0, programPath("Prova", "Prova(Ver ).ZTP"));
-
-  EXPECT_EQ(NOME_PROGETTO, "Prova(Ver 1)");
-  EXPECT_TRUE(QFile::permissions(projectFile("Prova", "Prova(Ver 1).ZTP")) & QFileDevice::WriteOwner);
-}
-
 TEST(ProjectFiles, FileThatIsNotAProjectIsRefusedAndLeftAsItWas) {
   struct Case {
     const char* name;
