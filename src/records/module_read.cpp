@@ -66,14 +66,10 @@ void readSettings(db::Recordset& rs, const QString& moduleCode) {
 void MDIForm1::LEGGI_MODULO(const QString& NUMERO) {
   FUNZIONI_COMUNI::DIMENSIONA_PUNTI(255);
   LOGICA_PRESENTE.clear();
-  RS.Open("Select * From nick WHERE codice =" + db::sqlText(NUMERO) + " Order by ID", CN);
-  if (RS.isEOF()) {
-    // Nothing read: the rest of the record stays as it was.
-    STATO_MODULO = "NUOVO_MODULO";
-    return;
-  }
-  NUM_PUNTI_MODULO = static_cast<int>(RS.RecordCount());
-  STATO_MODULO = "MODULO_ESISTENTE";
+  // Leaves the module's point rows in RS.
+  CONTROLLA_MODULO(NUMERO);
+  // Nothing read: the rest of the record stays as it was.
+  if (STATO_MODULO == QLatin1String("NUOVO_MODULO")) return;
   MODULO_NUO = RS.text("Ris") == QLatin1String("N") ? QStringLiteral("NUO") : QString();
   readPointRows(RS);
 
