@@ -22,8 +22,6 @@ int codeSum(const QString& s) {
   return sum;
 }
 
-// Two upper-case hexadecimal digits of a byte.
-QString hexByte(int v) { return QString::number(v & 0xFF, 16).toUpper().rightJustified(2, '0'); }
 
 // Hex of a number (rounded, halves to even), at least `width` digits.
 QString hexOf(double v, int width) {
@@ -83,21 +81,21 @@ void CALCOLA_CHECKSUM() {
   const QString rest = bare.mid(1);  // type, address, data and end character
   INDIRIZZO_INVIATO = Mid(rest, 2, 4);
   const int sum = 1 + codeSum(rest);
-  STRINGA_DA_INVIARE = "00" + bare.left(1) + hexByte(sum % 256) + rest + QChar(0);
+  STRINGA_DA_INVIARE = "00" + bare.left(1) + values::HexByte(sum % 256) + rest + QChar(0);
   CONFERMA_PROGRAMMATORE = "NO";
 }
 
 QString VERIFICA_CHECKSUM(const QString& frame) {
   const QString received = Mid(frame, 2, 2);
   const int sum = 1 + codeSum(Mid(frame, 4, 10));
-  return received == hexByte(sum % 256) ? QString() : QStringLiteral("ERRATA");
+  return received == values::HexByte(sum % 256) ? QString() : QStringLiteral("ERRATA");
 }
 
 QString CODICE_CONTROLLO_MODULO(const QString& moduleCode) {
   int sum = 0;
   const QString code = moduleCode.left(6);
   for (int i = 0; i < code.size(); ++i) sum += code[i].unicode() << (i + 1);
-  return hexByte(sum % 256);
+  return values::HexByte(sum % 256);
 }
 
 // ---- conversions ----

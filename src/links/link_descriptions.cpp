@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <array>
 
+#include "platform/controls.h"
 #include "link_editor/form9.h"
 #include "platform/database.h"
 #include "platform/values.h"
@@ -248,10 +249,7 @@ void MDIForm1::LEGGI_ASSOCIATI_A_UTILIZZATORE(const QString& da_quale_form) {
     const QString description = describer.describe(c, v, RS.text("identificativoTX"), skip);
     if (skip) continue;  // the row stays empty but counts
     const QString kind = kindText(c, v);
-    if (list) {
-      auto* item = new QListWidgetItem(eventBracket(RS) + description, list);
-      item->setData(Qt::UserRole, QVariant::fromValue<qint64>(RS.integer("ID")));
-    }
+    if (list) events::addItem(list, eventBracket(RS) + description, RS.integer("ID"));
     std::vector<QString>& row = ASSOCIATI_A_UTILIZZATORE[i];
     row[0] = description;
     row[1] = QString::number(RS.integer("ID"));

@@ -4,6 +4,7 @@
 
 #include <QListWidget>
 
+#include "platform/controls.h"
 #include "buslink/funzioni_calcolo.h"
 #include "link_editor/form9.h"
 #include "platform/values.h"
@@ -39,11 +40,6 @@ size_t finoAllUltimoNominato(const std::vector<Messaggio>& msg) {
   for (size_t i = 0; i < msg.size(); ++i)
     if (!msg[i].nome.isEmpty()) n = i + 1;
   return n;
-}
-
-void aggiungi(QListWidget* list, const QString& testo, qlonglong dato) {
-  auto* item = new QListWidgetItem(testo, list);
-  item->setData(Qt::UserRole, dato);
 }
 
 QString canale(const Messaggio& m) { return QString::number(m.numero) + "  " + m.nome; }
@@ -85,14 +81,14 @@ void MDIForm1::ELENCO_MESSAGGI() {
   if (msg.empty()) return;
   Form9& f = Forms::get<Form9>();
   svuota(true);
-  if (TIPO_MODULO == "2E") aggiungi(f.List1, MSG[489], 0);
+  if (TIPO_MODULO == "2E") events::addItem(f.List1, MSG[489], 0);
   const size_t n = finoAllUltimoNominato(msg);
   for (size_t i = 0; i < n; ++i) {
     if (TIPO_MODULO == "04") {
-      aggiungi(f.List1, canale(msg[i]), msg[i].numero);
+      events::addItem(f.List1, canale(msg[i]), msg[i].numero);
     } else {
-      aggiungi(f.List1, msg[i].nome.isEmpty() ? QStringLiteral("SENZA NOME") : msg[i].nome, msg[i].numero);
-      aggiungi(f.List2, "--", msg[i].numero);
+      events::addItem(f.List1, msg[i].nome.isEmpty() ? QStringLiteral("SENZA NOME") : msg[i].nome, msg[i].numero);
+      events::addItem(f.List2, "--", msg[i].numero);
     }
   }
 }
@@ -104,7 +100,7 @@ void MDIForm1::ELENCO_MESSAGGI_SCELTI_1E() {
   svuota(true);
   for (const Messaggio& m : msg) {
     if (m.nome.isEmpty()) continue;
-    aggiungi(f.List1, m.nome, m.numero);
+    events::addItem(f.List1, m.nome, m.numero);
     // Four messages to a hexadecimal digit, the first in its lowest bit.
     const int64_t b = m.numero % 4 == 0 ? 4 : m.numero % 4;
     const QString cifra = Mid(LINK_DATO13, int((m.numero - 1) / 4) + 1, 1);
@@ -118,9 +114,9 @@ void MDIForm1::ELENCO_MESSAGGI_SCELTI_2E() {
   if (msg.empty()) return;
   Form9& f = Forms::get<Form9>();
   svuota(false);
-  aggiungi(f.List1, MSG[489], 0);
+  events::addItem(f.List1, MSG[489], 0);
   for (const Messaggio& m : msg)
-    if (!m.nome.isEmpty()) aggiungi(f.List1, m.nome, m.numero);
+    if (!m.nome.isEmpty()) events::addItem(f.List1, m.nome, m.numero);
   if (Mid(LINK_MODO, 4, 1) == "1") f.List1->item(0)->setSelected(true);
   // Only named messages are listed, so a stored number is found by the
   // message number the item carries, not by its position.
@@ -134,8 +130,8 @@ void MDIForm1::ELENCO_MESSAGGI_SCELTI_3E() {
   svuota(true);
   const size_t n = finoAllUltimoNominato(msg);
   for (size_t i = 0; i < n; ++i) {
-    aggiungi(f.List1, msg[i].nome.isEmpty() ? QStringLiteral("SENZA NOME") : msg[i].nome, msg[i].numero);
-    aggiungi(f.List2, "--", msg[i].numero);
+    events::addItem(f.List1, msg[i].nome.isEmpty() ? QStringLiteral("SENZA NOME") : msg[i].nome, msg[i].numero);
+    events::addItem(f.List2, "--", msg[i].numero);
   }
   for (int64_t v : coppie(1, 11)) seleziona(f.List1, v - 1);
   for (int64_t v : coppie(11, 21)) seleziona(f.List2, v - 1);
@@ -146,6 +142,6 @@ void MDIForm1::ELENCO_MESSAGGI_SCELTI_DMX() {
   if (msg.empty()) return;
   Form9& f = Forms::get<Form9>();
   svuota(true);
-  for (const Messaggio& m : msg) aggiungi(f.List1, canale(m), m.numero);
+  for (const Messaggio& m : msg) events::addItem(f.List1, canale(m), m.numero);
   for (int64_t v : coppie(1, 23)) seleziona(f.List1, v - 1);
 }

@@ -80,7 +80,6 @@ Masks conditionMasks(const QString& soloSe) {
   return m;
 }
 
-QString hexByte(int v) { return QString::number(v, 16).toUpper().rightJustified(2, '0'); }
 
 }  // namespace
 
@@ -117,8 +116,8 @@ void COMPONI_PROG2() {
 void COMPONI_PROG_MASCHERA() {
   const Masks m = conditionMasks(LINK_SOLO_SE);
   QString masks;
-  for (int v : m.on) masks += hexByte(v);
-  for (int v : m.off) masks += hexByte(v);
+  for (int v : m.on) masks += values::HexByte(v);
+  for (int v : m.off) masks += values::HexByte(v);
   LINK_PROG1 = "_" + receiverAddress() + transmitterAddress() + H(LINK_IN_TX) + B(LINK_MODO) + B(LINK_SETTIMANA) +
                H(LINK_GIORNO) + masks + H(LINK_ON) + H(LINK_OFF) + H(LINK_OUT_RX) + H(LINK_ORA) + "01";
   // The extended second string carries no transmitter address; its times

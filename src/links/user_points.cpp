@@ -34,11 +34,6 @@ void aggiungiPunto(const db::Recordset& rs) {
                                                   rs.text("codice"), QString());
 }
 
-// Calls `f` on every row of `rs`, from the first.
-void perOgniRiga(db::Recordset& rs, const std::function<void()>& f) {
-  if (rs.RecordCount() == 0) return;
-  for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext()) f();
-}
 
 // Runs one step of the build; a database error skips that step only, so one
 // unreadable group does not leave the user without the rest of the list.
@@ -53,7 +48,7 @@ void passoTollerante(const char* nome, const std::function<void()>& passo) {
 // Three output points of an RGB module (campo 9, 10, 11) as one entry.
 void passoRgb(db::Recordset& rs) {
   QString id, filo, tipo, ris, codice, testo;
-  perOgniRiga(rs, [&] {
+  db::forEachRow(rs, [&] {
     if (rs.text("tipologia") != "RGB") return;
     const QString campo = rs.text("campo");
     if (campo == "9") {
@@ -76,7 +71,7 @@ void passoRgb(db::Recordset& rs) {
 void passoModuli(db::Recordset& rs, const db::Connection& cn, const QString& tipo, const QString& testo,
                  const QString& genere, bool soloIlPrimo, bool escludiSlave) {
   rs.Open("Select * From attive WHERE substr(codice,5,2) LIKE " + db::sqlText(tipo), cn);
-  perOgniRiga(rs, [&] {
+  db::forEachRow(rs, [&] {
     if (soloIlPrimo && rs.position() > 0) return;
     if (escludiSlave && rs.text("nome") == "SLAVE") return;
     FUNZIONI_COMUNI::AGGIUNGI_UTILIZZATORE_A_ELENCO(rs.text("ID"), testo + " di " + rs.text("nome"), QString(),
@@ -97,7 +92,7 @@ void MDIForm1::CARICA_PUNTI_UTILIZZATORI() {
   if (RS.RecordCount() > 0) {
     passoRgb(RS);
     passoTollerante("dimmers", [&] {
-      perOgniRiga(RS, [&] {
+      db::forEachRow(RS, [&] {
         const QString t = RS.text("tipologia");
         if (t == "DIMMER" || t == "DIMMER_N") aggiungiPunto(RS);
       });
@@ -121,7 +116,7 @@ void MDIForm1::CARICA_PUNTI_UTILIZZATORI() {
         [](const QString& t) { return t == "IR"; },
     };
     for (const auto& nelGruppo : gruppi)
-      perOgniRiga(RS, [&] {
+      db::forEachRow(RS, [&] {
         if (nelGruppo(RS.text("tipologia"))) aggiungiPunto(RS);
       });
   });
@@ -132,7 +127,7 @@ void MDIForm1::CARICA_PUNTI_UTILIZZATORI() {
   passoTollerante("DMX", [&] { passoModuli(RS, CN, "04", "Canale DMX", "DMX", false, false); });
   passoTollerante("MODBUS", [&] {
     RS.Open("Select * From nick WHERE substr(codice,5,2) LIKE '7C'", CN);
-    perOgniRiga(RS, [&] {
+    db::forEachRow(RS, [&] {
       if (RS.text("nick").isEmpty()) return;
       FUNZIONI_COMUNI::AGGIUNGI_UTILIZZATORE_A_ELENCO(RS.text("ID"), "MODBUS " + RS.text("nick"),
                                                       RS.text("numero_filo"), RS.text("tipologia"), RS.text("Ris"),

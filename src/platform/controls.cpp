@@ -272,6 +272,16 @@ void clearItems(QComboBox* box) {
 
 qlonglong itemData(const QComboBox* box, int i) { return box->itemData(i).toLongLong(); }
 
+void addItem(QListWidget* list, const QString& text, qlonglong itemData) {
+  auto* item = new QListWidgetItem(text, list);
+  item->setData(Qt::UserRole, itemData);
+}
+
+qlonglong itemData(const QListWidget* list, int i) {
+  const QListWidgetItem* item = list->item(i);
+  return item ? item->data(Qt::UserRole).toLongLong() : 0;
+}
+
 }  // namespace events
 
 QList<QWidget*> controlsOf(QWidget* window) {

@@ -121,6 +121,9 @@ void addItem(QComboBox* box, const QString& text, qlonglong itemData = 0);
 void clearItems(QComboBox* box);
 // ItemData of item i (0 when the item has none).
 qlonglong itemData(const QComboBox* box, int i);
+// The same for a list box: the item keeps its ItemData in Qt::UserRole.
+void addItem(QListWidget* list, const QString& text, qlonglong itemData = 0);
+qlonglong itemData(const QListWidget* list, int i);
 
 }  // namespace events
 

@@ -351,4 +351,11 @@ class Engine {
   Connection NewConnection() const;
 };
 
+// Calls `f` on every row of `rs`, from the first.
+template <class F>
+void forEachRow(Recordset& rs, F f) {
+  if (rs.RecordCount() == 0) return;
+  for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext()) f();
+}
+
 }  // namespace db

@@ -92,6 +92,8 @@ QString Hex(int64_t n) {
   return QString::number(static_cast<qulonglong>(n), 16).toUpper();
 }
 
+QString HexByte(int n) { return QString::number(n & 0xFF, 16).toUpper().rightJustified(2, '0'); }
+
 QString Str(double n) {
   QString t = QString::number(n, 'g', 15);
   return n >= 0 ? " " + t : t;

@@ -29,6 +29,8 @@ inline int InStr(const QString& s, const QString& find) { return InStr(1, s, fin
 // Upper-case hexadecimal without leading zeros ("0" for 0); negative numbers
 // are written as their 32-bit two's complement.
 QString Hex(int64_t n);
+// Two upper-case hexadecimal digits of the low byte of n ("0A", "FF").
+QString HexByte(int n);
 // Number as text with a leading blank for non-negative numbers.
 QString Str(double n);
 QString Chr(int code);

@@ -10,6 +10,7 @@
 #include "records/batch_edit.h"
 #include "shared/variabili_liste.h"
 #include "shell/form3.h"
+#include "records/module_record_columns.h"
 #include "shell/mdiform1.h"
 
 using namespace VARIABILI;
@@ -26,13 +27,8 @@ bool hasLongPointList(const QString& type) {
   return type == "1E" || type == "2E" || type == "3E" || type == "04" || type == "7C";
 }
 
-// An output that takes a project-wide number: points 9 to 16 of every live
-// module except type "28".
 bool isNumberedOutput(const db::Recordset& rs) {
-  const QString type = typeCode(rs.text("codice"));
-  if (type == "FF" || type == "28") return false;
-  const double campo = rs.num("campo");
-  return campo >= 9 && campo <= 16;
+  return module_record::takesOutputNumber(rs.text("codice"), rs.num("campo"));
 }
 
 // The header line of a kind of point in the by-name finder.

@@ -12,6 +12,12 @@ using namespace VARIABILI;
 
 namespace module_record {
 
+bool takesOutputNumber(const QString& moduleCode, double point) {
+  const QString type = moduleCode.mid(4, 2);
+  if (type == QLatin1String("FF") || type == QLatin1String("28")) return false;
+  return point >= 9 && point <= 16;
+}
+
 const std::vector<PointColumn>& pointColumns() {
   static const std::vector<PointColumn> columns = {
       {"ID", &PUNTI_ID},         {"codice", &PUNTI_CODICE},

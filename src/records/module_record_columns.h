@@ -27,6 +27,10 @@ bool hasShiftedSet2(const QString& moduleCode);
 // whole numbers without a decimal point ("7", "2.5").
 QString numberText(double v);
 
+// Whether a point takes a project-wide output number (OUT_UNIVOCO): points
+// 9 to 16 of every live module except type "28".
+bool takesOutputNumber(const QString& moduleCode, double point);
+
 // Empties elements 1 to 4 of the three logic-group arrays.
 void clearLogicGroups();
 // Copies the logic groups of the first logiche_HW row of `rs` into the record

@@ -17,10 +17,6 @@ using namespace VARIABILI;
 
 namespace {
 
-// Points 9 to 16 are the outputs that get a project-wide number, except on
-// modules of type "28".
-bool numbersOutputs(const QString& moduleCode) { return moduleCode.mid(4, 2) != QLatin1String("28"); }
-bool isNumberedOutput(int point) { return point >= 9 && point <= 16; }
 
 void writePointColumns(db::Recordset& rs, int i) {
   rs("codice") = puntoDi(PUNTI_CODICE, i);
@@ -149,7 +145,7 @@ void MDIForm1::AGGIUNGI_MODIFICA_MODULO(const QString& N_CODICE, const QString& 
       RS.AddNew();
       RS("ID") = nextId++;
       RS("n_ins") = MODULO_N_INS;
-      if (numbersOutputs(N_CODICE) && isNumberedOutput(i)) RS("OUT_UNIVOCO") = ++MAX_OUT_UNIVOCO;
+      if (module_record::takesOutputNumber(N_CODICE, i)) RS("OUT_UNIVOCO") = ++MAX_OUT_UNIVOCO;
     }
     writePointColumns(RS, i);
     if (!appending) RS.MoveNext();

@@ -26,11 +26,6 @@ QString queryPuntiVivi(const QString& ordine) {
   return "Select * From nick WHERE substr(codice,5,2) not LIKE 'FF' ORDER BY " + ordine + " ASC";
 }
 
-template <class F>
-void perOgniRiga(db::Recordset& rs, F f) {
-  if (rs.RecordCount() == 0) return;
-  for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext()) f();
-}
 
 // Colours red every box among boxes[0 .. quanti-1] whose name stands twice.
 bool segnaDoppi(const std::vector<QLineEdit*>& boxes, int quanti) {
@@ -49,7 +44,7 @@ bool segnaDoppi(const std::vector<QLineEdit*>& boxes, int quanti) {
 
 void moduliDelCampione(db::Recordset& rs, TextArray<2>& lista) {
   int64_t i = 0;
-  perOgniRiga(rs, [&] {
+  db::forEachRow(rs, [&] {
     ++i;
     lista.set(rs.text("codice"), 1, i);
     lista.set(rs.text("nome"), 2, i);
@@ -65,7 +60,7 @@ void MDIForm1::CARICA_LISTA_PID() {
   QComboBox* combo = Forms::get<Z_CLIMA>().Combo_PID;
   events::clearItems(combo);
   RS.Open(queryPuntiVivi("nick"), CN);
-  perOgniRiga(RS, [&] {
+  db::forEachRow(RS, [&] {
     if (RS.text("nick").isEmpty() || values::Left(RS.text("tipologia"), 7) != "CALCOLO") return;
     events::addItem(combo, RS.text("nick"));
     const int64_t r = combo->count() - 1;
@@ -84,7 +79,7 @@ void MDIForm1::CARICA_LISTA_OUT() {
   ELENCO_USCITE_PID.ReDim({5000, 7});
   int64_t n = 0;
   RS.Open(queryPuntiVivi("ID"), CN);
-  perOgniRiga(RS, [&] {
+  db::forEachRow(RS, [&] {
     const QString t = RS.text("tipologia");
     if (RS.text("nick").isEmpty()) return;
     if (t != "RELE" && t != "RELEV" && t != "RELEFn" && t != "DIMMER" && t != "DIMMER_N") return;
@@ -109,7 +104,7 @@ void MDIForm1::TIPO_DI_MODULO(const QString& NUMERO) {
   ELENCO_TIPO_MODULO.set("TROVATO", 0, 0);
   ELENCO_TIPO_MODULO.set(Mid(RS.text("codice"), 5, 2), 1, 0);
   int64_t i = 0;
-  perOgniRiga(RS, [&] {
+  db::forEachRow(RS, [&] {
     ++i;
     ELENCO_TIPO_MODULO.set(RS.text("Ris"), 1, i);
     ELENCO_TIPO_MODULO.set(RS.text("nick"), 2, i);
@@ -146,12 +141,11 @@ void MDIForm1::CARICA_DIMMER_MULTIPLI(const QString& ASSOCIATA0, const QString& 
   for (int k = 0; k < 4; ++k) {
     if (catena[k].isEmpty()) continue;
     RS.Open("Select * From nick  WHERE substr(codice,1,6)  LIKE " + db::sqlText(catena[k]) + " Order by ID", CN);
-    perOgniRiga(RS, [&] {
+    db::forEachRow(RS, [&] {
       const double campo = RS.num("campo");
       if (campo < 9 || campo > 16) return;
-      auto* item = new QListWidgetItem(RS.text("nick").isEmpty() ? QStringLiteral("---------") : RS.text("nick"),
-                                       list);
-      item->setData(Qt::UserRole, qlonglong(values::roundHalfEven(RS.num("numero_filo") + 8.0 * k)));
+      events::addItem(list, RS.text("nick").isEmpty() ? QStringLiteral("---------") : RS.text("nick"),
+                      values::roundHalfEven(RS.num("numero_filo") + 8.0 * k));
     });
   }
 }

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "platform/controls.h"
 #include "platform/values.h"
 #include "shared/variabili.h"
 #include "shared/variabili_elenchi.h"
@@ -24,8 +25,7 @@ void MDIForm1::ELENCO_wizz() {
   if (RS.RecordCount() == 0) return;
   for (RS.MoveFirst(); !RS.isEOF(); RS.MoveNext()) {
     if (RS.text("stato") == "K" || RS.text("ris3") != TIPO_WIZARD) continue;
-    auto* item = new QListWidgetItem(RS.text("nome"), list);
-    item->setData(Qt::UserRole, qlonglong(RS.integer("ID")));
+    events::addItem(list, RS.text("nome"), RS.integer("ID"));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "shared/variabili.h"
+#include "shell/menu_art.h"
 #include "platform/values.h"
 #include "shell/mdiform1.h"
 
@@ -23,19 +24,6 @@ QPixmap background(int w, int h) {
   return pm;
 }
 
-QPixmap closePicture(int s) {
-  QPixmap pm(s, s);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setBrush(QColor(200, 50, 40));
-  p.setPen(Qt::NoPen);
-  p.drawEllipse(pm.rect().adjusted(1, 1, -1, -1));
-  p.setPen(QPen(Qt::white, 2));
-  p.drawLine(s / 4, s / 4, 3 * s / 4, 3 * s / 4);
-  p.drawLine(3 * s / 4, s / 4, s / 4, 3 * s / 4);
-  return pm;
-}
 
 }  // namespace
 
@@ -80,7 +68,7 @@ HELP::HELP() : Form("HELP") {
 
   Image_CHIUDI = makeControl<Image>(this, "Image_CHIUDI");
   move(Image_CHIUDI, 5480, 48, 372, 324);
-  Image_CHIUDI->setPixmap(closePicture(22));
+  Image_CHIUDI->setPixmap(menu_art::closeMark(22));
   connect(Image_CHIUDI, &Image::clicked, this, [this] { Image_CHIUDI_Click(); });
 
   Image5 = makeControl<Image>(this, "Image5");

@@ -6,6 +6,7 @@
 
 #include <QEvent>
 
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
@@ -205,8 +206,7 @@ void HELP::ELENCO_VOCABOLI() {
       voce += "    #";
     else if (v[8] != "VOCABOLO_PRIVATO")
       voce += "    +";
-    auto* item = new QListWidgetItem(voce, List3);
-    item->setData(Qt::UserRole, qlonglong(i));
+    events::addItem(List3, voce, i);
   }
 }
 
