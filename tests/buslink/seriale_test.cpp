@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 
+#include "fixtures/ui.h"
 #include "buslink/port_table.h"
 #include "buslink/seriale.h"
 #include "fixtures/fake_programmer.h"
@@ -31,8 +32,8 @@ const QByteArray kProbe("ATE0\rABCD");
 const QString kOnLine3 = QStringLiteral("ON_LINE  su comm    3");
 const QString kOffLine = QStringLiteral("OFF_LINE ");
 
-void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
-bool waitFor(const std::function<bool()>& done, int ms = 2000) { return waits::serveEventsUntil(done, ms); }
+using fixtures::click;
+using fixtures::waitFor;
 
 class ConnectionWindow : public ::testing::Test {
  protected:

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "fixtures/ui.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/speech.h"
@@ -29,7 +30,7 @@ Form1& startProgram() {
   return f;
 }
 
-void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+using fixtures::click;
 
 }  // namespace
 

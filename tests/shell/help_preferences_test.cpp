@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "fixtures/ui.h"
 #include "fixtures/project_fixture.h"
 #include "shared/variabili.h"
 #include "shared/variabili_preferenze.h"
@@ -43,7 +44,7 @@ HELP& openEditor() {
   return h;
 }
 
-void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+using fixtures::click;
 
 // A click where the user sees a picture: through the window, so whatever
 // lies on top at that point gets it.

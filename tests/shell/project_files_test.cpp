@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "fixtures/ui.h"
 #include "fixtures/project_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
@@ -32,7 +33,7 @@ Form1& startWindow() {
   return f;
 }
 
-void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+using fixtures::click;
 
 // Types a name into the new-project box and presses Enter.
 void createProject(const QString& name) {

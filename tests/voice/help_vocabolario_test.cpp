@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "fixtures/ui.h"
 #include "fixtures/project_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
@@ -109,7 +110,7 @@ void chooseWord(HELP& h, const QString& itemText) {
   QTest::mouseClick(h.List3->viewport(), Qt::LeftButton, {}, h.List3->visualItemRect(found.first()).center());
 }
 
-void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+using fixtures::click;
 
 // A check box clicked where the user sees it.
 void tick(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); }
