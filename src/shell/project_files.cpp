@@ -11,7 +11,7 @@
 #include "platform/paths.h"
 #include "platform/values.h"
 #include "shared/variabili.h"
-#include "shared/variabili_logiche.h"
+#include "shared/variabili_records.h"
 #include "shared/variabili_progetto.h"
 #include "shared/variabili_voce.h"
 #include "shell/form1.h"

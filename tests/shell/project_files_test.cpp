@@ -17,6 +17,7 @@
 #include "shared/variabili.h"
 #include "shared/variabili_preferenze.h"
 #include "shared/variabili_progetto.h"
+#include "shared/variabili_records.h"
 #include "shell/form1.h"
 #include "shell/form3.h"
 #include "shell/mdiform1.h"
@@ -126,6 +127,9 @@ TEST(ProjectFiles, OkButtonCreatesAndEsciHidesThePanel) {
   click(f.Command8);
   EXPECT_FALSE(f.Frame4->isVisible());
 
+  // A new project starts without the logic groups of the last module read.
+  VARIABILI::LOGICA_NOME[1] = "Luci sala";
+  VARIABILI::LOGICA_GRUPPI[2] = "0011";
   click(f.Image1[1]);
   // The key filter drops what a name may not hold.
   QTest::keyClicks(f.Text2, "Villa/Rossi:2");
@@ -134,6 +138,8 @@ TEST(ProjectFiles, OkButtonCreatesAndEsciHidesThePanel) {
   QTest::qWait(1);
   EXPECT_TRUE(QFile::exists(projectFile("VillaRossi2", "VillaRossi2(Ver ).ZTP")));
   EXPECT_TRUE(Forms::isLoaded<Form3>());
+  EXPECT_EQ(VARIABILI::LOGICA_NOME[1], "");
+  EXPECT_EQ(VARIABILI::LOGICA_GRUPPI[2], "");
 }
 
 TEST(ProjectFiles, NameOfAnExistingProjectInAnyCaseIsRefused) {
