@@ -30,6 +30,7 @@ namespace {
 const char* const kCartellaProgetti = "C:\\ZEZUDODE-ZENTRA\\KORVO\\Progetti";
 const char* const kTitoloApri = "Selezionare il file da aprire";
 const char* const kAttenzione = "A T T E N Z I O N E";
+const char* const kGiaAperto = "Il progetto è gia aperto in un'altra applicazione\r\nChiuderla e riprovare";
 constexpr int kEnter = 13;
 
 void creaCartelleDati() {
@@ -50,14 +51,18 @@ bool progettoEsiste(const QString& nome) {
   return false;
 }
 
+// The position of the separator before a file's name (-1 for none).
+int separatoreNome(const QString& file) { return std::max(file.lastIndexOf('\\'), file.lastIndexOf('/')); }
+
+QString nomeFile(const QString& file) { return file.mid(separatoreNome(file) + 1); }
+
 // NOME_PROGETTO and CARTELLA_PROGETTO from a chosen file: the name without
 // its path and its four-character extension, and the folder without the
 // separator before the name.
 void progettoDaFile(const QString& file) {
-  const int separatore = std::max(file.lastIndexOf('\\'), file.lastIndexOf('/'));
-  const QString nomeFile = file.mid(separatore + 1);
-  NOME_PROGETTO = nomeFile.left(std::max<qsizetype>(nomeFile.size() - 4, 0)).trimmed();
-  CARTELLA_PROGETTO = file.left(std::max(separatore, 0));
+  const QString nome = nomeFile(file);
+  NOME_PROGETTO = nome.left(std::max<qsizetype>(nome.size() - 4, 0)).trimmed();
+  CARTELLA_PROGETTO = file.left(std::max(separatoreNome(file), 0));
 }
 
 void avvisa(const QString& testo, const QString& titolo = QString::fromLatin1(kAttenzione)) {
@@ -145,10 +150,6 @@ QString testoDifetto(Difetto d) {
   return QString();
 }
 
-QString nomeFile(const QString& file) {
-  return file.mid(std::max(file.lastIndexOf('\\'), file.lastIndexOf('/')) + 1);
-}
-
 // Tells the user why a file is not opened and, when `intatto`, that the
 // file is as it was.
 void rifiuta(const QString& file, const QString& perche, bool intatto = true,
@@ -161,7 +162,7 @@ void rifiuta(const QString& file, const QString& perche, bool intatto = true,
 
 void rifiuta(const QString& file, Difetto d) {
   if (d == Difetto::InUso)
-    avvisa("Il progetto è gia aperto in un'altra applicazione\r\nChiuderla e riprovare");
+    avvisa(kGiaAperto);
   else
     rifiuta(file, testoDifetto(d));
 }
@@ -299,7 +300,7 @@ void Form1::APRI_CON_VERSIONE() {
   }
   paths::MkDir(CARTELLA_PROGETTO + "\\OLD");
   if (!paths::FileCopy(vecchio, nuovo)) {
-    avvisa("Il progetto è gia aperto in un'altra applicazione\r\nChiuderla e riprovare");
+    avvisa(kGiaAperto);
     return;
   }
   // A copy keeps the permissions of its source. The new version is the file
