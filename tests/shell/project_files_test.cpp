@@ -360,6 +360,16 @@ QByteArray projectBytes(int points) {
   return bytes;
 }
 
+// The refused file and the folder Casa are as they were, no project is open
+// and the start window stays.
+void expectLeftAsItWas(const QString& file, const QByteArray& bytes, const QStringList& casa) {
+  EXPECT_TRUE(fileBytes(file) == bytes) << "the bytes changed";
+  EXPECT_EQ(tree(projectFolder("Casa")), casa);
+  EXPECT_FALSE(connection().isOpen());
+  EXPECT_TRUE(Forms::isLoaded<Form1>());
+  EXPECT_FALSE(Forms::isLoaded<Form3>());
+}
+
 QStringList messagesAfterTheDialog() {
   QStringList out;
   for (const dialogs::Shown& s : dialogs::shown())
@@ -410,11 +420,7 @@ TEST(ProjectFiles, BadFilesAreRefusedByBothEntriesAndLeftAsTheyWere) {
       EXPECT_EQ(messagesAfterTheDialog(),
                 QStringList{"Non è possibile aprire il file \"" + QFileInfo(file).fileName() + "\"\r\n" + c.reason +
                             kUnchanged + " | ATTENZIONE"});
-      EXPECT_TRUE(fileBytes(file) == c.bytes) << "the bytes changed";
-      EXPECT_EQ(tree(projectFolder("Casa")), before);
-      EXPECT_FALSE(connection().isOpen());
-      EXPECT_TRUE(Forms::isLoaded<Form1>());
-      EXPECT_FALSE(Forms::isLoaded<Form3>());
+      expectLeftAsItWas(file, c.bytes, before);
       QFile::remove(file);
     }
   }
@@ -489,12 +495,8 @@ TEST(ProjectFiles, AnOpeningThatFailsAfterTheCopyPutsTheFileBack) {
                                     QString(kUnchanged) + "\r\n\r\n("))
         << shown[0].toStdString();
     EXPECT_TRUE(shown[0].endsWith(") | ATTENZIONE")) << shown[0].toStdString();
-    EXPECT_TRUE(fileBytes(file) == bytes) << "the bytes changed";
-    EXPECT_EQ(tree(projectFolder("Casa")), before);
+    expectLeftAsItWas(file, bytes, before);
     EXPECT_EQ(NOME_PROGETTO, "Casa(Ver 3)");
-    EXPECT_FALSE(connection().isOpen());
-    EXPECT_TRUE(Forms::isLoaded<Form1>());
-    EXPECT_FALSE(Forms::isLoaded<Form3>());
     QFile::remove(file);
   }
 }
