@@ -28,7 +28,7 @@
 #include "platform/paths.h"
 #include "platform/single_instance.h"
 #include "platform/speech.h"
-#include "records/module_record_builder.h"
+#include "fixtures/module_record_builder.h"
 #include "shared/variabili_records.h"
 #include "shell/mdiform1.h"
 

@@ -38,16 +38,15 @@ QString answer(const QString& bare) {
   return STRINGA_DA_INVIARE.mid(2, STRINGA_DA_INVIARE.size() - 3);
 }
 
-// Records what one listener is handed.
+// Records what one listener is handed, while it lives.
 struct Recorder {
   QStringList frames;
   QStringList messages;
-  Recorder() {
-    DALI_IN_ATTESA = "SI";
-    bus_hooks::DALI_RIC = [this] {
-      frames << STRINGA_RICEVUTA;
-      messages << MESSAGGIO_RICEVUTO;
-    };
+  bus_hooks::Installed<bus_hooks::Listener> listening{bus_hooks::DALI_RIC, [this] { record(); }};
+  Recorder() { DALI_IN_ATTESA = "SI"; }
+  void record() {
+    frames << STRINGA_RICEVUTA;
+    messages << MESSAGGIO_RICEVUTO;
   }
 };
 
@@ -115,17 +114,18 @@ TEST(Reception, ShortMessageAndClearingAfterTheNextCharacter) {
 TEST(Reception, ListenersInTheFixedOrder) {
   QStringList calls;
   auto record = [&](const char* name) { return [&calls, name] { calls << QString(name) + ":" + STRINGA_RICEVUTA; }; };
-  bus_hooks::Z_CLIMA_CONTROLLI = record("clima");
-  bus_hooks::SERVICE_STRINGAperSERVICE = record("service");
-  bus_hooks::AUTOSELEZIONE_RICEVUTO = [&] {
+  using bus_hooks::Installed;
+  Installed clima(bus_hooks::Z_CLIMA_CONTROLLI, record("clima"));
+  Installed service(bus_hooks::SERVICE_STRINGAperSERVICE, record("service"));
+  Installed autoselezione(bus_hooks::AUTOSELEZIONE_RICEVUTO, [&] {
     calls << "autoselezione:" + STRINGA_RICEVUTA;
     ATTESA_TIPO_MODULO = "SI";  // a listener switching a later flag
-  };
-  bus_hooks::AUTOSELEZIONE_TIPO_MODULO = record("tipo");
-  bus_hooks::AVANZATE2_GRAFICA_PER_AVANZATE2 = record("avanzate2");
-  bus_hooks::SERVICE_SERVIS_DUE = record("servis_due");
-  bus_hooks::DALI_RIC = record("dali");
-  bus_hooks::Form3_List1_AddItem = [&](const QString& code) { calls << "scan:" + code; };
+  });
+  Installed tipo(bus_hooks::AUTOSELEZIONE_TIPO_MODULO, record("tipo"));
+  Installed avanzate2(bus_hooks::AVANZATE2_GRAFICA_PER_AVANZATE2, record("avanzate2"));
+  Installed servisDue(bus_hooks::SERVICE_SERVIS_DUE, record("servis_due"));
+  Installed dali(bus_hooks::DALI_RIC, record("dali"));
+  Installed scan(bus_hooks::Form3_List1_AddItem, [&](const QString& code) { calls << "scan:" + code; });
   CLIMA_APERTO = SERVICE_APERTO = SCANSIONE_IN_CORSO = AUTOSELEZIONE_ATTIVA = DALI_IN_ATTESA = "SI";
   AVANZATE2_APERTO = -1;
 
@@ -164,13 +164,13 @@ TEST(Reception, NestedCharactersDoNotRouteTheSameFrameAgain) {
   QStringList frames;
   bool nested = false;
   DALI_IN_ATTESA = "SI";
-  bus_hooks::DALI_RIC = [&] {
+  bus_hooks::Installed dali(bus_hooks::DALI_RIC, [&] {
     frames << STRINGA_RICEVUTA;
     if (!nested) {
       nested = true;
       feed("OK(366000000AA]");
     }
-  };
+  });
   feed("(1E600000055]");
   feed("x");
   EXPECT_EQ(frames, (QStringList{"(1E600000055]", "(366000000AA]"}));
@@ -178,9 +178,10 @@ TEST(Reception, NestedCharactersDoNotRouteTheSameFrameAgain) {
 
 TEST(Reception, ScanCollectorAndCodeSearch) {
   QStringList items, counts, label32;
-  bus_hooks::Form3_List1_AddItem = [&](const QString& s) { items << s; };
-  bus_hooks::Form3_Label2_Caption = [&](const QString& s) { counts << s; };
-  bus_hooks::Form3_Label32_Caption = [&](const QString& s) { label32 << s; };
+  using bus_hooks::Installed;
+  Installed list1(bus_hooks::Form3_List1_AddItem, [&](const QString& s) { items << s; });
+  Installed label2(bus_hooks::Form3_Label2_Caption, [&](const QString& s) { counts << s; });
+  Installed label32Hook(bus_hooks::Form3_Label32_Caption, [&](const QString& s) { label32 << s; });
   const QString a = answer("(80105FF0B]");
   const QString b = answer("(80200FF15]");
 
@@ -208,7 +209,7 @@ TEST(Reception, ScanCollectorAndCodeSearch) {
 
 TEST(Reception, EchoOnTheMainPage) {
   QString label33;
-  bus_hooks::Form3_Label33_Append = [&](const QString& c) { label33 += c; };
+  bus_hooks::Installed echo(bus_hooks::Form3_Label33_Append, [&](const QString& c) { label33 += c; });
   feed("ab");
   ECO_RICEZIONE = "SI";
   feed("(12]");

@@ -15,6 +15,7 @@
 #include "exchange/form18.h"
 #include "fixtures/fake_programmer.h"
 #include "fixtures/project_fixture.h"
+#include "fixtures/ui.h"
 #include "infrared/form_ir.h"
 #include "infrared/form_sniffa.h"
 #include "link_editor/form9.h"
@@ -23,7 +24,7 @@
 #include "platform/dialogs.h"
 #include "platform/waits.h"
 #include "programming/form4.h"
-#include "records/module_record_builder.h"
+#include "fixtures/module_record_builder.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
@@ -44,6 +45,9 @@ using namespace VARIABILI;
 
 namespace {
 
+using fixtures::messages;
+using fixtures::waitFor;
+
 class MainPage : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -60,14 +64,6 @@ class MainPage : public ::testing::Test {
     Form3& f = Forms::get<Form3>();
     f.Show();
     return f;
-  }
-  static QStringList messages() {
-    QStringList out;
-    for (const auto& s : dialogs::shown()) out << s.prompt + " | " + s.title;
-    return out;
-  }
-  static bool waitFor(const std::function<bool()>& done, int ms = 2000) {
-    return waits::serveEventsUntil(done, ms);
   }
 };
 
