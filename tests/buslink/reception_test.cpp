@@ -7,6 +7,12 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QElapsedTimer>
+
+#include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "buslink/bus_hooks.h"
 #include "buslink/funzioni_calcolo.h"
@@ -277,4 +283,58 @@ TEST(History, FramesFiledByClassAndAnomalies) {
   EXPECT_EQ(STORICO_MESSAGGI_NORMALI.count, 2);
   EXPECT_EQ(STORICO_MESSAGGI_NORMALI.at(1), "");
   EXPECT_TRUE(STORICO_MESSAGGI_NORMALI.at(2).startsWith(event));
+}
+
+namespace {
+
+// Resident memory of the process in kB, after freed memory went back to the
+// system.
+int64_t residentKb() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+  QFile statm("/proc/self/statm");
+  if (!statm.open(QIODevice::ReadOnly)) return 0;
+  const QList<QByteArray> fields = statm.readAll().split(' ');
+  return fields.value(1).toLongLong() * sysconf(_SC_PAGESIZE) / 1024;
+}
+
+}  // namespace
+
+TEST(History, AMillionFramesKeepTheNewestLinesAndClearGivesTheMemoryBack) {
+  REGISTRA_STORICO = "SI";
+  const QString event = answer("(80105010A]");
+  feed(event);
+  const int64_t before = residentKb();
+  const QString thousand = event.repeated(1000);
+  QElapsedTimer clock;
+  clock.start();
+  for (int i = 0; i < 1000; ++i) feed(thousand);
+  qInfo("a million frames filed in %lld ms", static_cast<long long>(clock.elapsed()));
+
+  HistoryList& list = STORICO_MESSAGGI_NORMALI;
+  const int64_t n = 1000001;
+  ASSERT_EQ(list.count, n);
+  EXPECT_EQ(list.at(0), QString::number(n));
+  EXPECT_TRUE(list.at(n).startsWith(event + "  "));
+  // The newest 500,000 lines at most; the older ones read as empty.
+  EXPECT_EQ(list.at(n - HistoryList::kMaxLines), "");
+  EXPECT_EQ(list.at(1), "");
+  EXPECT_TRUE(list.at(n - 490000).startsWith(event + "  "));
+  const size_t lineBytes = static_cast<size_t>(list.at(n).toUtf8().size());
+  EXPECT_LT(list.memoryBytes(), static_cast<size_t>(HistoryList::kMaxLines) * (lineBytes + 8));
+  EXPECT_LT(residentKb() - before, 64 * 1024);
+
+  clearHistoryLists();
+  EXPECT_EQ(list.memoryBytes(), 0u);
+  EXPECT_EQ(list.at(0), "");
+  EXPECT_LT(residentKb() - before, 4 * 1024);
+
+  // The count goes on after the clear.
+  feed(event);
+  EXPECT_EQ(list.count, n + 1);
+  EXPECT_EQ(list.at(0), QString::number(n + 1));
+  EXPECT_EQ(list.at(n), "");
+  EXPECT_TRUE(list.at(n + 1).startsWith(event + "  "));
+  EXPECT_LT(list.memoryBytes(), 1024u * 1024u);
 }
