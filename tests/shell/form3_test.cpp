@@ -254,7 +254,7 @@ TEST_F(MainPage, RadioDeviceNeedsAReceiverModuleAndADeletedAddressIsFree) {
   addModule("0021FF");  // the rows of a deleted module
   Form3& f = page();
   QTest::keyClicks(f.Text3, "002134");
-  waits::serveEventsFor(300);
+  EXPECT_TRUE(waitFor([] { return !dialogs::shown().empty(); }));
   EXPECT_EQ(messages(), QStringList{MSG[52] + " | ATTENZIONE"});
   EXPECT_FALSE(Forms::find("MODULI"));
   EXPECT_TRUE(Forms::isLoaded<Form3>());  // the page stays
