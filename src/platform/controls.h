@@ -6,9 +6,11 @@
 // events:: binders (platform/events.h, included here); a window lays its
 // controls out with a table (platform/layout.h).
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QGroupBox>
 #include <QLabel>
@@ -112,6 +114,25 @@ class Button : public QPushButton {
   using QPushButton::QPushButton;
  protected:
   void paintEvent(QPaintEvent* e) override;
+};
+
+// A check box and an option button that take a click anywhere on them, as
+// the original's did (a Qt one only on its mark and caption). The layout's
+// check boxes and option buttons are these.
+class CheckBox : public QCheckBox {
+  Q_OBJECT
+ public:
+  using QCheckBox::QCheckBox;
+ protected:
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+class OptionButton : public QRadioButton {
+  Q_OBJECT
+ public:
+  using QRadioButton::QRadioButton;
+ protected:
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 // A combo box that reports when the user opens its list (events::onDropDown),

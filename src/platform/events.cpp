@@ -99,23 +99,24 @@ void bindSliderChange(QAbstractSlider* slider, const Handler& handler) {
 
 // ---- focus ----
 
-// Got and lost focus within the window. Qt also moves the focus out and in
-// when the window loses and regains activation or a popup opens: those
-// moves run nothing, except the first focus of a window just shown.
+// Got and lost focus within the window. Qt also takes the focus away and
+// gives it back when the window loses and regains activation or a popup
+// (a combo box's list) opens and closes: then the window's focus stays on
+// the control, and nothing runs, except the first focus of a window just
+// shown.
 class FocusWatch : public QObject {
  public:
-  FocusWatch(QWidget* control, bool got, Handler h) : QObject(control), got_(got), handler_(std::move(h)) {
+  FocusWatch(QWidget* control, bool got, Handler h)
+      : QObject(control), control_(control), got_(got), handler_(std::move(h)) {
     control->installEventFilter(this);
   }
   bool eventFilter(QObject*, QEvent* ev) override {
-    if (ev->type() != QEvent::FocusIn && ev->type() != QEvent::FocusOut) return false;
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(ev)->reason();
-    const bool windowOrPopup = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
     if (ev->type() == QEvent::FocusIn) {
-      const bool news = !(windowOrPopup && inside_);
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(ev)->reason();
+      const bool back = inside_ && (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason);
       inside_ = true;
-      if (news && got_) handler_();
-    } else if (!windowOrPopup) {
+      if (got_ && !back) handler_();
+    } else if (ev->type() == QEvent::FocusOut && !holdsWindowFocus()) {
       inside_ = false;
       if (!got_) handler_();
     }
@@ -123,6 +124,11 @@ class FocusWatch : public QObject {
   }
 
  private:
+  bool holdsWindowFocus() const {
+    const QWidget* f = control_->window()->focusWidget();
+    return f && (f == control_ || control_->isAncestorOf(f));
+  }
+  QWidget* control_;
   bool got_;
   Handler handler_;
   bool inside_ = false;  // the control holds the focus of its window
