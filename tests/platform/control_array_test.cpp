@@ -10,6 +10,7 @@
 #include "fixtures/ui.h"
 #include "platform/control_array.h"
 #include "platform/controls.h"
+#include "platform/dialogs.h"
 
 namespace {
 
@@ -163,4 +164,13 @@ TEST(ControlArray, HandlersBoundToTheArrayServeElementsLoadedLater) {
   clicked.clear();
   fixtures::click(Label10[2]);
   EXPECT_EQ(clicked, (std::vector<int>{2}));
+}
+
+TEST(ControlArray, AMissingIndexInAHandlerIsShownToTheUser) {
+  Window w;
+  events::onClick(w.Label1, [&](int) { w.Label1[1]->setText("?"); });
+  w.window.show();
+  fixtures::click(w.Label1[2]);
+  ASSERT_EQ(dialogs::shown().size(), 1u);
+  EXPECT_EQ(dialogs::shown()[0].prompt, "Operazione non riuscita:\r\ncontrol array Label1 has no element 1");
 }

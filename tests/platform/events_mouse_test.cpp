@@ -10,18 +10,9 @@
 
 #include "fixtures/ui.h"
 #include "platform/controls.h"
+#include "shown_window.h"
 
 namespace {
-
-struct Shown {
-  QWidget window;
-  Shown() { window.resize(600, 400); }
-  void show() {
-    window.show();
-    window.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-  }
-};
 
 // A double-click as Qt delivers it: press, release, double-click press,
 // release (QTest::mouseDClick alone sends only the third).
@@ -41,7 +32,7 @@ void logClicks(QWidget* c, QStringList& log) {
 }  // namespace
 
 TEST(MouseClick, ClickAndDoubleClickOfEachKindOfControl) {
-  Shown w;
+  ShownWindow w;
   auto* label = makeControl<ClickLabel>(&w.window, "Label1");
   auto* plainLabel = makeControl<QLabel>(&w.window, "Label2");
   auto* picture = makeControl<Image>(&w.window, "Image1");
@@ -83,7 +74,7 @@ TEST(MouseClick, ClickAndDoubleClickOfEachKindOfControl) {
 }
 
 TEST(MouseClick, APressOnAControlInsideAFrameIsNotTheFrames) {
-  Shown w;
+  ShownWindow w;
   auto* frame = makeControl<Frame>(&w.window, "Frame1");
   frame->setGeometry(10, 10, 300, 200);
   auto* inner = makeControl<ClickLabel>(frame, "Label1");
@@ -109,7 +100,7 @@ TEST(MouseClick, APressOnAControlInsideAFrameIsNotTheFrames) {
 }
 
 TEST(MouseEvents, ButtonShiftAndTwipsOfTheControl) {
-  Shown w;
+  ShownWindow w;
   auto* picture = makeControl<Image>(&w.window, "Picture1");
   picture->setGeometry(100, 50, 200, 100);
   auto* list = makeControl<QListWidget>(&w.window, "List3");
@@ -161,7 +152,7 @@ TEST(MouseEvents, ButtonShiftAndTwipsOfTheControl) {
 }
 
 TEST(DragDrop, TheTargetUnderTheReleaseGetsTheSourceAndTwips) {
-  Shown w;
+  ShownWindow w;
   auto* source = makeControl<ClickLabel>(&w.window, "Label5");
   source->setGeometry(10, 10, 100, 20);
   source->setText("Luce");
@@ -198,7 +189,7 @@ TEST(DragDrop, TheTargetUnderTheReleaseGetsTheSourceAndTwips) {
 }
 
 TEST(DragDrop, ADragBegunInAMouseDownOfAnArray) {
-  Shown w;
+  ShownWindow w;
   ControlArray<ClickLabel> Label10{"Label10"};
   auto* tmpl = makeControl<ClickLabel>(&w.window, "Label10_0");
   tmpl->setGeometry(10, 10, 100, 20);

@@ -17,24 +17,10 @@
 
 #include "fixtures/ui.h"
 #include "platform/controls.h"
-
-namespace {
-
-// A window shown and active, holding the controls of a test.
-struct Shown {
-  QWidget window;
-  explicit Shown(int w = 400, int h = 300) { window.resize(w, h); }
-  void show() {
-    window.show();
-    window.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-  }
-};
-
-}  // namespace
+#include "shown_window.h"
 
 TEST(CheckBoxClick, RunsOnEveryChangeOfValueFromCodeOrByTheUser) {
-  Shown w;
+  ShownWindow w;
   auto* box = makeControl<CheckBox>(&w.window, "Check1");
   box->setGeometry(10, 10, 120, 24);
   int runs = 0;
@@ -62,7 +48,7 @@ TEST(CheckBoxClick, RunsOnEveryChangeOfValueFromCodeOrByTheUser) {
 }
 
 TEST(OptionButtonClick, OnlyTheButtonThatBecomesSelectedRuns) {
-  Shown w;
+  ShownWindow w;
   ControlArray<QRadioButton> Option1{"Option1"};
   for (int i = 0; i < 3; ++i) {
     auto* o = makeControl<OptionButton>(&w.window, Option1.elementName(i));
@@ -93,7 +79,7 @@ TEST(OptionButtonClick, OnlyTheButtonThatBecomesSelectedRuns) {
 }
 
 TEST(ButtonClick, UserClickSpaceAndClickFromCode) {
-  Shown w;
+  ShownWindow w;
   auto* b = makeControl<Button>(&w.window, "Command1");
   b->setGeometry(10, 10, 100, 30);
   int runs = 0;
@@ -112,7 +98,7 @@ TEST(ButtonClick, UserClickSpaceAndClickFromCode) {
 }
 
 TEST(ComboClick, CodeChangesAndEveryUserChoiceOnce) {
-  Shown w;
+  ShownWindow w;
   auto* box = makeControl<ComboBox>(&w.window, "Combo1");
   box->setGeometry(10, 10, 150, 26);
   for (const char* t : {"uno", "due", "tre"}) events::addItem(box, t);
@@ -139,7 +125,7 @@ TEST(ComboClick, CodeChangesAndEveryUserChoiceOnce) {
 }
 
 TEST(TextChange, RunsWhenTheTextChangesFromCodeOrByTyping) {
-  Shown w;
+  ShownWindow w;
   auto* line = makeControl<QLineEdit>(&w.window, "Text1");
   auto* rich = makeControl<QTextEdit>(&w.window, "RichTextBox1");
   auto* plain = makeControl<QPlainTextEdit>(&w.window, "Text2");
@@ -184,7 +170,7 @@ TEST(TextChange, RunsWhenTheTextChangesFromCodeOrByTyping) {
 }
 
 TEST(KeyPress, ArrayHandlersGetTheIndexAndMayChangeTheKey) {
-  Shown w;
+  ShownWindow w;
   ControlArray<QLineEdit> Text1{"Text1"};
   auto* layout = new QVBoxLayout(&w.window);
   for (int i : {1, 2}) {
@@ -207,7 +193,7 @@ TEST(KeyPress, ArrayHandlersGetTheIndexAndMayChangeTheKey) {
 }
 
 TEST(Focus, GotAndLostWithinTheWindowOnly) {
-  Shown w;
+  ShownWindow w;
   auto* text1 = makeControl<QLineEdit>(&w.window, "Text1");
   auto* combo = makeControl<ComboBox>(&w.window, "Combo1");
   auto* layout = new QVBoxLayout(&w.window);
@@ -255,7 +241,7 @@ TEST(Focus, GotAndLostWithinTheWindowOnly) {
 }
 
 TEST(ComboDropDown, RunsBeforeTheListOpensSoItMayFillIt) {
-  Shown w;
+  ShownWindow w;
   auto* box = makeControl<ComboBox>(&w.window, "Combo_PID");
   box->setGeometry(10, 10, 150, 26);
   int runs = 0;
@@ -285,7 +271,7 @@ TEST(ComboDropDown, RunsBeforeTheListOpensSoItMayFillIt) {
 }
 
 TEST(ListItemCheck, RunsWithTheRowWhenItsCheckMarkChanges) {
-  Shown w;
+  ShownWindow w;
   auto* list = makeControl<QListWidget>(&w.window, "List1");
   list->setProperty("checkList", true);
   list->setGeometry(10, 10, 200, 200);
@@ -339,7 +325,7 @@ struct Measured : S {
 }  // namespace
 
 TEST(SliderAndScrollBar, ChangeAndScrollAsTheUserMovesThem) {
-  Shown w(500, 200);
+  ShownWindow w(500, 200);
   auto* slider = new Measured<QSlider>(Qt::Horizontal, &w.window);
   slider->setObjectName("Slider1");
   slider->setGeometry(10, 10, 400, 30);
@@ -400,7 +386,7 @@ TEST(SliderAndScrollBar, ChangeAndScrollAsTheUserMovesThem) {
 }
 
 TEST(TimerControl, IntervalAndEnabledStartAndStopIt) {
-  Shown w;
+  ShownWindow w;
   ControlArray<Timer> Timer1{"Timer1"};
   Timer1.add(1, new Timer(&w.window));
   Timer1.add(2, new Timer(&w.window));
