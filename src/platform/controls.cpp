@@ -1,15 +1,9 @@
 #include "platform/controls.h"
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
-#include <QSignalBlocker>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <QTextEdit>
-#include <QTimer>
 #include <cmath>
 
 namespace twips {
