@@ -18,7 +18,7 @@ PlaceholderForm::PlaceholderForm(const QString& name, std::function<QString()> c
   setHeight(kHeight);
   using namespace layout;
   build(this, {
-      label(notAvailable, "notAvailable", 240, 840, kWidth - 480, 480, kNotAvailable).font(10).center(),
+      label(notAvailable, "notAvailable", 240, (kHeight - 300) / 2, kWidth - 480, 300, kNotAvailable).font(10).center(),
   });
 }
 
