@@ -5,8 +5,8 @@
 // - Find: MDIForm1.CERCA_LINK_E for links spread over the table (a different
 //   pair each call). Plain: a prepared "SELECT ID, modo_ ... WHERE
 //   identificativoRX = ? AND identificativoTX = ?" on the same project file,
-//   which has the indexes that the opening made; and, to show what the index
-//   is worth, the same on a copy without indexes.
+//   which has the indexes that the opening made; and, to show what the
+//   indexes are worth, the same on a copy without them.
 // - Read: MDIForm1.LEGGI_ASSOCIAZIONE (a link's row into the current link
 //   record). Plain: the same row by a prepared statement, every column read
 //   into a QString.
@@ -105,7 +105,9 @@ void makeProject() {
   g_noIndexFile = g_projectFile + ".noindex";
   copyFile(g_projectFile, g_noIndexFile);
   Plain noIndex(g_noIndexFile, SQLITE_OPEN_READWRITE);
-  noIndex.exec("DROP INDEX associazioni_rx_tx");
+  for (const QString& index : m.CN.Scalar("SELECT group_concat(name, ' ') FROM sqlite_master WHERE type = 'index'")
+                                  .split(' ', Qt::SkipEmptyParts))
+    noIndex.exec(("DROP INDEX " + index).toUtf8().constData());
 }
 
 void BM_Find_Store(benchmark::State& state) {
