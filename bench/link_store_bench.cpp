@@ -110,39 +110,9 @@ void makeProject() {
     noIndex.exec(("DROP INDEX " + index).toUtf8().constData());
 }
 
-void BM_Find_Store(benchmark::State& state) {
-  MDIForm1& m = mainWindow();
-  int i = 0;
-  for (auto _ : state) {
-    i = (i + kStride) % kLinks;
-    LINK_IDENTIFICATIVO_RX = receiverOf(i);
-    LINK_IDENTIFICATIVO_TX = transmitterOf(i);
-    m.CERCA_LINK_E();
-    if (ESITO_RICERCA_LINK != "ESISTE_GIA") state.SkipWithError("link not found");
-  }
-}
-
-void findPlain(benchmark::State& state, const QString& file) {
-  Plain p(file, SQLITE_OPEN_READONLY);
-  sqlite3_stmt* st =
-      p.prepare("SELECT ID, modo_ FROM associazioni WHERE identificativoRX = ? AND identificativoTX = ? LIMIT 1");
-  int i = 0;
-  for (auto _ : state) {
-    i = (i + kStride) % kLinks;
-    bindText(st, 1, receiverOf(i));
-    bindText(st, 2, transmitterOf(i));
-    if (sqlite3_step(st) != SQLITE_ROW) state.SkipWithError("link not found");
-    benchmark::DoNotOptimize(sqlite3_column_int64(st, 0));
-    benchmark::DoNotOptimize(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))));
-    sqlite3_reset(st);
-  }
-  sqlite3_finalize(st);
-}
-
-void BM_Find_PlainIndexed(benchmark::State& state) { findPlain(state, g_projectFile); }
-void BM_Find_PlainNoIndex(benchmark::State& state) { findPlain(state, g_noIndexFile); }
-
-void BM_Read_Store(benchmark::State& state) {
+// A look-up of the store (CERCA_LINK_E or LEGGI_ASSOCIAZIONE) for links
+// spread over the table; `outcome` is the variable it answers in.
+void lookUpStore(benchmark::State& state, void (MDIForm1::*lookUp)(), const QString& outcome) {
   MDIForm1& m = mainWindow();
   TIPO_UTILIZZATORE.clear();
   int i = 0;
@@ -150,15 +120,18 @@ void BM_Read_Store(benchmark::State& state) {
     i = (i + kStride) % kLinks;
     LINK_IDENTIFICATIVO_RX = receiverOf(i);
     LINK_IDENTIFICATIVO_TX = transmitterOf(i);
-    m.LEGGI_ASSOCIAZIONE();
-    if (ESITO_LETTURA_LINK != "ESISTE_GIA") state.SkipWithError("link not found");
+    (m.*lookUp)();
+    if (outcome != "ESISTE_GIA") state.SkipWithError("link not found");
   }
 }
 
-void BM_Read_PlainIndexed(benchmark::State& state) {
-  Plain p(g_projectFile, SQLITE_OPEN_READONLY);
-  sqlite3_stmt* st = p.prepare(
-      "SELECT * FROM associazioni WHERE identificativoRX = ? AND identificativoTX = ? ORDER BY ID");
+void BM_Find_Store(benchmark::State& state) { lookUpStore(state, &MDIForm1::CERCA_LINK_E, ESITO_RICERCA_LINK); }
+
+// The same look-up in plain SQLite: a prepared statement on `file`, every
+// column of the first row read into a QString.
+void lookUpPlain(benchmark::State& state, const QString& file, const char* sql) {
+  Plain p(file, SQLITE_OPEN_READONLY);
+  sqlite3_stmt* st = p.prepare(sql);
   const int columns = sqlite3_column_count(st);
   int i = 0;
   for (auto _ : state) {
@@ -171,6 +144,21 @@ void BM_Read_PlainIndexed(benchmark::State& state) {
     sqlite3_reset(st);
   }
   sqlite3_finalize(st);
+}
+
+const char* const kFindQuery =
+    "SELECT ID, modo_ FROM associazioni WHERE identificativoRX = ? AND identificativoTX = ? ORDER BY ID LIMIT 1";
+
+void BM_Find_PlainIndexed(benchmark::State& state) { lookUpPlain(state, g_projectFile, kFindQuery); }
+void BM_Find_PlainNoIndex(benchmark::State& state) { lookUpPlain(state, g_noIndexFile, kFindQuery); }
+
+void BM_Read_Store(benchmark::State& state) {
+  lookUpStore(state, &MDIForm1::LEGGI_ASSOCIAZIONE, ESITO_LETTURA_LINK);
+}
+
+void BM_Read_PlainIndexed(benchmark::State& state) {
+  lookUpPlain(state, g_projectFile,
+              "SELECT * FROM associazioni WHERE identificativoRX = ? AND identificativoTX = ? ORDER BY ID");
 }
 
 void BM_Add_Store(benchmark::State& state) {
