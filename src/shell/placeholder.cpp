@@ -8,9 +8,8 @@
 namespace {
 // A small window: the caption and the one line fit.
 constexpr double kWidth = 9000, kHeight = 2400;
+const char* const kNotAvailable = "Questa finestra non è ancora disponibile.";
 }  // namespace
-
-const QString PlaceholderForm::kNotAvailable = QStringLiteral("Questa finestra non è ancora disponibile.");
 
 PlaceholderForm::PlaceholderForm(const QString& name, std::function<QString()> caption)
     : Form(name), caption_(std::move(caption)) {
@@ -18,7 +17,10 @@ PlaceholderForm::PlaceholderForm(const QString& name, std::function<QString()> c
   setHeight(kHeight);
   using namespace layout;
   build(this, {
-      label(notAvailable, "notAvailable", 240, (kHeight - 300) / 2, kWidth - 480, 300, kNotAvailable).font(10).center(),
+      label(notAvailable, "notAvailable", 240, (kHeight - 300) / 2, kWidth - 480, 300,
+            QString::fromUtf8(kNotAvailable))
+          .font(10)
+          .center(),
   });
 }
 

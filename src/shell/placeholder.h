@@ -20,8 +20,6 @@ class PlaceholderForm : public Form {
   // The line "Questa finestra non è ancora disponibile."
   QLabel* notAvailable = nullptr;
 
-  static const QString kNotAvailable;
-
  protected:
   void Form_Load() override;
   void Form_Unload(int& cancel) override;
