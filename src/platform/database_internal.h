@@ -52,6 +52,14 @@ struct Columns {
   std::vector<QString> origin;  // column of `table` a field writes, "" = none
   std::vector<std::u16string> folded;  // lower-case names
   std::vector<uint32_t> hashes;
+  // Fields that write the same column (any letter case) share a number;
+  // -1 for a field that writes none.
+  std::vector<int> originId;
+  // The fields a store reads back, and the RETURNING list that reads them.
+  std::vector<int> stored;
+  QString returning;
+  // The store statements made so far, by kind and written fields.
+  mutable std::unordered_map<std::string, QString> storeSql;
   size_t count() const { return names.size(); }
 };
 

@@ -247,6 +247,20 @@ std::shared_ptr<const detail::Columns> columnsOf(detail::CachedStatement& e) {
     c->origin.push_back(origin);
   }
   if (e.withRowid && (anyWritable || c->names.empty())) c->table = e.table;
+  for (size_t i = 0; i < c->origin.size(); ++i) {
+    int id = -1;
+    if (!c->origin[i].isEmpty()) {
+      id = static_cast<int>(i);
+      for (size_t j = 0; j < i; ++j)
+        if (c->origin[j].compare(c->origin[i], Qt::CaseInsensitive) == 0) {
+          id = c->originId[j];
+          break;
+        }
+      c->stored.push_back(static_cast<int>(i));
+      c->returning += ", " + sqlName(c->origin[i]);
+    }
+    c->originId.push_back(id);
+  }
   e.columns = c;
   return c;
 }
@@ -788,88 +802,90 @@ void Recordset::discardPending() {
   }
 }
 
-void Recordset::storePending() {
-  if (edit_ == Edit::None) return;
-  sqlite3* h = liveHandle("storing the row");
-  const detail::Columns& c = *cols_;
-  const uint32_t row = physRow();
+namespace {
+
+// The statement that stores an edit of the fields `written` (an UPDATE of
+// one row by rowid, or an INSERT), reading the stored row back.
+const QString& storeStatement(const detail::Columns& c, bool insert, const std::vector<int>& written) {
+  std::string key(1, insert ? 'I' : 'U');
+  for (int w : written) key.append(reinterpret_cast<const char*>(&w), sizeof w);
+  auto it = c.storeSql.find(key);
+  if (it != c.storeSql.end()) return it->second;
+
   const QString table = sqlName(c.table);
-
-  // The columns written, each origin column once (the last value written to
-  // it wins).
-  std::vector<int> written;
-  for (size_t i = 0; i < pendingState_.size(); ++i) {
-    if (pendingState_[i] == kUnset) continue;
-    bool dup = false;
-    for (int& w : written) {
-      if (c.origin[static_cast<size_t>(w)].compare(c.origin[i], Qt::CaseInsensitive) == 0) {
-        w = static_cast<int>(i);
-        dup = true;
-      }
-    }
-    if (!dup) written.push_back(static_cast<int>(i));
-  }
-  if (edit_ == Edit::Existing && written.empty()) {
-    discardPending();
-    return;
-  }
-  // The stored row comes back from the statement itself, so the recordset
-  // holds what the file holds (the column's type may have changed the text,
-  // e.g. "007" in an INTEGER column).
-  std::vector<int> stored;
-  QString returning;
-  for (size_t i = 0; i < c.origin.size(); ++i) {
-    if (c.origin[i].isEmpty()) continue;
-    stored.push_back(static_cast<int>(i));
-    returning += ", " + sqlName(c.origin[i]);
-  }
-
   QString sql;
-  if (edit_ == Edit::Existing) {
+  if (!insert) {
     sql = "UPDATE " + table + " SET ";
     for (size_t i = 0; i < written.size(); ++i) {
       if (i) sql += ", ";
       sql += sqlName(c.origin[static_cast<size_t>(written[i])]) + " = ?";
     }
-    sql += " WHERE rowid = ? RETURNING rowid" + returning;
+    sql += " WHERE rowid = ?";
+  } else if (written.empty()) {
+    sql = "INSERT INTO " + table + " DEFAULT VALUES";
   } else {
-    sql = "INSERT INTO " + table;
-    if (written.empty()) {
-      sql += " DEFAULT VALUES";
-    } else {
-      QString names, marks;
-      for (size_t i = 0; i < written.size(); ++i) {
-        if (i) {
-          names += ", ";
-          marks += ", ";
-        }
-        names += sqlName(c.origin[static_cast<size_t>(written[i])]);
-        marks += "?";
+    QString names, marks;
+    for (size_t i = 0; i < written.size(); ++i) {
+      if (i) {
+        names += ", ";
+        marks += ", ";
       }
-      sql += " (" + names + ") VALUES (" + marks + ")";
+      names += sqlName(c.origin[static_cast<size_t>(written[i])]);
+      marks += '?';
     }
-    sql += " RETURNING rowid" + returning;
+    sql = "INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")";
   }
+  // The stored row comes back from the statement itself, so the recordset
+  // holds what the file holds (the column's type may have changed the text,
+  // e.g. "007" in an INTEGER column).
+  sql += " RETURNING rowid" + c.returning;
+  if (c.storeSql.size() >= 64) c.storeSql.clear();
+  return c.storeSql.emplace(std::move(key), sql).first->second;
+}
+
+}  // namespace
+
+void Recordset::storePending() {
+  if (edit_ == Edit::None) return;
+  sqlite3* h = liveHandle("storing the row");
+  const detail::Columns& c = *cols_;
+  const uint32_t row = physRow();
+
+  // The fields written, each column once (the last value written to it
+  // wins).
+  std::vector<int> written;
+  for (size_t i = 0; i < pendingState_.size(); ++i) {
+    if (pendingState_[i] == kUnset) continue;
+    bool later = false;
+    for (size_t j = i + 1; j < pendingState_.size() && !later; ++j)
+      later = pendingState_[j] != kUnset && c.originId[j] == c.originId[i];
+    if (!later) written.push_back(static_cast<int>(i));
+  }
+  const bool insert = edit_ == Edit::New;
+  if (!insert && written.empty()) {
+    discardPending();
+    return;
+  }
+  const QString& sql = storeStatement(c, insert, written);
 
   copyWalks(nullptr);
   detail::Statement st(*conn_, sql, detail::StatementCache::Kind::Plain);
   int k = 1;
   for (int w : written) {
     const size_t i = static_cast<size_t>(w);
-    if (pendingState_[i] == kNull) {
+    if (pendingState_[i] == kNull)
       sqlite3_bind_null(st.get(), k++);
-    } else {
+    else
       detail::bindText(h, st.get(), k++, pending_[i], sql);
-    }
   }
-  if (edit_ == Edit::Existing) sqlite3_bind_int64(st.get(), k, rowids_[row]);
+  if (!insert) sqlite3_bind_int64(st.get(), k, rowids_[row]);
   if (!stepRow(h, st.get(), sql)) {
-    if (edit_ == Edit::Existing) throw Error("the row being edited is no longer in table " + c.table);
+    if (!insert) throw Error("the row being edited is no longer in table " + c.table);
     throw Error("the new row was not stored in table " + c.table);
   }
   rowids_[row] = sqlite3_column_int64(st.get(), 0);
   Cell* rowCells = cells_.data() + static_cast<size_t>(row) * c.count();
-  for (size_t i = 0; i < stored.size(); ++i) putCell(rowCells[stored[i]], st.get(), static_cast<int>(i) + 1);
+  for (size_t i = 0; i < c.stored.size(); ++i) putCell(rowCells[c.stored[i]], st.get(), static_cast<int>(i) + 1);
   discardPending();
 }
 
