@@ -186,45 +186,37 @@ void BM_Reopen_Plain(benchmark::State& state) {
 
 // ---- walk ----
 
-void BM_Walk_Layer(benchmark::State& state) {
+// Reads four fields of every row, from the current one to the end.
+void walkFields(db::Recordset& rs) {
+  int64_t sum = 0;
+  qsizetype chars = 0;
+  for (; !rs.isEOF(); rs.MoveNext()) {
+    sum += rs.integer("ID");
+    chars += rs.text("codice").size() + rs.text("campo").size() + rs.text("nick").size();
+  }
+  benchmark::DoNotOptimize(sum);
+  benchmark::DoNotOptimize(chars);
+}
+
+// `heldFirst`: the record count asked before the walk, so the rows are held.
+void walkLayer(benchmark::State& state, bool heldFirst) {
   db::Connection cn;
   cn.Open(g_walkFile);
   db::Recordset rs;
   for (auto _ : state) {
     rs.Open(kWalkQuery, cn);
-    int64_t sum = 0;
-    qsizetype chars = 0;
-    for (; !rs.isEOF(); rs.MoveNext()) {
-      sum += rs.integer("ID");
-      chars += rs.text("codice").size() + rs.text("campo").size() + rs.text("nick").size();
-    }
+    if (heldFirst && rs.RecordCount() != kWalkRows) state.SkipWithError("wrong row count");
+    walkFields(rs);
     if (rs.RecordCount() != kWalkRows) state.SkipWithError("wrong row count");
-    benchmark::DoNotOptimize(sum);
-    benchmark::DoNotOptimize(chars);
   }
   state.SetItemsProcessed(state.iterations() * kWalkRows);
 }
 
+void BM_Walk_Layer(benchmark::State& state) { walkLayer(state, false); }
+
 // The same walk when the rows must be held: the record count is asked
 // before the walk.
-void BM_WalkHeld_Layer(benchmark::State& state) {
-  db::Connection cn;
-  cn.Open(g_walkFile);
-  db::Recordset rs;
-  for (auto _ : state) {
-    rs.Open(kWalkQuery, cn);
-    if (rs.RecordCount() != kWalkRows) state.SkipWithError("wrong row count");
-    int64_t sum = 0;
-    qsizetype chars = 0;
-    for (; !rs.isEOF(); rs.MoveNext()) {
-      sum += rs.integer("ID");
-      chars += rs.text("codice").size() + rs.text("campo").size() + rs.text("nick").size();
-    }
-    benchmark::DoNotOptimize(sum);
-    benchmark::DoNotOptimize(chars);
-  }
-  state.SetItemsProcessed(state.iterations() * kWalkRows);
-}
+void BM_WalkHeld_Layer(benchmark::State& state) { walkLayer(state, true); }
 
 int columnByName(sqlite3_stmt* st, const char* name) {
   for (int i = 0; i < sqlite3_column_count(st); ++i)

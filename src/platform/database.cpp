@@ -138,6 +138,13 @@ void fail(sqlite3* h, const QString& what, const QString& sql) {
   throw Error(msg, h ? sqlite3_extended_errcode(h) : 0);
 }
 
+bool step(sqlite3* h, sqlite3_stmt* st, const QString& sql) {
+  const int rc = sqlite3_step(st);
+  if (rc == SQLITE_ROW) return true;
+  if (rc == SQLITE_DONE) return false;
+  fail(h, "the statement failed", sql);
+}
+
 void toUtf8(QStringView text, std::string& out) {
   const qsizetype n = text.size();
   out.resize(static_cast<size_t>(n));
@@ -235,14 +242,6 @@ bool isPlainQuery(sqlite3_stmt* st) { return sqlite3_stmt_readonly(st) && sqlite
 sqlite3* requireOpen(const std::shared_ptr<ConnectionState>& s) {
   if (!s || !s->db) throw Error("the database connection is not open");
   return s->db;
-}
-
-// One step: true for a row, false when done; throws on error.
-bool step(sqlite3* h, sqlite3_stmt* st, const QString& sql) {
-  const int rc = sqlite3_step(st);
-  if (rc == SQLITE_ROW) return true;
-  if (rc == SQLITE_DONE) return false;
-  detail::fail(h, "the statement failed", sql);
 }
 
 }  // namespace
@@ -353,7 +352,7 @@ void runWrite(ConnectionState& cs, const QString& sql, const Values& values) {
   Recordset::copyWalks(nullptr);
   detail::Statement st(cs, sql, detail::StatementCache::Kind::Plain);
   detail::bindValues(cs.db, st.get(), values, sql);
-  while (step(cs.db, st.get(), sql)) {
+  while (detail::step(cs.db, st.get(), sql)) {
   }
 }
 
@@ -447,7 +446,7 @@ void Connection::Execute(const QString& sql, const Values& values) {
   detail::Statement st(*state_, sql, detail::StatementCache::Kind::Plain);
   if (st.entry().writes) Recordset::copyWalks(nullptr);
   detail::bindValues(h, st.get(), values, sql);
-  while (step(h, st.get(), sql)) {
+  while (detail::step(h, st.get(), sql)) {
   }
 }
 
@@ -507,7 +506,7 @@ QString Connection::Scalar(const QString& sql, const Values& values) {
   detail::Statement st(*state_, sql, detail::StatementCache::Kind::Plain);
   if (st.entry().writes) Recordset::copyWalks(nullptr);
   detail::bindValues(h, st.get(), values, sql);
-  if (!step(h, st.get(), sql)) return QString();
+  if (!detail::step(h, st.get(), sql)) return QString();
   const auto* t = sqlite3_column_text(st.get(), 0);
   return t ? QString::fromUtf8(reinterpret_cast<const char*>(t), sqlite3_column_bytes(st.get(), 0)) : QString();
 }

@@ -21,6 +21,8 @@ namespace detail {
 
 [[noreturn]] void fail(sqlite3* h, const QString& what, const QString& sql);
 QString sqliteMessage(sqlite3* h);
+// One step of a statement: true for a row, false when done; throws on error.
+bool step(sqlite3* h, sqlite3_stmt* st, const QString& sql);
 
 // The UTF-8 bytes of a text, written into `out` (which keeps its room from
 // one call to the next).

@@ -210,10 +210,11 @@ struct Walk {
 namespace {
 
 // The recordsets whose walk is not held in memory, on this thread (a
-// connection is used by one thread at a time).
+// connection is used by one thread at a time). Never destroyed: recordsets
+// and connections of static objects go away after the thread's own objects.
 std::vector<Recordset*>& openWalks() {
-  thread_local std::vector<Recordset*> walks;
-  return walks;
+  thread_local auto* walks = new std::vector<Recordset*>();
+  return *walks;
 }
 
 // The column facts of a recordset statement, taken anew when SQLite has
@@ -263,13 +264,6 @@ std::shared_ptr<const detail::Columns> columnsOf(detail::CachedStatement& e) {
   }
   e.columns = c;
   return c;
-}
-
-bool stepRow(sqlite3* h, sqlite3_stmt* st, const QString& sql) {
-  const int rc = sqlite3_step(st);
-  if (rc == SQLITE_ROW) return true;
-  if (rc == SQLITE_DONE) return false;
-  detail::fail(h, "the statement failed", sql);
 }
 
 }  // namespace
@@ -392,7 +386,7 @@ void Recordset::Open(const QString& sql, const Connection& cn, const Values& val
   const bool writes = st.entry().writes;
   if (writes) copyWalks(nullptr);
   detail::bindValues(h, st.get(), values, sql);
-  const bool row = stepRow(h, st.get(), sql);
+  const bool row = detail::step(h, st.get(), sql);
   cols_ = columnsOf(st.entry());
   sql_ = sql;
   open_ = true;
@@ -415,7 +409,7 @@ void Recordset::Open(const QString& sql, const Connection& cn, const Values& val
   try {
     if (row) {
       do copyRow(st.get());
-      while (stepRow(h, st.get(), sql));
+      while (detail::step(h, st.get(), sql));
     }
   } catch (...) {
     clear();
@@ -448,16 +442,16 @@ void Recordset::copyRows() {
       // rows (a write copies every walk first).
       w.st = detail::Statement(*conn_, sql_, detail::StatementCache::Kind::Recordset);
       detail::bindValues(h, w.st.get(), w.values, sql_);
-      while (stepRow(h, w.st.get(), sql_)) copyRow(w.st.get());
+      while (detail::step(h, w.st.get(), sql_)) copyRow(w.st.get());
     } else {
       // The rows before the current one were not kept: from the start again
       // (the values stay bound), unless the first row is current.
       if (pos_ > 0) {
         sqlite3_reset(w.st.get());
-        if (!stepRow(h, w.st.get(), sql_)) throw Error("the rows of the walk changed [SQL: " + sql_ + "]");
+        if (!detail::step(h, w.st.get(), sql_)) throw Error("the rows of the walk changed [SQL: " + sql_ + "]");
       }
       do copyRow(w.st.get());
-      while (stepRow(h, w.st.get(), sql_));
+      while (detail::step(h, w.st.get(), sql_));
     }
   } catch (...) {
     clear();
@@ -544,7 +538,7 @@ void Recordset::MoveNext() {
   detail::Walk& w = *walk_;
   bool row;
   try {
-    row = stepRow(conn_->db, w.st.get(), sql_);
+    row = detail::step(conn_->db, w.st.get(), sql_);
   } catch (...) {
     clear();
     throw;
@@ -879,7 +873,7 @@ void Recordset::storePending() {
       detail::bindText(h, st.get(), k++, pending_[i], sql);
   }
   if (!insert) sqlite3_bind_int64(st.get(), k, rowids_[row]);
-  if (!stepRow(h, st.get(), sql)) {
+  if (!detail::step(h, st.get(), sql)) {
     if (!insert) throw Error("the row being edited is no longer in table " + c.table);
     throw Error("the new row was not stored in table " + c.table);
   }
@@ -935,7 +929,7 @@ void Recordset::Delete() {
   const QString sql = "DELETE FROM " + sqlName(cols_->table) + " WHERE rowid = ?";
   detail::Statement st(*conn_, sql, detail::StatementCache::Kind::Plain);
   sqlite3_bind_int64(st.get(), 1, rowids_[physRow()]);
-  stepRow(h, st.get(), sql);
+  detail::step(h, st.get(), sql);
   discardPending();
   order_.erase(order_.begin() + pos_);
   // The row that followed is current now (EOF after the last one).

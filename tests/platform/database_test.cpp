@@ -34,6 +34,21 @@ struct Db {
   QString at(const QString& sql, const db::Values& values = {}) { return cn.Scalar(sql, values); }
 };
 
+// A table of recordset cases, each on a fresh Db and recordset.
+struct Case {
+  const char* name;
+  std::function<void(Db&, db::Recordset&)> run;
+};
+
+void runCases(const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Db d;
+    db::Recordset rs;
+    c.run(d, rs);
+  }
+}
+
 }  // namespace
 
 // ---- quoting ----
@@ -261,11 +276,7 @@ TEST(DatabaseExecute, TransactionInsideATransactionUndoesOnlyItsOwnWork) {
 // ---- recordset semantics, one case a row ----
 
 TEST(DatabaseRecordset, Semantics) {
-  struct Case {
-    const char* name;
-    std::function<void(Db&, db::Recordset&)> run;
-  };
-  const std::vector<Case> cases = {
+  runCases({
       {"empty result: BOF and EOF both true",
        [](Db& d, db::Recordset& rs) {
          rs.Open("SELECT * FROM t WHERE ID > 99", d.cn);
@@ -529,13 +540,7 @@ TEST(DatabaseRecordset, Semantics) {
          ASSERT_EQ(rs.RecordCount(), 1);
          EXPECT_EQ(rs.text("ID"), "1");
        }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Db d;
-    db::Recordset rs;
-    c.run(d, rs);
-  }
+  });
 }
 
 // ---- bound values ----
@@ -679,17 +684,13 @@ TEST(DatabaseStatementCache, ColumnsFollowASchemaChange) {
 // ---- walks read as they move ----
 
 TEST(DatabaseWalk, EverythingStillWorksInTheMiddleOfAWalk) {
-  struct Case {
-    const char* name;
-    std::function<void(Db&, db::Recordset&)> run;
-  };
   const QString all = "SELECT * FROM t ORDER BY ID";
   auto ids = [](db::Recordset& rs) {
     QStringList out;
     for (; !rs.isEOF(); rs.MoveNext()) out << rs.text("ID");
     return out.join(',');
   };
-  const std::vector<Case> cases = {
+  runCases({
       {"the count asked half-way; moving back and to the end",
        [&](Db& d, db::Recordset& rs) {
          rs.Open(all, d.cn);
@@ -788,13 +789,7 @@ TEST(DatabaseWalk, EverythingStillWorksInTheMiddleOfAWalk) {
          rs.MoveFirst();
          EXPECT_EQ(rs.text("nick"), "tre");
        }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Db d;
-    db::Recordset rs;
-    c.run(d, rs);
-  }
+  });
 }
 
 // ---- the transaction helper ----
