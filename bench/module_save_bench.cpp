@@ -31,10 +31,10 @@
 
 #include "bench_support.h"
 #include "buslink/funzioni_calcolo.h"
+#include "fixtures/module_record_builder.h"
 #include "fixtures/project_fixture.h"
 #include "platform/database.h"
 #include "platform/values.h"
-#include "records/module_record_builder.h"
 #include "records/module_record_columns.h"
 #include "shared/variabili_records.h"
 #include "shell/mdiform1.h"

@@ -35,7 +35,7 @@ void BM_Reception(benchmark::State& state) {
   MDIForm1& main = Forms::get<MDIForm1>();
   int64_t routed = 0;
   VARIABILI::DALI_IN_ATTESA = "SI";
-  bus_hooks::DALI_RIC = [&] { routed += VARIABILI::STRINGA_RICEVUTA.size(); };
+  bus_hooks::Installed dali(bus_hooks::DALI_RIC, [&] { routed += VARIABILI::STRINGA_RICEVUTA.size(); });
   const QByteArray stream = mixedStream();
   for (auto _ : state) {
     for (char c : stream) main.DATI_RICEVUTI(static_cast<uint8_t>(c));

@@ -3,11 +3,15 @@
 // the listeners of received frames and the labels and lists that show the
 // link's state. Each window sets its hooks when it loads (and empties them
 // when it unloads); a hook that no window has set does nothing, so the link
-// works before and without those windows.
+// works before and without those windows. Code that listens only for a while
+// (a test, a benchmark) sets a hook through `Installed`, so that it never
+// outlives what it captures.
 
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 namespace bus_hooks {
 
@@ -48,5 +52,24 @@ template <class Hook, class... Args>
 void call(const Hook& hook, Args&&... args) {
   if (hook) hook(std::forward<Args>(args)...);
 }
+
+// Sets a hook for as long as it lives and then puts back what the hook held
+// before (a window's own hook, or nothing):
+//
+//   QStringList frames;
+//   bus_hooks::Installed dali(bus_hooks::DALI_RIC, [&] { frames << STRINGA_RICEVUTA; });
+template <class Hook>
+class Installed {
+ public:
+  Installed(Hook& hook, std::type_identity_t<Hook> value)
+      : hook_(hook), previous_(std::exchange(hook, std::move(value))) {}
+  ~Installed() { hook_ = std::move(previous_); }
+  Installed(const Installed&) = delete;
+  Installed& operator=(const Installed&) = delete;
+
+ private:
+  Hook& hook_;
+  Hook previous_;
+};
 
 }  // namespace bus_hooks

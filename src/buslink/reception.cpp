@@ -5,6 +5,7 @@
 // listening windows in a fixed order.
 
 #include <QFile>
+#include <QDateTime>
 #include <QTime>
 #include <cstring>
 #include <exception>
@@ -24,7 +25,19 @@ namespace {
 constexpr int kLogLineLength = 1000;
 const QString kCrLf = QStringLiteral("\r\n");
 
-QString timeOfDay() { return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }
+// The time of day as the lines show it. The local time is worked out once a
+// second only: behind it the C library looks the time zone up again, which
+// at thousands of frames a second cost more than all the rest of reception.
+QString timeOfDay() {
+  static qint64 second = -1;
+  static QString text;
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  if (now / 1000 != second) {
+    second = now / 1000;
+    text = QDateTime::fromMSecsSinceEpoch(now).time().toString(QStringLiteral("HH:mm:ss"));
+  }
+  return text;
+}
 
 bool isStart(uint8_t c) { return c == '(' || c == '['; }
 bool isEnd(uint8_t c) { return c == ')' || c == ']'; }

@@ -1,13 +1,9 @@
 #include "platform/controls.h"
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
-#include <QSignalBlocker>
-#include <QTextEdit>
-#include <QTimer>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <cmath>
 
 namespace twips {
@@ -139,150 +135,49 @@ void Line::paintEvent(QPaintEvent*) {
              QPointF(X2 / twips::kPerPixel, Y2 / twips::kPerPixel));
 }
 
-namespace events {
-
-namespace {
-// A user's choice emits "current changed" (when the entry is another one)
-// and then "activated"/"clicked" in the same turn of the event loop. The
-// handler runs once for it: the second signal is skipped when the first one
-// just ran for the same entry.
-struct ClickGuard {
-  int justRan = -1;
-};
-void ranFor(const std::shared_ptr<ClickGuard>& g, int index) {
-  g->justRan = index;
-  QTimer::singleShot(0, [g] { g->justRan = -1; });
-}
-}  // namespace
-
-void onComboClick(QComboBox* box, std::function<void()> handler) {
-  auto guard = std::make_shared<ClickGuard>();
-  QObject::connect(box, &QComboBox::currentIndexChanged, box, [guard, handler](int i) {
-    ranFor(guard, i);
-    handler();
-  });
-  QObject::connect(box, &QComboBox::activated, box, [guard, handler](int i) {
-    if (guard->justRan == i) {
-      guard->justRan = -1;
-      return;
-    }
-    handler();
-  });
+void Button::paintEvent(QPaintEvent* e) {
+  if (!icon().isNull()) return QPushButton::paintEvent(e);  // a picture button
+  // The bevel without text, then the caption wrapped within the contents.
+  QStylePainter p(this);
+  QStyleOptionButton opt;
+  initStyleOption(&opt);
+  const QString caption = opt.text;
+  opt.text.clear();
+  p.drawControl(QStyle::CE_PushButton, opt);
+  const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+  p.drawItemText(contents, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(), isEnabled(),
+                 caption, QPalette::ButtonText);
 }
 
-namespace {
-// A list reports a click's change of row when the button goes down and the
-// click itself when it comes up, in separate turns of the event loop: the
-// guard is cleared at each press instead of after the turn, so it still
-// holds the row at the release.
-class PressClearsGuard : public QObject {
- public:
-  PressClearsGuard(QObject* parent, std::shared_ptr<ClickGuard> g) : QObject(parent), guard(std::move(g)) {}
-  bool eventFilter(QObject*, QEvent* ev) override {
-    if (ev->type() == QEvent::MouseButtonPress) guard->justRan = -1;
-    return false;
-  }
-
- private:
-  std::shared_ptr<ClickGuard> guard;
-};
-}  // namespace
-
-void onListClick(QListWidget* list, std::function<void()> handler) {
-  auto guard = std::make_shared<ClickGuard>();
-  list->viewport()->installEventFilter(new PressClearsGuard(list, guard));
-  QObject::connect(list, &QListWidget::currentRowChanged, list, [guard, handler](int r) {
-    guard->justRan = r;
-    handler();
-  });
-  QObject::connect(list, &QListWidget::itemClicked, list, [guard, handler, list](QListWidgetItem* item) {
-    const int r = list->row(item);
-    if (guard->justRan == r) {
-      guard->justRan = -1;
-      return;
-    }
-    handler();
-  });
+void ComboBox::showPopup() {
+  emit dropDown();
+  QComboBox::showPopup();
 }
 
-namespace {
-class KeyFilter : public QObject {
- public:
-  KeyFilter(QObject* parent, std::function<void(int&)> h) : QObject(parent), handler(std::move(h)) {}
-
-  bool eventFilter(QObject* obj, QEvent* ev) override {
-    if (ev->type() != QEvent::KeyPress || resending) return false;
-    auto* ke = static_cast<QKeyEvent*>(ev);
-    const int original = keyCode(ke);
-    if (original < 0) return false;
-    int code = original;
-    handler(code);
-    if (code == 0) return true;  // dropped
-    if (code == original) return false;
-    // Changed: type the new character instead of the original one.
-    QKeyEvent changed(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(code)));
-    resending = true;
-    QApplication::sendEvent(obj, &changed);
-    resending = false;
-    return true;
-  }
-
- private:
-  // Character code of a key press, -1 for keys that type nothing. Tab
-  // moves the focus and Delete deletes: neither is a typed character, even
-  // where the keyboard gives them one ("\t", DEL), so a filter that drops
-  // what it does not know must not see them.
-  static int keyCode(const QKeyEvent* ke) {
-    switch (ke->key()) {
-      case Qt::Key_Tab:
-      case Qt::Key_Backtab:
-      case Qt::Key_Delete: return -1;
-      case Qt::Key_Backspace: return 8;
-      case Qt::Key_Return:
-      case Qt::Key_Enter: return 13;
-      case Qt::Key_Escape: return 27;
-      default: break;
-    }
-    const QString t = ke->text();
-    if (t.size() != 1) return -1;
-    const int c = t[0].unicode();
-    return (c > 255 || c == 127) ? -1 : c;
-  }
-
-  std::function<void(int&)> handler;
-  bool resending = false;
-};
-}  // namespace
-
-void onKeyPress(QWidget* w, std::function<void(int& keyAscii)> handler) {
-  w->installEventFilter(new KeyFilter(w, std::move(handler)));
+Timer::Timer(QObject* parent) : QObject(parent) {
+  // A notice or a pause stays its full time: no coarse timer slack.
+  timer_.setTimerType(Qt::PreciseTimer);
+  connect(&timer_, &QTimer::timeout, this, &Timer::timeout);
 }
 
-void addItem(QComboBox* box, const QString& text, qlonglong itemData) {
-  const QSignalBlocker quiet(box);
-  const int current = box->currentIndex();
-  box->addItem(text, itemData);
-  if (box->currentIndex() != current) box->setCurrentIndex(current);
+void Timer::setInterval(int ms) {
+  interval_ = ms < 0 ? 0 : ms;
+  apply();
 }
 
-void clearItems(QComboBox* box) {
-  const QSignalBlocker quiet(box);
-  box->clear();
+void Timer::setEnabled(bool on) {
+  if (on == enabled_) return;
+  enabled_ = on;
+  apply();
 }
 
-qlonglong itemData(const QComboBox* box, int i) { return box->itemData(i).toLongLong(); }
-
-void addItem(QListWidget* list, const QString& text, qlonglong itemData) {
-  auto* item = new QListWidgetItem(text, list);
-  item->setData(Qt::UserRole, itemData);
+void Timer::apply() {
+  if (enabled_ && interval_ > 0)
+    timer_.start(interval_);  // starts the interval again
+  else
+    timer_.stop();
 }
 
-qlonglong itemData(const QListWidget* list, int i) {
-  const QListWidgetItem* item = list->item(i);
-  return item ? item->data(Qt::UserRole).toLongLong() : 0;
-}
-
-}  // namespace events
 
 QList<QWidget*> controlsOf(QWidget* window) {
   QList<QWidget*> out;

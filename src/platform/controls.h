@@ -1,12 +1,17 @@
 #pragma once
-// Controls and control behaviour that the windows share: geometry in twips
-// and font sizes in points, colours as 0x00BBGGRR numbers, clickable labels
-// and images, shapes and lines, and the event semantics the window code relies
-// on (click handlers of lists run on code changes and on every user choice,
-// key handlers see each typed character and may change or drop it).
+// Controls that the windows share: geometry in twips and font sizes in
+// points, colours as 0x00BBGGRR numbers, clickable labels and images,
+// frames, buttons that wrap their caption, combo boxes that report their
+// drop-down, shapes, lines and timers. Their events are bound with the
+// events:: binders (platform/events.h, included here); a window lays its
+// controls out with a table (platform/layout.h).
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -99,33 +104,71 @@ class Line : public QWidget {
   void paintEvent(QPaintEvent* e) override;
 };
 
-namespace events {
 
-// Click handler of a combo box: runs when code changes the selection to
-// another entry, and on every user choice, also of the entry already chosen.
-void onComboClick(QComboBox* box, std::function<void()> handler);
-// The same for a list box.
-void onListClick(QListWidget* list, std::function<void()> handler);
+// A command button whose caption wraps onto more lines when it does not fit
+// its width, as the original's buttons did (a QPushButton keeps one line and
+// cuts it). The layout's buttons are these.
+class Button : public QPushButton {
+  Q_OBJECT
+ public:
+  using QPushButton::QPushButton;
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+};
 
-// Key handler: sees each typed character as a code (0-255); it may change the
-// code (the changed character is typed instead) or set it to 0 (the key is
-// dropped). Keys without a character (arrows, Delete) are not seen. Pasted
-// text does not pass the handler.
-void onKeyPress(QWidget* w, std::function<void(int& keyAscii)> handler);
+// A check box and an option button that take a click anywhere on them, as
+// the original's did (a Qt one only on its mark and caption). The layout's
+// check boxes and option buttons are these.
+class CheckBox : public QCheckBox {
+  Q_OBJECT
+ public:
+  using QCheckBox::QCheckBox;
+ protected:
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
 
-// Filling a combo box from code as the original's lists were filled: adding
-// an item never selects it and clearing never runs the click handler (a Qt
-// combo box would select its first item and report a change). The item's
-// data is kept as its ItemData (Qt::UserRole).
-void addItem(QComboBox* box, const QString& text, qlonglong itemData = 0);
-void clearItems(QComboBox* box);
-// ItemData of item i (0 when the item has none).
-qlonglong itemData(const QComboBox* box, int i);
-// The same for a list box: the item keeps its ItemData in Qt::UserRole.
-void addItem(QListWidget* list, const QString& text, qlonglong itemData = 0);
-qlonglong itemData(const QListWidget* list, int i);
+class OptionButton : public QRadioButton {
+  Q_OBJECT
+ public:
+  using QRadioButton::QRadioButton;
+ protected:
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
 
-}  // namespace events
+// A combo box that reports when the user opens its list (events::onDropDown),
+// before the list opens. The layout's combo boxes are these.
+class ComboBox : public QComboBox {
+  Q_OBJECT
+ public:
+  using QComboBox::QComboBox;
+  void showPopup() override;
+ signals:
+  void dropDown();
+};
+
+// A timer control: it ticks every Interval milliseconds while Enabled.
+// An Interval of 0 or Enabled false stops it; enabling a stopped timer
+// starts a full interval; setting Interval while it runs starts the
+// interval again. A new timer is disabled with Interval 0. Its handler is
+// bound with events::onTimer.
+class Timer : public QObject {
+  Q_OBJECT
+ public:
+  explicit Timer(QObject* parent = nullptr);
+  int Interval() const { return interval_; }
+  void setInterval(int ms);
+  bool Enabled() const { return enabled_; }
+  void setEnabled(bool on);
+  // Whether it ticks: enabled, with an interval above 0.
+  bool isActive() const { return timer_.isActive(); }
+ signals:
+  void timeout();
+ private:
+  void apply();
+  QTimer timer_;
+  int interval_ = 0;
+  bool enabled_ = false;
+};
 
 // Creates a control of a window: a child widget with its given name, marked
 // as one of the window's controls (window scaling walks these, not the inner
@@ -141,3 +184,5 @@ T* makeControl(QWidget* parent, const QString& name, Args&&... args) {
 // The controls of a window in the order of its control collection: creation
 // order, controls inside frames and picture boxes included.
 QList<QWidget*> controlsOf(QWidget* window);
+
+#include "platform/events.h"

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTextStream>
 
+#include "platform/qt_language.h"
 #include "shared/variabili.h"
 
 namespace LINGUE {
@@ -49,9 +50,12 @@ std::map<int, QString> parse(const QString& content) {
   return out;
 }
 
-void load(const QString& language, const QString& code) {
+// Fills the text table from one language file and gives Qt's standard
+// dialogs the same language (`qtLanguage`, an ISO code).
+void load(const QString& language, const QString& code, const QString& qtLanguage) {
   VARIABILI::LINGUA = code;
   for (const auto& [index, text] : entries(language)) VARIABILI::MSG[index] = text;
+  qt_language::use(qtLanguage);
 }
 
 }  // namespace
@@ -66,9 +70,9 @@ const std::map<int, QString>& entries(const QString& language) {
   return cache.emplace(language, std::move(table)).first->second;
 }
 
-void ITALIANO() { load("ita", "ITA"); }
-void FRANCESE() { load("fra", "FRA"); }
-void SPAGNOLO() { load("spa", "SPA"); }
-void TEDESCO() { load("ted", "TED"); }
+void ITALIANO() { load("ita", "ITA", "it"); }
+void FRANCESE() { load("fra", "FRA", "fr"); }
+void SPAGNOLO() { load("spa", "SPA", "es"); }
+void TEDESCO() { load("ted", "TED", "de"); }
 
 }  // namespace LINGUE

@@ -1,6 +1,8 @@
 #pragma once
 // The four language procedures: each sets LINGUA and writes its own entries
-// of MSG; entries a language does not set keep what they held.
+// of MSG; entries a language does not set keep what they held. Each also
+// puts Qt's standard dialogs (message-box buttons, open-file dialog) in its
+// language.
 
 #include <QString>
 #include <map>

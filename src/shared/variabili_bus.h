@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "shared/history_list.h"
+
 namespace VARIABILI {
 
 // ---- programmer connection ----
@@ -71,26 +73,7 @@ inline QString STRINGA_STORICO;
 inline QString STRINGA_ANOMALA;
 inline QString ULTIMA_STRINGA_STORICO;
 
-// One history list: element 0 holds the line count as text, elements 1 to
-// the count the lines. The count is never reset; emptying the list (the
-// windows re-dimension it) keeps it, so new lines go after a run of empty
-// elements. The list grows as needed past its nominal 500000 lines.
-struct HistoryList {
-  std::vector<QString> lines;
-  int64_t count = 0;
-
-  void file(const QString& line) {
-    ++count;
-    if (lines.size() <= static_cast<size_t>(count)) lines.resize(static_cast<size_t>(count) + 1);
-    lines[static_cast<size_t>(count)] = line;
-    lines[0] = QString::number(count);
-  }
-  void clear() { lines.clear(); }
-  QString at(int64_t i) const {
-    return i >= 0 && static_cast<size_t>(i) < lines.size() ? lines[static_cast<size_t>(i)] : QString();
-  }
-};
-
+// The history lists (see HistoryList for how they are read and bounded).
 inline HistoryList STORICO_MESSAGGI_NORMALI;
 inline HistoryList STORICO_SCRITTURA_EPROM;
 inline HistoryList STORICO_RICHIESTA_STATO;

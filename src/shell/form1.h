@@ -85,6 +85,8 @@ class Form1 : public Form {
  private:
   void buildControls();
   // Hands the opened project over to the main page and unloads this window.
-  void mostraPaginaPrincipale();
+  // When the page cannot be filled the project is released, the start window
+  // stays and the reason is left in `errore`.
+  bool mostraPaginaPrincipale(QString* errore);
   bool scaled_ = false;  // scaled once after a calibration
 };

@@ -372,7 +372,14 @@ void Form3::setHooks(bool on) {
     Form3_Label2_Caption = nullptr;
     return;
   }
-  Form3_Label33_Append = [this](const QString& c) { Label33->setText(c + Label33->text()); };
+  // The echo appends each received character and keeps the last 200, so a
+  // long burst costs the same for every character. Plain text: received
+  // bytes are never read as markup.
+  Form3_Label33_Append = [this](const QString& c) {
+    constexpr int kEchoLength = 200;
+    Label33->setTextFormat(Qt::PlainText);
+    Label33->setText((Label33->text() + c).right(kEchoLength));
+  };
   Form3_Label32_Caption = [this](const QString& s) { Label32->setText(s); };
   Form3_List1_AddItem = [this](const QString& s) { List1->addItem(s); };
   Form3_Label2_Caption = [this](const QString& s) { Label2->setText(s); };

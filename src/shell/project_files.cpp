@@ -4,7 +4,11 @@
 // backup directly, and the hand-over to the main page.
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+
+#include <sqlite3.h>
 
 #include "platform/database.h"
 #include "platform/dialogs.h"
@@ -26,6 +30,7 @@ namespace {
 const char* const kCartellaProgetti = "C:\\ZEZUDODE-ZENTRA\\KORVO\\Progetti";
 const char* const kTitoloApri = "Selezionare il file da aprire";
 const char* const kAttenzione = "A T T E N Z I O N E";
+const char* const kGiaAperto = "Il progetto è gia aperto in un'altra applicazione\r\nChiuderla e riprovare";
 constexpr int kEnter = 13;
 
 void creaCartelleDati() {
@@ -46,40 +51,145 @@ bool progettoEsiste(const QString& nome) {
   return false;
 }
 
+// The position of the separator before a file's name (-1 for none).
+int separatoreNome(const QString& file) { return std::max(file.lastIndexOf('\\'), file.lastIndexOf('/')); }
+
+QString nomeFile(const QString& file) { return file.mid(separatoreNome(file) + 1); }
+
 // NOME_PROGETTO and CARTELLA_PROGETTO from a chosen file: the name without
 // its path and its four-character extension, and the folder without the
 // separator before the name.
 void progettoDaFile(const QString& file) {
-  const int separatore = std::max(file.lastIndexOf('\\'), file.lastIndexOf('/'));
-  const QString nomeFile = file.mid(separatore + 1);
-  NOME_PROGETTO = nomeFile.left(std::max<qsizetype>(nomeFile.size() - 4, 0)).trimmed();
-  CARTELLA_PROGETTO = file.left(std::max(separatore, 0));
-}
-
-// Whether a file is a project database (a database with the point table);
-// nothing is written to it. The reason is left in `perche` when it is not.
-bool eProgetto(const QString& file, QString* perche) {
-  db::Connection cn = db::Engine().NewConnection();
-  try {
-    cn.Open(paths::local(file));
-    const bool conPunti = !cn.Scalar(
-        "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'nick' COLLATE NOCASE").isEmpty();
-    cn.Close();
-    if (!conPunti) *perche = "il file non contiene le tabelle di un progetto";
-    return conPunti;
-  } catch (const db::Error& e) {
-    *perche = e.message();
-    return false;
-  }
+  const QString nome = nomeFile(file);
+  NOME_PROGETTO = nome.left(std::max<qsizetype>(nome.size() - 4, 0)).trimmed();
+  CARTELLA_PROGETTO = file.left(std::max(separatoreNome(file), 0));
 }
 
 void avvisa(const QString& testo, const QString& titolo = QString::fromLatin1(kAttenzione)) {
   dialogs::MsgBox(testo, dialogs::vbOKOnly, titolo);
 }
 
-QString nonApribile(const QString& nome, const QString& perche) {
-  return "Il progetto \"" + nome + "\" non si può aprire: non è un file di progetto valido.\r\n" +
-         "Il file non è stato modificato.\r\n\r\n(" + perche + ")";
+// What can be wrong with a file chosen to be opened as a project.
+enum class Difetto { Nessuno, Vuoto, NonDatabase, Danneggiato, NonProgetto, NonScrivibile, Illeggibile, InUso };
+
+// The tables every project file has had from the first version on; the
+// tables that the schema upgrade creates may be missing from older files.
+const char* const kTabelleProgetto[] = {"nick", "attive", "associazioni"};
+
+Difetto difettoDaErrore(const db::Error& e) {
+  switch (e.code() & 0xFF) {
+    case SQLITE_NOTADB:
+      return Difetto::NonDatabase;
+    case SQLITE_CORRUPT:
+      return Difetto::Danneggiato;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return Difetto::InUso;
+    case SQLITE_READONLY:  // a crash journal that a write-protected file cannot take back
+      return Difetto::NonScrivibile;
+    default:
+      return Difetto::Illeggibile;
+  }
+}
+
+// Whether a file is a sound project database, found out before anything
+// copies, moves or upgrades it. Opening it with SQLite rolls back what a
+// crash left unfinished (the journal beside it), so afterwards the file is
+// complete in itself and no journal is left; nothing else is written.
+Difetto verificaProgetto(const QString& file) {
+  const QString percorso = paths::local(file);
+  const QFileInfo info(percorso);
+  if (info.isFile() && info.size() == 0) return Difetto::Vuoto;
+  db::Connection cn = db::Engine().NewConnection();
+  try {
+    cn.Open(percorso);
+    // "ok", or the first fault found in the pages and their tree structure.
+    const QString controllo = cn.Scalar("PRAGMA quick_check(1)");
+    if (controllo != "ok") {
+      qWarning("%s: %s", qPrintable(percorso), qPrintable(controllo));
+      return Difetto::Danneggiato;
+    }
+    for (const char* tabella : kTabelleProgetto)
+      if (cn.Scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE",
+                    {QString::fromLatin1(tabella)}) == "0")
+        return Difetto::NonProgetto;
+    return Difetto::Nessuno;
+  } catch (const db::Error& e) {
+    qWarning("%s", qPrintable(e.message()));
+    return difettoDaErrore(e);
+  }
+}
+
+// Whether the program may write the file. The permission bits count as
+// well as the system's answer: the superuser is let write a file that its
+// owner has write-protected, and would never be told otherwise.
+bool scrivibile(const QString& file) {
+  const QFileInfo info(paths::local(file));
+  return info.isWritable() &&
+         (info.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther));
+}
+
+QString testoDifetto(Difetto d) {
+  switch (d) {
+    case Difetto::Vuoto:
+      return "Il file è vuoto: non è un file di progetto";
+    case Difetto::NonDatabase:
+      return "Il file non è un database: non è un file di progetto";
+    case Difetto::Danneggiato:
+      return "Il file di progetto è danneggiato";
+    case Difetto::NonProgetto:
+      return "Il file non contiene le tabelle di un progetto: non è un file di progetto";
+    case Difetto::NonScrivibile:
+      return "Il file è protetto da scrittura: non si può modificare";
+    case Difetto::Illeggibile:
+      return "Il file non si può leggere";
+    case Difetto::InUso:
+    case Difetto::Nessuno:
+      break;
+  }
+  return QString();
+}
+
+// Tells the user why a file is not opened and, when `intatto`, that the
+// file is as it was.
+void rifiuta(const QString& file, const QString& perche, bool intatto = true,
+             const QString& dettaglio = QString()) {
+  QString testo = "Non è possibile aprire il file \"" + nomeFile(file) + "\"\r\n" + perche;
+  if (intatto) testo += "\r\nIl file non è stato modificato";
+  if (!dettaglio.isEmpty()) testo += "\r\n\r\n(" + dettaglio + ")";
+  avvisa(testo, MSG[49]);
+}
+
+void rifiuta(const QString& file, Difetto d) {
+  if (d == Difetto::InUso)
+    avvisa(kGiaAperto);
+  else
+    rifiuta(file, testoDifetto(d));
+}
+
+const char* const kNonPreparabile = "Il progetto non si può preparare: una sua tabella non si può leggere";
+
+// The chain that prepares a newly opened version: gateway channels, voice
+// vocabulary, preferences. Returns "" or why it failed.
+QString preparaProgetto(MDIForm1& main) {
+  try {
+    main.CONTROLLA_PRESENZA_QWG();
+    main.CARICA_VOCABOLARIO();
+    main.SISTEMA_TABELLA_PREFERENZE();
+    main.LEGGI_PREFERENZE();
+  } catch (const db::Error& e) {
+    return e.message();
+  }
+  return QString();
+}
+
+// A versioned opening that failed after its copy: the project is released,
+// the old file is back under its name with the bytes it had (the backup
+// holds them) and the new version is gone.
+void annullaVersione(const QString& vecchio, const QString& nuovo, const QString& backup) {
+  Forms::get<MDIForm1>().CHIUDI_DATABASE();
+  if (!paths::exists(vecchio) && !paths::Name(backup, vecchio)) paths::FileCopy(backup, vecchio);
+  paths::Kill(nuovo);
 }
 
 }  // namespace
@@ -166,7 +276,6 @@ void Form1::APRI_CON_VERSIONE() {
 
   const QString nomePrima = NOME_PROGETTO;
   const QString nomeDopo = nomeNuovaVersione(nomePrima);
-  paths::MkDir(CARTELLA_PROGETTO + "\\OLD");
   MDIForm1& main = Forms::get<MDIForm1>();
   main.CHIUDI_DATABASE();
 
@@ -174,11 +283,14 @@ void Form1::APRI_CON_VERSIONE() {
   const QString nuovo = CARTELLA_PROGETTO + "\\" + nomeDopo + ".ZTP";
   const QString backup = CARTELLA_PROGETTO + "\\OLD\\" + nomePrima + ".KVB";
 
-  // Refused before anything is copied or moved, so the file stays where it is.
-  QString perche;
-  if (paths::exists(vecchio) && !eProgetto(vecchio, &perche)) {
-    avvisa(nonApribile(nomePrima, perche));
-    return;
+  // Nothing is copied or moved before the file is known to be a sound
+  // project. A missing file fails at the copy, with the usual message.
+  if (paths::exists(vecchio)) {
+    const Difetto d = verificaProgetto(vecchio);
+    if (d != Difetto::Nessuno) {
+      rifiuta(vecchio, d);
+      return;
+    }
   }
   // The copy would overwrite a later version that is already there.
   if (paths::exists(nuovo)) {
@@ -186,34 +298,37 @@ void Form1::APRI_CON_VERSIONE() {
            "Aprire quel file, oppure spostarlo, e riprovare.");
     return;
   }
+  paths::MkDir(CARTELLA_PROGETTO + "\\OLD");
   if (!paths::FileCopy(vecchio, nuovo)) {
-    avvisa("Il progetto è gia aperto in un'altra applicazione\r\nChiuderla e riprovare");
+    avvisa(kGiaAperto);
     return;
   }
+  // A copy keeps the permissions of its source. The new version is the file
+  // the user works on: its owner may write it also when the project file was
+  // write-protected (the backup stays as the file was).
+  const QString nuovoLocale = paths::local(nuovo);
+  QFile::setPermissions(nuovoLocale,
+                        QFile::permissions(nuovoLocale) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   if (!paths::FileCopy(vecchio, backup) || !paths::Kill(vecchio)) {
+    annullaVersione(vecchio, nuovo, backup);
     avvisa("Esiste già ");
     return;
   }
 
   NOME_PROGETTO = nomeDopo;
-  if (!main.APRI_DATABASE()) {
-    // The file is put back under its name; the backup stays in "OLD".
-    paths::Name(nuovo, vecchio);
-    NOME_PROGETTO = nomePrima;
-    avvisa(nonApribile(nomePrima, main.erroreDatabase()));
-    return;
-  }
-  try {
-    main.CONTROLLA_PRESENZA_QWG();
-    main.CARICA_VOCABOLARIO();
-    main.SISTEMA_TABELLA_PREFERENZE();
-    main.LEGGI_PREFERENZE();
-  } catch (const db::Error& e) {
-    main.CHIUDI_DATABASE();
-    avvisa("Il progetto \"" + nomeDopo + "\" non si può preparare.\r\n\r\n(" + e.message() + ")");
-    return;
-  }
-  mostraPaginaPrincipale();
+  QString errore;
+  const bool aperto = main.APRI_DATABASE();
+  if (aperto) errore = preparaProgetto(main);
+  if (aperto && errore.isEmpty() && mostraPaginaPrincipale(&errore)) return;
+  // Whatever failed, the project is as it was before this opening.
+  const bool protetto = !aperto && !scrivibile(nuovo);
+  if (!aperto) errore = main.erroreDatabase();
+  annullaVersione(vecchio, nuovo, backup);
+  NOME_PROGETTO = nomePrima;
+  if (protetto)
+    rifiuta(vecchio, Difetto::NonScrivibile);
+  else
+    rifiuta(vecchio, kNonPreparabile, true, errore);
 }
 
 void Form1::APRI_BACKUP() {
@@ -222,23 +337,33 @@ void Form1::APRI_BACKUP() {
   progettoDaFile(file);
   MDIForm1& main = Forms::get<MDIForm1>();
   main.CHIUDI_DATABASE();
-  // The backup itself is opened and upgraded: no copy, no new version, no
-  // repair. Its own preferences are loaded, so no other project's stay.
-  if (!main.APRI_DATABASE("KVB")) {
-    avvisa(nonApribile(NOME_PROGETTO, main.erroreDatabase()));
+  // The backup itself is opened and upgraded in place: it must be a sound
+  // project and writable before anything is written to it.
+  Difetto d = verificaProgetto(file);
+  if (d == Difetto::Nessuno && !scrivibile(file)) d = Difetto::NonScrivibile;
+  if (d != Difetto::Nessuno) {
+    rifiuta(file, d);
     return;
   }
+  // No copy, no new version, no repair. Its own preferences are loaded, so
+  // no other project's stay.
+  if (!main.APRI_DATABASE("KVB")) {
+    rifiuta(file, testoDifetto(Difetto::Illeggibile), true, main.erroreDatabase());
+    return;
+  }
+  QString errore;
   try {
     main.LEGGI_PREFERENZE();
   } catch (const db::Error& e) {
-    main.CHIUDI_DATABASE();
-    avvisa(nonApribile(NOME_PROGETTO, e.message()));
-    return;
+    errore = e.message();
   }
-  mostraPaginaPrincipale();
+  if (errore.isEmpty() && mostraPaginaPrincipale(&errore)) return;
+  main.CHIUDI_DATABASE();
+  // The schema upgrade may have written to the file by now.
+  rifiuta(file, kNonPreparabile, false, errore);
 }
 
-void Form1::mostraPaginaPrincipale() {
+bool Form1::mostraPaginaPrincipale(QString* errore) {
   try {
     Forms::get<Form3>().Show();
   } catch (const db::Error& e) {
@@ -247,8 +372,9 @@ void Form1::mostraPaginaPrincipale() {
     // stays, so the user can open another file.
     if (Forms::isLoaded<Form3>()) Forms::get<Form3>().Unload();
     Forms::get<MDIForm1>().CHIUDI_DATABASE();
-    avvisa("Il progetto \"" + NOME_PROGETTO + "\" non si può preparare.\r\n\r\n(" + e.message() + ")");
-    return;
+    *errore = e.message();
+    return false;
   }
   Unload(vbFormCode);
+  return true;
 }

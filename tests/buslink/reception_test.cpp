@@ -7,6 +7,12 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QElapsedTimer>
+
+#include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "buslink/bus_hooks.h"
 #include "buslink/funzioni_calcolo.h"
@@ -32,16 +38,15 @@ QString answer(const QString& bare) {
   return STRINGA_DA_INVIARE.mid(2, STRINGA_DA_INVIARE.size() - 3);
 }
 
-// Records what one listener is handed.
+// Records what one listener is handed, while it lives.
 struct Recorder {
   QStringList frames;
   QStringList messages;
-  Recorder() {
-    DALI_IN_ATTESA = "SI";
-    bus_hooks::DALI_RIC = [this] {
-      frames << STRINGA_RICEVUTA;
-      messages << MESSAGGIO_RICEVUTO;
-    };
+  bus_hooks::Installed<bus_hooks::Listener> listening{bus_hooks::DALI_RIC, [this] { record(); }};
+  Recorder() { DALI_IN_ATTESA = "SI"; }
+  void record() {
+    frames << STRINGA_RICEVUTA;
+    messages << MESSAGGIO_RICEVUTO;
   }
 };
 
@@ -109,17 +114,18 @@ TEST(Reception, ShortMessageAndClearingAfterTheNextCharacter) {
 TEST(Reception, ListenersInTheFixedOrder) {
   QStringList calls;
   auto record = [&](const char* name) { return [&calls, name] { calls << QString(name) + ":" + STRINGA_RICEVUTA; }; };
-  bus_hooks::Z_CLIMA_CONTROLLI = record("clima");
-  bus_hooks::SERVICE_STRINGAperSERVICE = record("service");
-  bus_hooks::AUTOSELEZIONE_RICEVUTO = [&] {
+  using bus_hooks::Installed;
+  Installed clima(bus_hooks::Z_CLIMA_CONTROLLI, record("clima"));
+  Installed service(bus_hooks::SERVICE_STRINGAperSERVICE, record("service"));
+  Installed autoselezione(bus_hooks::AUTOSELEZIONE_RICEVUTO, [&] {
     calls << "autoselezione:" + STRINGA_RICEVUTA;
     ATTESA_TIPO_MODULO = "SI";  // a listener switching a later flag
-  };
-  bus_hooks::AUTOSELEZIONE_TIPO_MODULO = record("tipo");
-  bus_hooks::AVANZATE2_GRAFICA_PER_AVANZATE2 = record("avanzate2");
-  bus_hooks::SERVICE_SERVIS_DUE = record("servis_due");
-  bus_hooks::DALI_RIC = record("dali");
-  bus_hooks::Form3_List1_AddItem = [&](const QString& code) { calls << "scan:" + code; };
+  });
+  Installed tipo(bus_hooks::AUTOSELEZIONE_TIPO_MODULO, record("tipo"));
+  Installed avanzate2(bus_hooks::AVANZATE2_GRAFICA_PER_AVANZATE2, record("avanzate2"));
+  Installed servisDue(bus_hooks::SERVICE_SERVIS_DUE, record("servis_due"));
+  Installed dali(bus_hooks::DALI_RIC, record("dali"));
+  Installed scan(bus_hooks::Form3_List1_AddItem, [&](const QString& code) { calls << "scan:" + code; });
   CLIMA_APERTO = SERVICE_APERTO = SCANSIONE_IN_CORSO = AUTOSELEZIONE_ATTIVA = DALI_IN_ATTESA = "SI";
   AVANZATE2_APERTO = -1;
 
@@ -158,13 +164,13 @@ TEST(Reception, NestedCharactersDoNotRouteTheSameFrameAgain) {
   QStringList frames;
   bool nested = false;
   DALI_IN_ATTESA = "SI";
-  bus_hooks::DALI_RIC = [&] {
+  bus_hooks::Installed dali(bus_hooks::DALI_RIC, [&] {
     frames << STRINGA_RICEVUTA;
     if (!nested) {
       nested = true;
       feed("OK(366000000AA]");
     }
-  };
+  });
   feed("(1E600000055]");
   feed("x");
   EXPECT_EQ(frames, (QStringList{"(1E600000055]", "(366000000AA]"}));
@@ -172,9 +178,10 @@ TEST(Reception, NestedCharactersDoNotRouteTheSameFrameAgain) {
 
 TEST(Reception, ScanCollectorAndCodeSearch) {
   QStringList items, counts, label32;
-  bus_hooks::Form3_List1_AddItem = [&](const QString& s) { items << s; };
-  bus_hooks::Form3_Label2_Caption = [&](const QString& s) { counts << s; };
-  bus_hooks::Form3_Label32_Caption = [&](const QString& s) { label32 << s; };
+  using bus_hooks::Installed;
+  Installed list1(bus_hooks::Form3_List1_AddItem, [&](const QString& s) { items << s; });
+  Installed label2(bus_hooks::Form3_Label2_Caption, [&](const QString& s) { counts << s; });
+  Installed label32Hook(bus_hooks::Form3_Label32_Caption, [&](const QString& s) { label32 << s; });
   const QString a = answer("(80105FF0B]");
   const QString b = answer("(80200FF15]");
 
@@ -202,7 +209,7 @@ TEST(Reception, ScanCollectorAndCodeSearch) {
 
 TEST(Reception, EchoOnTheMainPage) {
   QString label33;
-  bus_hooks::Form3_Label33_Append = [&](const QString& c) { label33 += c; };
+  bus_hooks::Installed echo(bus_hooks::Form3_Label33_Append, [&](const QString& c) { label33 += c; });
   feed("ab");
   ECO_RICEZIONE = "SI";
   feed("(12]");
@@ -276,4 +283,58 @@ TEST(History, FramesFiledByClassAndAnomalies) {
   EXPECT_EQ(STORICO_MESSAGGI_NORMALI.count, 2);
   EXPECT_EQ(STORICO_MESSAGGI_NORMALI.at(1), "");
   EXPECT_TRUE(STORICO_MESSAGGI_NORMALI.at(2).startsWith(event));
+}
+
+namespace {
+
+// Resident memory of the process in kB, after freed memory went back to the
+// system.
+int64_t residentKb() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+  QFile statm("/proc/self/statm");
+  if (!statm.open(QIODevice::ReadOnly)) return 0;
+  const QList<QByteArray> fields = statm.readAll().split(' ');
+  return fields.value(1).toLongLong() * sysconf(_SC_PAGESIZE) / 1024;
+}
+
+}  // namespace
+
+TEST(History, AMillionFramesKeepTheNewestLinesAndClearGivesTheMemoryBack) {
+  REGISTRA_STORICO = "SI";
+  const QString event = answer("(80105010A]");
+  feed(event);
+  const int64_t before = residentKb();
+  const QString thousand = event.repeated(1000);
+  QElapsedTimer clock;
+  clock.start();
+  for (int i = 0; i < 1000; ++i) feed(thousand);
+  qInfo("a million frames filed in %lld ms", static_cast<long long>(clock.elapsed()));
+
+  HistoryList& list = STORICO_MESSAGGI_NORMALI;
+  const int64_t n = 1000001;
+  ASSERT_EQ(list.count, n);
+  EXPECT_EQ(list.at(0), QString::number(n));
+  EXPECT_TRUE(list.at(n).startsWith(event + "  "));
+  // The newest 500,000 lines at most; the older ones read as empty.
+  EXPECT_EQ(list.at(n - HistoryList::kMaxLines), "");
+  EXPECT_EQ(list.at(1), "");
+  EXPECT_TRUE(list.at(n - 490000).startsWith(event + "  "));
+  const size_t lineBytes = static_cast<size_t>(list.at(n).toUtf8().size());
+  EXPECT_LT(list.memoryBytes(), static_cast<size_t>(HistoryList::kMaxLines) * (lineBytes + 8));
+  EXPECT_LT(residentKb() - before, 64 * 1024);
+
+  clearHistoryLists();
+  EXPECT_EQ(list.memoryBytes(), 0u);
+  EXPECT_EQ(list.at(0), "");
+  EXPECT_LT(residentKb() - before, 4 * 1024);
+
+  // The count goes on after the clear.
+  feed(event);
+  EXPECT_EQ(list.count, n + 1);
+  EXPECT_EQ(list.at(0), QString::number(n + 1));
+  EXPECT_EQ(list.at(n), "");
+  EXPECT_TRUE(list.at(n + 1).startsWith(event + "  "));
+  EXPECT_LT(list.memoryBytes(), 1024u * 1024u);
 }

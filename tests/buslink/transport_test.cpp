@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QTcpServer>
+#include <optional>
 
 #include "buslink/bus_hooks.h"
 #include "buslink/funzioni_calcolo.h"
@@ -11,14 +12,18 @@
 #include "buslink/transport.h"
 #include "fixtures/fake_programmer.h"
 #include "fixtures/print_qt.h"
+#include "fixtures/ui.h"
 #include "platform/database.h"
 #include "platform/waits.h"
 #include "shared/variabili_bus.h"
 #include "shell/mdiform1.h"
 
 using namespace VARIABILI;
+using bus_hooks::Installed;
 
 namespace {
+
+using fixtures::waitFor;
 
 const QByteArray kLeaveProgramming("00(366000000AA]\0", 16);
 
@@ -41,17 +46,14 @@ class BusLink : public ::testing::Test {
     ASSERT_EQ(MODO_LAN, "SI");
     ASSERT_TRUE(waits::serveEventsUntil([&] { return fake.tcpClientConnected(); }, 2000));
   }
-  static bool waitFor(const std::function<bool()>& done, int ms = 3000) { return waits::serveEventsUntil(done, ms); }
-
   // Records every hand-over to a listener with the character that
   // completed it (the newest character, which index 100 still holds after
   // the frame has been erased from the scanned part).
   QStringList routed;
+  std::optional<Installed<bus_hooks::Listener>> routing;
   void recordRouting() {
     DALI_IN_ATTESA = "SI";
-    bus_hooks::DALI_RIC = [this] {
-      routed << STRINGA_RICEVUTA + "@" + QChar(FINESTRA_RICEZIONE[100]);
-    };
+    routing.emplace(bus_hooks::DALI_RIC, [this] { routed << STRINGA_RICEVUTA + "@" + QChar(FINESTRA_RICEZIONE[100]); });
   }
 };
 
@@ -71,9 +73,9 @@ TEST_F(BusLink, SerialSendCompletesTheFrame) {
 
 TEST_F(BusLink, LanSendCompletesTheFrameAndConnectReportsSuccess) {
   QStringList label32;
-  bus_hooks::SERIALE_Label32_ForeColour = [&](const QString& c, uint32_t colour) {
+  Installed label32Hook(bus_hooks::SERIALE_Label32_ForeColour, [&](const QString& c, uint32_t colour) {
     label32 << c + "/" + QString::number(colour, 16);
-  };
+  });
   connectLan();
   EXPECT_EQ(PORTA_PROGRAMMATORE, 100);
   EXPECT_EQ(STATO_LAN, "CONNESSO");
@@ -141,7 +143,7 @@ TEST_F(BusLink, LanChunkReachesTheReceiverCharacterByCharacter) {
   connectLan();
   QStringList echoed;
   ECO_RICEZIONE = "SI";
-  bus_hooks::Form3_Label33_Append = [&](const QString& c) { echoed << c; };
+  Installed echo(bus_hooks::Form3_Label33_Append, [&](const QString& c) { echoed << c; });
   fake.sendTcp("(1E600000055]");
   ASSERT_TRUE(waitFor([&] { return echoed.size() == 13; }));
   EXPECT_EQ(echoed.join(""), "(1E600000055]");
@@ -154,7 +156,7 @@ TEST_F(BusLink, LanCharactersAreMirroredToTheSerialPort) {
   REPLICA_LAN_SU_BUS = -1;
   QStringList echoed;
   ECO_RICEZIONE = "SI";
-  bus_hooks::Form3_Label33_Append = [&](const QString& c) { echoed << c; };
+  Installed echo(bus_hooks::Form3_Label33_Append, [&](const QString& c) { echoed << c; });
   fake.sendTcp("(1E600000055]");
   ASSERT_TRUE(fake.waitPtyBytes(13));
   EXPECT_EQ(fake.ptyReceived(), QByteArray("(1E600000055]"));
@@ -171,14 +173,14 @@ TEST_F(BusLink, ListenerWaitingForTheAcknowledgmentInsideAChunk) {
   QStringList log;
   bool acknowledged = false;
   DALI_IN_ATTESA = "SI";
-  bus_hooks::DALI_RIC = [&] {
+  Installed dali(bus_hooks::DALI_RIC, [&] {
     log << STRINGA_RICEVUTA;
     if (log.size() > 1) return;
     STRINGA_DA_INVIARE = "(6000000AA]";
     FUNZIONI_COMUNI::SPEDISCI_STRINGA();
     acknowledged = waits::serveEventsUntil([] { return CONFERMA_PROGRAMMATORE == "OK"; }, 2000);
     log << "ack";
-  };
+  });
   fake.sendTcp("(1E600000055](366000000AA]");
   ASSERT_TRUE(waitFor([&] { return log.size() == 3; }));
   EXPECT_TRUE(acknowledged);
@@ -194,9 +196,9 @@ TEST_F(BusLink, UnreachableHostReportsNoAnswerAndKeepsTheState) {
     closedPort = probe.serverPort();
   }
   QStringList label32;
-  bus_hooks::SERIALE_Label32_ForeColour = [&](const QString& c, uint32_t colour) {
+  Installed label32Hook(bus_hooks::SERIALE_Label32_ForeColour, [&](const QString& c, uint32_t colour) {
     label32 << c + "/" + QString::number(colour, 16);
-  };
+  });
   PORTA_PROGRAMMATORE = 3;
   MODO_LAN = "N0";
   INDIRIZZO_LAN = "127.0.0.1";
@@ -245,9 +247,9 @@ TEST_F(BusLink, WatchdogReopensASilentLink) {
   connectLan();
   QStringList label32;
   SERVICE_APERTO = "SI";
-  bus_hooks::SERVICE_Label32_BackColour = [&](const QString& c, uint32_t colour) {
+  Installed label32Hook(bus_hooks::SERVICE_Label32_BackColour, [&](const QString& c, uint32_t colour) {
     label32 << c + "/" + QString::number(colour, 16);
-  };
+  });
   // Data in the last interval: the tick only clears the mark.
   fake.sendTcp("x");
   ASSERT_TRUE(waitFor([] { return DATI_LAN_ARRIVATI == "SI"; }));
@@ -282,7 +284,7 @@ TEST_F(BusLink, ScanAnswerFromTheProgrammer) {
   });
   ASSERT_EQ(FUNZIONI_CALCOLO::VERIFICA_CHECKSUM("(5A80105FF0B]"), "");
   QStringList items;
-  bus_hooks::Form3_List1_AddItem = [&](const QString& code) { items << code; };
+  Installed scan(bus_hooks::Form3_List1_AddItem, [&](const QString& code) { items << code; });
   SCANSIONE_IN_CORSO = "SI";
   STRINGA_DA_INVIARE = "[A01050000]";
   FUNZIONI_COMUNI::SPEDISCI_STRINGA();
@@ -295,7 +297,7 @@ TEST_F(BusLink, SerialDiversionsToTheProjectFileAndTheGraph) {
   openSerial();
   MODO_LAN = "N0";
   QString file;
-  bus_hooks::Form3_FileRicevuto_Write = [&](const QString& bytes) { file += bytes; };
+  Installed fileHook(bus_hooks::Form3_FileRicevuto_Write, [&](const QString& bytes) { file += bytes; });
   RICEZIONE_FILE_SERIALE = "SI";
   CONFERMA_PROGRAMMATORE = "NO";
   const QByteArray raw("OK\0\xff(1E600000055]", 17);
@@ -308,7 +310,7 @@ TEST_F(BusLink, SerialDiversionsToTheProjectFileAndTheGraph) {
   RICEZIONE_FILE_SERIALE = "NO";
   MODO_GRAFICO = "SI";
   QList<int> plotted;
-  bus_hooks::GRAFICO_GRAFICO_SERIALE = [&](int b) { plotted << b; };
+  Installed graph(bus_hooks::GRAFICO_GRAFICO_SERIALE, [&](int b) { plotted << b; });
   fake.sendPty(QByteArray("OK\xff", 3));
   ASSERT_TRUE(waitFor([&] { return plotted.size() == 3; }));
   EXPECT_EQ(plotted, (QList<int>{'O', 'K', 255}));
@@ -324,13 +326,13 @@ TEST_F(BusLink, AListenerThatFailsLosesItsFrameOnlyOnBothRoads) {
   connectLan();
   QStringList log;
   DALI_IN_ATTESA = "SI";
-  bus_hooks::DALI_RIC = [&] {
+  Installed dali(bus_hooks::DALI_RIC, [&] {
     log << STRINGA_RICEVUTA;
     if (STRINGA_RICEVUTA == "(1E600000055]") {
       db::Recordset rs;
       rs.Open("Select * From nick", main.CN);
     }
-  };
+  });
   fake.sendTcp("(1E600000055](366000000AA]");
   ASSERT_TRUE(waitFor([&] { return log.size() == 2; }));
   EXPECT_EQ(log, (QStringList{"(1E600000055]", "(366000000AA]"}));

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/project_fixture.h"
-#include "records/module_record_builder.h"
+#include "fixtures/module_record_builder.h"
 #include "shared/variabili_records.h"
 #include "shell/mdiform1.h"
 

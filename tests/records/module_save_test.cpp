@@ -4,7 +4,7 @@
 
 #include "fixtures/project_fixture.h"
 #include "platform/dialogs.h"
-#include "records/module_record_builder.h"
+#include "fixtures/module_record_builder.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_records.h"

@@ -9,7 +9,7 @@
 #include "fixtures/link_fixture.h"
 #include "fixtures/point_list_fixture.h"
 #include "platform/controls.h"
-#include "records/module_record_builder.h"
+#include "fixtures/module_record_builder.h"
 #include "shared/variabili_elenchi.h"
 #include "shared/variabili_liste.h"
 #include "shared/variabili_links.h"

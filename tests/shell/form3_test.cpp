@@ -3,6 +3,7 @@
 // query against the fake programmer.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
@@ -14,6 +15,7 @@
 #include "exchange/form18.h"
 #include "fixtures/fake_programmer.h"
 #include "fixtures/project_fixture.h"
+#include "fixtures/ui.h"
 #include "infrared/form_ir.h"
 #include "infrared/form_sniffa.h"
 #include "link_editor/form9.h"
@@ -22,7 +24,7 @@
 #include "platform/dialogs.h"
 #include "platform/waits.h"
 #include "programming/form4.h"
-#include "records/module_record_builder.h"
+#include "fixtures/module_record_builder.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
@@ -43,6 +45,9 @@ using namespace VARIABILI;
 
 namespace {
 
+using fixtures::messages;
+using fixtures::waitFor;
+
 class MainPage : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -59,14 +64,6 @@ class MainPage : public ::testing::Test {
     Form3& f = Forms::get<Form3>();
     f.Show();
     return f;
-  }
-  static QStringList messages() {
-    QStringList out;
-    for (const auto& s : dialogs::shown()) out << s.prompt + " | " + s.title;
-    return out;
-  }
-  static bool waitFor(const std::function<bool()>& done, int ms = 2000) {
-    return waits::serveEventsUntil(done, ms);
   }
 };
 
@@ -257,7 +254,7 @@ TEST_F(MainPage, RadioDeviceNeedsAReceiverModuleAndADeletedAddressIsFree) {
   addModule("0021FF");  // the rows of a deleted module
   Form3& f = page();
   QTest::keyClicks(f.Text3, "002134");
-  waits::serveEventsFor(300);
+  EXPECT_TRUE(waitFor([] { return !dialogs::shown().empty(); }));
   EXPECT_EQ(messages(), QStringList{MSG[52] + " | ATTENZIONE"});
   EXPECT_FALSE(Forms::find("MODULI"));
   EXPECT_TRUE(Forms::isLoaded<Form3>());  // the page stays
@@ -265,6 +262,37 @@ TEST_F(MainPage, RadioDeviceNeedsAReceiverModuleAndADeletedAddressIsFree) {
   QTest::keyClicks(Forms::get<Form3>().Text3, "002105");
   EXPECT_TRUE(waitFor([] { return Forms::find("MODULI") != nullptr; }));
   EXPECT_EQ(CODICE_MODULO, "002105");
+}
+
+TEST_F(MainPage, RadioDevicesOpenTheirEditorWhenTheProjectHasAReceiver) {
+  for (const QString receiver : {"12", "4A"}) {
+    fixtures::newProject("Radio" + receiver);
+    addModule("0020" + receiver);
+    for (const QString device : {"33", "34", "35"}) {
+      SCOPED_TRACE((receiver + " " + device).toStdString());
+      dialogs::clearShown();
+      const QString code = "0030" + device;
+      // Typed on the main page.
+      QTest::keyClicks(page().Text3, code);
+      ASSERT_TRUE(waitFor([] { return Forms::find("MODULI") != nullptr; }));
+      EXPECT_EQ(CODICE_MODULO, code);
+      Forms::find("MODULI")->Unload();
+      // Added from the bus scan.
+      CODICE_MODULO = code;
+      TIPO_MODULO_SCELTO = device;
+      QString opened;
+      QTimer::singleShot(100, [&] {
+        if (Form* w = Forms::find("MODULI")) {
+          opened = w->objectName();
+          w->Unload();
+        }
+      });
+      page().APRI_FORM();
+      EXPECT_EQ(opened, "MODULI");
+      EXPECT_TRUE(messages().isEmpty());
+    }
+    Forms::get<Form3>().Unload();
+  }
 }
 
 TEST_F(MainPage, PastedTextThatIsNotACodeOpensNothing) {
@@ -357,8 +385,8 @@ TEST_F(TypeQuery, SerialQueryFrameAndTheAnswerWithARightChecksum) {
   EXPECT_TRUE(waitFor([&] { return !f.Label32->text().isEmpty(); }));
   EXPECT_EQ(f.Label32->text(), QString::fromLatin1(typeAnswer("0A1B", "12")));
   EXPECT_EQ(RICERCA_CODICE_IN_CORSO, "");
-  // The echo shows the received characters, newest first.
-  EXPECT_TRUE(f.Label33->text().startsWith("]21"));
+  // The echo shows the received characters in the order they came.
+  EXPECT_TRUE(f.Label33->text().endsWith(QString::fromLatin1(typeAnswer("0A1B", "12"))));
   // The echo ends after three seconds.
   EXPECT_TRUE(waitFor([] { return ECO_RICEZIONE.isEmpty(); }, 4000));
 }
@@ -380,4 +408,31 @@ TEST_F(TypeQuery, LanQueryFrame) {
   EXPECT_EQ(fake.tcpReceived(), expected);
   EXPECT_TRUE(waitFor([&] { return !f.Label32->text().isEmpty(); }));
   EXPECT_EQ(f.Label32->text(), QString::fromLatin1(typeAnswer("00C3", "4A")));
+}
+
+TEST_F(TypeQuery, LanBurstDuringTheEchoIsQuickAndShownInOrder) {
+  ASSERT_NE(fake.listenTcp(), 0);
+  INDIRIZZO_LAN = "127.0.0.1";
+  PORTA_LAN = QString::number(fake.tcpPort());
+  MODO_LAN = "N0";
+  fixtures::mainWindow().COLLEGA_WEB();
+  ASSERT_TRUE(waitFor([&] { return fake.tcpClientConnected(); }));
+  Form3& f = page();
+  ask(f, "00C3");
+  ASSERT_TRUE(fake.waitTcpBytes(typeQuery("00C3").size()));
+  ASSERT_TRUE(waitFor([&] { return f.Label33->text() == "OK"; }));
+
+  // 200 kB of type answers, each address once, in one burst.
+  QByteArray burst;
+  for (int address = 0; burst.size() < 200 * 1024; ++address)
+    burst += typeAnswer(QByteArray::number(address % 0x10000, 16).toUpper().rightJustified(4, '0'), "12");
+  const QString tail = QString::fromLatin1(burst.right(200));
+  QElapsedTimer clock;
+  clock.start();
+  fake.sendTcp(burst);
+  ASSERT_TRUE(waitFor([&] { return f.Label33->text() == tail; }, 2500));
+  qInfo("burst handled in %lld ms", static_cast<long long>(clock.elapsed()));
+  EXPECT_LT(clock.elapsed(), 700);
+  EXPECT_EQ(ECO_RICEZIONE, "SI");
+  EXPECT_EQ(f.Label32->text(), QString::fromLatin1(typeAnswer("0000", "12")));
 }

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "fixtures/project_fixture.h"
-#include "records/module_record_builder.h"
+#include "fixtures/module_record_builder.h"
 #include "shared/lingue.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_progetto.h"

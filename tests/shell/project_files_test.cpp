@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -248,44 +250,6 @@ TEST(ProjectFiles, ReopeningKeepsTheChannelsAndPreferences) {
   EXPECT_EQ(ELENCO_PREFERENZE[1][1], "False");
 }
 
-TEST(ProjectFiles, FileThatIsNotAProjectIsRefusedAndLeftAsItWas) {
-  struct Case {
-    const char* name;
-    QByteArray bytes;
-  };
-  // Not a database at all, and a database without the tables of a project.
-  QByteArray emptyDb;
-  {
-    const QString p = projectFolder("Tmp") + "/x.db";
-    QDir().mkpath(projectFolder("Tmp"));
-    db::Connection cn = db::Engine().NewConnection();
-    cn.Create(p);
-    cn.Execute("CREATE TABLE other(a TEXT)");
-    cn.Close();
-    emptyDb = fileBytes(p);
-  }
-  const Case cases[] = {{"Appunti", "note di cantiere\n"}, {"Altro", emptyDb}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const QString file = projectFile("Casa", QString(c.name) + ".ZTP");
-    writeFile(file, c.bytes);
-    dialogs::clearShown();
-
-    openFromLauncher(0, programPath("Casa", QString(c.name) + ".ZTP"));
-
-    const dialogs::Shown& m = lastMessage();
-    EXPECT_TRUE(m.prompt.startsWith(QString("Il progetto \"%1\" non si può aprire").arg(c.name)))
-        << m.prompt.toStdString();
-    EXPECT_EQ(m.title, "A T T E N Z I O N E");
-    EXPECT_EQ(fileBytes(file), c.bytes);
-    EXPECT_EQ(entries(projectFolder("Casa")), (QStringList{QString(c.name) + ".ZTP", "OLD"}));
-    EXPECT_TRUE(entries(projectFolder("Casa") + "/OLD").isEmpty());
-    EXPECT_TRUE(Forms::isLoaded<Form1>());
-    EXPECT_FALSE(Forms::isLoaded<Form3>());
-    QFile::remove(file);
-  }
-}
-
 TEST(ProjectFiles, FailuresBeforeTheCopyLeaveTheStartWindow) {
   projectFileNamed("Casa(Ver 3)");
   writeFile(projectFile("Casa", "Solo.mdb"), "old engine file");
@@ -355,41 +319,226 @@ TEST(ProjectFiles, OpenOldWorksOnTheBackupWithItsOwnPreferences) {
   EXPECT_FALSE(Forms::isLoaded<Form1>());
 }
 
-TEST(ProjectFiles, OpenOldOfABrokenBackupStaysOnTheStartWindow) {
-  writeFile(projectFile("Casa", "OLD/Casa.KVB"), "not a database");
-  openFromLauncher(2, programPath("Casa", "OLD\\Casa.KVB"));
-  const dialogs::Shown& m = lastMessage();
-  EXPECT_TRUE(m.prompt.startsWith("Il progetto \"Casa\" non si può aprire")) << m.prompt.toStdString();
-  EXPECT_EQ(fileBytes(projectFile("Casa", "OLD/Casa.KVB")), "not a database");
+
+// ---- files that are not sound projects ----
+
+namespace {
+
+const char* const kUnchanged = "\r\nIl file non è stato modificato";
+
+// Every file and folder under `dir`, with its path relative to it.
+QStringList tree(const QString& dir) {
+  QStringList out;
+  QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) out << QDir(dir).relativeFilePath(it.next());
+  out.sort();
+  return out;
+}
+
+// The bytes of a database made with `sql`, one statement per entry.
+QByteArray sqliteFile(const QStringList& sql) {
+  const QString path = projectFolder("Tmp") + "/x.db";
+  QDir().mkpath(projectFolder("Tmp"));
+  db::Connection cn = db::Engine().NewConnection();
+  cn.Create(path);
+  for (const QString& s : sql) cn.Execute(s);
+  cn.Close();
+  const QByteArray bytes = fileBytes(path);
+  QDir(projectFolder("Tmp")).removeRecursively();
+  return bytes;
+}
+
+// The bytes of a project made by the program's own code, with `points`
+// named points, so that it spans several pages.
+QByteArray projectBytes(int points) {
+  const QString file = newProject("Modello");
+  for (int i = 1; i <= points; ++i)
+    insertRow("nick", {{"ID", QString::number(i)}, {"codice", "002001"}, {"nick", QString("Luce %1").arg(i)}});
+  mainWindow().CHIUDI_DATABASE();
+  const QByteArray bytes = fileBytes(file);
+  QDir(projectFolder("Modello")).removeRecursively();
+  return bytes;
+}
+
+// The refused file and the folder Casa are as they were, no project is open
+// and the start window stays.
+void expectLeftAsItWas(const QString& file, const QByteArray& bytes, const QStringList& casa) {
+  EXPECT_TRUE(fileBytes(file) == bytes) << "the bytes changed";
+  EXPECT_EQ(tree(projectFolder("Casa")), casa);
+  EXPECT_FALSE(connection().isOpen());
   EXPECT_TRUE(Forms::isLoaded<Form1>());
   EXPECT_FALSE(Forms::isLoaded<Form3>());
 }
 
-TEST(ProjectFiles, ProjectWhoseMainPageCannotBeFilledStaysOnTheStartWindow) {
-  // A project file that passes the opening but lacks a table the main page
-  // reads (here the module settings): the user is told, and the start
-  // window stays.
-  createProject("Prova");
+QStringList messagesAfterTheDialog() {
+  QStringList out;
+  for (const dialogs::Shown& s : dialogs::shown())
+    if (s.kind == dialogs::Shown::Message) out << s.prompt + " | " + s.title;
+  return out;
+}
+
+}  // namespace
+
+TEST(ProjectFiles, BadFilesAreRefusedByBothEntriesAndLeftAsTheyWere) {
+  const QByteArray project = projectBytes(200);
+  ASSERT_GT(project.size(), 5 * 4096);
+  QByteArray damaged = project;
+  damaged.replace(2 * 4096, 4096, QByteArray(4096, '\xA5'));  // the third page
+  const QString notAProject = "Il file non contiene le tabelle di un progetto: non è un file di progetto";
+  struct Case {
+    const char* what;
+    QByteArray bytes;
+    QString reason;
+  };
+  const Case cases[] = {
+      {"empty", "", "Il file è vuoto: non è un file di progetto"},
+      {"text", "note di cantiere\n", "Il file non è un database: non è un file di progetto"},
+      {"truncated", project.left(project.size() / 2), "Il file di progetto è danneggiato"},
+      {"damaged pages", damaged, "Il file di progetto è danneggiato"},
+      {"no project tables", sqliteFile({"CREATE TABLE other(a TEXT)"}), notAProject},
+      {"only nick", sqliteFile({"CREATE TABLE nick(ID integer NOT NULL, nick text(50))",
+                                "INSERT INTO nick VALUES (1, 'Luce')"}),
+       notAProject},
+  };
+  struct Entry {
+    int image;           // 0 "Open Project", 2 "Open Old"
+    const char* file;    // in folder Casa
+    const char* chosen;  // as the dialog gives it
+  };
+  const Entry entries[] = {{0, "Casa(Ver 3).ZTP", "Casa(Ver 3).ZTP"},
+                           {2, "OLD/Casa(Ver 2).KVB", "OLD\\Casa(Ver 2).KVB"}};
+  for (const Case& c : cases) {
+    for (const Entry& e : entries) {
+      SCOPED_TRACE(std::string(c.what) + " " + e.file);
+      const QString file = projectFile("Casa", e.file);
+      writeFile(file, c.bytes);
+      const QStringList before = tree(projectFolder("Casa"));
+      dialogs::clearShown();
+
+      openFromLauncher(e.image, programPath("Casa", e.chosen));
+
+      EXPECT_EQ(messagesAfterTheDialog(),
+                QStringList{"Non è possibile aprire il file \"" + QFileInfo(file).fileName() + "\"\r\n" + c.reason +
+                            kUnchanged + " | ATTENZIONE"});
+      expectLeftAsItWas(file, c.bytes, before);
+      QFile::remove(file);
+    }
+  }
+}
+
+TEST(ProjectFiles, WriteProtectedProjectOpensAsAWritableVersionButItsBackupIsNotOpenedInPlace) {
+  projectFileNamed("Casa(Ver 3)");
+  const QString file = projectFile("Casa", "Casa(Ver 3).ZTP");
+  const QByteArray bytes = fileBytes(file);
+  const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+  ASSERT_TRUE(QFile::setPermissions(file, readOnly));
+
+  openFromLauncher(0, programPath("Casa", "Casa(Ver 3).ZTP"));
+
+  EXPECT_TRUE(messagesAfterTheDialog().isEmpty());
+  ASSERT_EQ(NOME_PROGETTO, "Casa(Ver 4)");
+  EXPECT_TRUE(QFile::permissions(projectFile("Casa", "Casa(Ver 4).ZTP")) & QFileDevice::WriteOwner);
+  insertRow("nick", {{"ID", "9001"}, {"codice", "002001"}, {"nick", "Luce dell'ingresso"}});
+  EXPECT_EQ(scalar("SELECT nick FROM nick WHERE ID = 9001"), "Luce dell'ingresso");
+  const QString backup = projectFile("Casa", "OLD/Casa(Ver 3).KVB");
+  EXPECT_TRUE(fileBytes(backup) == bytes) << "the bytes changed";
+
+  // The backup, write-protected as its project was, would be upgraded in
+  // place: it is refused, untouched.
+  ASSERT_TRUE(QFile::setPermissions(backup, readOnly));
   Forms::get<Form3>().Unload();
   QTest::qWait(1);
-  mainWindow().CHIUDI_DATABASE();
-  {
-    db::Connection cn = db::Engine().NewConnection();
-    cn.Open(projectFile("Prova", "Prova(Ver ).ZTP"));
-    cn.Execute("DROP TABLE attive");
-    cn.Close();
-  }
   dialogs::clearShown();
+  openFromLauncher(2, programPath("Casa", "OLD\\Casa(Ver 3).KVB"));
 
-  openFromLauncher(0, programPath("Prova", "Prova(Ver ).ZTP"));
-
-  const dialogs::Shown& m = lastMessage();
-  EXPECT_TRUE(m.prompt.startsWith("Il progetto \"Prova(Ver 1)\" non si può preparare")) << m.prompt.toStdString();
-  EXPECT_EQ(m.title, "A T T E N Z I O N E");
+  EXPECT_EQ(messagesAfterTheDialog(),
+            QStringList{QString("Non è possibile aprire il file \"Casa(Ver 3).KVB\"\r\n"
+                                "Il file è protetto da scrittura: non si può modificare") +
+                        kUnchanged + " | ATTENZIONE"});
+  EXPECT_TRUE(fileBytes(backup) == bytes) << "the bytes changed";
+  EXPECT_FALSE(connection().isOpen());
   EXPECT_TRUE(Forms::isLoaded<Form1>());
   EXPECT_FALSE(Forms::isLoaded<Form3>());
-  EXPECT_FALSE(connection().isOpen());
-  // Nothing of the project is lost: the new version and the backup are there.
-  EXPECT_TRUE(QFile::exists(projectFile("Prova", "Prova(Ver 1).ZTP")));
-  EXPECT_TRUE(QFile::exists(projectFile("Prova", "OLD/Prova(Ver ).KVB")));
+}
+
+TEST(ProjectFiles, AnOpeningThatFailsAfterTheCopyPutsTheFileBack) {
+  // Sound project files whose preferences (read while the new version is
+  // prepared) or zones (read by the main page) have lost their columns.
+  struct Case {
+    const char* what;
+    const char* table;
+  };
+  const Case cases[] = {{"preparation", "preferenze"}, {"main page", "zone"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    projectFileNamed("Casa(Ver 3)");
+    const QString file = projectFile("Casa", "Casa(Ver 3).ZTP");
+    {
+      db::Connection cn = db::Engine().NewConnection();
+      cn.Open(file);
+      cn.Execute(QString("DROP TABLE %1").arg(c.table));
+      cn.Execute(QString("CREATE TABLE %1(ID integer, nome text)").arg(c.table));
+      insertRow(cn, c.table, {{"ID", "1"}, {"nome", "Sala"}});
+      cn.Close();
+    }
+    QDir().mkpath(projectFolder("Casa") + "/OLD");
+    const QByteArray bytes = fileBytes(file);
+    const QStringList before = tree(projectFolder("Casa"));
+    dialogs::clearShown();
+
+    openFromLauncher(0, programPath("Casa", "Casa(Ver 3).ZTP"));
+
+    const QStringList shown = messagesAfterTheDialog();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith("Non è possibile aprire il file \"Casa(Ver 3).ZTP\"\r\n"
+                                    "Il progetto non si può preparare: una sua tabella non si può leggere" +
+                                    QString(kUnchanged) + "\r\n\r\n("))
+        << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].endsWith(") | ATTENZIONE")) << shown[0].toStdString();
+    expectLeftAsItWas(file, bytes, before);
+    EXPECT_EQ(NOME_PROGETTO, "Casa(Ver 3)");
+    QFile::remove(file);
+  }
+}
+
+TEST(ProjectFiles, AJournalLeftByACrashIsRolledBackBeforeTheCopyAndIsGone) {
+  projectFileNamed("Casa(Ver 3)");
+  const QString file = projectFile("Casa", "Casa(Ver 3).ZTP");
+  const QString journal = file + "-journal";
+  db::Connection cn = db::Engine().NewConnection();
+  cn.Open(file);
+  {
+    db::Transaction t(cn);
+    for (int i = 1; i <= 300; ++i)
+      insertRow(cn, "nick", {{"ID", QString::number(i)}, {"codice", "002001"}, {"nick", QString("Luce %1").arg(i)}});
+    t.commit();
+  }
+  const QByteArray committed = fileBytes(file);
+  // A write that renames every point and adds many more, caught halfway: a
+  // small cache makes SQLite write changed pages into the file before the
+  // commit, keeping the pages they replace in the journal. The file and its
+  // journal as they are at that moment are what a crash leaves behind.
+  cn.Execute("PRAGMA cache_size = 2");
+  cn.BeginTrans();
+  cn.Execute("UPDATE nick SET nick = 'rovinato'");
+  for (int i = 1000; i < 3000; ++i)
+    insertRow(cn, "nick", {{"ID", QString::number(i)}, {"nick", QString(60, 'x')}});
+  const QByteArray crashed = fileBytes(file);
+  const QByteArray crashJournal = fileBytes(journal);
+  cn.RollbackTrans();
+  cn.Close();
+  ASSERT_FALSE(crashed == committed);
+  ASSERT_FALSE(crashJournal.isEmpty());
+  writeFile(file, crashed);
+  writeFile(journal, crashJournal);
+
+  openFromLauncher(0, programPath("Casa", "Casa(Ver 3).ZTP"));
+
+  EXPECT_TRUE(messagesAfterTheDialog().isEmpty());
+  ASSERT_EQ(NOME_PROGETTO, "Casa(Ver 4)");
+  EXPECT_EQ(scalar("SELECT count(*) FROM nick WHERE nick LIKE 'Luce %'"), "300");
+  EXPECT_EQ(scalar("SELECT count(*) FROM nick WHERE nick = 'rovinato' OR ID >= 1000"), "0");
+  EXPECT_EQ(scalar("PRAGMA quick_check"), "ok");
+  EXPECT_TRUE(fileBytes(projectFile("Casa", "OLD/Casa(Ver 3).KVB")) == committed) << "the bytes changed";
+  for (const QString& f : tree(projectFolder("Casa"))) EXPECT_FALSE(f.endsWith("-journal")) << f.toStdString();
 }

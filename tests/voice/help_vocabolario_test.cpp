@@ -110,8 +110,6 @@ void chooseWord(HELP& h, const QString& itemText) {
   QTest::mouseClick(h.List3->viewport(), Qt::LeftButton, {}, h.List3->visualItemRect(found.first()).center());
 }
 
-using fixtures::click;
-
 // A check box clicked where the user sees it.
 void tick(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); }
 
@@ -144,12 +142,6 @@ QString boxes(HELP& h) {
     s += " Q" + (q && q->isSelected() ? q->text() : QString());
   }
   return s;
-}
-
-QStringList messages() {
-  QStringList out;
-  for (const auto& m : dialogs::shown()) out << m.prompt;
-  return out;
 }
 
 }  // namespace
@@ -251,7 +243,7 @@ TEST(VocabularyEditor, ANewWordIsStoredAsTypedWithTheIgnoreCategory) {
     EXPECT_EQ(boxes(h), "...I ........");
 
     click(h.Command6);  // no name yet
-    EXPECT_EQ(messages(), QStringList{"Inserire un nome "});
+    EXPECT_EQ(prompts(), QStringList{"Inserire un nome "});
 
     QTest::keyClicks(h.Text2, "sull'uscio");
     click(h.Command6);
@@ -305,7 +297,7 @@ TEST(VocabularyEditor, AQuantityCommandNeedsItsQuantity) {
     h.List1->setCurrentItem(nullptr);
     tick(h.COMANDO_CBOX[4]);
     click(h.Command5);
-    EXPECT_EQ(messages(), QStringList{"Selezionare su cosa agisce"});
+    EXPECT_EQ(prompts(), QStringList{"Selezionare su cosa agisce"});
     EXPECT_TRUE(h.Frame3->isVisible());
     EXPECT_EQ(rows(), before);
 
@@ -346,7 +338,7 @@ TEST(VocabularyEditor, AddWordModeStoresTheOneWord) {
     QTimer::singleShot(0, [&] { click(c.store ? h.Command2 : h.Command1); });
     h.Show(Form::vbModal);  // returns when the dialog has closed itself
     EXPECT_EQ(rows(), c.row[0] ? before + QStringList{c.row} : before);
-    EXPECT_EQ(messages(), c.message[0] ? QStringList{c.message} : QStringList{});
+    EXPECT_EQ(prompts(), c.message[0] ? QStringList{c.message} : QStringList{});
     EXPECT_EQ(HELP_MODALITA, "");
   }
 }
@@ -376,8 +368,8 @@ TEST(VocabularyEditor, AFailedSaveIsReportedAndTheEditorStaysUsable) {
     chooseWord(h, "casa    +");
     tick(h.OGGETTO_CBOX);
     click(h.Command5);
-    ASSERT_EQ(messages().size(), 1u);
-    EXPECT_TRUE(messages()[0].startsWith("Il vocabolario del progetto non è stato aggiornato.")) << messages()[0].toStdString();
+    ASSERT_EQ(prompts().size(), 1u);
+    EXPECT_TRUE(prompts()[0].startsWith("Il vocabolario del progetto non è stato aggiornato.")) << prompts()[0].toStdString();
     EXPECT_TRUE(items(h).contains("casa    +"));
   });
 }

@@ -1,0 +1,337 @@
+// Click, Change, focus, key, drop-down, check-mark and timer events of the
+// controls. Mouse events and drag and drop are in events_mouse.cpp.
+#include "platform/events.h"
+
+#include <QAbstractSlider>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTextEdit>
+#include <QTimer>
+#include <memory>
+#include <stdexcept>
+
+#include "platform/controls.h"
+
+namespace events {
+
+namespace {
+
+[[noreturn]] void noSuchEvent(const QWidget* control, const char* event) {
+  throw std::invalid_argument(
+      QStringLiteral("%1 (%2) has no %3 event").arg(control->objectName(), control->metaObject()->className(), event)
+          .toStdString());
+}
+
+// ---- lists ----
+
+// A user's choice emits "current changed" (when the entry is another one)
+// and then "activated"/"clicked" in the same turn of the event loop. The
+// handler runs once for it: the second signal is skipped when the first one
+// just ran for the same entry.
+struct ClickGuard {
+  int justRan = -1;
+};
+void ranFor(const std::shared_ptr<ClickGuard>& g, int index) {
+  g->justRan = index;
+  QTimer::singleShot(0, [g] { g->justRan = -1; });
+}
+
+// A list reports a click's change of row when the button goes down and the
+// click itself when it comes up, in separate turns of the event loop: the
+// guard is cleared at each press instead of after the turn, so it still
+// holds the row at the release.
+class PressClearsGuard : public QObject {
+ public:
+  PressClearsGuard(QObject* parent, std::shared_ptr<ClickGuard> g) : QObject(parent), guard(std::move(g)) {}
+  bool eventFilter(QObject*, QEvent* ev) override {
+    if (ev->type() == QEvent::MouseButtonPress) guard->justRan = -1;
+    return false;
+  }
+
+ private:
+  std::shared_ptr<ClickGuard> guard;
+};
+
+// ---- buttons ----
+
+// An option button runs its Click when it becomes selected (toggled on, by
+// the user or from code), and when the user clicks it while it is selected
+// already (pressed and clicked without a toggle in between).
+void bindOptionClick(QRadioButton* option, const Handler& handler) {
+  auto toggledInThisClick = std::make_shared<bool>(false);
+  QObject::connect(option, &QAbstractButton::pressed, option, [toggledInThisClick] { *toggledInThisClick = false; });
+  QObject::connect(option, &QAbstractButton::toggled, option, [toggledInThisClick, handler](bool on) {
+    if (!on) return;
+    *toggledInThisClick = true;
+    handler();
+  });
+  QObject::connect(option, &QAbstractButton::clicked, option, [toggledInThisClick, handler] {
+    if (*toggledInThisClick) {
+      *toggledInThisClick = false;
+      return;
+    }
+    handler();
+  });
+}
+
+// ---- sliders ----
+
+// Change: the value changed while the thumb is not held, and once at the
+// release of a dragged thumb that ended elsewhere than it started.
+void bindSliderChange(QAbstractSlider* slider, const Handler& handler) {
+  auto valueAtPress = std::make_shared<int>(0);
+  QObject::connect(slider, &QAbstractSlider::valueChanged, slider, [slider, handler] {
+    if (!slider->isSliderDown()) handler();
+  });
+  QObject::connect(slider, &QAbstractSlider::sliderPressed, slider,
+                   [slider, valueAtPress] { *valueAtPress = slider->value(); });
+  QObject::connect(slider, &QAbstractSlider::sliderReleased, slider, [slider, valueAtPress, handler] {
+    if (slider->value() != *valueAtPress) handler();
+  });
+}
+
+// ---- focus ----
+
+// Got and lost focus within the window. Qt also takes the focus away and
+// gives it back when the window loses and regains activation or a popup
+// (a combo box's list) opens and closes: then the window's focus stays on
+// the control, and nothing runs, except the first focus of a window just
+// shown.
+class FocusWatch : public QObject {
+ public:
+  FocusWatch(QWidget* control, bool got, Handler h)
+      : QObject(control), control_(control), got_(got), handler_(std::move(h)) {
+    control->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* ev) override {
+    if (ev->type() == QEvent::FocusIn) {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(ev)->reason();
+      const bool back = inside_ && (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason);
+      inside_ = true;
+      if (got_ && !back) handler_();
+    } else if (ev->type() == QEvent::FocusOut && !holdsWindowFocus()) {
+      inside_ = false;
+      if (!got_) handler_();
+    }
+    return false;
+  }
+
+ private:
+  bool holdsWindowFocus() const {
+    const QWidget* f = control_->window()->focusWidget();
+    return f && (f == control_ || control_->isAncestorOf(f));
+  }
+  QWidget* control_;
+  bool got_;
+  Handler handler_;
+  bool inside_ = false;  // the control holds the focus of its window
+};
+
+// ---- keys ----
+
+class KeyFilter : public QObject {
+ public:
+  KeyFilter(QObject* parent, KeyHandler h) : QObject(parent), handler(std::move(h)) {}
+
+  bool eventFilter(QObject* obj, QEvent* ev) override {
+    if (ev->type() != QEvent::KeyPress || resending) return false;
+    auto* ke = static_cast<QKeyEvent*>(ev);
+    const int original = keyCode(ke);
+    if (original < 0) return false;
+    int code = original;
+    handler(code);
+    if (code == 0) return true;  // dropped
+    if (code == original) return false;
+    // Changed: type the new character instead of the original one.
+    QKeyEvent changed(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(code)));
+    resending = true;
+    QApplication::sendEvent(obj, &changed);
+    resending = false;
+    return true;
+  }
+
+ private:
+  // Character code of a key press, -1 for keys that type nothing. Tab
+  // moves the focus and Delete deletes: neither is a typed character, even
+  // where the keyboard gives them one ("\t", DEL), so a filter that drops
+  // what it does not know must not see them.
+  static int keyCode(const QKeyEvent* ke) {
+    switch (ke->key()) {
+      case Qt::Key_Tab:
+      case Qt::Key_Backtab:
+      case Qt::Key_Delete: return -1;
+      case Qt::Key_Backspace: return 8;
+      case Qt::Key_Return:
+      case Qt::Key_Enter: return 13;
+      case Qt::Key_Escape: return 27;
+      default: break;
+    }
+    const QString t = ke->text();
+    if (t.size() != 1) return -1;
+    const int c = t[0].unicode();
+    return (c > 255 || c == 127) ? -1 : c;
+  }
+
+  KeyHandler handler;
+  bool resending = false;
+};
+
+// The check mark of a row as last reported to the ItemCheck handler.
+constexpr int kCheckSeenRole = Qt::UserRole + 1200;
+
+}  // namespace
+
+// Mouse clicks of controls that are not buttons or lists (events_mouse.cpp).
+void bindMouseClick(QWidget* control, Handler handler);
+
+void onClick(QWidget* control, Handler handler) {
+  if (auto* check = qobject_cast<QCheckBox*>(control)) {
+    QObject::connect(check, &QCheckBox::stateChanged, check, [handler] { handler(); });
+  } else if (auto* option = qobject_cast<QRadioButton*>(control)) {
+    bindOptionClick(option, handler);
+  } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+    QObject::connect(button, &QAbstractButton::clicked, button, [handler] { handler(); });
+  } else if (auto* box = qobject_cast<QComboBox*>(control)) {
+    onComboClick(box, std::move(handler));
+  } else if (auto* list = qobject_cast<QListWidget*>(control)) {
+    onListClick(list, std::move(handler));
+  } else {
+    bindMouseClick(control, std::move(handler));
+  }
+}
+
+void onChange(QWidget* control, Handler handler) {
+  auto run = [handler] { handler(); };
+  if (auto* line = qobject_cast<QLineEdit*>(control))
+    QObject::connect(line, &QLineEdit::textChanged, line, run);
+  else if (auto* text = qobject_cast<QTextEdit*>(control))
+    QObject::connect(text, &QTextEdit::textChanged, text, run);
+  else if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
+    QObject::connect(plain, &QPlainTextEdit::textChanged, plain, run);
+  else if (auto* box = qobject_cast<QComboBox*>(control))
+    QObject::connect(box, &QComboBox::editTextChanged, box, run);
+  else if (auto* slider = qobject_cast<QAbstractSlider*>(control))
+    bindSliderChange(slider, handler);
+  else
+    noSuchEvent(control, "Change");
+}
+
+void onScroll(QWidget* control, Handler handler) {
+  auto* slider = qobject_cast<QAbstractSlider*>(control);
+  if (!slider) noSuchEvent(control, "Scroll");
+  QObject::connect(slider, &QAbstractSlider::valueChanged, slider, [slider, handler] {
+    if (slider->isSliderDown()) handler();
+  });
+}
+
+void onGotFocus(QWidget* control, Handler handler) { new FocusWatch(control, true, std::move(handler)); }
+
+void onLostFocus(QWidget* control, Handler handler) { new FocusWatch(control, false, std::move(handler)); }
+
+void onKeyPress(QWidget* control, KeyHandler handler) {
+  control->installEventFilter(new KeyFilter(control, std::move(handler)));
+}
+
+void onDropDown(QComboBox* box, Handler handler) {
+  auto* combo = qobject_cast<ComboBox*>(box);
+  if (!combo) noSuchEvent(box, "DropDown (make it a ComboBox)");
+  QObject::connect(combo, &ComboBox::dropDown, combo, [handler] { handler(); });
+}
+
+void onItemCheck(QListWidget* list, ItemHandler handler) {
+  auto remember = [list](int first, int last) {
+    for (int r = first; r <= last; ++r)
+      if (QListWidgetItem* item = list->item(r)) item->setData(kCheckSeenRole, int(item->checkState()));
+  };
+  remember(0, list->count() - 1);
+  QAbstractItemModel* model = list->model();
+  QObject::connect(model, &QAbstractItemModel::rowsInserted, list,
+                   [remember](const QModelIndex&, int first, int last) { remember(first, last); });
+  QObject::connect(model, &QAbstractItemModel::dataChanged, list,
+                   [list, handler](const QModelIndex& from, const QModelIndex& to, const QList<int>& roles) {
+                     if (!roles.isEmpty() && !roles.contains(Qt::CheckStateRole)) return;
+                     for (int r = from.row(); r <= to.row(); ++r) {
+                       QListWidgetItem* item = list->item(r);
+                       if (!item) continue;
+                       const QVariant seen = item->data(kCheckSeenRole);
+                       const int now = int(item->checkState());
+                       if (now == (seen.isValid() ? seen.toInt() : int(Qt::Unchecked))) continue;
+                       item->setData(kCheckSeenRole, now);
+                       handler(r);
+                     }
+                   });
+}
+
+void onTimer(Timer* timer, Handler handler) {
+  QObject::connect(timer, &Timer::timeout, timer, [handler] { handler(); });
+}
+
+void onComboClick(QComboBox* box, Handler handler) {
+  auto guard = std::make_shared<ClickGuard>();
+  QObject::connect(box, &QComboBox::currentIndexChanged, box, [guard, handler](int i) {
+    ranFor(guard, i);
+    handler();
+  });
+  QObject::connect(box, &QComboBox::activated, box, [guard, handler](int i) {
+    if (guard->justRan == i) {
+      guard->justRan = -1;
+      return;
+    }
+    handler();
+  });
+}
+
+void onListClick(QListWidget* list, Handler handler) {
+  auto guard = std::make_shared<ClickGuard>();
+  list->viewport()->installEventFilter(new PressClearsGuard(list, guard));
+  QObject::connect(list, &QListWidget::currentRowChanged, list, [guard, handler](int r) {
+    guard->justRan = r;
+    handler();
+  });
+  QObject::connect(list, &QListWidget::itemClicked, list, [guard, handler, list](QListWidgetItem* item) {
+    const int r = list->row(item);
+    if (guard->justRan == r) {
+      guard->justRan = -1;
+      return;
+    }
+    handler();
+  });
+}
+
+void addItem(QComboBox* box, const QString& text, qlonglong itemData) {
+  const QSignalBlocker quiet(box);
+  const int current = box->currentIndex();
+  box->addItem(text, itemData);
+  if (box->currentIndex() != current) box->setCurrentIndex(current);
+}
+
+void clearItems(QComboBox* box) {
+  const QSignalBlocker quiet(box);
+  box->clear();
+}
+
+qlonglong itemData(const QComboBox* box, int i) { return box->itemData(i).toLongLong(); }
+
+void addItem(QListWidget* list, const QString& text, qlonglong itemData) {
+  auto* item = new QListWidgetItem(text);
+  item->setData(Qt::UserRole, itemData);
+  if (list->property("checkList").toBool()) {
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+  }
+  list->addItem(item);
+}
+
+qlonglong itemData(const QListWidget* list, int i) {
+  const QListWidgetItem* item = list->item(i);
+  return item ? item->data(Qt::UserRole).toLongLong() : 0;
+}
+
+}  // namespace events
