@@ -226,11 +226,12 @@ class Transaction {
 //   isBOF() and isEOF() true (MoveFirst and MoveLast then do nothing);
 //   otherwise the first row is current. The rows are a snapshot: what other
 //   statements change shows at the next Open.
-// - A walk is read straight from SQLite, row by row, as MoveNext moves: the
-//   rows are copied into the recordset only when something needs them
-//   (RecordCount before the end, moving back, an edit, or a write on any
-//   connection, which could change what the walk would still read). The
-//   snapshot and every operation below are the same either way.
+// - A result of one row is held at once. A longer one is a walk, read
+//   straight from SQLite row by row as MoveNext moves: its rows are copied
+//   into the recordset only when something needs them (RecordCount before
+//   the end, moving back, an edit, or a write on any connection, which could
+//   change what the walk would still read). The snapshot and every
+//   operation below are the same either way.
 // - Fields are found by name without regard to case. A NULL (a column never
 //   written) reads as the empty text, and as 0 through num()/integer().
 //   Reading or writing a field with no current row (BOF or EOF), or a name
@@ -406,6 +407,8 @@ class Recordset {
 
   // The walk read straight from SQLite (see the class comment).
   bool stepping() const { return walk_ != nullptr && walkActive_; }
+  // The current row is the statement's (a walk holds its first row).
+  bool onStatement() const { return stepping() && pos_ > 0; }
   void copyRows();  // turns a walk into held rows, the position kept
   void endWalk() noexcept;
   // Copies the walks under way (of one connection, or of every one) before

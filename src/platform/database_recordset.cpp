@@ -195,7 +195,8 @@ namespace detail {
 
 // A walk under way: the statement stepped by MoveNext, what it was opened
 // with (to run it again when its rows must be held), and the type of each
-// column of the current row as SQLite first gave it.
+// column of the current row as SQLite first gave it. The first row is held
+// in the recordset; while it is current the statement is on the second.
 struct Walk {
   Statement st;
   Values values;
@@ -392,17 +393,29 @@ void Recordset::Open(const QString& sql, const Connection& cn, const Values& val
   open_ = true;
 
   if (row && !writes) {
-    // A walk: the rows are read as MoveNext reaches them.
+    // The first row is held at once and the statement steps one row ahead:
+    // a one-row result (a look-up) is then complete and its statement
+    // finished. A longer one is a walk, read as MoveNext reaches its rows.
+    bool more;
+    try {
+      copyRow(st.get());
+      order_.assign(1, 0);
+      pos_ = 0;
+      more = detail::step(h, st.get(), sql);
+    } catch (...) {
+      clear();
+      throw;
+    }
+    if (!more) return;
     if (!walk_) walk_ = std::make_unique<detail::Walk>();
     detail::Walk& w = *walk_;
     w.st = std::move(st);
     w.values = values;
     w.types.assign(static_cast<size_t>(cols_->sqliteColumns), int8_t{-1});
     w.finished = false;
-    w.rows = 1;
+    w.rows = 2;
     walkActive_ = true;
     openWalks().push_back(this);
-    pos_ = 0;
     return;
   }
   // No rows, or a statement that changes data: held at once.
@@ -437,21 +450,24 @@ void Recordset::copyRows() {
   sqlite3* h = conn_->db;
   const int64_t keep = pos_;
   try {
-    if (w.finished) {
-      // Run again: nothing was written since it ran, so it gives the same
-      // rows (a write copies every walk first).
-      w.st = detail::Statement(*conn_, sql_, detail::StatementCache::Kind::Recordset);
-      detail::bindValues(h, w.st.get(), w.values, sql_);
-      while (detail::step(h, w.st.get(), sql_)) copyRow(w.st.get());
-    } else {
-      // The rows before the current one were not kept: from the start again
-      // (the values stay bound), unless the first row is current.
-      if (pos_ > 0) {
-        sqlite3_reset(w.st.get());
-        if (!detail::step(h, w.st.get(), sql_)) throw Error("the rows of the walk changed [SQL: " + sql_ + "]");
-      }
+    if (!w.finished && pos_ <= 1) {
+      // The first row is held and the statement is on the second: the rest
+      // follows.
       do copyRow(w.st.get());
       while (detail::step(h, w.st.get(), sql_));
+    } else {
+      // The rows passed were not kept: the query again from its start.
+      // Nothing was written since it ran (a write copies every walk first),
+      // so it gives the same rows.
+      rowids_.clear();
+      arena_.clear();
+      if (w.finished) {
+        w.st = detail::Statement(*conn_, sql_, detail::StatementCache::Kind::Recordset);
+        detail::bindValues(h, w.st.get(), w.values, sql_);
+      } else {
+        sqlite3_reset(w.st.get());  // the values stay bound
+      }
+      while (detail::step(h, w.st.get(), sql_)) copyRow(w.st.get());
     }
   } catch (...) {
     clear();
@@ -536,6 +552,12 @@ void Recordset::MoveNext() {
     return;
   }
   detail::Walk& w = *walk_;
+  if (pos_ == 0) {
+    // The statement is on the second row already.
+    ++pos_;
+    w.newRow();
+    return;
+  }
   bool row;
   try {
     row = detail::step(conn_->db, w.st.get(), sql_);
@@ -565,7 +587,7 @@ void Recordset::MovePrevious() {
 
 int64_t Recordset::rowid() const {
   requireRow("rowid");
-  if (stepping()) return cols_->first ? sqlite3_column_int64(walk_->st.get(), 0) : 0;
+  if (onStatement()) return cols_->first ? sqlite3_column_int64(walk_->st.get(), 0) : 0;
   return rowids_[physRow()];
 }
 
@@ -661,7 +683,7 @@ int walkType(detail::Walk& w, int column) {
 QString Recordset::text(int col) const {
   requireRow("reading a field");
   if (col < 0 || col >= fieldCount()) throw Error("field index out of range");
-  if (stepping()) {
+  if (onStatement()) {
     const int c = col + cols_->first;
     sqlite3_stmt* st = walk_->st.get();
     switch (walkType(*walk_, c)) {
@@ -685,7 +707,7 @@ QString Recordset::text(QAnyStringView name) const { return text(fieldOrThrow(na
 
 double Recordset::numAt(int col) const {
   requireRow("reading a field");
-  if (stepping()) {
+  if (onStatement()) {
     const int c = col + cols_->first;
     const int type = walkType(*walk_, c);
     if (type == SQLITE_INTEGER) return static_cast<double>(sqlite3_column_int64(walk_->st.get(), c));
@@ -700,7 +722,7 @@ double Recordset::numAt(int col) const {
 
 int64_t Recordset::integerAt(int col) const {
   requireRow("reading a field");
-  if (stepping()) {
+  if (onStatement()) {
     const int c = col + cols_->first;
     const int type = walkType(*walk_, c);
     if (type == SQLITE_INTEGER) return sqlite3_column_int64(walk_->st.get(), c);
@@ -721,7 +743,7 @@ bool Recordset::isNull(QAnyStringView name) const { return isNullAt(fieldOrThrow
 
 bool Recordset::isNullAt(int col) const {
   requireRow("reading a field");
-  if (stepping()) return walkType(*walk_, col + cols_->first) == SQLITE_NULL;
+  if (onStatement()) return walkType(*walk_, col + cols_->first) == SQLITE_NULL;
   if (pendingAt(col)) return pendingState_[static_cast<size_t>(col)] == kNull;
   return cellAt(col).len == kNullCell;
 }
