@@ -1,14 +1,14 @@
 // The project database layer against plain SQLite doing the same work.
 //
 // - Open: a project file as CREO_PROGETTO_NUOVO2 leaves it, opened with the
-//   full upgrade list (19 columns and 3 tables added, 2 statements failing)
-//   and the VOCABOLARIO check; then released. The layer runs
-//   MDIForm1.APRI_DATABASE and CHIUDI_DATABASE (the list in one transaction,
-//   a savepoint around each statement that runs); plain SQLite opens the
-//   file, runs each statement with sqlite3_exec ignoring its error, all in
-//   one transaction committed once (as the layer commits), creates and reads
-//   VOCABOLARIO, and closes. The file is put back before every iteration
-//   (outside the timing).
+//   full upgrade list (19 columns and 3 tables added, 2 statements failing),
+//   the link store's indexes and the VOCABOLARIO check; then released. The
+//   layer runs MDIForm1.APRI_DATABASE and CHIUDI_DATABASE (each list in one
+//   transaction, a savepoint around each statement that runs); plain SQLite
+//   opens the file, runs each statement with sqlite3_exec ignoring its error, the
+//   upgrades in one transaction and the indexes in another (as the layer
+//   commits them), creates and reads VOCABOLARIO, and closes. The file is
+//   put back before every iteration (outside the timing).
 // - Reopen (an extra pair): the same on the walk project, whose schema is up
 //   to date, so every upgrade statement fails.
 // - Walk: a 30,000-row nick table read row by row ("Select * From nick
@@ -19,10 +19,9 @@
 //
 // Both sides use the same connection settings (SQLITE_OPEN_NOMUTEX, as the
 // layer opens its connections). The walk of the layer is read straight from
-// SQLite as it moves (nothing asks for the rows to be held); a second pair
-// walks the same rows held in memory (the record count asked first), for
-// reference. At the end it prints the ratios of the median times,
-// layer / plain.
+// SQLite as it moves (nothing asks for the rows to be held); a second layer
+// walk, for reference, holds the rows (the record count asked first). At the
+// end it prints the ratios of the median CPU times, layer / plain.
 
 #include "bench_support.h"
 #include <sqlite3.h>
@@ -53,6 +52,19 @@ QString folderOf(const QString& name) { return "C:\\ZEZUDODE-ZENTRA\\KORVO\\Prog
 QString fileOf(const QString& name) { return paths::local(folderOf(name) + "\\" + name + ".ZTP"); }
 
 MDIForm1& mainWindow() { return Forms::get<MDIForm1>(); }
+
+// The index statements the opening runs after the upgrade list, as the
+// program made them on the walk project ("IF NOT EXISTS" put back: the
+// schema keeps the statement without it).
+std::vector<std::string> g_indexes;
+
+void takeIndexStatements(const db::Connection& cn) {
+  db::Recordset rs;
+  rs.Open("SELECT sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL ORDER BY name", cn);
+  for (; !rs.isEOF(); rs.MoveNext())
+    g_indexes.push_back(
+        rs.text("sql").replace(QStringLiteral("CREATE INDEX "), QStringLiteral("CREATE INDEX IF NOT EXISTS ")).toStdString());
+}
 
 // A freshly created project file (before its first opening), kept as the
 // template that every Open iteration starts from.
@@ -87,6 +99,7 @@ void makeFiles() {
     }
     t.commit();
   }
+  takeIndexStatements(m.CN);
   g_walkFile = fileOf("Cammino");
 }
 
@@ -112,12 +125,17 @@ void BM_Open_Layer(benchmark::State& state) {
   }
 }
 
-// The upgrade list as the layer must run it: every statement with its error
-// ignored, all of them committed once.
-void runUpgrades(sqlite3* h, const std::vector<std::string>& statements) {
+// One list of statements as the layer must run it: every statement with its
+// error ignored, all of them committed once.
+void runEach(sqlite3* h, const std::vector<std::string>& statements) {
   sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
   for (const std::string& s : statements) sqlite3_exec(h, s.c_str(), nullptr, nullptr, nullptr);
   sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+void runUpgrades(sqlite3* h, const std::vector<std::string>& statements) {
+  runEach(h, statements);
+  runEach(h, g_indexes);
 }
 
 void BM_Open_Plain(benchmark::State& state) {

@@ -364,6 +364,8 @@ void runPlain(benchmark::State& state, Work work) {
     sqlite3* h = nullptr;
     sqlite3_open_v2(g_file.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     sqlite3_busy_timeout(h, 5000);
+    // The schema read, as the main window's opening has read it.
+    sqlite3_exec(h, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     state.ResumeTiming();
     {
       Plain p(h);
@@ -440,7 +442,7 @@ void checkSameWork() {
 }
 
 #define KORVO_BENCH(f) \
-  BENCHMARK(f)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true)
+  BENCHMARK(f)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(9)->ReportAggregatesOnly(true)
 KORVO_BENCH(BM_Store_Layer);
 KORVO_BENCH(BM_Store_Plain);
 KORVO_BENCH(BM_Edit_Layer);
