@@ -1,3 +1,6 @@
+// The database component: quoting, the translation of the project's schema
+// statements, connections with their statement cache, and transactions. The
+// recordset is in database_recordset.cpp.
 #include "platform/database.h"
 
 #include <sqlite3.h>

@@ -1,6 +1,7 @@
 #pragma once
-// The SQL database component on SQLite 3: connections, recordsets and the
-// quoting helpers through which every value goes into SQL text.
+// The SQL database component on SQLite 3: connections, recordsets, bound
+// values and the quoting helpers, and the one helper that makes a piece of
+// work all-or-nothing (db::Transaction).
 //
 // Errors: every operation that fails throws db::Error (a database error
 // "reaches the caller"); the paths on which errors are ignored use the
