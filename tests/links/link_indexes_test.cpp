@@ -159,7 +159,7 @@ TEST(LinkIndexes, HotOperationsReadNoWholeTableAndSortNothing) {
 TEST(LinkIndexes, AnIndexThatCannotBeMadeDoesNotStopTheOpening) {
   ASSERT_FALSE(fixtures::newProject("Strano").isEmpty());
   MDIForm1& m = main();
-  EXPECT_EQ(indexNames(), QStringList({"associazioni_id", "associazioni_modulo_rx", "associazioni_rx_tx",
+  EXPECT_EQ(indexNames(), QStringList({"associazioni_id", "associazioni_rx_tx",
                                        "associazioni_tx", "attive_codice", "nick_codice"}));
   // An odd file: one of the tables is missing, and an index's name is taken.
   m.CN.Execute("DROP TABLE nick");
@@ -168,7 +168,7 @@ TEST(LinkIndexes, AnIndexThatCannotBeMadeDoesNotStopTheOpening) {
   m.CHIUDI_DATABASE();
   ASSERT_TRUE(m.APRI_DATABASE(QString())) << m.erroreDatabase().toStdString();
   EXPECT_EQ(indexNames(),
-            QStringList({"associazioni_modulo_rx", "associazioni_rx_tx", "associazioni_tx", "attive_codice"}));
+            QStringList({"associazioni_rx_tx", "associazioni_tx", "attive_codice"}));
   insertLink(1, "012315/3", "045614/2");
   LINK_IDENTIFICATIVO_RX = "012315/3";
   LINK_IDENTIFICATIVO_TX = "045614/2";
