@@ -1,0 +1,96 @@
+// Part of the main window's declaration: the link store and the point lists of
+// the link editor.
+// shell/mdiform1.h includes it inside the class MDIForm1, so these are
+// members of MDIForm1 (defined as MDIForm1::NAME in this folder's files).
+// Not a header of its own: include shell/mdiform1.h to use them.
+#ifndef KORVO_MDIFORM1_PARTS
+#error "include shell/mdiform1.h, which declares these inside MDIForm1"
+#endif
+ public:
+  // ---- link store ----
+  // (src/links/.) Links are rows of table `associazioni`; the current link
+  // record and the results are shared variables (shared/variabili_links.h).
+  //
+  // Reads the link LINK_IDENTIFICATIVO_RX <- LINK_IDENTIFICATIVO_TX into the
+  // current link record; ESITO_LETTURA_LINK "NUOVO" / "ESISTE_GIA",
+  // ID_LINK_TROVATO, NUMERO_WIZARD, PARAMETRI_CANALE1..3 (for an "RGB" user
+  // point the channels 2 and 3 come from the link's next two rows).
+  void LEGGI_ASSOCIAZIONE();
+  // Whether the link LINK_IDENTIFICATIVO_RX <- LINK_IDENTIFICATIVO_TX exists:
+  // ESITO_RICERCA_LINK "NUOVO", "ESISTE_GIA" or "IMPOSTA" (the pair is the
+  // paired row of a value-setting link), and ID_LINK_TROVATO.
+  void CERCA_LINK_E();
+  // The same for any link into LINK_IDENTIFICATIVO_RX (never "IMPOSTA").
+  void CERCA_LINK_SPEC();
+  // MODO_DEL_LINK = `modo_` of link ID_UNIVOCO; "" when there is none.
+  void DATI_DEL_LINK(int64_t ID_UNIVOCO);
+  // Stores the current link record as a new link with the next ID, builds
+  // and stores its programming strings, marks the receiving module and its
+  // links "Pg". num_wiz "0" stores no wizard (both arguments are emptied).
+  void AGGIUNGI_LINK(QString& num_wiz, QString& azione_wiz);
+  // Clears the user side and the settings of the current link record.
+  void azzera_per_link();
+  // Marks module CO_D "to be programmed" in table `attive`.
+  void MARCA_Pg(const QString& CO_D);
+
+  // Deletes link SELEZIONATO together with the other row of its pair, then
+  // marks the receiving module and its links "Pg". An unknown ID changes
+  // nothing.
+  void CANCELLA_LINK(int64_t SELEZIONATO);
+  // Deletes every link of wizard NUMERO_WIZZ (marks nothing).
+  void CANCELLA_LINK_WIZZ(int64_t NUMERO_WIZZ);
+  // Deletes every link from or into module NUMERO (marks nothing);
+  // NUM_RIGHE_ELENCO = the number of links before.
+  void ELIMINA_COLLEGAMENTI_DEL_MODULO(const QString& NUMERO);
+  // Moves the links of module CODICE_MODULO to NUOVO_CODICE_MODULO: their
+  // identifiers and the addresses in their programming strings; marks them
+  // and the modules they drive "Pg".
+  void AGGIORNA_NUMEROMODULO_NEI_LINK();
+  // Clears every "Pg" mark of modules and links ("CANCELLA PG").
+  void PIPPO_CANCELLA();
+
+  // Presence tests: COLLEGATO = "SI" when a link comes from IDENT (the
+  // "IN" test leaves COLLEGATO as it was when none does) or goes into it.
+  void CERCA_IN_SE_COLLEGATO(const QString& IDENT);
+  void CERCA_OUT_SE_COLLEGATO(const QString& IDENT);
+  // Bulk deletions of every link into CHI (the first two) or from CHI:
+  // ESITO_LETTURA_LINK "NUOVO" / "ESISTE_GIA", ID_LINK_TROVATO = the lowest
+  // ID deleted (unchanged when none).
+  void CANCELLA_ASSOCIAZIONE_MAT(const QString& CHI);
+  void CANCELLA_CHI_ATTIVA_MAT(const QString& CHI);
+  void CANCELLA_CHI_USA_MAT(const QString& CHI);
+
+  // Describes every link into the user point LINK_IDENTIFICATIVO_RX into
+  // ASSOCIATI_A_UTILIZZATORE (row 0 column 0 the count); called with
+  // "form9" (exactly so) it also fills Form9.LISTA_COMANDANTI.
+  void LEGGI_ASSOCIATI_A_UTILIZZATORE(const QString& da_quale_form);
+  // NOTA_EVENTO = "" when some link into output camp of the module of
+  // identificativo makes it report events, MSG(459) otherwise.
+  void TESTA_EVENTO(const QString& identificativo, const QString& camp);
+
+
+  // ---- point lists ----
+  // (src/links/user_points.cpp, command_points.cpp, event_sources.cpp,
+  // message_lists.cpp; lists in shared/variabili_elenchi.h.)
+  //
+  // Rebuilds the link editor's user points (Form9.Combo_UTILIZZATORI and
+  // ELENCO_UTILIZZATORI). From the dimmers on, a group that cannot be read
+  // is skipped and the rest is still listed.
+  void CARICA_PUNTI_UTILIZZATORI();
+  // Rebuilds the command points of window perFinestra ("Form9" or
+  // "Z_CLIMA"): its combo box and its own rows. The two builders below
+  // append to the same window; callers call the three in this order.
+  void CARICA_PUNTI_TRASMITTENTI(const QString& perFinestra = QStringLiteral("Form9"));
+  void CARICA_PUNTI_TRASMITTENTI_ESTESI();
+  void EVENTI_SPECIALI();
+  // The points that receive an event link into ELENCO_CHI_FA_EVENTI.
+  void CERCA_CHI_FA_EVENTI();
+  // Messages or channels of module CODICE_MODULO (type TIPO_MODULO) into
+  // Form9.List1 / List2 for a new link ...
+  void ELENCO_MESSAGGI();
+  // ... and for the link in the current link record, with its choice
+  // selected. A stored number that names no listed item is skipped.
+  void ELENCO_MESSAGGI_SCELTI_1E();
+  void ELENCO_MESSAGGI_SCELTI_2E();
+  void ELENCO_MESSAGGI_SCELTI_3E();
+  void ELENCO_MESSAGGI_SCELTI_DMX();

@@ -1,0 +1,25 @@
+// Part of the main window's declaration: the voice vocabulary.
+// shell/mdiform1.h includes it inside the class MDIForm1, so these are
+// members of MDIForm1 (defined as MDIForm1::NAME in this folder's files).
+// Not a header of its own: include shell/mdiform1.h to use them.
+#ifndef KORVO_MDIFORM1_PARTS
+#error "include shell/mdiform1.h, which declares these inside MDIForm1"
+#endif
+ public:
+  // ---- voice vocabulary (src/voice/vocabolario_min.cpp, vocabolario.cpp) ----
+  // Loads the base vocabulary file and the project's own words into
+  // TABELLA_VOCABOLI; without a base vocabulary it ends quietly. Project rows
+  // that only repeat a base word are deleted from VOCABOLARIO.
+  void CARICA_VOCABOLARIO();
+  // Writes every entry of kind "VOCABOLO_EDITATO" to VOCABOLARIO (the rows of
+  // its word rewritten, or a new row) and marks it "GIA_SALVATO". The caller
+  // reloads with CARICA_VOCABOLARIO. A database error reaches the caller,
+  // with nothing written.
+  void SALVA_VOCABOLI_PERSONALIZZATI();
+  // Deletes every VOCABOLARIO row of the word NOME (exact match).
+  void CANCELLA_VOCABOLI_PERSONALIZZATI(const QString& NOME);
+
+ private:
+  // ---- voice vocabulary ----
+  // Merges the project's words of VOCABOLARIO over the base words loaded.
+  void UNISCI_VOCABOLI_PERSONALIZZATI();
