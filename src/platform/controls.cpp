@@ -116,6 +116,8 @@ void Frame::mousePressEvent(QMouseEvent* e) {
   QGroupBox::mousePressEvent(e);
 }
 
+Shape::Shape(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
 void Shape::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setPen(colors::toQColor(BorderColor));

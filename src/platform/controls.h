@@ -80,11 +80,13 @@ class Frame : public QGroupBox {
   void mousePressEvent(QMouseEvent* e) override;
 };
 
-// A painted rectangle (background strips, indicator lamps).
+// A painted rectangle (background strips, indicator lamps). Like the
+// original's shapes it has no events: a press on it belongs to the control
+// below it (its container, as a rule).
 class Shape : public QWidget {
   Q_OBJECT
  public:
-  using QWidget::QWidget;
+  explicit Shape(QWidget* parent = nullptr);
   uint32_t FillColor = 0xFFFFFF;
   uint32_t BorderColor = 0;
   bool filled = true;
