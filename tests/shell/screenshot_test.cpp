@@ -1,12 +1,19 @@
-// Pictures of the start window as the user sees it, in Italian and in
-// French, saved under screenshots/ in the build folder for anyone to look at.
+// Pictures of the windows a new user meets first: the start window in
+// Italian and French, the calibration window and the preferences editor,
+// saved under screenshots/ in the build folder for anyone to look at.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QImage>
 #include <QTest>
 
+#include "fixtures/project_fixture.h"
+#include "fixtures/ui.h"
+#include "shared/variabili.h"
+#include "shell/centraggio.h"
 #include "shell/form1.h"
+#include "shell/help.h"
+#include "shell/mdiform1.h"
 
 namespace {
 QString save(QWidget& w, const QString& name) {
@@ -33,4 +40,33 @@ TEST(Screenshots, StartWindowInItalianAndFrench) {
   ASSERT_FALSE(french.isNull());
   // The caption of the panel changed language, so the pictures differ.
   EXPECT_NE(italian, french);
+}
+
+TEST(Screenshots, CalibrationWindow) {
+  Form1& f = Forms::get<Form1>();
+  f.Show();
+  fixtures::click(f.Image2);
+  ASSERT_TRUE(fixtures::waitFor([] { return Forms::isLoaded<CENTRAGGIO>() && Forms::get<CENTRAGGIO>().isVisible(); }));
+  CENTRAGGIO& cal = Forms::get<CENTRAGGIO>();
+  QTest::qWait(50);
+  const QImage picture(save(cal, "calibration_window"));
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_EQ(picture.width(), cal.width());
+}
+
+TEST(Screenshots, PreferencesEditorWithAProjectOpen) {
+  using namespace VARIABILI;
+  fixtures::newProject("Casa");
+  fixtures::mainWindow().SISTEMA_TABELLA_PREFERENZE();
+  const char* stored[][2] = {{"Zona", "SI"}, {"", "NO"}, {"192.168.1.20", "SI"}, {"5000", "NO"}};
+  for (int i = 0; i < 4; ++i)
+    fixtures::connection().Execute("UPDATE preferenze SET parametro = ?1, valore = ?2 WHERE ID = ?3",
+                                   {stored[i][0], stored[i][1], QString::number(i + 1)});
+  HELP_MODALITA = "MODALITA_PREFERENZE";
+  HELP& h = Forms::get<HELP>();
+  h.Show();
+  QTest::qWait(50);
+  const QImage picture(save(h, "preferences_editor"));
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_EQ(picture.width(), h.width());
 }

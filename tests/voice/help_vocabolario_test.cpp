@@ -136,7 +136,7 @@ QString boxes(HELP& h) {
       {h.LUOGO_CBOX, 'L'}, {h.OGGETTO_CBOX, 'O'}, {h.VARIANTE_CBOX, 'V'}, {h.IGNORA_CBOX, 'I'}};
   for (auto [box, c] : categorie) s += box->isChecked() ? c : QChar('.');
   s += ' ';
-  for (int k = 0; k < 8; ++k) s += h.COMANDO_CBOX[size_t(k)]->isChecked() ? QChar('0' + k) : QChar('.');
+  for (int k = 0; k < 8; ++k) s += h.COMANDO_CBOX[k]->isChecked() ? QChar('0' + k) : QChar('.');
   if (!h.Frame5->isHidden()) {
     QListWidgetItem* q = h.List1->currentItem();
     s += " Q" + (q && q->isSelected() ? q->text() : QString());
