@@ -41,7 +41,10 @@ void setFontSize(QWidget* w, double points);
 }  // namespace twips
 
 namespace colors {
-// Colours are kept as 0x00BBGGRR numbers in control state.
+// Colours are kept as 0x00BBGGRR numbers in control state. They are the
+// control's own: a window's or a frame's colours do not pass to the text
+// boxes, lists and buttons inside it, and a check box's fore colour is its
+// caption's (its check mark keeps the box's own colour).
 uint32_t foreColor(const QWidget* w);
 void setForeColor(QWidget* w, uint32_t bgr);
 uint32_t backColor(const QWidget* w);
