@@ -52,6 +52,7 @@ class HELP : public Form {
   // classification of the chosen word, saving it, deleting a project's
   // customisation and adding a word. "ADD_VOCABOLI": the classification of
   // the one word HELP_PAROLA, stored by the second answer button.
+  static constexpr uint32_t kSfondoVocabolario = 0x00B06F2D;  // background of the editor
   // Frame2: the word list
   Frame* Frame2 = nullptr;
   ClickLabel* Label8 = nullptr;   // "Nomi   presenti"

@@ -63,8 +63,11 @@ QPixmap savePicture() {
 
 // ---- vocabulary editor ----
 
+// Frame3 in three columns: the check boxes, the label beside the quantity
+// command, the quantity list (its rows whole, without a scroll bar).
 constexpr double kTopCategorie[] = {72, 348, 624, 900};
 constexpr double kTopComandi[] = {1176, 1452, 1728, 2004, 2280, 2556, 2832, 3110};
+constexpr double kLarghezzaCasella = 2350;
 
 }  // namespace
 
@@ -72,6 +75,9 @@ HELP::HELP() : Form("HELP") {
   setWindowFlag(Qt::FramelessWindowHint);
   setWidth(5880);
   setHeight(3272);
+  // The dark end of the background picture, where the picture does not
+  // reach (the right and bottom edges).
+  colors::setBackColor(this, 0x0032190F);
   using namespace layout;
 
   // ---- the plain dialog ----
@@ -88,9 +94,6 @@ HELP::HELP() : Form("HELP") {
       picture(Image6, "Image6", 120, 456, 900, 900).hidden(),
       timer(Timer1, "Timer1", 1000),
   });
-  // The message stands in the middle of its band (callers centre it across
-  // with leading blanks).
-  Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
   // ---- Frame4: preferences editor ----
   build(this, {
@@ -107,7 +110,7 @@ HELP::HELP() : Form("HELP") {
   for (int i = 0; i < kRighePreferenze; ++i) {
     const double top = kRigaTop + kPassoRiga * i, textTop = top + kScostoTesto;
     rows.push_back(label(Label10, i, 96, textTop, 2508, 300).in("Frame4").fore(kWhite));
-    rows.push_back(textBox(Text3, i, 2688, top, 2868, 300).in("Frame4").back(kWhite));
+    rows.push_back(textBox(Text3, i, 2688, top, 2868, 300).in("Frame4"));
     rows.push_back(shape(Shape2, i, 5808, top, 732, 324).in("Frame4").border(kWhite));
     rows.push_back(picture(Image7, i, 5880, textTop, 300, 240).in("Frame4").picture(si));
     rows.push_back(picture(Image8, i, 6264, textTop, 300, 240).in("Frame4").picture(no));
@@ -120,13 +123,14 @@ HELP::HELP() : Form("HELP") {
 
   // ---- vocabulary editor ----
   build(this, {
-      // Frame2: the word list
-      frame(Frame2, "Frame2", 50, 384, 4600, 8000).flat().hidden(),
-      label(Label8, "Label8", 120, 120, 2000, 300, "Nomi   presenti").in("Frame2").fore(kWhite),
-      label(Label9, "Label9", 2300, 120, 2200, 300, "Aggiungi nuovo vocabolo").in("Frame2").fore(kWhite),
+      // Frame2: the word list. Frame1 and Frame2 are opaque: the input box of
+      // the plain dialog lies below them in the editor's taller window.
+      frame(Frame2, "Frame2", 50, 384, 4600, 8000).flat().back(kSfondoVocabolario).hidden(),
+      label(Label8, "Label8", 120, 120, 1800, 300, "Nomi   presenti").in("Frame2").fore(kWhite),
+      label(Label9, "Label9", 2000, 120, 2480, 300, "Aggiungi nuovo vocabolo").in("Frame2").fore(kWhite).right(),
       list(List3, "List3", 120, 480, 4360, 7400).in("Frame2"),
       // Frame1: the chosen word
-      frame(Frame1, "Frame1", 4650, 384, 10500, 1780).flat().hidden(),
+      frame(Frame1, "Frame1", 4650, 384, 10500, 1780).flat().back(kSfondoVocabolario).hidden(),
       label(Label6, "Label6", 120, 120, 4000, 300, "Nel progetto corrente rappresenta un").in("Frame1").fore(kWhite),
       label(Label3, "Label3", 4200, 120, 6000, 300).in("Frame1").fore(kWhite),
       label(Label4, "Label4", 120, 520, 10000, 300).in("Frame1").fore(kWhite),
@@ -134,22 +138,22 @@ HELP::HELP() : Form("HELP") {
       textBox(Text2, "Text2", 120, 1250, 4000, 400).in("Frame1"),
       button(Command5, "Command5", 4400, 1250, 1800, 420, "SALVA").in("Frame1"),
       button(Command6, "Command6", 4400, 1250, 1800, 420, "SALVA NUOVO").in("Frame1"),
-      button(Command4, "Command4", 6300, 1250, 3000, 420, "ELIMINA PERSONALIZZAZIONE").in("Frame1"),
+      button(Command4, "Command4", 6300, 1250, 3300, 420, "ELIMINA PERSONALIZZAZIONE").in("Frame1"),
       // Frame3: the classification (captions from the text table)
       frame(Frame3, "Frame3", 4650, 2200, 5780, 3450).flat().hidden(),
-      checkBox(LUOGO_CBOX, "LUOGO_CBOX", 240, kTopCategorie[0], 2600, 260).in("Frame3").fore(kWhite),
-      checkBox(OGGETTO_CBOX, "OGGETTO_CBOX", 240, kTopCategorie[1], 2600, 260).in("Frame3").fore(kWhite),
-      checkBox(VARIANTE_CBOX, "VARIANTE_CBOX", 240, kTopCategorie[2], 2600, 260).in("Frame3").fore(kWhite),
-      checkBox(IGNORA_CBOX, "IGNORA_CBOX", 240, kTopCategorie[3], 2600, 260).in("Frame3").fore(kWhite),
+      checkBox(LUOGO_CBOX, "LUOGO_CBOX", 240, kTopCategorie[0], kLarghezzaCasella, 260).in("Frame3").fore(kWhite),
+      checkBox(OGGETTO_CBOX, "OGGETTO_CBOX", 240, kTopCategorie[1], kLarghezzaCasella, 260).in("Frame3").fore(kWhite),
+      checkBox(VARIANTE_CBOX, "VARIANTE_CBOX", 240, kTopCategorie[2], kLarghezzaCasella, 260).in("Frame3").fore(kWhite),
+      checkBox(IGNORA_CBOX, "IGNORA_CBOX", 240, kTopCategorie[3], kLarghezzaCasella, 260).in("Frame3").fore(kWhite),
   });
   std::vector<Row> comandi;
   for (int k = 0; k < 8; ++k)
-    comandi.push_back(checkBox(COMANDO_CBOX, k, 240, kTopComandi[k], 2600, 260).in("Frame3").fore(kWhite));
+    comandi.push_back(checkBox(COMANDO_CBOX, k, 240, kTopComandi[k], kLarghezzaCasella, 260).in("Frame3").fore(kWhite));
   build(this, comandi);
   build(this, {
-      label(Label7, "Label7", 2900, kTopComandi[4], 1200, 260, "- AGISCE SU -").in("Frame3").fore(kWhite).hidden(),
-      frame(Frame5, "Frame5", 4150, 1176, 1550, 1900).in("Frame3").flat().hidden(),
-      list(List1, "List1", 60, 60, 1430, 1780).in("Frame5"),
+      label(Label7, "Label7", 2620, kTopComandi[4], 1330, 260, "- AGISCE SU -").in("Frame3").fore(kWhite).hidden(),
+      frame(Frame5, "Frame5", 3980, 1176, 1740, 1900).in("Frame3").flat().hidden(),
+      list(List1, "List1", 60, 60, 1620, 1780).in("Frame5"),
   });
 
   // ---- events: the plain dialog ----

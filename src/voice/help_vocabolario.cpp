@@ -18,7 +18,6 @@ using namespace VARIABILI;
 
 namespace {
 
-constexpr uint32_t kSfondo = 0x00B06F2D;
 // Value each command box writes into column 5; boxes 4 to 7 also take a
 // quantity (column 6).
 const char* const kComandi[] = {"on", "off", "su", "giu", "regola", "aumenta", "diminuisci", "setta"};
@@ -47,7 +46,7 @@ void HELP::MODALITA_EDITA_VOCABOLI() {
   Image5->hide();
   Image6->hide();
   Image1->clear();
-  colors::setBackColor(this, kSfondo);
+  colors::setBackColor(this, kSfondoVocabolario);
   setAutoFillBackground(true);
 
   twips::setTop(Frame2, 384);
@@ -56,11 +55,11 @@ void HELP::MODALITA_EDITA_VOCABOLI() {
   twips::setTop(Frame1, 384);
   twips::setLeft(Frame1, twips::left(Frame2) + twips::width(Frame2));
   Frame1->hide();
-  colors::setBackColor(Frame3, kSfondo);
+  colors::setBackColor(Frame3, kSfondoVocabolario);
   Frame3->hide();
   twips::setLeft(Frame3, twips::left(Frame1));
   twips::setTop(Frame3, 2200);
-  colors::setBackColor(Frame5, kSfondo);
+  colors::setBackColor(Frame5, kSfondoVocabolario);
 
   setWidth(15280);
   setHeight(8550);
@@ -73,8 +72,8 @@ void HELP::MODALITA_EDITA_VOCABOLI() {
 
 void HELP::MODALITA_AGGIUNGI_VOCABOLO() {
   setHeight(4900);
-  colors::setBackColor(Frame3, kSfondo);
-  colors::setBackColor(Frame5, kSfondo);
+  colors::setBackColor(Frame3, kSfondoVocabolario);
+  colors::setBackColor(Frame5, kSfondoVocabolario);
   twips::setLeft(Frame3, 50);
   twips::setTop(Frame3, 950);
   Frame3->show();
