@@ -1,3 +1,5 @@
+// The connection window's behaviour: the port list, the automatic search
+// on the serial ports, the LAN connection, and the check bus actions make.
 #include "buslink/seriale.h"
 
 #include <QDate>
@@ -14,8 +16,6 @@
 #include "shared/variabili_preferenze.h"
 #include "shell/mdiform1.h"
 
-KORVO_REGISTER_FORM(SERIALE)
-
 using namespace VARIABILI;
 
 namespace {
@@ -23,8 +23,6 @@ namespace {
 constexpr int kHighestProbedPort = 16;
 // How long a port has to echo the probe.
 constexpr int kEchoMs = 100;
-// How long the window stays after a connection before it closes itself.
-constexpr int kCloseDelayMs = 100;
 
 const QString kCrLf = QStringLiteral("\r\n");
 
@@ -45,69 +43,12 @@ QString logSuffixNow() {
 
 }  // namespace
 
-SERIALE::SERIALE() : Form("SERIALE") {
-  using twips::move;
-  setWidth(7800);
-  setHeight(6300);
-
-  Label4 = makeControl<QLabel>(this, "Label4");
-  move(Label4, 240, 240, 4200, 3000);
-  Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Label4->setWordWrap(true);
-  Label4->setText("ELENCO");
-
-  Command1 = makeControl<QPushButton>(this, "Command1");
-  move(Command1, 4680, 240, 2880, 600);
-  Command1->setText("Aggiorna elenco porte seriali");
-  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-
-  Command4 = makeControl<QPushButton>(this, "Command4");
-  move(Command4, 4680, 1080, 2880, 600);
-  connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-
-  Label2 = makeControl<QLabel>(this, "Label2");
-  move(Label2, 4680, 1800, 600, 360);
-  Label2->setText("N");
-
-  Label1 = makeControl<QLabel>(this, "Label1");
-  move(Label1, 240, 3360, 7320, 360);
-
-  Frame1 = makeControl<Frame>(this, "Frame1");
-  move(Frame1, 240, 3840, 7320, 2160);
-  Frame1->hide();
-  Label30 = makeControl<QLabel>(Frame1, "Label30");
-  move(Label30, 120, 360, 900, 360);
-  Label30->setText("IP");
-  Text1 = makeControl<QLineEdit>(Frame1, "Text1");
-  move(Text1, 1080, 360, 2400, 360);
-  Label31 = makeControl<QLabel>(Frame1, "Label31");
-  move(Label31, 120, 840, 900, 360);
-  Label31->setText("PORTA");
-  Text2 = makeControl<QLineEdit>(Frame1, "Text2");
-  move(Text2, 1080, 840, 1200, 360);
-  Text2->setText("10000");
-  Command8 = makeControl<QPushButton>(Frame1, "Command8");
-  move(Command8, 3720, 360, 1560, 480);
-  Command8->setText("Connetti");
-  connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
-  Command9 = makeControl<QPushButton>(Frame1, "Command9");
-  move(Command9, 5400, 360, 1560, 480);
-  Command9->setText("CHIUDI ");
-  connect(Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
-  Label32 = makeControl<QLabel>(Frame1, "Label32");
-  move(Label32, 120, 1440, 6840, 360);
-
-  Timer1 = new QTimer(this);
-  Timer1->setInterval(kCloseDelayMs);
-  connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
-}
-
 void SERIALE::Form_Load() {
   Command4->setEnabled(false);
   Command4->setText(MSG[444]);
   setCaption(MSG[446]);
   if (MODO_SERVICE == "SI") Frame1->show();
-  Timer1->stop();
+  Timer1->setEnabled(false);
   // The LAN link reports its outcome here while the window is loaded.
   bus_hooks::SERIALE_Label32_ForeColour = [this](const QString& caption, uint32_t colour) {
     Label32->setText(caption);
@@ -181,7 +122,7 @@ void SERIALE::Command4_Click() {
   if (!port.isOpen()) port_table::open(port, PORTA_PROGRAMMATORE);
   STATO_CONNESSIONE = MSG[35] + values::Str(PORTA_PROGRAMMATORE);
   Label1->setText(STATO_CONNESSIONE);
-  Timer1->start();
+  Timer1->setEnabled(true);
   clearHistoryLists();
 }
 
@@ -195,7 +136,7 @@ void SERIALE::Command8_Click() {
   // A failed attempt has dropped the LAN link the connection named (and
   // MODO_LAN no longer sends over it): it must not be reported as usable.
   if (wasLan && MODO_LAN != "SI") PORTA_PROGRAMMATORE = 0;
-  Timer1->start();
+  Timer1->setEnabled(true);
   clearHistoryLists();
   SUFFISSO_LOG = logSuffixNow();
 }
@@ -206,7 +147,7 @@ void SERIALE::Command9_Click() {
 }
 
 void SERIALE::Timer1_Timer() {
-  Timer1->stop();
+  Timer1->setEnabled(false);
   Unload();
 }
 

@@ -3,11 +3,8 @@
 // programmer by probing the serial ports 1 to 16, and in technician mode
 // connects to a programmer on the LAN. The outcome lives in the shared
 // PORTA_PROGRAMMATORE, STATO_CONNESSIONE and MODO_LAN; the window closes by
-// itself shortly after a connection, which ends a modal show.
-
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTimer>
+// itself shortly after a connection, which ends a modal show. Its controls
+// are in seriale_layout.cpp, its behaviour in seriale.cpp.
 
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -17,26 +14,30 @@ class SERIALE : public Form {
  public:
   SERIALE();
 
-  QLabel* Label4 = nullptr;  // port list
-  QLabel* Label2 = nullptr;  // number of the port being probed
-  QLabel* Label1 = nullptr;  // connection status
+  // ---- serial ports ----
+  QLabel* Label4 = nullptr;         // the port list
   QPushButton* Command1 = nullptr;  // "Aggiorna elenco porte seriali"
-  QPushButton* Command4 = nullptr;  // automatic search
-  Frame* Frame1 = nullptr;  // LAN connection (technician mode only)
-  QLabel* Label30 = nullptr;
-  QLineEdit* Text1 = nullptr;  // LAN programmer address
-  QLabel* Label31 = nullptr;
-  QLineEdit* Text2 = nullptr;  // LAN programmer TCP port
+  QPushButton* Command4 = nullptr;  // automatic search, usable on a complete list
+  QLabel* Label2 = nullptr;         // number of the port being probed
+  QLabel* Label1 = nullptr;         // connection status
+  // ---- Frame1: LAN connection (technician mode only) ----
+  Frame* Frame1 = nullptr;
+  QLabel* Label30 = nullptr;        // "IP"
+  QLineEdit* Text1 = nullptr;       // programmer address
+  QLabel* Label31 = nullptr;        // "PORTA"
+  QLineEdit* Text2 = nullptr;       // programmer TCP port
   QPushButton* Command8 = nullptr;  // "Connetti"
   QPushButton* Command9 = nullptr;  // "CHIUDI "
-  QLabel* Label32 = nullptr;  // LAN link status
-  QTimer* Timer1 = nullptr;  // closes the window after a connection
+  QLabel* Label32 = nullptr;        // LAN link status, written by the link
+  // ---- timers ----
+  Timer* Timer1 = nullptr;  // closes the window after a connection
 
   // Loads the window when needed and shows it without making it modal.
   void VISUALIZZA();
   // Rebuilds the port list.
   void ELENCO_COM();
 
+  // ---- event handlers ----
   void Command1_Click();
   void Command4_Click();
   void Command8_Click();

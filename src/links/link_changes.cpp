@@ -1,5 +1,7 @@
 // Deleting links, clearing the "Pg" marks after programming, and carrying a
 // module's new code into its links.
+#include <vector>
+
 #include "links/link_rows.h"
 #include "platform/database.h"
 #include "platform/values.h"
@@ -43,9 +45,43 @@ QString movedIdentifier(const QString& identifier, const QString& newCode) {
   return values::Left(newCode + Mid(identifier, 7), 10);
 }
 
+// What a module's code change rewrites in one of its links.
+struct ModuleLink {
+  int64_t rowid;
+  QString rx, tx, prog1, prog2;
+};
+
+// The links whose `column` (a point identifier) starts with module `code`,
+// in ID order.
+std::vector<ModuleLink> linksOfModule(db::Connection& cn, const char* column, const QString& code) {
+  db::Recordset rs;
+  rs.Open(QStringLiteral("Select identificativoRX, identificativoTX, PROG1, PROG2 From associazioni WHERE substr(") +
+              column + ",1,6) = " + db::sqlText(code) + " Order by ID",
+          cn);
+  std::vector<ModuleLink> links;
+  db::forEachRow(rs, [&] {
+    links.push_back({rs.rowid(), rs.text("identificativoRX"), rs.text("identificativoTX"), rs.text("PROG1"),
+                     rs.text("PROG2")});
+  });
+  return links;
+}
+
+// Stores a moved link: its moved identifier, its strings, and the "Pg" mark.
+// A null `prog2` leaves the second string as it is.
+void rewriteLink(db::Connection& cn, int64_t rowid, const char* identifierColumn, const QString& identifier,
+                 const QString& prog1, const QString* prog2) {
+  QStringList values{identifier, prog1, QString::number(rowid)};
+  if (prog2) values << *prog2;
+  cn.Execute(QStringLiteral("Update associazioni Set ") + identifierColumn + " = ?1, PROG = 'Pg', PROG1 = ?2" +
+                 (prog2 ? ", PROG2 = ?4" : "") + " WHERE rowid = ?3",
+             values);
+}
+
 }  // namespace
 
 void MDIForm1::CANCELLA_LINK(int64_t SELEZIONATO) {
+  // The rows and the marks of the receiving module go together.
+  db::Transaction transaction(CN);
   if (!openLink(RS, CN, SELEZIONATO)) return;
   const QString module = values::Left(RS.text("identificativoRX"), 6);
   // A pair is one link: deleting either row alone would leave the other
@@ -57,6 +93,7 @@ void MDIForm1::CANCELLA_LINK(int64_t SELEZIONATO) {
   RS.Close();
   MARCA_Pg(module);
   MARCA_ASS(module);
+  transaction.commit();
 }
 
 void MDIForm1::CANCELLA_LINK_WIZZ(int64_t NUMERO_WIZZ) {
@@ -70,8 +107,12 @@ void MDIForm1::ELIMINA_COLLEGAMENTI_DEL_MODULO(const QString& NUMERO) {
 }
 
 void MDIForm1::PIPPO_CANCELLA() {
+  // Both or neither: a link left marked on a cleared module would be
+  // skipped by a programming run of the marked modules only.
+  db::Transaction transaction(CN);
   CN.Execute("Update attive Set Modificato = '' WHERE Modificato LIKE 'Pg'");
   CN.Execute("Update associazioni Set PROG = '' WHERE PROG LIKE 'Pg'");
+  transaction.commit();
 }
 
 void MDIForm1::AGGIORNA_NUMEROMODULO_NEI_LINK() {
@@ -80,46 +121,35 @@ void MDIForm1::AGGIORNA_NUMEROMODULO_NEI_LINK() {
   // carry only the four address characters.
   const QString newCode = values::Left(NUOVO_CODICE_MODULO, 6);
   const QString newAddress = values::Left(NUOVO_CODICE_MODULO, 4);
+  // Every link moves, or none: the rows are read first and rewritten by
+  // statements of their own, so a failure leaves no unstored edit behind
+  // in a shared recordset.
   db::Transaction transaction(CN);
 
   // Links into the module: the receiver address heads both strings.
-  RS.Open("Select * From associazioni WHERE substr(identificativoRX,1,6) = " + db::sqlText(CODICE_MODULO) +
-              " Order by ID",
-          CN);
-  for (; !RS.isEOF(); RS.MoveNext()) {
-    RS("identificativoRX") = movedIdentifier(RS.text("identificativoRX"), newCode);
-    RS("PROG") = "Pg";
-    const bool extended = RS.text("PROG1").startsWith('_');
-    const int at = extended ? 2 : 1;
-    RS("PROG1") = withAddressAt(RS.text("PROG1"), at, newAddress);
-    RS("PROG2") = withAddressAt(RS.text("PROG2"), at, newAddress);
+  for (const ModuleLink& link : linksOfModule(CN, "identificativoRX", CODICE_MODULO)) {
+    const int at = link.prog1.startsWith('_') ? 2 : 1;
+    const QString prog2 = withAddressAt(link.prog2, at, newAddress);
+    rewriteLink(CN, link.rowid, "identificativoRX", movedIdentifier(link.rx, newCode),
+                withAddressAt(link.prog1, at, newAddress), &prog2);
   }
 
   // Links from the module: their receiving modules must be programmed again.
-  RS.Open("Select * From associazioni WHERE substr(identificativoTX,1,6) = " + db::sqlText(CODICE_MODULO) +
-              " Order by ID",
-          CN);
-  for (; !RS.isEOF(); RS.MoveNext()) {
-    const QString receiver = RS.text("identificativoRX");
-    RS2.Open("Select * From attive WHERE Codice LIKE " + db::sqlLikeText(values::Left(receiver, 6)) + "  ", CN);
-    if (!RS2.isEOF()) {
-      RS2("Modificato") = "Pg";
-      RS2.Update();
-    }
-    RS("identificativoTX") = movedIdentifier(RS.text("identificativoTX"), newCode);
-    RS("PROG") = "Pg";
-    if (RS.text("PROG1").startsWith('_')) {
+  for (const ModuleLink& link : linksOfModule(CN, "identificativoTX", CODICE_MODULO)) {
+    CN.Execute("Update attive Set Modificato = 'Pg' WHERE rowid = (Select rowid From attive WHERE Codice LIKE " +
+               db::sqlLikeText(values::Left(link.rx, 6)) + " LIMIT 1)");
+    if (link.prog1.startsWith('_')) {
       // The extended second string holds no transmitter address.
-      RS("PROG1") = withAddressAt(RS.text("PROG1"), 6, newAddress);
+      rewriteLink(CN, link.rowid, "identificativoTX", movedIdentifier(link.tx, newCode),
+                  withAddressAt(link.prog1, 6, newAddress), nullptr);
     } else {
       // A Modbus receiver's output number takes two characters, so the
       // transmitter address starts one later.
-      const int at = Mid(receiver, 5, 2) == "7C" ? 9 : 8;
-      RS("PROG1") = withAddressAt(RS.text("PROG1"), at, newAddress);
-      RS("PROG2") = withAddressAt(RS.text("PROG2"), 8, newAddress);
+      const int at = Mid(link.rx, 5, 2) == "7C" ? 9 : 8;
+      const QString prog2 = withAddressAt(link.prog2, 8, newAddress);
+      rewriteLink(CN, link.rowid, "identificativoTX", movedIdentifier(link.tx, newCode),
+                  withAddressAt(link.prog1, at, newAddress), &prog2);
     }
   }
-  RS.Close();
-  RS2.Close();
   transaction.commit();
 }

@@ -8,23 +8,20 @@ using namespace VARIABILI;
 
 namespace {
 
-bool anyLink(db::Recordset& rs, const db::Connection& cn, const char* column, const QString& ident) {
-  rs.Open(QStringLiteral("Select * From associazioni  WHERE ") + column + " =" + db::sqlText(ident) + " ", cn);
-  return rs.RecordCount() > 0;
+bool anyLink(db::Connection& cn, const char* column, const QString& ident) {
+  return !cn.Scalar(QStringLiteral("Select 1 From associazioni WHERE ") + column + " = ?1 LIMIT 1", {ident}).isEmpty();
 }
 
 // Deletes every link whose `column` is `point`; reports the lowest ID.
-void deleteLinksOf(db::Recordset& rs, db::Connection& cn, const char* column, const QString& point) {
-  rs.Open(QStringLiteral("Select * From associazioni WHERE ") + column + " = " + db::sqlText(point) +
-              "  Order by ID",
-          cn);
-  if (rs.isEOF()) {
+void deleteLinksOf(db::Connection& cn, const char* column, const QString& point) {
+  const QString lowest =
+      cn.Scalar(QStringLiteral("Select min(ID) From associazioni WHERE ") + column + " = ?1", {point});
+  if (lowest.isEmpty()) {
     ESITO_LETTURA_LINK = "NUOVO";
     return;
   }
   ESITO_LETTURA_LINK = "ESISTE_GIA";
-  ID_LINK_TROVATO = rs.integer("ID");
-  rs.Close();
+  ID_LINK_TROVATO = lowest.toLongLong();
   cn.Execute(QStringLiteral("DELETE FROM associazioni WHERE ") + column + " = ?1", {point});
 }
 
@@ -33,16 +30,16 @@ void deleteLinksOf(db::Recordset& rs, db::Connection& cn, const char* column, co
 // Callers empty COLLEGATO before this test; a point without links leaves it
 // as it was.
 void MDIForm1::CERCA_IN_SE_COLLEGATO(const QString& IDENT) {
-  if (anyLink(RS, CN, "identificativoTX", IDENT)) COLLEGATO = "SI";
+  if (anyLink(CN, "identificativoTX", IDENT)) COLLEGATO = "SI";
 }
 
 void MDIForm1::CERCA_OUT_SE_COLLEGATO(const QString& IDENT) {
   COLLEGATO.clear();
-  if (anyLink(RS, CN, "identificativoRX", IDENT)) COLLEGATO = "SI";
+  if (anyLink(CN, "identificativoRX", IDENT)) COLLEGATO = "SI";
 }
 
-void MDIForm1::CANCELLA_ASSOCIAZIONE_MAT(const QString& CHI) { deleteLinksOf(RS, CN, "identificativoRX", CHI); }
+void MDIForm1::CANCELLA_ASSOCIAZIONE_MAT(const QString& CHI) { deleteLinksOf(CN, "identificativoRX", CHI); }
 
-void MDIForm1::CANCELLA_CHI_ATTIVA_MAT(const QString& CHI) { deleteLinksOf(RS, CN, "identificativoRX", CHI); }
+void MDIForm1::CANCELLA_CHI_ATTIVA_MAT(const QString& CHI) { deleteLinksOf(CN, "identificativoRX", CHI); }
 
-void MDIForm1::CANCELLA_CHI_USA_MAT(const QString& CHI) { deleteLinksOf(RS, CN, "identificativoTX", CHI); }
+void MDIForm1::CANCELLA_CHI_USA_MAT(const QString& CHI) { deleteLinksOf(CN, "identificativoTX", CHI); }

@@ -53,11 +53,21 @@ QStringList newRowValues(const QString& numWiz, const QString& azioneWiz) {
           LINK_SELEZIONE, LINK_SPEC_9, LINK_SPEC_10};
 }
 
-const char* const kNewRowColumns =
-    "identificativoRX, OUT_RX, identificativoTX, IN_TX, opzione, modo_, on_, off_, tempo_on1, tempo_on2, "
-    "tempo_off1, tempo_off2, tempo_asp1, tempo_asp2, notee, Solo_se, minuto, ora, giorno, settimana, dato13, "
-    "stgiu, stsu, tgiu, tsu, modo_col, vacc, vspe, vpart, PROG1, PROG2, VOC, NOME_VOCALE, num_wizard, "
-    "opzione_wizard, selezione, SPEC_9, SPEC_10";
+// INSERT of a new link: ID, PROG, then the columns of newRowValues.
+const QString& insertStatement() {
+  static const QString sql = [] {
+    const QString columns =
+        "identificativoRX, OUT_RX, identificativoTX, IN_TX, opzione, modo_, on_, off_, tempo_on1, tempo_on2, "
+        "tempo_off1, tempo_off2, tempo_asp1, tempo_asp2, notee, Solo_se, minuto, ora, giorno, settimana, dato13, "
+        "stgiu, stsu, tgiu, tsu, modo_col, vacc, vspe, vpart, PROG1, PROG2, VOC, NOME_VOCALE, num_wizard, "
+        "opzione_wizard, selezione, SPEC_9, SPEC_10";
+    const int count = static_cast<int>(columns.count(',')) + 3;
+    QString marks;
+    for (int i = 1; i <= count; ++i) marks += (i > 1 ? ", ?" : "?") + QString::number(i);
+    return "INSERT INTO associazioni (ID, PROG, " + columns + ") VALUES (" + marks + ")";
+  }();
+  return sql;
+}
 
 void buildProgrammingStrings() {
   if (STRINGHE_PROG::usesExtendedForm(Mid(LINK_IDENTIFICATIVO_RX, 5, 2))) {
@@ -134,11 +144,13 @@ void MDIForm1::LEGGI_ASSOCIAZIONE() {
     readFollowingChannel(ID_LINK_TROVATO + 2, PARAMETRI_CANALE3);
 }
 
+// Both searches take the link with the lowest ID when several match, the
+// one LEGGI_ASSOCIAZIONE reads.
 void MDIForm1::CERCA_LINK_E() {
   ESITO_RICERCA_LINK = "NUOVO";
   ID_LINK_TROVATO = 0;
-  RS.Open("Select * From associazioni WHERE identificativoRX = " + db::sqlText(LINK_IDENTIFICATIVO_RX) +
-              " AND  identificativoTX = " + db::sqlText(LINK_IDENTIFICATIVO_TX) + " ",
+  RS.Open("Select ID, modo_ From associazioni WHERE identificativoRX = " + db::sqlText(LINK_IDENTIFICATIVO_RX) +
+              " AND  identificativoTX = " + db::sqlText(LINK_IDENTIFICATIVO_TX) + " Order by ID LIMIT 1",
           CN);
   if (RS.isEOF()) return;
   ESITO_RICERCA_LINK = links::isPairedRow(RS.text("modo_")) ? "IMPOSTA" : "ESISTE_GIA";
@@ -148,10 +160,11 @@ void MDIForm1::CERCA_LINK_E() {
 void MDIForm1::CERCA_LINK_SPEC() {
   ESITO_RICERCA_LINK = "NUOVO";
   ID_LINK_TROVATO = 0;
-  RS.Open("Select * From associazioni WHERE identificativoRX = " + db::sqlText(LINK_IDENTIFICATIVO_RX) + " ", CN);
-  if (RS.isEOF()) return;
+  const QString id =
+      CN.Scalar("Select min(ID) From associazioni WHERE identificativoRX = ?1", {LINK_IDENTIFICATIVO_RX});
+  if (id.isEmpty()) return;
   ESITO_RICERCA_LINK = "ESISTE_GIA";
-  ID_LINK_TROVATO = RS.integer("ID");
+  ID_LINK_TROVATO = id.toLongLong();
 }
 
 void MDIForm1::DATI_DEL_LINK(int64_t ID_UNIVOCO) {
@@ -166,19 +179,20 @@ void MDIForm1::AGGIUNGI_LINK(QString& num_wiz, QString& azione_wiz) {
     num_wiz.clear();
     azione_wiz.clear();
   }
+  const QString module = Mid(LINK_IDENTIFICATIVO_RX, 1, 6);
+  // The row and the "Pg" marks of its module are stored together: a link
+  // stored without them would be skipped by a programming run of the
+  // marked modules only.
+  db::Transaction transaction(CN);
   // Pairs and RGB links rely on a new row taking the highest ID + 1.
-  const int64_t id = CN.Scalar("Select ID From associazioni Order by ID DESC LIMIT 1").toLongLong() + 1;
+  const int64_t id = CN.Scalar("Select max(ID) From associazioni").toLongLong() + 1;
   QStringList bound{QString::number(id), "Pg"};
   bound += newRowValues(num_wiz, azione_wiz);
-  QString marks;
-  for (int i = 1; i <= bound.size(); ++i) marks += (i > 1 ? ", ?" : "?") + QString::number(i);
-  CN.Execute(QStringLiteral("INSERT INTO associazioni (ID, PROG, ") + kNewRowColumns + ") VALUES (" + marks + ")",
-             bound);
-  LINK_SELEZIONE.clear();
-
-  const QString module = Mid(LINK_IDENTIFICATIVO_RX, 1, 6);
+  CN.Execute(insertStatement(), bound);
   MARCA_Pg(module);
   MARCA_ASS(module);
+  transaction.commit();
+  LINK_SELEZIONE.clear();
   LINK_VOC.clear();
 }
 
@@ -196,8 +210,9 @@ void MDIForm1::azzera_per_link() {
 }
 
 void MDIForm1::MARCA_Pg(const QString& CO_D) {
-  RS.Open("Select * From attive WHERE codice =" + db::sqlText(CO_D) + " ", CN);
-  if (RS.isEOF()) return;  // a module without its row has nothing to mark
-  RS("Modificato") = "Pg";
-  RS.Update();
+  // The module's row, the first one should there be more; a module without
+  // its row has nothing to mark.
+  CN.Execute(
+      "Update attive Set Modificato = 'Pg' WHERE rowid = (Select rowid From attive WHERE codice = ?1 LIMIT 1)",
+      {CO_D});
 }

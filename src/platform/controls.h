@@ -5,6 +5,9 @@
 // drop-down, shapes, lines and timers. Their events are bound with the
 // events:: binders (platform/events.h, included here); a window lays its
 // controls out with a table (platform/layout.h).
+//
+// It includes the Qt class of every kind of control, so a window's header
+// and behaviour files need nothing more to use their members.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,7 +17,13 @@
 #include <QTimer>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTextEdit>
 #include <QWidget>
 #include <cstdint>
 #include <functional>

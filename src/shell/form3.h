@@ -1,16 +1,12 @@
 #pragma once
 // The main page, from which the work windows are opened: a menu of pictures
 // in five rows, the code-entry box, the module finders, the bus-scan panel
-// with the module type query, and the connection status line. Its layout and
-// menu are in form3.cpp, the module code entry and the opening of module
-// editors in form3_codice.cpp.
-
-#include <QComboBox>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QTimer>
-#include <map>
+// with the module type query, and the connection status line.
+//
+// Files: form3_layout.cpp (the controls and their events), form3.cpp (load,
+// activation, captions, the receive path's hooks), form3_menu.cpp (the menu
+// entries and the scan panel's buttons), form3_codice.cpp (choosing a module
+// by code or by finder, opening its editor, the module type query).
 
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -20,108 +16,110 @@ class Form3 : public Form {
  public:
   Form3();
 
-  // ---- background and menu ----
-  Frame* Frame21 = nullptr;
-  Shape* Shape_sinistra = nullptr;
-  std::map<int, Shape*> Shape1;        // 0..4: bands between the menu rows
-  std::map<int, ClickLabel*> Label3;   // 0..4: row titles
+  // ---- background ----
+  Frame* Frame21 = nullptr;             // the page's background
+  Shape* Shape_sinistra = nullptr;      // the strip behind the row titles
+  ControlArray<Shape> Shape1{"Shape1"};  // 0..4: bands above the menu rows
+  ControlArray<QLabel> Label3{"Label3"};  // 0..4: row titles
+  QLabel* Label23 = nullptr;            // connection status line
+
+  // ---- menu: each picture with its caption below it ----
+  // Captions of the array Label1 open what their picture opens; Label1 has
+  // no index 1.
+  ControlArray<QLabel> Label1{"Label1"};
   // Row MODULI.
-  Image* Image3 = nullptr;   // add a module (code entry)
-  Image* Image6 = nullptr;   // edit a module (finders)
+  Image* Image3 = nullptr;    // add a module: the code-entry box (Label1(0))
+  Image* Image6 = nullptr;    // edit a module: the finders (Label1(2))
   // Row COLLEGA.
-  Image* Image7 = nullptr;   // link editor
-  Image* ImageA5 = nullptr;  // scenarios
-  Image* ImageA6 = nullptr;  // light paths
-  Image* ImageA1 = nullptr;  // shutters TZ11
-  Image* Image15 = nullptr;  // shutters TZ71
-  Image* ImageA7 = nullptr;  // climate
+  Image* Image7 = nullptr;    // link editor (Label1(3))
+  Image* ImageA5 = nullptr;   // scenarios
+  QLabel* Label18 = nullptr;
+  Image* ImageA6 = nullptr;   // light paths
+  QLabel* Label24 = nullptr;
+  Image* ImageA1 = nullptr;   // shutters TZ11
+  QLabel* Label16 = nullptr;
+  Image* Image15 = nullptr;   // shutters TZ71
+  QLabel* Label30 = nullptr;
+  Image* ImageA7 = nullptr;   // climate
+  QLabel* LabelA7 = nullptr;  // "Clima"
   // Row UTILITY.
-  Image* ImageA8 = nullptr;  // bus scan
-  Image* ImageA4 = nullptr;  // line monitor (service window)
-  Image* ImageA2 = nullptr;  // infrared code library
-  Image* ImageA9 = nullptr;  // zone cloning
-  Image* Image16 = nullptr;  // voice control
-  Image* Image11 = nullptr;  // preferences
-  Image* ImageA3 = nullptr;  // infrared code learner
+  Image* ImageA8 = nullptr;    // bus scan
+  QLabel* LabelA8 = nullptr;   // "Scansione"
+  Image* ImageA4 = nullptr;    // line monitor (service window)
+  QLabel* LabelA4 = nullptr;   // "Monitor linea"
+  Image* ImageA2 = nullptr;    // infrared code library
+  QLabel* LabelA2 = nullptr;   // "IR Remote controll"
+  Image* ImageA9 = nullptr;    // zone cloning
+  QLabel* LabelA9 = nullptr;   // "Clona"
+  Image* Image16 = nullptr;    // voice control
+  QLabel* LabelA16 = nullptr;  // "Controllo vocale"
+  Image* Image11 = nullptr;    // preferences (Label1(5))
+  Image* ImageA3 = nullptr;    // infrared code learner
+  QLabel* LabelA3 = nullptr;   // "SNIFFA", hidden
   // Row STAMPA.
-  std::map<int, Image*> Image31;  // 1..3: reports
-  Image* Image12 = nullptr;       // vocabulary
+  ControlArray<Image> Image31{"Image31"};  // 1..3: reports
+  ControlArray<QLabel> Label_F{"Label_F"};  // 0: command report, 1: vocabulary
+  QLabel* Label15 = nullptr;   // user report
+  QLabel* Label14 = nullptr;   // module report
+  Image* Image12 = nullptr;    // vocabulary
   // Row AZIONI.
-  Image* Image1 = nullptr;  // back to the start window
-  Image* Image8 = nullptr;  // programming
+  Image* Image1 = nullptr;  // back to the start window (Label1(6))
+  Image* Image8 = nullptr;  // programming (Label1(4))
   // Never shown.
   Image* Image9 = nullptr;
   Image* ImageA10 = nullptr;
   Image* Image10 = nullptr;
 
-  // Captions of the entries. Label1 has no index 1.
-  std::map<int, ClickLabel*> Label1;
-  ClickLabel* Label18 = nullptr;
-  ClickLabel* Label24 = nullptr;
-  ClickLabel* Label16 = nullptr;
-  ClickLabel* Label30 = nullptr;
-  ClickLabel* LabelA7 = nullptr;  // "Clima"
-  ClickLabel* LabelA8 = nullptr;  // "Scansione"
-  ClickLabel* LabelA4 = nullptr;  // "Monitor linea"
-  ClickLabel* LabelA2 = nullptr;  // "IR Remote controll"
-  ClickLabel* LabelA9 = nullptr;  // "Clona"
-  ClickLabel* LabelA16 = nullptr; // "Controllo vocale"
-  ClickLabel* LabelA3 = nullptr;  // "SNIFFA", hidden
-  std::map<int, ClickLabel*> Label_F;  // 0 command report, 1 vocabulary
-  ClickLabel* Label15 = nullptr;
-  ClickLabel* Label14 = nullptr;
-
-  // ---- code-entry box ----
+  // ---- Frame2: code-entry box ----
   Frame* Frame2 = nullptr;
-  QLineEdit* Text3 = nullptr;
-  ClickLabel* Label12 = nullptr;
-  Image* Image13 = nullptr;  // closes the box
+  QLabel* Label12 = nullptr;   // what to type
+  QLineEdit* Text3 = nullptr;  // the module code
+  Image* Image13 = nullptr;    // closes the box
 
-  // ---- module finders ----
+  // ---- Frame3: module finders ----
   Frame* Frame3 = nullptr;
-  ClickLabel* Label19 = nullptr;  // title
-  // By code, by point name (grouped by kind), by sample.
-  QComboBox* Combo1 = nullptr;
-  QComboBox* Combo2 = nullptr;
-  QComboBox* Combo4 = nullptr;
-  ClickLabel* Label13 = nullptr;
-  ClickLabel* Label27 = nullptr;
-  ClickLabel* Label28 = nullptr;  // "Per BASI"
-  Image* Image14 = nullptr;       // closes the box
+  QLabel* Label19 = nullptr;     // title
+  QLabel* Label13 = nullptr;     // "Per Codice"
+  QComboBox* Combo1 = nullptr;   // by code
+  QLabel* Label27 = nullptr;     // "Per Nick"
+  QComboBox* Combo2 = nullptr;   // by point name, grouped by kind
+  QLabel* Label28 = nullptr;     // "Per BASI"
+  QComboBox* Combo4 = nullptr;   // by base
+  Image* Image14 = nullptr;      // closes the box
 
-  // ---- bus-scan panel ----
+  // ---- Frame5: bus-scan panel ----
   Frame* Frame5 = nullptr;
-  QListWidget* List1 = nullptr;  // modules that answered
-  QListWidget* List2 = nullptr;  // answered, not in the project
-  ClickLabel* Label2 = nullptr;  // count of List1
-  ClickLabel* Label20 = nullptr;
-  ClickLabel* Label21 = nullptr;
-  std::map<int, QPushButton*> Command2;  // 0 "Esci", 1 "FERMA", 2 "RIS"
+  QLabel* Label20 = nullptr;         // "Moduli trovati"
+  QListWidget* List1 = nullptr;      // modules that answered
+  QLabel* Label2 = nullptr;          // count of List1
+  QLabel* Label21 = nullptr;         // "Moduli non presenti nel progetto"
+  QListWidget* List2 = nullptr;      // answered, not in the project
+  ControlArray<QPushButton> Command2{"Command2"};  // 0 "Esci", 1 "FERMA", 2 "RIS"
   // Module type query.
-  QLineEdit* Text1 = nullptr;
+  QLineEdit* Text1 = nullptr;        // address
   QPushButton* Command10 = nullptr;  // "CERCA"
-  ClickLabel* Label32 = nullptr;     // the type answer
-  ClickLabel* Label33 = nullptr;     // echo of the received characters
-
-  // ---- status ----
-  ClickLabel* Label23 = nullptr;
+  QLabel* Label32 = nullptr;         // the type answer
+  QLabel* Label33 = nullptr;         // echo of the received characters
 
   // ---- timers ----
-  QTimer* Timer1 = nullptr;  // scan poll
-  QTimer* Timer2 = nullptr;  // opens the chosen module's editor
-  QTimer* Timer3 = nullptr;  // keeps the page position
-  QTimer* Timer4 = nullptr;  // ends the echo of the type query
+  Timer* Timer1 = nullptr;  // scan poll
+  Timer* Timer2 = nullptr;  // opens the chosen module's editor
+  Timer* Timer3 = nullptr;  // keeps the page position
+  Timer* Timer4 = nullptr;  // ends the echo of the type query
+
+  // ---- window variables ----
+  // "SI" while a scan started on this page has not been closed.
+  QString SCANSIONE_ATTIVA;
 
   // Opens the editor for TIPO_MODULO_SCELTO and CODICE_MODULO, and returns
   // when the module editor has closed.
   void APRI_FORM();
   // Starts or stops the bus scan.
   void SCANSIONE_ONeOFF();
-  // "SI" while a scan started on this page has not been closed.
-  QString SCANSIONE_ATTIVA;
+  // Captions and places of the page's controls at load.
+  void IMPOSTA_TESTI();
 
   // ---- event handlers ----
-  void IMPOSTA_TESTI();
   void Image3_Click();
   void Image6_Click();
   void Image7_Click();
@@ -141,9 +139,9 @@ class Form3 : public Form {
   void Image12_Click();
   void Image1_Click();
   void Image8_Click();
+  void Label1_Click(int index);
   void Image13_Click();
   void Image14_Click();
-  void Label1_Click(int index);
   void Combo1_Click();
   void Combo2_Click();
   void Combo4_Click();
@@ -162,13 +160,11 @@ class Form3 : public Form {
   void Form_Unload(int& cancel) override;
 
  private:
-  void buildControls();
+  // The layout tables, by part of the page (form3_layout.cpp).
   void buildMenu();
-  void buildCodeEntry();
-  void buildFinders();
-  void buildScanPanel();
-  Image* addEntry(const QString& name, int row, int column, const QString& symbol);
-  ClickLabel* addCaption(const QString& name, int row, int column);
+  void buildBoxes();
+  void bindEvents();
+  // Gives the receive path the page's labels and lists while it is loaded.
   void setHooks(bool on);
   // Refreshes the module lists and the caption with the module count.
   void aggiornaIntestazione();
@@ -177,5 +173,5 @@ class Form3 : public Form {
   // Opens the editor of a module type (by the page's timer or by APRI_FORM).
   void apriEditor(bool fromTimer);
   void VERIFICA_MODULO_RADIO();
-  bool scaled_ = false;
+  bool scaled_ = false;  // rescaled after a screen calibration
 };

@@ -1,5 +1,8 @@
-// The main page's module code entry, the opening of module editors and the
-// module type query of the scan panel.
+// The main page's ways to a module's editor: the typed module code, the
+// module finders, the opening itself (by the page's timer or for the bus
+// scan), and the module type query of the scan panel.
+#include "shell/form3.h"
+
 #include <QRegularExpression>
 
 #include "buslink/funzioni_calcolo.h"
@@ -15,7 +18,6 @@
 #include "shared/variabili_liste.h"
 #include "shared/variabili_pagina.h"
 #include "shared/variabili_records.h"
-#include "shell/form3.h"
 #include "shell/funzioni_comuni.h"
 #include "shell/mdiform1.h"
 
@@ -79,23 +81,59 @@ void Form3::Text3_Change() {
     return;
   }
   if (address < kFirstCheckedAddress) {
-    Timer2->start();
+    Timer2->setEnabled(true);
     return;
   }
   if (text.size() < kMaxCodeLength) return;
   if (MODO_SERVICE == "SI" || Mid(text, 7, 2) == FUNZIONI_CALCOLO::CODICE_CONTROLLO_MODULO(CODICE_MODULO)) {
-    Timer2->start();
+    Timer2->setEnabled(true);
     return;
   }
   avviso(50);
   Text3->clear();
 }
 
+// ---------------------------------------------------------------- finders
+
+void Form3::sceltoDaRiga(const QString& text) {
+  CODICE_MODULO = values::Left(text, 6);
+  TIPO_MODULO_SCELTO = values::Mid(text, 5, 2);
+  Timer2->setEnabled(true);
+}
+
+void Form3::Combo1_Click() {
+  if (RIEMPIMENTO_COMBO == -1) return;
+  Combo2->setVisible(true);
+  sceltoDaRiga(Combo1->currentText());
+}
+
+void Form3::Combo4_Click() {
+  Combo2->setVisible(true);
+  sceltoDaRiga(Combo4->currentText());
+}
+
+void Form3::Combo2_Click() {
+  Combo1->setVisible(true);
+  if (Combo2->currentIndex() < 0) return;
+  const qlonglong value = events::itemData(Combo2, Combo2->currentIndex());
+  if (value == 0) {  // a header row
+    Combo2->setCurrentIndex(-1);
+    return;
+  }
+  // 16777216 plus the module code: seven hex digits, the code is digits 2-7.
+  const QString hex = QString::number(value, 16).toUpper();
+  CODICE_MODULO = values::Mid(hex, 2, 6);
+  TIPO_MODULO_SCELTO = values::Mid(hex, 6, 2);
+  Timer2->setEnabled(true);
+}
+
+// ---------------------------------------------------------------- editor opening
+
 // Opens the editor of the module chosen by typed code or by a finder. The
 // timer is stopped first: one start opens at most one editor, also while a
 // message box of this tick is open.
 void Form3::Timer2_Timer() {
-  Timer2->stop();
+  Timer2->setEnabled(false);
   MDIForm1& main = Forms::get<MDIForm1>();
   QString address = CODICE_MODULO;
   main.VERIFICA_MODULO(address);
@@ -177,10 +215,10 @@ void Form3::Command10_Click() {
   else
     main.trasmissione_rete();
   Timer4->setInterval(3000);
-  Timer4->start();
+  Timer4->setEnabled(true);
 }
 
 void Form3::Timer4_Timer() {
   ECO_RICEZIONE.clear();
-  Timer4->stop();
+  Timer4->setEnabled(false);
 }

@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include "links/link_indexes.h"
 #include "platform/database.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
@@ -302,6 +303,7 @@ bool MDIForm1::APRI_DATABASE(const QString& p) {
   // Every upgrade statement on its own, its error ignored (a column or table
   // that exists already, or the column of a table that does not exist yet).
   CN.ExecuteEach(PROJECT_SCHEMA::upgrades());
+  links::createIndexes(CN);
   VERIFICA_VOCABOLARIO();
   return true;
 }

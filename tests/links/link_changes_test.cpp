@@ -2,6 +2,8 @@
 // project file, checked with SQL.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "fixtures/link_fixture.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_records.h"
@@ -176,4 +178,94 @@ TEST(LinkRenumbering, ANewTypeCodeReachesTheIdentifiers) {
   EXPECT_EQ(column(2, "PROG1"), "0A20029" "0456");
   EXPECT_EQ(column(1, "PROG1"), "04560230456000A00001001FB0905008000");
   EXPECT_EQ(moduleMark("045614"), "Pg");
+}
+
+namespace {
+
+// Makes the next matching statement fail, as a full disk or a file locked
+// by another program would: `event` is a trigger's "UPDATE ON table" or
+// "DELETE ON table", `when` its condition.
+void failOn(const QString& event, const QString& when = "1") {
+  fixtures::connection().Execute("CREATE TRIGGER fault BEFORE " + event + " WHEN " + when +
+                                 " BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END");
+}
+
+void addLink(const QString& receiver, const QString& transmitter) {
+  main().azzera_per_link();
+  LINK_IDENTIFICATIVO_RX = receiver;
+  LINK_IDENTIFICATIVO_TX = transmitter;
+  QString w = "0", a = "0";
+  main().AGGIUNGI_LINK(w, a);
+}
+
+}  // namespace
+
+TEST(LinkWrites, AFailureHalfWayUndoesTheWholeOperationAndReachesTheCaller) {
+  twoModules();
+  addModule("0C0005", "Pg");
+  insertLink(10, "012315/4", "045614/4", "000100001", {{"PROG", "Pg"}});
+  insertLink(11, "012315/4", "045614/5", "01000000R");
+  db::Connection& cn = fixtures::connection();
+
+  // Each fault strikes after the operation has written something.
+  struct Case {
+    const char* what;
+    const char* event;
+    const char* when;
+    std::function<void()> run;
+  };
+  const Case cases[] = {
+      {"AGGIUNGI_LINK: the module's mark", "UPDATE ON attive", "1", [] { addLink("012315/3", "045614/9"); }},
+      {"AGGIUNGI_LINK: the links' marks", "UPDATE ON associazioni", "1", [] { addLink("012315/3", "045614/9"); }},
+      {"CANCELLA_LINK: the paired row", "DELETE ON associazioni", "OLD.ID = 11", [] { main().CANCELLA_LINK(10); }},
+      {"CANCELLA_LINK: the marks", "UPDATE ON attive", "1", [] { main().CANCELLA_LINK(10); }},
+      {"PIPPO_CANCELLA: the links' marks", "UPDATE ON associazioni", "1", [] { main().PIPPO_CANCELLA(); }},
+      {"AGGIORNA_NUMEROMODULO_NEI_LINK: the third link", "UPDATE ON associazioni", "OLD.ID = 3",
+       [] {
+         CODICE_MODULO = "045614";
+         NUOVO_CODICE_MODULO = "0B0014";
+         main().AGGIORNA_NUMEROMODULO_NEI_LINK();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    failOn(c.event, c.when);
+    const QString before = fixtures::dump(cn);
+    EXPECT_THROW(c.run(), db::Error);
+    EXPECT_FALSE(cn.inTransaction());
+    EXPECT_EQ(fixtures::dump(cn), before);
+    // Nothing of it is stored later by the next query into a shared
+    // recordset either.
+    LINK_IDENTIFICATIVO_RX = "012315/4";
+    LINK_IDENTIFICATIVO_TX = "045614/4";
+    main().LEGGI_ASSOCIAZIONE();
+    main().RS2.Open("Select * From attive", cn);
+    main().RS2.Close();
+    EXPECT_EQ(fixtures::dump(cn), before);
+    cn.Execute("DROP TRIGGER fault");
+  }
+}
+
+TEST(LinkWrites, InsideACallersTransactionAFailureUndoesOnlyItsOwnWork) {
+  twoModules();
+  db::Connection& cn = fixtures::connection();
+  {
+    // An RGB link is three additions that the caller keeps together.
+    db::Transaction rgb(cn);
+    for (const char* channel : {"0B3075/1", "0B3075/2", "0B3075/3"}) addLink(channel, "045614/7");
+    rgb.commit();
+  }
+  EXPECT_EQ(ids("identificativoTX = '045614/7'"), "4,5,6");
+
+  db::Transaction caller(cn);
+  addLink("0A2005/2", "045614/8");
+  failOn("UPDATE ON attive", "NEW.Codice = '012315'");
+  EXPECT_THROW(addLink("012315/3", "045614/9"), db::Error);
+  EXPECT_TRUE(cn.inTransaction());
+  cn.Execute("DROP TRIGGER fault");
+  caller.commit();
+  EXPECT_EQ(ids(), "1,2,3,4,5,6,7");
+  EXPECT_EQ(column(7, "identificativoRX"), "0A2005/2");
+  EXPECT_EQ(moduleMark("0A2005"), "Pg");
+  EXPECT_EQ(moduleMark("012315"), "");
 }

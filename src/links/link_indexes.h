@@ -1,0 +1,17 @@
+#pragma once
+// The indexes behind the link store's look-ups, made when a project opens.
+// An index changes no table, column or row: a project file with them reads
+// and writes as one without them.
+
+namespace db {
+class Connection;
+}
+
+namespace links {
+
+// Makes the indexes a project lacks. One that cannot be made (a table or
+// column missing in an odd file, a name taken) is left out: the look-ups
+// work without it, only slower, so the project still opens.
+void createIndexes(db::Connection& cn) noexcept;
+
+}  // namespace links

@@ -1,0 +1,170 @@
+// The main page's menu: what each picture and caption opens, the boxes'
+// close pictures, and the bus-scan panel's buttons.
+#include "shell/form3.h"
+
+#include "buslink/seriale.h"
+#include "climate_lighting/z_clima.h"
+#include "exchange/form18.h"
+#include "infrared/form_ir.h"
+#include "infrared/form_sniffa.h"
+#include "link_editor/form9.h"
+#include "programming/form4.h"
+#include "service/service.h"
+#include "shared/variabili.h"
+#include "shared/variabili_bus.h"
+#include "shared/variabili_liste.h"
+#include "shared/variabili_pagina.h"
+#include "shell/form1.h"
+#include "shell/help.h"
+#include "voice/vocale.h"
+#include "wizards/clona.h"
+#include "wizards/scenari.h"
+#include "wizards/tapp.h"
+
+using namespace VARIABILI;
+
+namespace {
+// The notice dialog in one of its editor modes, modal, at an offset from
+// the page.
+void showHelpMode(const Form& page, const char* mode, double dx, double dy) {
+  HELP_MESSAGGIO = "  ";
+  HELP_MODALITA = mode;
+  HELP_LEFT = float(page.Left() + dx);
+  HELP_TOP = float(page.Top() + dy);
+  Forms::get<HELP>().Show(Form::vbModal);
+}
+}  // namespace
+
+// ---------------------------------------------------------------- MODULI
+
+void Form3::Image3_Click() {
+  Frame2->show();
+  Text3->setFocus();
+  Frame3->hide();
+}
+
+void Form3::Image6_Click() {
+  Frame3->show();
+  Frame2->hide();
+}
+
+void Form3::Image13_Click() { Frame2->hide(); }
+void Form3::Image14_Click() { Frame3->hide(); }
+
+// ---------------------------------------------------------------- COLLEGA
+
+void Form3::Image7_Click() {
+  Forms::get<Form9>().Show();
+  Forms::get<Form9>().CARICA_COMBO();
+  Unload();
+}
+
+void Form3::ImageA5_Click() {
+  TIPO_WIZARD = "SCENARI";
+  Forms::get<SCENARI>().Show();
+}
+
+void Form3::ImageA6_Click() {
+  TIPO_WIZARD = "PERCORSI";
+  Forms::get<SCENARI>().Show();
+}
+
+void Form3::ImageA1_Click() {
+  TIPO_WIZARD = "TAPP";
+  Forms::get<TAPP>().Show();
+}
+
+void Form3::Image15_Click() {
+  TIPO_WIZARD = "TAPP_71";
+  Forms::get<TAPP>().Show();
+}
+
+void Form3::ImageA7_Click() { Forms::get<Z_CLIMA>().Show(); }
+
+// ---------------------------------------------------------------- UTILITY
+
+void Form3::ImageA8_Click() { SCANSIONE_ONeOFF(); }
+
+void Form3::ImageA4_Click() {
+  if (PORTA_PROGRAMMATORE == 0) Forms::get<SERIALE>().Show(vbModal);
+  Label23->setText(STATO_CONNESSIONE);
+  if (PORTA_PROGRAMMATORE == 0) return;
+  Forms::get<SERVICE>().Show();
+}
+
+void Form3::ImageA2_Click() { Forms::get<Form_IR>().Show(vbModal); }
+
+void Form3::ImageA9_Click() { Forms::get<CLONA>().Show(); }
+
+void Form3::Image16_Click() { Forms::get<VOCALE>().Show(); }
+
+void Form3::Image11_Click() { showHelpMode(*this, "MODALITA_PREFERENZE", 5000, 3800); }
+
+void Form3::ImageA3_Click() {
+  Forms::get<Form_sniffa>().Show(vbModal);
+  // In technician mode the learner comes once more after it is closed.
+  if (MODO_SERVICE == "SI") Forms::get<Form_sniffa>().Show(vbModal);
+}
+
+// ---------------------------------------------------------------- STAMPA
+
+void Form3::Image31_Click(int index) {
+  Form18& report = Forms::get<Form18>();
+  report.Show();
+  if (index == 1) report.STAMPA_1();
+  if (index == 2) report.STAMPA_2();
+  if (index == 3) report.STAMPA_5();
+}
+
+void Form3::Image12_Click() { showHelpMode(*this, "EditaVOCABOLI", 30, 30); }
+
+// ---------------------------------------------------------------- AZIONI
+
+void Form3::Image1_Click() {
+  Image1->setFrameShape(QFrame::Box);
+  Image1->repaint();
+  Forms::get<Form1>();
+  Unload();
+}
+
+void Form3::Image8_Click() { Forms::get<Form4>().Show(); }
+
+// ---------------------------------------------------------------- captions
+
+// A caption of the array Label1 does what its picture does.
+void Form3::Label1_Click(int index) {
+  switch (index) {
+    case 0: Image3_Click(); break;
+    case 2: Image6_Click(); break;
+    case 3: Image7_Click(); break;
+    case 4: Image8_Click(); break;
+    case 5: Image11_Click(); break;
+    case 6: Image1_Click(); break;
+    default: break;
+  }
+}
+
+// ---------------------------------------------------------------- scan panel
+
+// The connection check and the scan panel. The scan run itself (polling and
+// comparison) comes with the bus scan.
+void Form3::SCANSIONE_ONeOFF() {
+  if (PORTA_PROGRAMMATORE == 0) {
+    Forms::get<SERIALE>().Show(vbModal);
+    Label23->setText(STATO_CONNESSIONE);
+    if (PORTA_PROGRAMMATORE == 0) return;
+  }
+  Frame5->show();
+}
+
+void Form3::Command2_Click(int index) {
+  if (index == 0) {
+    AGGIUNTA_DA_SCANSIONE = 0;
+    SCANSIONE_ATTIVA.clear();
+    Frame5->hide();
+    ECO_RICEZIONE.clear();
+  } else if (index == 1) {
+    Timer1->setEnabled(false);
+    ECO_RICEZIONE.clear();
+  }
+}
