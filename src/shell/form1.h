@@ -3,7 +3,6 @@
 // close the program), language pictures, version label and the hidden
 // technician-mode code box.
 
-#include <QLineEdit>
 #include <QTime>
 #include <functional>
 

@@ -4,7 +4,6 @@
 // through the HELP_ variables and its controls. The same window is the
 // preferences editor and the vocabulary editor in their modes.
 
-#include <QLineEdit>
 #include <cstdint>
 #include <functional>
 
