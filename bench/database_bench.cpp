@@ -1,13 +1,14 @@
 // The project database layer against plain SQLite doing the same work.
 //
 // - Open: a project file as CREO_PROGETTO_NUOVO2 leaves it, opened with the
-//   full upgrade list (19 columns and 3 tables added, 2 statements failing)
-//   and the VOCABOLARIO check; then released. The layer runs
-//   MDIForm1.APRI_DATABASE and CHIUDI_DATABASE (the list in one transaction,
-//   a savepoint around each statement that runs); plain SQLite opens the
-//   file, runs each statement with sqlite3_exec ignoring its error (each in
-//   a transaction of its own), creates and reads VOCABOLARIO, and closes. The file is put back before every
-//   iteration (outside the timing).
+//   full upgrade list (19 columns and 3 tables added, 2 statements failing),
+//   the link store's indexes and the VOCABOLARIO check; then released. The
+//   layer runs MDIForm1.APRI_DATABASE and CHIUDI_DATABASE (each list in one
+//   transaction, a savepoint around each statement that runs); plain SQLite
+//   opens the file, runs each statement with sqlite3_exec ignoring its error, the
+//   upgrades in one transaction and the indexes in another (as the layer
+//   commits them), creates and reads VOCABOLARIO, and closes. The file is
+//   put back before every iteration (outside the timing).
 // - Reopen (an extra pair): the same on the walk project, whose schema is up
 //   to date, so every upgrade statement fails.
 // - Walk: a 30,000-row nick table read row by row ("Select * From nick
@@ -17,8 +18,10 @@
 //   by name once) into QStrings.
 //
 // Both sides use the same connection settings (SQLITE_OPEN_NOMUTEX, as the
-// layer opens its connections). At the end it prints the ratios of the
-// median times, layer / plain.
+// layer opens its connections). The walk of the layer is read straight from
+// SQLite as it moves (nothing asks for the rows to be held); a second layer
+// walk, for reference, holds the rows (the record count asked first). At the
+// end it prints the ratios of the median CPU times, layer / plain.
 
 #include "bench_support.h"
 #include <sqlite3.h>
@@ -49,6 +52,19 @@ QString folderOf(const QString& name) { return "C:\\ZEZUDODE-ZENTRA\\KORVO\\Prog
 QString fileOf(const QString& name) { return paths::local(folderOf(name) + "\\" + name + ".ZTP"); }
 
 MDIForm1& mainWindow() { return Forms::get<MDIForm1>(); }
+
+// The index statements the opening runs after the upgrade list, as the
+// program made them on the walk project ("IF NOT EXISTS" put back: the
+// schema keeps the statement without it).
+std::vector<std::string> g_indexes;
+
+void takeIndexStatements(const db::Connection& cn) {
+  db::Recordset rs;
+  rs.Open("SELECT sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL ORDER BY name", cn);
+  for (; !rs.isEOF(); rs.MoveNext())
+    g_indexes.push_back(
+        rs.text("sql").replace(QStringLiteral("CREATE INDEX "), QStringLiteral("CREATE INDEX IF NOT EXISTS ")).toStdString());
+}
 
 // A freshly created project file (before its first opening), kept as the
 // template that every Open iteration starts from.
@@ -83,6 +99,7 @@ void makeFiles() {
     }
     t.commit();
   }
+  takeIndexStatements(m.CN);
   g_walkFile = fileOf("Cammino");
 }
 
@@ -108,6 +125,19 @@ void BM_Open_Layer(benchmark::State& state) {
   }
 }
 
+// One list of statements as the layer must run it: every statement with its
+// error ignored, all of them committed once.
+void runEach(sqlite3* h, const std::vector<std::string>& statements) {
+  sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  for (const std::string& s : statements) sqlite3_exec(h, s.c_str(), nullptr, nullptr, nullptr);
+  sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+void runUpgrades(sqlite3* h, const std::vector<std::string>& statements) {
+  runEach(h, statements);
+  runEach(h, g_indexes);
+}
+
 void BM_Open_Plain(benchmark::State& state) {
   const QStringList upgrades = PROJECT_SCHEMA::upgrades();
   std::vector<std::string> statements;
@@ -122,7 +152,7 @@ void BM_Open_Plain(benchmark::State& state) {
     sqlite3* h = nullptr;
     if (sqlite3_open_v2(file.c_str(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
       state.SkipWithError("open failed");
-    for (const std::string& s : statements) sqlite3_exec(h, s.c_str(), nullptr, nullptr, nullptr);
+    runUpgrades(h, statements);
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(h,
                        "SELECT name FROM sqlite_master WHERE type = 'table' AND name = "
@@ -160,7 +190,7 @@ void BM_Reopen_Plain(benchmark::State& state) {
   for (auto _ : state) {
     sqlite3* h = nullptr;
     sqlite3_open_v2(file.c_str(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    for (const std::string& s : statements) sqlite3_exec(h, s.c_str(), nullptr, nullptr, nullptr);
+    runUpgrades(h, statements);
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(h, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'VOCABOLARIO' COLLATE NOCASE", -1, &st, nullptr);
     sqlite3_step(st);
@@ -174,24 +204,37 @@ void BM_Reopen_Plain(benchmark::State& state) {
 
 // ---- walk ----
 
-void BM_Walk_Layer(benchmark::State& state) {
+// Reads four fields of every row, from the current one to the end.
+void walkFields(db::Recordset& rs) {
+  int64_t sum = 0;
+  qsizetype chars = 0;
+  for (; !rs.isEOF(); rs.MoveNext()) {
+    sum += rs.integer("ID");
+    chars += rs.text("codice").size() + rs.text("campo").size() + rs.text("nick").size();
+  }
+  benchmark::DoNotOptimize(sum);
+  benchmark::DoNotOptimize(chars);
+}
+
+// `heldFirst`: the record count asked before the walk, so the rows are held.
+void walkLayer(benchmark::State& state, bool heldFirst) {
   db::Connection cn;
   cn.Open(g_walkFile);
   db::Recordset rs;
   for (auto _ : state) {
     rs.Open(kWalkQuery, cn);
-    int64_t sum = 0;
-    qsizetype chars = 0;
-    for (; !rs.isEOF(); rs.MoveNext()) {
-      sum += rs.integer("ID");
-      chars += rs.text("codice").size() + rs.text("campo").size() + rs.text("nick").size();
-    }
+    if (heldFirst && rs.RecordCount() != kWalkRows) state.SkipWithError("wrong row count");
+    walkFields(rs);
     if (rs.RecordCount() != kWalkRows) state.SkipWithError("wrong row count");
-    benchmark::DoNotOptimize(sum);
-    benchmark::DoNotOptimize(chars);
   }
   state.SetItemsProcessed(state.iterations() * kWalkRows);
 }
+
+void BM_Walk_Layer(benchmark::State& state) { walkLayer(state, false); }
+
+// The same walk when the rows must be held: the record count is asked
+// before the walk.
+void BM_WalkHeld_Layer(benchmark::State& state) { walkLayer(state, true); }
 
 int columnByName(sqlite3_stmt* st, const char* name) {
   for (int i = 0; i < sqlite3_column_count(st); ++i)
@@ -258,6 +301,7 @@ KORVO_BENCH(BM_Reopen_Layer);
 KORVO_BENCH(BM_Reopen_Plain);
 KORVO_BENCH(BM_Walk_Layer);
 KORVO_BENCH(BM_Walk_Plain);
+KORVO_BENCH(BM_WalkHeld_Layer);
 KORVO_BENCH(BM_Walk_PlainEveryColumn);
 
 
@@ -274,9 +318,10 @@ int main(int argc, char** argv) {
     if (!median.count(layer) || !median.count(plain)) return;
     std::printf("%s: %.2f\n", what, median.at(layer) / median.at(plain));
   };
-  std::printf("\nMedian times, layer / plain SQLite (target: at most 1.50)\n");
+  std::printf("\nMedian CPU times, layer / plain SQLite (targets: open 1.50, walk 1.20)\n");
   ratio("ratio open with the full upgrade list", "BM_Open_Layer", "BM_Open_Plain");
   ratio("ratio walk of 30000 nick rows", "BM_Walk_Layer", "BM_Walk_Plain");
+  ratio("(also: the same walk with the rows held, count asked first)", "BM_WalkHeld_Layer", "BM_Walk_Plain");
   ratio("(also: opening an up-to-date project, every upgrade failing)", "BM_Reopen_Layer",
         "BM_Reopen_Plain");
   ratio("(for reference: plain SQLite taking every column, / plain)", "BM_Walk_PlainEveryColumn",

@@ -1,8 +1,11 @@
 // Test entry point: one Qt application per test process (ctest runs every
 // test case in a process of its own), scripted dialogs, speech into memory
-// and a data root of its own in a temporary folder.
+// and a data root of its own in a temporary folder. The offscreen platform
+// gets a screen of 1600 x 900 pixels, the size of an installer's laptop (its
+// own is 800 x 800, smaller than the windows the program lays out).
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "platform/application.h"
@@ -11,8 +14,23 @@
 #include "platform/single_instance.h"
 #include "platform/speech.h"
 
+namespace {
+// Points the offscreen platform at a configuration with one 1600 x 900
+// screen, kept in `dir`.
+void useLaptopScreen(const QTemporaryDir& dir) {
+  const QString file = dir.filePath("screen.json");
+  QFile out(file);
+  if (!out.open(QIODevice::WriteOnly)) return;
+  out.write(R"({"screens": [{"name": "Laptop", "x": 0, "y": 0, "width": 1600, "height": 900}]})");
+  out.close();
+  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + file).toLocal8Bit());
+}
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir screenDir;
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  if (platform.isEmpty() || platform == "offscreen") useLaptopScreen(screenDir);
   ::testing::InitGoogleTest(&argc, argv);
   Application app(argc, argv);
   QTemporaryDir root;

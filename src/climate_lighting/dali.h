@@ -1,11 +1,13 @@
 #pragma once
-// The DALI interface window.
+// The DALI interface window. Not built yet: it opens as a placeholder in the
+// main page's place and holds, hidden, the lamp list that the DALI lists
+// fill.
 
 #include <QListWidget>
 
-#include "platform/form.h"
+#include "shell/placeholder.h"
 
-class DALI : public Form {
+class DALI : public PlaceholderForm {
   Q_OBJECT
  public:
   DALI();

@@ -1,11 +1,12 @@
 #pragma once
-// The climate regulator window.
+// The climate regulator window. Not built yet: it opens as a placeholder and
+// holds, hidden, the combos that the climate lists fill.
 
 #include <QComboBox>
 
-#include "platform/form.h"
+#include "shell/placeholder.h"
 
-class Z_CLIMA : public Form {
+class Z_CLIMA : public PlaceholderForm {
   Q_OBJECT
  public:
   Z_CLIMA();

@@ -2,4 +2,4 @@
 
 KORVO_REGISTER_FORM(Form18)
 
-Form18::Form18() : Form("Form18") {}
+Form18::Form18() : PlaceholderForm("Form18", [] { return QStringLiteral("Stampa"); }) {}

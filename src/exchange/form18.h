@@ -1,9 +1,9 @@
 #pragma once
-// The report view, shown inside the main window.
+// The report view. Not built yet: it opens as a placeholder.
 
-#include "platform/form.h"
+#include "shell/placeholder.h"
 
-class Form18 : public Form {
+class Form18 : public PlaceholderForm {
   Q_OBJECT
  public:
   Form18();

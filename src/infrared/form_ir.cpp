@@ -2,4 +2,4 @@
 
 KORVO_REGISTER_FORM(Form_IR)
 
-Form_IR::Form_IR() : Form("Form_IR") {}
+Form_IR::Form_IR() : PlaceholderForm("Form_IR", [] { return QStringLiteral("Libreria codici IR"); }) {}

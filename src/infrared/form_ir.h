@@ -1,9 +1,9 @@
 #pragma once
-// The infrared code library window.
+// The infrared code library window. Not built yet: it opens as a placeholder.
 
-#include "platform/form.h"
+#include "shell/placeholder.h"
 
-class Form_IR : public Form {
+class Form_IR : public PlaceholderForm {
   Q_OBJECT
  public:
   Form_IR();

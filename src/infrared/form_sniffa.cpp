@@ -2,4 +2,4 @@
 
 KORVO_REGISTER_FORM(Form_sniffa)
 
-Form_sniffa::Form_sniffa() : Form("Form_sniffa") {}
+Form_sniffa::Form_sniffa() : PlaceholderForm("Form_sniffa", [] { return QStringLiteral("Apprendimento codici IR"); }) {}

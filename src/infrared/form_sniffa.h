@@ -1,9 +1,9 @@
 #pragma once
-// The infrared code learner window.
+// The infrared code learner window. Not built yet: it opens as a placeholder.
 
-#include "platform/form.h"
+#include "shell/placeholder.h"
 
-class Form_sniffa : public Form {
+class Form_sniffa : public PlaceholderForm {
   Q_OBJECT
  public:
   Form_sniffa();

@@ -1,23 +1,37 @@
 #include "link_editor/form9.h"
 
-#include "platform/controls.h"
+#include "platform/layout.h"
+#include "shared/variabili_liste.h"
+#include "shared/variabili_progetto.h"
 
 KORVO_REGISTER_FORM(Form9)
 
-Form9::Form9() : Form("Form9") {
-  LISTA_COMANDANTI = makeControl<QListWidget>(this, "LISTA_COMANDANTI");
-  Combo_UTILIZZATORI = makeControl<QComboBox>(this, "Combo_UTILIZZATORI");
-  Combo_COMANDI = makeControl<QComboBox>(this, "Combo_COMANDI");
-  Label5 = makeControl<QLabel>(this, "Label5");
-  Label7 = makeControl<QLabel>(this, "Label7");
-  Text8 = makeControl<QLineEdit>(this, "Text8");
-  Text80 = makeControl<QLineEdit>(this, "Text80");
-  Text16 = makeControl<QLineEdit>(this, "Text16");
-  Text160 = makeControl<QLineEdit>(this, "Text160");
-  Text17 = makeControl<QLineEdit>(this, "Text17");
-  Text18 = makeControl<QLineEdit>(this, "Text18");
-  List1 = makeControl<QListWidget>(this, "List1");
-  List2 = makeControl<QListWidget>(this, "List2");
+namespace {
+QString caption() {
+  using namespace VARIABILI;
+  return "WINDOW 4  " + QStringLiteral("Project  ") + NOME_PROGETTO + "    moduli presenti  " +
+         QString::number(NUM_MODULI);
+}
+}  // namespace
+
+Form9::Form9() : PlaceholderForm("Form9", caption) {
+  // Hidden until the window is built around them.
+  using namespace layout;
+  build(this, {
+      list(LISTA_COMANDANTI, "LISTA_COMANDANTI", 0, 0, 0, 0).hidden(),
+      combo(Combo_UTILIZZATORI, "Combo_UTILIZZATORI", 0, 0, 0, 0).hidden(),
+      combo(Combo_COMANDI, "Combo_COMANDI", 0, 0, 0, 0).hidden(),
+      label(Label5, "Label5", 0, 0, 0, 0).hidden(),
+      label(Label7, "Label7", 0, 0, 0, 0).hidden(),
+      textBox(Text8, "Text8", 0, 0, 0, 0).hidden(),
+      textBox(Text80, "Text80", 0, 0, 0, 0).hidden(),
+      textBox(Text16, "Text16", 0, 0, 0, 0).hidden(),
+      textBox(Text160, "Text160", 0, 0, 0, 0).hidden(),
+      textBox(Text17, "Text17", 0, 0, 0, 0).hidden(),
+      textBox(Text18, "Text18", 0, 0, 0, 0).hidden(),
+      list(List1, "List1", 0, 0, 0, 0).hidden(),
+      list(List2, "List2", 0, 0, 0, 0).hidden(),
+  });
   List1->setSelectionMode(QAbstractItemView::MultiSelection);
   List2->setSelectionMode(QAbstractItemView::MultiSelection);
 }

@@ -1,15 +1,16 @@
 #pragma once
-// The link editor. For now it holds only the list of the links that drive
-// the chosen user point (its commanders), which the link store fills.
+// The link editor. Not built yet: it opens as a placeholder in the main
+// page's place. It holds the pick-lists and lists that the link store fills,
+// hidden.
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "platform/form.h"
+#include "shell/placeholder.h"
 
-class Form9 : public Form {
+class Form9 : public PlaceholderForm {
   Q_OBJECT
  public:
   Form9();

@@ -4,8 +4,12 @@
 
 KORVO_REGISTER_FORM(Form11)
 
-Form11::Form11() : Form("Form11") {}
+Form11::Form11() : PlaceholderForm("Form11", [] { return QStringLiteral("Form11"); }) {}
 
-void Form11::Form_Load() { editor_lifecycle::opened(); }
+void Form11::Form_Load() {
+  PlaceholderForm::Form_Load();
+  editor_lifecycle::opened();
+}
 
+// The editor goes back through its own path, not the placeholder's.
 void Form11::Form_Unload(int&) { editor_lifecycle::closed(); }

@@ -1,11 +1,12 @@
 #pragma once
-// The message-module editor (types 1E, 2E, 3E, 7C). For now only its
-// lifecycle: it marks a module editor as open from its load to its unload;
-// closing it shows the main page again.
+// The message-module editor (types 1E, 2E, 3E, 7C). Not built yet: it opens
+// as a placeholder in the main page's place. It marks a module editor as
+// open from its load to its unload; closing it shows the main page again
+// (editor_lifecycle).
 
-#include "platform/form.h"
+#include "shell/placeholder.h"
 
-class Form11 : public Form {
+class Form11 : public PlaceholderForm {
   Q_OBJECT
  public:
   Form11();

@@ -1,10 +1,11 @@
 #pragma once
-// The module editor. For now only its lifecycle: its load shows it and marks
-// a module editor as open; closing it shows the main page again.
+// The module editor. Not built yet: it opens as a placeholder in the main
+// page's place. Its load shows it and marks a module editor as open; closing
+// it shows the main page again (editor_lifecycle).
 
-#include "platform/form.h"
+#include "shell/placeholder.h"
 
-class MODULI : public Form {
+class MODULI : public PlaceholderForm {
   Q_OBJECT
  public:
   MODULI();

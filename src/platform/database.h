@@ -1,10 +1,16 @@
 #pragma once
-// The SQL database component on SQLite 3: connections, recordsets and the
-// quoting helpers through which every value goes into SQL text.
+// The SQL database component on SQLite 3: connections, recordsets, bound
+// values and the quoting helpers, and the one helper that makes a piece of
+// work all-or-nothing (db::Transaction).
 //
 // Errors: every operation that fails throws db::Error (a database error
 // "reaches the caller"); the paths on which errors are ignored use the
 // try-variants (TryExecute, ExecuteEach), which never throw.
+//
+// Values go into a statement in one of two ways: bound (`?` in the text and
+// a list of db::Value, the preferred way), or written into the text through
+// the quoting helpers below. Each connection keeps its prepared statements
+// by SQL text, so a text that is run again is not prepared again.
 //
 // Text is UTF-8 in the file and QString in the program. Row identifiers and
 // counters are 64-bit.
@@ -15,10 +21,13 @@
 // in itself whenever no transaction is open (it can be copied).
 
 #include <QAnyStringView>
+#include <QLatin1String>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <concepts>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -73,8 +82,60 @@ QString sqliteType(const QString& writtenType);
 // (table and column names, their order, blanks) is kept exactly.
 QString translateDdl(const QString& writtenStatement);
 
+// ---- bound values ----
+struct NullValue {};
+// The SQL NULL as a bound value: {db::Null, "x"}.
+inline constexpr NullValue Null{};
+
+// One value bound to a `?` of a statement: a text (an unset QString binds as
+// the empty text, as every stored value is text), a 64-bit integer, or NULL.
+class Value {
+ public:
+  enum class Kind : uint8_t { Text, Integer, Null };
+  Value(const QString& text) : text_(text) {}
+  Value(const char* utf8) : text_(QString::fromUtf8(utf8)) {}
+  Value(QLatin1String text) : text_(text) {}
+  template <std::integral T>
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>)
+  Value(T number) : kind_(Kind::Integer), number_(static_cast<int64_t>(number)) {}
+  Value(NullValue) : kind_(Kind::Null) {}
+
+  Kind kind() const { return kind_; }
+  const QString& text() const { return text_; }
+  int64_t number() const { return number_; }
+
+ private:
+  Kind kind_ = Kind::Text;
+  QString text_;
+  int64_t number_ = 0;
+};
+
+// The values of a statement's `?` in order (?1 is the first).
+class Values {
+ public:
+  Values() = default;
+  Values(std::initializer_list<Value> values) : values_(values) {}
+  Values(std::vector<Value> values) : values_(std::move(values)) {}
+  Values(const QStringList& texts) {
+    values_.reserve(static_cast<size_t>(texts.size()));
+    for (const QString& t : texts) values_.emplace_back(t);
+  }
+  bool empty() const { return values_.empty(); }
+  size_t size() const { return values_.size(); }
+  const Value& operator[](size_t i) const { return values_[i]; }
+  auto begin() const { return values_.begin(); }
+  auto end() const { return values_.end(); }
+
+ private:
+  std::vector<Value> values_;
+};
+
 class Recordset;
 struct ConnectionState;
+namespace detail {
+struct Columns;
+struct Walk;
+}  // namespace detail
 
 // ---- connection ----
 // A handle: copies share one SQLite connection, which is released by Close()
@@ -96,12 +157,10 @@ class Connection {
   bool isOpen() const;
   QString fileName() const;
 
-  // Runs one SQL statement (rows it gives are dropped). A text that holds
-  // more than one statement is refused.
-  void Execute(const QString& sql);
-  // The same with bound values ?1, ?2 ... (each bound as text; a null
-  // QString as the empty text, as every stored value is text).
-  void Execute(const QString& sql, const QStringList& values);
+  // Runs one SQL statement (rows it gives are dropped), with the values
+  // bound to its `?` in order. A text that holds more than one statement is
+  // refused; so are more values than the statement has places for.
+  void Execute(const QString& sql, const Values& values = {});
   // Runs one statement and reports failure instead of throwing.
   bool TryExecute(const QString& sql, QString* error = nullptr) noexcept;
   // Runs every statement on its own with its errors ignored, in one
@@ -110,13 +169,13 @@ class Connection {
   // ("" for the ones that worked).
   QStringList ExecuteEach(const QStringList& statements) noexcept;
   // The first column of the first row of a query; "" when there is no row.
-  QString Scalar(const QString& sql, const QStringList& values = {});
+  QString Scalar(const QString& sql, const Values& values = {});
 
   // Rows changed by the last statement and the last inserted row id.
   int64_t changes() const;
   int64_t lastInsertRowid() const;
 
-  // Transactions (see also db::Transaction).
+  // Transactions: prefer db::Transaction, which also undoes on an error.
   void BeginTrans();
   void CommitTrans();
   void RollbackTrans();
@@ -130,13 +189,20 @@ class Connection {
 
  private:
   friend class Recordset;
+  friend class Transaction;
   std::shared_ptr<ConnectionState> state_;
 };
 
-// A transaction for the lifetime of the object: committed by commit(),
-// rolled back when the object goes away without it. Inside a transaction
-// that is already open it is a savepoint of it: its rollback undoes only its
-// own work, and its commit leaves the rest to the outer transaction.
+// The one way to make a piece of work all-or-nothing: a transaction for the
+// lifetime of the object, kept by commit(), undone when the object goes away
+// without it (an error thrown through the scope undoes the work and goes on
+// to the caller). Opened inside a transaction that is open already it is a
+// savepoint of it: undoing it undoes only its own work, and its commit leaves
+// the rest to the outer transaction.
+//
+// Undoing also drops the unstored edit of every recordset on the connection
+// that began editing inside the scope, so a failed row is never stored later
+// by a move or by Close.
 class Transaction {
  public:
   explicit Transaction(Connection& cn);
@@ -146,18 +212,27 @@ class Transaction {
   Transaction& operator=(const Transaction&) = delete;
 
  private:
-  Connection& cn_;
+  void undo() noexcept;
+  std::shared_ptr<ConnectionState> state_;
   QString savepoint_;  // empty for an outermost transaction
+  uint64_t seq_ = 0;   // edits begun since this number belong to the scope
   bool done_ = false;
 };
 
 // ---- recordset ----
-// A query's result held in memory, walked with a current row.
+// A query's result walked with a current row.
 //
-// - Open runs the query and reads every row: RecordCount is known at once.
-//   An empty result has both isBOF() and isEOF() true (MoveFirst and
-//   MoveLast then do nothing); otherwise the first row is current. The rows
-//   are a snapshot: what other statements change shows at the next Open.
+// - Open runs the query. RecordCount is known whenever it is asked (the
+//   first time it may read the rest of the result). An empty result has both
+//   isBOF() and isEOF() true (MoveFirst and MoveLast then do nothing);
+//   otherwise the first row is current. The rows are a snapshot: what other
+//   statements change shows at the next Open.
+// - A result of one row is held at once. A longer one is a walk, read
+//   straight from SQLite row by row as MoveNext moves: its rows are copied
+//   into the recordset only when something needs them (RecordCount before
+//   the end, moving back, an edit, or a write on any connection, which could
+//   change what the walk would still read). The snapshot and every
+//   operation below are the same either way.
 // - Fields are found by name without regard to case. A NULL (a column never
 //   written) reads as the empty text, and as 0 through num()/integer().
 //   Reading or writing a field with no current row (BOF or EOF), or a name
@@ -175,7 +250,8 @@ class Transaction {
 //   store the row holds what the file holds ("007" in an INTEGER column
 //   reads "7").
 // - A failing store (a NOT NULL column left empty, a released connection)
-//   is an Error and the edit stays pending: CancelUpdate drops it.
+//   is an Error and the edit stays pending: CancelUpdate drops it, and so
+//   does undoing the db::Transaction inside which the edit began.
 class Recordset {
  public:
   class Field;
@@ -186,15 +262,15 @@ class Recordset {
   Recordset& operator=(const Recordset&) = delete;
 
   // Stores what this recordset was editing, then replaces its content with
-  // the result of `sql` on `cn`.
-  void Open(const QString& sql, const Connection& cn);
+  // the result of `sql` on `cn`, the values bound to its `?` in order.
+  void Open(const QString& sql, const Connection& cn, const Values& values = {});
   // Stores a pending edit and releases the content.
   void Close();
   bool isOpen() const { return open_; }
 
-  int64_t RecordCount() const { return static_cast<int64_t>(order_.size()); }
-  bool isBOF() const { return order_.empty() || pos_ < 0; }
-  bool isEOF() const { return order_.empty() || pos_ >= RecordCount(); }
+  int64_t RecordCount() const;
+  bool isBOF() const;
+  bool isEOF() const;
   // 0-based position of the current row (-1 before the first, RecordCount
   // after the last).
   int64_t position() const { return pos_; }
@@ -209,14 +285,14 @@ class Recordset {
   void CancelUpdate();
   void Delete();
   bool editing() const { return edit_ != Edit::None; }
-  bool updatable() const { return !table_.isEmpty(); }
-  QString tableName() const { return table_; }
+  bool updatable() const;
+  QString tableName() const;
   // SQLite rowid of the current row (0 for a new row not stored yet).
   int64_t rowid() const;
 
   // Fields of the current row by name (any letter case).
-  int fieldCount() const { return static_cast<int>(names_.size()); }
-  QString fieldName(int i) const { return names_.at(i); }
+  int fieldCount() const;
+  QString fieldName(int i) const;
   bool hasField(QAnyStringView name) const { return findField(name) >= 0; }
   QString text(QAnyStringView name) const;
   double num(QAnyStringView name) const;       // values::Val of the text
@@ -256,6 +332,10 @@ class Recordset {
   };
 
  private:
+  friend class Connection;
+  friend class Transaction;
+  friend struct ConnectionState;
+  friend void runWrite(ConnectionState& cs, const QString& sql, const Values& values);
   enum class Edit { None, Existing, New };
   // A value of a row: `len` bytes of UTF-8 text at `off` in the arena, or
   // NULL, or a 64-bit integer (8 bytes at `off`).
@@ -317,27 +397,40 @@ class Recordset {
   void requireRow(const char* what) const;
   void requireUpdatable(const char* what) const;
   void setValue(int col, const QString* value);  // nullptr: NULL
+  void beginEdit(Edit kind);
   void storePending();
   void discardPending();
   void clear();
   uint32_t physRow() const { return order_[static_cast<size_t>(pos_)]; }
   void putCell(Cell& cell, sqlite3_stmt* st, int column);
+  void copyRow(sqlite3_stmt* st);
   sqlite3* liveHandle(const char* what) const;
 
+  // The walk read straight from SQLite (see the class comment).
+  bool stepping() const { return walk_ != nullptr && walkActive_; }
+  // The current row is the statement's (a walk holds its first row).
+  bool onStatement() const { return stepping() && pos_ > 0; }
+  void copyRows();  // turns a walk into held rows, the position kept
+  void endWalk() noexcept;
+  // Copies the walks under way (of one connection, or of every one) before
+  // a statement that may change what they would still read.
+  static void copyWalks(const ConnectionState* only) noexcept;
+  // Drops the unstored edits begun since transaction number `seq`.
+  static void dropEditsSince(ConnectionState& cs, uint64_t seq) noexcept;
+
   std::shared_ptr<ConnectionState> conn_;
+  std::shared_ptr<const detail::Columns> cols_;
+  std::unique_ptr<detail::Walk> walk_;
+  bool walkActive_ = false;
   bool open_ = false;
   QString sql_;
-  QString table_;  // "" = read-only
-  std::vector<QString> names_;
-  std::vector<QString> origin_;  // column of table_ a field writes, "" = none
-  std::vector<std::u16string> folded_;  // lower-case names
-  std::vector<uint32_t> hashes_;
   Arena arena_;
   std::vector<Cell, UninitAllocator<Cell>> cells_;  // physical row * fieldCount + column (may be longer)
   std::vector<int64_t> rowids_;  // per physical row
   std::vector<uint32_t> order_;  // position -> physical row
   int64_t pos_ = -1;
   Edit edit_ = Edit::None;
+  uint64_t editSeq_ = 0;  // the connection's transaction number when the edit began
   int64_t posBeforeAddNew_ = -1;
   std::vector<uint8_t> pendingState_;
   std::vector<QString> pending_;
@@ -354,7 +447,6 @@ class Engine {
 // Calls `f` on every row of `rs`, from the first.
 template <class F>
 void forEachRow(Recordset& rs, F f) {
-  if (rs.RecordCount() == 0) return;
   for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext()) f();
 }
 

@@ -3,7 +3,10 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
+#include <algorithm>
 #include <map>
 
 #include "platform/controls.h"
@@ -73,8 +76,38 @@ void Form::Show(int mode) {
 }
 
 void Form::setVisible(bool v) {
+  // Placed before it appears, and again once shown, when the platform has
+  // told the size of the window's frame.
+  if (v) keepOnScreen();
   QWidget::setVisible(v);
+  if (v) keepOnScreen();
   if (!v && modalLoop_) modalLoop_->quit();
+}
+
+namespace {
+// The start of a window's edge of length `length` at `start`, moved as
+// little as possible to lie within [low, high); an edge longer than the
+// range starts at `low`.
+int inside(int start, int length, int low, int high) {
+  if (length >= high - low) return low;
+  return std::clamp(start, low, high - length);
+}
+}  // namespace
+
+// The windows keep the places the program gives them (FINESTRA_LEFT and
+// FINESTRA_TOP, laid out for one screen); on a smaller screen a window would
+// open with its title bar or close box out of reach. Only the position
+// changes: the size stays the one the window was given.
+void Form::keepOnScreen() {
+  if (!isWindow()) return;
+  const QRect frame = frameGeometry();
+  QScreen* s = QGuiApplication::screenAt(frame.center());
+  if (!s) s = screen();
+  if (!s) return;
+  const QRect area = s->availableGeometry();
+  const QPoint place(inside(frame.left(), frame.width(), area.left(), area.right() + 1),
+                     inside(frame.top(), frame.height(), area.top(), area.bottom() + 1));
+  if (place != frame.topLeft()) move(place);
 }
 
 void Form::Hide() { hide(); }
@@ -118,7 +151,11 @@ QPointer<Form>& lastActivated() {
 bool Form::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate && loaded_ && lastActivated() != this) {
     lastActivated() = this;
+    const QRect before = frameGeometry();
     Form_Activate();
+    // A window that resizes or moves itself on activation (the screen
+    // calibration) stays on the screen.
+    if (frameGeometry() != before) keepOnScreen();
   }
   // A hidden window is activated anew when it is shown again.
   if (e->type() == QEvent::Hide && lastActivated() == this) lastActivated() = nullptr;
@@ -126,9 +163,10 @@ bool Form::event(QEvent* e) {
 }
 
 void Form::closeEvent(QCloseEvent* e) {
-  // The close box asks like any other unload; the window decides.
+  // The close box (or close()) asks like any other unload; the window
+  // decides.
   e->ignore();
-  if (e->spontaneous()) Unload(vbFormControlMenu);
+  Unload(vbFormControlMenu);
 }
 
 namespace Forms {

@@ -2,8 +2,16 @@
 // Base of every window. It gives the lifecycle the window code relies on:
 // one default instance per window class, created and loaded on first use;
 // Load, Show (modeless or modal), Hide, Unload with the unload mode handed to
-// Form_QueryUnload (which may cancel); Form_Activate when the window becomes
-// active; the list of loaded windows; geometry in twips.
+// Form_QueryUnload (which may cancel; the close box and close() ask with
+// vbFormControlMenu); Form_Activate when the window becomes active; the list
+// of loaded windows; geometry in twips.
+//
+// A window keeps the place the program gives it, except that it never opens
+// partly outside the screen: showing it (and an activation that moves or
+// resizes it) moves it inside the screen's available area, or to the area's
+// top left corner along an edge where it is larger than the screen, so its
+// title bar and close box are always within reach. Its size is never
+// changed.
 
 #include <QString>
 #include <QWidget>
@@ -74,6 +82,8 @@ class Form : public QWidget {
   bool unloading_ = false;
   int timesShown_ = 0;
   QEventLoop* modalLoop_ = nullptr;
+
+  void keepOnScreen();
 };
 
 namespace Forms {

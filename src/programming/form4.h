@@ -1,15 +1,15 @@
 #pragma once
-// The installation programming window. For now only its lifecycle: it hides
-// the main page while it is open and shows it again when it is left.
+// The installation programming window. Not built yet: it opens as a
+// placeholder. It hides the main page while it is open; closing it shows the
+// page again.
 
-#include "platform/form.h"
+#include "shell/placeholder.h"
 
-class Form4 : public Form {
+class Form4 : public PlaceholderForm {
   Q_OBJECT
  public:
   Form4();
 
  protected:
   void Form_Load() override;
-  void Form_Unload(int& cancel) override;
 };

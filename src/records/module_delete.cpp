@@ -34,7 +34,7 @@ void MDIForm1::CANCELLA_MODULO() {
   RS.Open("Select * From nick WHERE codice =" + db::sqlText(code) + " Order by ID", CN);
   if (RS.isEOF()) return;  // no point rows: nothing at all is changed
 
-  module_record::WriteScope scope(CN, RS);
+  db::Transaction transaction(CN);
   for (RS.MoveFirst(); !RS.isEOF(); RS.MoveNext()) {
     RS("codice") = deletedCode(code);
     for (const char* column : kDescriptiveColumns) RS(column) = "";
@@ -42,13 +42,13 @@ void MDIForm1::CANCELLA_MODULO() {
   RS.Update();
   deleteFirstRow(RS, CN, "Select * From attive WHERE codice =" + db::sqlText(code));
   deleteFirstRow(RS, CN, "Select * From logiche_HW WHERE codice =" + db::sqlText(code));
-  scope.keep();
+  transaction.commit();
 }
 
 void MDIForm1::SOSTITUSCI_MODULO(const QString& COD_V, const QString& COD_N) {
   // Only the codes change: n_ins, IDs and output numbers stay, so the module
   // keeps its identity under the new code.
-  module_record::WriteScope scope(CN, RS);
+  db::Transaction transaction(CN);
   RS.Open("Select * From nick WHERE codice =" + db::sqlText(COD_V) + " Order by ID", CN);
   for (; !RS.isEOF(); RS.MoveNext()) RS("codice") = COD_N;
   RS.Update();
@@ -65,7 +65,7 @@ void MDIForm1::SOSTITUSCI_MODULO(const QString& COD_V, const QString& COD_N) {
     RS("Codice") = COD_N;
     RS.Update();
   }
-  scope.keep();
+  transaction.commit();
 }
 
 void MDIForm1::CERCA_UGUALE(const QString& RICERCA, const QString& MODULO, const QString& TIPO, int filo) {

@@ -7,7 +7,6 @@
 
 #include "platform/controls.h"
 #include "platform/values.h"
-#include "records/batch_edit.h"
 #include "shared/variabili_liste.h"
 #include "shell/form3.h"
 #include "records/module_record_columns.h"
@@ -120,11 +119,14 @@ void MDIForm1::ELENCO_MODULI() {
   for (; !RS.isEOF(); RS.MoveNext())
     if (isNumberedOutput(RS) && RS.num("OUT_UNIVOCO") != 0) return;
   RS.Open(byInsertion, CN);
-  records::storeAllOrNothing(CN, RS, [this] {
-    int64_t next = 0;
-    for (; !RS.isEOF(); RS.MoveNext())
-      if (isNumberedOutput(RS)) RS("OUT_UNIVOCO") = next++;
-  });
+  // All or nothing: outputs numbered in part would be numbered again from
+  // 0 at the next listing.
+  db::Transaction transaction(CN);
+  int64_t next = 0;
+  for (; !RS.isEOF(); RS.MoveNext())
+    if (isNumberedOutput(RS)) RS("OUT_UNIVOCO") = next++;
+  RS.Update();
+  transaction.commit();
 }
 
 void MDIForm1::ELENCO_MODULI_per_MACRO() {

@@ -73,16 +73,16 @@ void MDIForm1::LEGGI_MODULO(const QString& NUMERO) {
   MODULO_NUO = RS.text("Ris") == QLatin1String("N") ? QStringLiteral("NUO") : QString();
   readPointRows(RS);
 
-  RS.Open("Select * From attive WHERE codice =" + db::sqlText(NUMERO), CN);
+  RS.Open("Select * From attive WHERE codice = ?", CN, {NUMERO});
   readSettings(RS, NUMERO);
 
   module_record::clearLogicGroups();
-  RS.Open("Select * From logiche_HW WHERE codice =" + db::sqlText(NUMERO), CN);
+  RS.Open("Select * From logiche_HW WHERE codice = ?", CN, {NUMERO});
   module_record::readLogicGroups(RS);
 }
 
 void MDIForm1::CONTROLLA_MODULO(const QString& NUMERO) {
-  RS.Open("Select * From nick WHERE codice =" + db::sqlText(NUMERO) + " Order by ID", CN);
+  RS.Open(module_record::kPointRows, CN, {NUMERO});
   if (RS.isEOF()) {
     STATO_MODULO = "NUOVO_MODULO";
     return;

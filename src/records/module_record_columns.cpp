@@ -1,5 +1,5 @@
-// The column map of the current module record and the write scope of the
-// module store.
+// The column map of the current module record and what the module reading
+// and store share.
 
 #include "records/module_record_columns.h"
 
@@ -61,18 +61,6 @@ void readLogicGroups(db::Recordset& rs) {
     LOGICA_NOME[g] = rs.text(QStringLiteral("NOME%1").arg(g));
   }
   LOGICA_PRESENTE = "SI";
-}
-
-WriteScope::WriteScope(db::Connection& cn, db::Recordset& rs) : transaction_(cn), rs_(rs) {}
-
-// The transaction rolls itself back when it was not kept.
-WriteScope::~WriteScope() {
-  if (!kept_) rs_.CancelUpdate();
-}
-
-void WriteScope::keep() {
-  transaction_.commit();
-  kept_ = true;
 }
 
 }  // namespace module_record

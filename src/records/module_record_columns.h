@@ -1,8 +1,7 @@
 #pragma once
 // What the module reading and the module store share: which column of table
 // nick each point array of the current module record holds, the module
-// types whose SET2 brightness is stored with 128 added, and a scope that
-// makes one store all-or-nothing.
+// types whose SET2 brightness is stored with 128 added.
 
 #include <QString>
 #include <vector>
@@ -15,6 +14,10 @@ struct PointColumn {
   const char* column;
   std::vector<QString>* values;
 };
+
+// The point rows of a module, in ID order (the reading and the store open the
+// same text with the code bound, so it is prepared once).
+inline constexpr const char* kPointRows = "Select * From nick WHERE codice = ? Order by ID";
 
 // The point arrays with the nick column each holds, PUNTI_ID first.
 const std::vector<PointColumn>& pointColumns();
@@ -36,23 +39,5 @@ void clearLogicGroups();
 // Copies the logic groups of the first logiche_HW row of `rs` into the record
 // and sets LOGICA_PRESENTE; does nothing when `rs` has no row.
 void readLogicGroups(db::Recordset& rs);
-
-// The writes of one operation as a unit: undone together when the operation
-// stops on an error (the recordset's unstored edit is dropped with them),
-// kept together when it ends. Nests inside a transaction the caller may have
-// opened (a savepoint).
-class WriteScope {
- public:
-  WriteScope(db::Connection& cn, db::Recordset& rs);
-  ~WriteScope();
-  void keep();
-  WriteScope(const WriteScope&) = delete;
-  WriteScope& operator=(const WriteScope&) = delete;
-
- private:
-  db::Transaction transaction_;
-  db::Recordset& rs_;
-  bool kept_ = false;
-};
 
 }  // namespace module_record

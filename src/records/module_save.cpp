@@ -102,25 +102,42 @@ void writeLogicGroupRow(db::Recordset& rs, const QString& extraText) {
   rs("PROG") = "";
 }
 
+// The highest insertion number, output number and point ID of table nick,
+// in one pass over the table. An output with a stored 0 is numbered (it is
+// the first output of the project); only an output without a value is not.
+const char* const kNickMaxima =
+    "Select max(CAST(n_ins AS INTEGER)) AS n_ins, "
+    "max(CASE WHEN OUT_UNIVOCO IS NOT NULL AND trim(OUT_UNIVOCO) <> '' AND (0 + campo) BETWEEN 9 AND 16 "
+    "THEN CAST(OUT_UNIVOCO AS INTEGER) END) AS out_univoco, "
+    "max(CAST(ID AS INTEGER)) AS id From nick";
+
+struct NickMaxima {
+  int64_t nIns = 0;
+  int64_t outputNumber = -1;  // -1: no output is numbered
+  int64_t id = 0;
+};
+
+NickMaxima nickMaxima(const db::Connection& cn) {
+  db::Recordset rs;
+  rs.Open(kNickMaxima, cn);
+  NickMaxima m;
+  m.nIns = rs.integer("n_ins");
+  m.outputNumber = rs.isNull("out_univoco") ? -1 : rs.integer("out_univoco");
+  m.id = rs.integer("id");
+  return m;
+}
+
 }  // namespace
 
-void MDIForm1::CERCA_MAX_N_INS() {
-  MAX_N_INS = CN.Scalar("Select max(CAST(n_ins AS INTEGER)) From nick").toLongLong();
-}
+void MDIForm1::CERCA_MAX_N_INS() { MAX_N_INS = nickMaxima(CN).nIns; }
 
-void MDIForm1::CERCA_MAX_OUT_UNIVOCO() {
-  // An output with a stored 0 is numbered (it is the first output of the
-  // project); only an output without a value is not.
-  const QString highest = CN.Scalar(
-      "Select max(CAST(OUT_UNIVOCO AS INTEGER)) From nick WHERE OUT_UNIVOCO IS NOT NULL AND "
-      "trim(OUT_UNIVOCO) <> '' AND (0 + campo) BETWEEN 9 AND 16");
-  MAX_OUT_UNIVOCO = highest.isEmpty() ? -1 : highest.toLongLong();
-}
+void MDIForm1::CERCA_MAX_OUT_UNIVOCO() { MAX_OUT_UNIVOCO = nickMaxima(CN).outputNumber; }
 
 void MDIForm1::AGGIUNGI_MODIFICA_MODULO(const QString& N_CODICE, const QString& TESTO_AGGIUNTIVO) {
-  CERCA_MAX_N_INS();
-  CERCA_MAX_OUT_UNIVOCO();
-  RS.Open("Select * From nick WHERE codice =" + db::sqlText(N_CODICE) + " Order by ID", CN);
+  const NickMaxima maxima = nickMaxima(CN);
+  MAX_N_INS = maxima.nIns;
+  MAX_OUT_UNIVOCO = maxima.outputNumber;
+  RS.Open(module_record::kPointRows, CN, {N_CODICE});
   const bool isNew = RS.isEOF();
   if (isNew && STATO_MODULO == QLatin1String("MODULO_ESISTENTE")) {
     // The caller read a module whose rows are gone: nothing is written.
@@ -129,11 +146,11 @@ void MDIForm1::AGGIUNGI_MODIFICA_MODULO(const QString& N_CODICE, const QString& 
     return;
   }
 
-  module_record::WriteScope scope(CN, RS);
+  db::Transaction transaction(CN);
   MODULO_N_INS = isNew ? QString::number(MAX_N_INS + 1) : RS.text("n_ins");
   // New rows continue after the highest ID, so IDs stay unique even when
   // the table has gaps.
-  int64_t nextId = CN.Scalar("Select max(CAST(ID AS INTEGER)) From nick").toLongLong() + 1;
+  int64_t nextId = maxima.id + 1;
 
   // An existing module's rows are rewritten in ID order; points past its
   // last row are appended as new rows of the same module.
@@ -152,14 +169,13 @@ void MDIForm1::AGGIUNGI_MODIFICA_MODULO(const QString& N_CODICE, const QString& 
   }
   RS.Update();
 
-  const QString nIns = module_record::numberText(values::Val(MODULO_N_INS));
-  RS.Open("Select * From attive WHERE ID = " + db::sqlText(nIns), CN);
+  RS.Open("Select * From attive WHERE ID = ?", CN, {module_record::numberText(values::Val(MODULO_N_INS))});
   if (RS.isEOF()) RS.AddNew();
   shiftSet2(N_CODICE);
   writeSettingsRow(RS);
   RS.Update();
 
-  RS.Open("Select * From logiche_HW WHERE ID = " + db::sqlText(MODULO_N_INS), CN);
+  RS.Open("Select * From logiche_HW WHERE ID = ?", CN, {MODULO_N_INS});
   if (!RS.isEOF()) RS.Delete();
   if (hasLogicGroups()) {
     RS.AddNew();
@@ -168,5 +184,5 @@ void MDIForm1::AGGIUNGI_MODIFICA_MODULO(const QString& N_CODICE, const QString& 
   }
 
   MARCA_ASS(N_CODICE);
-  scope.keep();
+  transaction.commit();
 }

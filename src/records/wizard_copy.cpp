@@ -2,7 +2,7 @@
 // groups) to the open project, after its own.
 
 #include "platform/values.h"
-#include "records/batch_edit.h"
+#include "platform/database.h"
 #include "shared/variabili_liste.h"
 #include "shell/mdiform1.h"
 
@@ -17,15 +17,16 @@ void MDIForm1::COPIA_WIZZ() {
   }
   // All or nothing: a wizard list copied in part would leave the merged
   // links pointing at wizards that are not there.
-  records::storeAllOrNothing(CN, RS, [this, base] {
-    for (int64_t r = 1; r <= NUM_WIZZ_DA_UNIRE; ++r) {
-      RS.AddNew();
-      RS("ID") = base + values::roundHalfEven(values::Val(WIZZ_DA_UNIRE(r, 1)));
-      RS("nome") = WIZZ_DA_UNIRE(r, 2);
-      RS("stato") = WIZZ_DA_UNIRE(r, 3);
-      RS("allocato") = WIZZ_DA_UNIRE(r, 4);
-      RS("ris2") = WIZZ_DA_UNIRE(r, 5);
-      RS("ris3") = WIZZ_DA_UNIRE(r, 6);
-    }
-  });
+  db::Transaction transaction(CN);
+  for (int64_t r = 1; r <= NUM_WIZZ_DA_UNIRE; ++r) {
+    RS.AddNew();
+    RS("ID") = base + values::roundHalfEven(values::Val(WIZZ_DA_UNIRE(r, 1)));
+    RS("nome") = WIZZ_DA_UNIRE(r, 2);
+    RS("stato") = WIZZ_DA_UNIRE(r, 3);
+    RS("allocato") = WIZZ_DA_UNIRE(r, 4);
+    RS("ris2") = WIZZ_DA_UNIRE(r, 5);
+    RS("ris3") = WIZZ_DA_UNIRE(r, 6);
+  }
+  RS.Update();
+  transaction.commit();
 }

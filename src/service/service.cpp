@@ -2,4 +2,4 @@
 
 KORVO_REGISTER_FORM(SERVICE)
 
-SERVICE::SERVICE() : Form("SERVICE") {}
+SERVICE::SERVICE() : PlaceholderForm("SERVICE", [] { return QStringLiteral("Monitor linea"); }) {}

@@ -1,9 +1,9 @@
 #pragma once
-// The service and diagnostics window.
+// The service and diagnostics window. Not built yet: it opens as a placeholder.
 
-#include "platform/form.h"
+#include "shell/placeholder.h"
 
-class SERVICE : public Form {
+class SERVICE : public PlaceholderForm {
   Q_OBJECT
  public:
   SERVICE();

@@ -2,4 +2,4 @@
 
 KORVO_REGISTER_FORM(VOCALE)
 
-VOCALE::VOCALE() : Form("VOCALE") {}
+VOCALE::VOCALE() : PlaceholderForm("VOCALE", [] { return QStringLiteral("Controllo vocale"); }) {}

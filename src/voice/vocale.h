@@ -1,9 +1,9 @@
 #pragma once
-// The voice-command table window.
+// The voice-command table window. Not built yet: it opens as a placeholder.
 
-#include "platform/form.h"
+#include "shell/placeholder.h"
 
-class VOCALE : public Form {
+class VOCALE : public PlaceholderForm {
   Q_OBJECT
  public:
   VOCALE();

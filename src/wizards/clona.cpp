@@ -2,4 +2,4 @@
 
 KORVO_REGISTER_FORM(CLONA)
 
-CLONA::CLONA() : Form("CLONA") {}
+CLONA::CLONA() : PlaceholderForm("CLONA", [] { return QStringLiteral("Window CLONA"); }) {}

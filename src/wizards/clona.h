@@ -1,9 +1,9 @@
 #pragma once
-// The zone cloning window.
+// The zone cloning window. Not built yet: it opens as a placeholder.
 
-#include "platform/form.h"
+#include "shell/placeholder.h"
 
-class CLONA : public Form {
+class CLONA : public PlaceholderForm {
   Q_OBJECT
  public:
   CLONA();

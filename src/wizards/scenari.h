@@ -1,12 +1,14 @@
 #pragma once
-// The scenario and light-path wizard; it reads TIPO_WIZARD.
+// The scenario and light-path wizard; it reads TIPO_WIZARD. Not built yet:
+// it opens as a placeholder and holds, hidden, the list and the name box that
+// the wizard records use.
 
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "platform/form.h"
+#include "shell/placeholder.h"
 
-class SCENARI : public Form {
+class SCENARI : public PlaceholderForm {
   Q_OBJECT
  public:
   SCENARI();

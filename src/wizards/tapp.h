@@ -1,9 +1,10 @@
 #pragma once
-// The shutter wizard; it reads TIPO_WIZARD.
+// The shutter wizard; it reads TIPO_WIZARD. Not built yet: it opens as a
+// placeholder.
 
-#include "platform/form.h"
+#include "shell/placeholder.h"
 
-class TAPP : public Form {
+class TAPP : public PlaceholderForm {
   Q_OBJECT
  public:
   TAPP();

@@ -1,12 +1,12 @@
 #pragma once
-// The zone editor: the zone name and number boxes that the zone records
-// read. The rest of the window comes with the wizards.
+// The zone editor. Not built yet: it opens as a placeholder and holds,
+// hidden, the zone name and number boxes that the zone records read.
 
 #include <QLineEdit>
 
-#include "platform/form.h"
+#include "shell/placeholder.h"
 
-class Zone : public Form {
+class Zone : public PlaceholderForm {
   Q_OBJECT
  public:
   Zone();

@@ -1,8 +1,12 @@
 // The database layer on its own: quoting, opening files that are not
-// databases, statements run one at a time, and the recordset's semantics.
+// databases, statements run one at a time, bound values, the statement
+// cache, the recordset's semantics (also in the middle of a walk) and the
+// transaction helper.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -27,8 +31,23 @@ struct Db {
     fixtures::insertRow(cn, "t", {{"ID", "2"}, {"Codice", "000A02"}, {"nick", "due"}});
     fixtures::insertRow(cn, "t", {{"ID", "3"}, {"Codice", "000A03"}, {"nick", "tre"}});
   }
-  QString at(const QString& sql, const QStringList& values = {}) { return cn.Scalar(sql, values); }
+  QString at(const QString& sql, const db::Values& values = {}) { return cn.Scalar(sql, values); }
 };
+
+// A table of recordset cases, each on a fresh Db and recordset.
+struct Case {
+  const char* name;
+  std::function<void(Db&, db::Recordset&)> run;
+};
+
+void runCases(const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Db d;
+    db::Recordset rs;
+    c.run(d, rs);
+  }
+}
 
 }  // namespace
 
@@ -257,11 +276,7 @@ TEST(DatabaseExecute, TransactionInsideATransactionUndoesOnlyItsOwnWork) {
 // ---- recordset semantics, one case a row ----
 
 TEST(DatabaseRecordset, Semantics) {
-  struct Case {
-    const char* name;
-    std::function<void(Db&, db::Recordset&)> run;
-  };
-  const std::vector<Case> cases = {
+  runCases({
       {"empty result: BOF and EOF both true",
        [](Db& d, db::Recordset& rs) {
          rs.Open("SELECT * FROM t WHERE ID > 99", d.cn);
@@ -525,11 +540,326 @@ TEST(DatabaseRecordset, Semantics) {
          ASSERT_EQ(rs.RecordCount(), 1);
          EXPECT_EQ(rs.text("ID"), "1");
        }},
+  });
+}
+
+// ---- bound values ----
+
+TEST(DatabaseBoundValues, TextNullAndNumbersGoInAsGiven) {
+  Db d;
+  struct Case {
+    const char* name;
+    db::Value value;
+    const char* stored;
+    const char* type;
   };
+  const Case cases[] = {
+      {"an apostrophe", QString("Luce dell'ingresso"), "Luce dell'ingresso", "text"},
+      {"a statement in a value", QString("x'); DELETE FROM t; --"), "x'); DELETE FROM t; --", "text"},
+      {"beyond ASCII", QString("Città €"), "Città €", "text"},
+      {"the empty text", QString(""), "", "text"},
+      {"an unset text is the empty text", QString(), "", "text"},
+      {"NULL", db::Null, "", "null"},
+      {"a number into a text column", int64_t{5000000000}, "5000000000", "text"},
+  };
+  int64_t id = 100;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Db d;
+    d.cn.Execute("INSERT INTO t (ID, S1) VALUES (?, ?)", {id, c.value});
+    EXPECT_EQ(d.at("SELECT typeof(S1) FROM t WHERE ID = ?", {id}), c.type);
+    EXPECT_EQ(d.at("SELECT S1 FROM t WHERE ID = ?", {id}), c.stored);
     db::Recordset rs;
-    c.run(d, rs);
+    rs.Open("SELECT * FROM t WHERE ID = ?", d.cn, {id});
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.text("S1"), c.stored);
+    EXPECT_EQ(rs.isNull("S1"), std::string(c.type) == "null");
+    ++id;
   }
+  EXPECT_EQ(d.at("SELECT count(*) FROM t"), "10");
+  // A value is found again by the same value bound.
+  EXPECT_EQ(d.at("SELECT ID FROM t WHERE S1 = ?", {"Luce dell'ingresso"}), "100");
+  EXPECT_EQ(d.at("SELECT count(*) FROM t WHERE ID >= 100 AND S1 IS ?", {db::Null}), "1");
+}
+
+TEST(DatabaseBoundValues, SixtyFourBitIdsInAndOut) {
+  Db d;
+  d.cn.Execute("INSERT INTO t (ID, nick) VALUES (?, ?)", {int64_t{5000000000}, "lontano"});
+  db::Recordset rs;
+  // As a number or as its text: an INTEGER column compares them alike.
+  for (const db::Value& id : {db::Value(int64_t{5000000000}), db::Value("5000000000")}) {
+    rs.Open("SELECT * FROM t WHERE ID = ?", d.cn, {id});
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.integer("ID"), int64_t{5000000000});
+    EXPECT_EQ(rs.text("nick"), "lontano");
+  }
+  rs("ID") = int64_t{5000000001};
+  rs.Update();
+  EXPECT_EQ(d.at("SELECT nick FROM t WHERE ID = ?", {int64_t{5000000001}}), "lontano");
+}
+
+TEST(DatabaseBoundValues, MoreValuesThanPlacesIsAnErrorAndRunsNothing) {
+  Db d;
+  EXPECT_THROW(d.cn.Execute("DELETE FROM t WHERE ID = ?", {1, 2}), db::Error);
+  EXPECT_EQ(d.at("SELECT count(*) FROM t"), "3");
+  db::Recordset rs;
+  EXPECT_THROW(rs.Open("SELECT * FROM t", d.cn, {1}), db::Error);
+  EXPECT_FALSE(rs.isOpen());
+}
+
+// ---- the statement cache ----
+
+namespace {
+
+int preparedStatements(const db::Connection& cn) {
+  int n = 0;
+  for (sqlite3_stmt* s = sqlite3_next_stmt(cn.handle(), nullptr); s; s = sqlite3_next_stmt(cn.handle(), s)) ++n;
+  return n;
+}
+
+}  // namespace
+
+TEST(DatabaseStatementCache, ATextRunAgainIsNotPreparedAgain) {
+  Db d;
+  const int before = preparedStatements(d.cn);
+  db::Recordset rs;
+  for (int i = 0; i < 50; ++i) {
+    d.cn.Execute("INSERT INTO t (ID, nick) VALUES (?, ?)", {1000 + i, "n" + QString::number(i)});
+    EXPECT_EQ(d.at("SELECT nick FROM t WHERE ID = ?", {1000 + i}), "n" + QString::number(i));
+    rs.Open("SELECT * FROM t WHERE ID = ?", d.cn, {1000 + i});
+    EXPECT_EQ(rs.text("nick"), "n" + QString::number(i));
+  }
+  EXPECT_EQ(preparedStatements(d.cn), before + 3);
+  // Texts with their values written in are each used once: only so many
+  // are kept.
+  for (int i = 0; i < 1000; ++i) EXPECT_EQ(d.at("SELECT " + QString::number(i)), QString::number(i));
+  EXPECT_LE(preparedStatements(d.cn), before + 3 + 128);
+}
+
+TEST(DatabaseStatementCache, AStatementTakenAgainHasNoValuesOfItsLastUse) {
+  Db d;
+  const QString sql = "SELECT coalesce(?1, '-') || coalesce(?2, '-')";
+  EXPECT_EQ(d.at(sql, {"a", "b"}), "ab");
+  EXPECT_EQ(d.at(sql, {"c"}), "c-");
+  EXPECT_EQ(d.at(sql), "--");
+  // A statement that failed half-way is taken again from its start.
+  const QString insert = "INSERT INTO t (ID) VALUES (?)";
+  EXPECT_THROW(d.cn.Execute(insert, {db::Null}), db::Error);
+  d.cn.Execute(insert, {7});
+  EXPECT_EQ(d.at("SELECT count(*) FROM t WHERE ID = 7"), "1");
+}
+
+TEST(DatabaseStatementCache, ColumnsFollowASchemaChange) {
+  Db d;
+  const QString all = "SELECT * FROM t ORDER BY ID";
+  db::Recordset rs;
+  rs.Open(all, d.cn);
+  EXPECT_EQ(rs.fieldCount(), 4);
+
+  // A column added on this connection.
+  d.cn.Execute("ALTER TABLE t ADD COLUMN extra TEXT");
+  rs.Open(all, d.cn);
+  ASSERT_EQ(rs.fieldCount(), 5);
+  EXPECT_TRUE(rs.isNull("extra"));
+  rs("extra") = "nuovo";
+  rs.Update();
+  EXPECT_EQ(rs.text("extra"), "nuovo");
+  EXPECT_EQ(d.at("SELECT extra FROM t WHERE ID = 1"), "nuovo");
+
+  // The table made again by another connection, its columns in another order.
+  db::Connection other;
+  other.Open(d.file);
+  other.Execute("DROP TABLE t");
+  other.Execute("CREATE TABLE t(nick TEXT, ID INTEGER)");
+  other.Execute("INSERT INTO t VALUES ('solo', 7)");
+  rs.Open(all, d.cn);
+  ASSERT_EQ(rs.fieldCount(), 2);
+  EXPECT_EQ(rs.fieldName(0), "nick");
+  EXPECT_EQ(rs.text("ID"), "7");
+  EXPECT_FALSE(rs.hasField("extra"));
+  rs("nick") = "cambiato";
+  rs.Update();
+  EXPECT_EQ(other.Scalar("SELECT nick || ID FROM t"), "cambiato7");
+}
+
+// ---- walks read as they move ----
+
+TEST(DatabaseWalk, EverythingStillWorksInTheMiddleOfAWalk) {
+  const QString all = "SELECT * FROM t ORDER BY ID";
+  auto ids = [](db::Recordset& rs) {
+    QStringList out;
+    for (; !rs.isEOF(); rs.MoveNext()) out << rs.text("ID");
+    return out.join(',');
+  };
+  runCases({
+      {"the count asked half-way; moving back and to the end",
+       [&](Db& d, db::Recordset& rs) {
+         rs.Open(all, d.cn);
+         rs.MoveNext();
+         EXPECT_EQ(rs.RecordCount(), 3);
+         EXPECT_EQ(rs.text("ID"), "2");
+         rs.MovePrevious();
+         EXPECT_EQ(rs.text("ID"), "1");
+         rs.MoveLast();
+         EXPECT_EQ(rs.text("ID"), "3");
+       }},
+      {"after the end: the count, then back to the first row",
+       [&](Db& d, db::Recordset& rs) {
+         rs.Open(all, d.cn);
+         EXPECT_EQ(ids(rs), "1,2,3");
+         EXPECT_FALSE(rs.isBOF());
+         EXPECT_EQ(rs.RecordCount(), 3);
+         EXPECT_EQ(rs.position(), 3);
+         rs.MoveFirst();
+         EXPECT_EQ(ids(rs), "1,2,3");
+         rs.MovePrevious();
+         EXPECT_EQ(rs.text("nick"), "tre");
+       }},
+      {"an edit half-way is stored by the next move",
+       [&](Db& d, db::Recordset& rs) {
+         rs.Open(all, d.cn);
+         rs.MoveNext();
+         rs("nick") = "DUE";
+         rs.MoveNext();
+         EXPECT_EQ(rs.text("ID"), "3");
+         EXPECT_EQ(d.at("SELECT nick FROM t WHERE ID = 2"), "DUE");
+         rs.Delete();
+         EXPECT_TRUE(rs.isEOF());
+         EXPECT_EQ(d.at("SELECT group_concat(ID) FROM t"), "1,2");
+       }},
+      {"a write on the connection does not change what the walk reads",
+       [&](Db& d, db::Recordset& rs) {
+         rs.Open(all, d.cn);
+         rs.MoveNext();
+         d.cn.Execute("DELETE FROM t");
+         d.cn.Execute("INSERT INTO t (ID, nick) VALUES (9, 'nove')");
+         EXPECT_EQ(rs.text("nick"), "due");
+         EXPECT_EQ(ids(rs), "2,3");
+         EXPECT_EQ(rs.RecordCount(), 3);
+         EXPECT_EQ(d.at("SELECT group_concat(ID) FROM t"), "9");
+       }},
+      {"a write after the end keeps the rows for moving back",
+       [&](Db& d, db::Recordset& rs) {
+         rs.Open(all, d.cn);
+         EXPECT_EQ(ids(rs), "1,2,3");
+         d.cn.Execute("UPDATE t SET nick = 'x'");
+         rs.MoveFirst();
+         EXPECT_EQ(rs.text("nick"), "uno");
+         EXPECT_EQ(rs.RecordCount(), 3);
+       }},
+      {"a write on another connection to the file does not wait for the walk",
+       [&](Db& d, db::Recordset& rs) {
+         db::Connection other;
+         other.Open(d.file);
+         rs.Open(all, d.cn);
+         QElapsedTimer clock;
+         clock.start();
+         other.Execute("DELETE FROM t WHERE ID = 1");
+         EXPECT_LT(clock.elapsed(), 2000);
+         EXPECT_EQ(ids(rs), "1,2,3");
+         EXPECT_EQ(other.Scalar("SELECT count(*) FROM t"), "2");
+       }},
+      {"the connection released half-way: the rows stay readable",
+       [&](Db& d, db::Recordset& rs) {
+         rs.Open(all, d.cn);
+         rs.MoveNext();
+         d.cn.Close();
+         EXPECT_EQ(ids(rs), "2,3");
+         EXPECT_EQ(rs.RecordCount(), 3);
+         rs.MoveFirst();
+         rs("nick") = "x";
+         EXPECT_THROW(rs.Update(), db::Error);
+         rs.CancelUpdate();
+       }},
+      {"the same query walked by two recordsets at once",
+       [&](Db& d, db::Recordset& rs) {
+         db::Recordset second;
+         rs.Open(all, d.cn);
+         second.Open(all, d.cn);
+         rs.MoveNext();
+         EXPECT_EQ(second.text("ID"), "1");
+         EXPECT_EQ(ids(second), "1,2,3");
+         EXPECT_EQ(ids(rs), "2,3");
+       }},
+      {"a new query into the recordset ends the walk",
+       [&](Db& d, db::Recordset& rs) {
+         rs.Open(all, d.cn);
+         rs.Open("SELECT * FROM t WHERE ID = ?", d.cn, {3});
+         EXPECT_EQ(ids(rs), "3");
+         d.cn.Execute("DELETE FROM t");
+         rs.MoveFirst();
+         EXPECT_EQ(rs.text("nick"), "tre");
+       }},
+  });
+}
+
+// ---- the transaction helper ----
+
+TEST(DatabaseTransaction, AnErrorUndoesTheWholeScopeAndReachesTheCaller) {
+  Db d;
+  auto failing = [&] {
+    db::Transaction t(d.cn);
+    d.cn.Execute("DELETE FROM t WHERE ID = 1");
+    d.cn.Execute("INSERT INTO t (nick) VALUES ('senza ID')");  // ID is NOT NULL
+    t.commit();
+  };
+  try {
+    failing();
+    FAIL() << "no error";
+  } catch (const db::Error& e) {
+    EXPECT_TRUE(e.message().contains("NOT NULL")) << e.message().toStdString();
+  }
+  EXPECT_EQ(d.at("SELECT count(*) FROM t"), "3");
+  EXPECT_FALSE(d.cn.inTransaction());
+
+  // Inside a caller's transaction it is a savepoint: the caller may go on
+  // and keep its own work.
+  {
+    db::Transaction outer(d.cn);
+    d.cn.Execute("DELETE FROM t WHERE ID = 3");
+    EXPECT_THROW(failing(), db::Error);
+    EXPECT_TRUE(d.cn.inTransaction());
+    outer.commit();
+  }
+  EXPECT_EQ(d.at("SELECT group_concat(ID) FROM t"), "1,2");
+}
+
+TEST(DatabaseTransaction, UndoingDropsTheUnstoredEditsBegunInside) {
+  Db d;
+  db::Recordset before;
+  before.Open("SELECT * FROM t WHERE ID = 1", d.cn);
+  before("nick") = "prima";  // begun outside the scope
+  db::Recordset rs;
+  {
+    db::Transaction t(d.cn);
+    rs.Open("SELECT * FROM t ORDER BY ID", d.cn);
+    rs.AddNew();
+    rs("nick") = "senza ID";
+    EXPECT_THROW(rs.Update(), db::Error);
+    EXPECT_TRUE(rs.editing());
+  }
+  EXPECT_FALSE(rs.editing());
+  EXPECT_EQ(rs.RecordCount(), 3);
+  rs.Close();  // nothing is left to store
+  EXPECT_EQ(d.at("SELECT count(*) FROM t"), "3");
+  ASSERT_TRUE(before.editing());
+  before.Update();
+  EXPECT_EQ(d.at("SELECT nick FROM t WHERE ID = 1"), "prima");
+
+  // A savepoint undone drops only what began inside it.
+  db::Recordset outerEdit, innerEdit;
+  {
+    db::Transaction outer(d.cn);
+    outerEdit.Open("SELECT * FROM t WHERE ID = 2", d.cn);
+    outerEdit("nick") = "DUE";
+    {
+      db::Transaction inner(d.cn);
+      innerEdit.Open("SELECT * FROM t WHERE ID = 3", d.cn);
+      innerEdit("nick") = "TRE";
+    }
+    EXPECT_TRUE(outerEdit.editing());
+    EXPECT_FALSE(innerEdit.editing());
+    outerEdit.Update();
+    outer.commit();
+  }
+  EXPECT_EQ(d.at("SELECT group_concat(nick) FROM t"), "prima,DUE,tre");
 }

@@ -113,3 +113,17 @@ TEST(FormLifecycle, ActivateRunsWhenTheFocusMovesBetweenTheProgramsWindows) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
   EXPECT_EQ(activations(), 2);
 }
+
+TEST(FormLifecycle, TheCloseBoxAsksAsTheControlMenuAndTheWindowMayRefuse) {
+  Window& w = Forms::get<Window>();
+  w.Show();
+  w.refuseMode = Form::vbFormControlMenu;
+  w.close();
+  EXPECT_TRUE(w.isLoaded());
+  EXPECT_TRUE(w.isVisible());
+  w.refuseMode = -1;
+  w.close();
+  EXPECT_FALSE(Forms::isLoaded<Window>());
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(std::count(Log::events.begin(), Log::events.end(), "query 0"), 2);
+}

@@ -182,6 +182,9 @@ TEST(ModuleSave, Set2IsStoredShiftedForDimmerTypesAndReadBack) {
       {"00A014", "100ED", "228ED", "100ED"}, {"00A114", "200ED", "255ED", "127ED"},
       {"00A205", "0ED", "128ED", "0ED"},     {"00A312", "100ED", "100ED", "100ED"},
       {"00A414", "200AB", "200AB", "200AB"},
+      // The edge of the shift: 127 is the highest value kept as typed, 128
+      // is the first one cut to 127.
+      {"00A50B", "127ED", "255ED", "127ED"}, {"00A611", "128ED", "255ED", "127ED"},
   };
   newProject();
   for (const Case& c : cases) {

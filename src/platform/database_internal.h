@@ -1,0 +1,149 @@
+#pragma once
+// What the database layer's own files share and nothing else uses: the state
+// of one SQLite connection, its cache of prepared statements, the column
+// facts of a recordset query, and the helpers that raise errors and bind
+// values.
+
+#include <sqlite3.h>
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/database.h"
+
+namespace db {
+
+namespace detail {
+
+[[noreturn]] void fail(sqlite3* h, const QString& what, const QString& sql);
+QString sqliteMessage(sqlite3* h);
+// One step of a statement: true for a row, false when done; throws on error.
+bool step(sqlite3* h, sqlite3_stmt* st, const QString& sql);
+
+// The UTF-8 bytes of a text, written into `out` (which keeps its room from
+// one call to the next).
+void toUtf8(QStringView text, std::string& out);
+// Binds `values` to the `?` of `st` in order; more values than places is an
+// Error.
+void bindValues(sqlite3* h, sqlite3_stmt* st, const Values& values, const QString& sql);
+// Binds one text to place i (1-based).
+void bindText(sqlite3* h, sqlite3_stmt* st, int i, QStringView text, const QString& sql);
+
+// The parts of a query a recordset needs: where the select list starts, the
+// one table it reads, and whether its rows can be written back.
+struct QueryShape {
+  bool select = false;
+  int selectEnd = 0;  // offset right after the SELECT keyword
+  QString table;      // "" when not a single-table, updatable query
+};
+QueryShape analyse(const QString& sql);
+
+// What a recordset needs to know of its query's columns. Taken once per
+// prepared statement and shared by every recordset opened on the same text;
+// taken again when SQLite prepared the statement anew (the schema changed).
+struct Columns {
+  QString table;          // the table rows are written back to; "" = read-only
+  int first = 0;          // 1 when SQLite's column 0 is the rowid, else 0
+  int sqliteColumns = 0;  // column count of the statement
+  int reprepares = 0;     // SQLite's re-prepare count when these were taken
+  std::vector<QString> names;
+  std::vector<QString> origin;  // column of `table` a field writes, "" = none
+  std::vector<std::u16string> folded;  // lower-case names
+  std::vector<uint32_t> hashes;
+  // Fields that write the same column (any letter case) share a number;
+  // -1 for a field that writes none.
+  std::vector<int> originId;
+  // The fields a store reads back, and the RETURNING list that reads them.
+  std::vector<int> stored;
+  QString returning;
+  // The store statements made so far, by kind and written fields.
+  mutable std::unordered_map<std::string, QString> storeSql;
+  size_t count() const { return names.size(); }
+};
+
+// One prepared statement of a connection, kept by its SQL text.
+struct CachedStatement {
+  QString sql;  // the text prepared (a recordset's has the rowid added)
+  sqlite3_stmt* st = nullptr;
+  bool busy = false;  // lent out; a second use of the same text prepares its own
+  uint64_t lastUse = 0;
+  bool writes = false;  // anything but a plain query: other walks are copied first
+  QString table;        // recordset statements: the one table of the query
+  bool withRowid = false;
+  std::shared_ptr<const Columns> columns;  // recordset statements, once taken
+  ~CachedStatement() { sqlite3_finalize(st); }
+};
+
+// The prepared statements of one connection, by SQL text, the least
+// recently used dropped past a bound (texts with values written in them are
+// each used once).
+class StatementCache {
+ public:
+  enum class Kind { Plain, Recordset };
+  static constexpr size_t kCapacity = 128;
+
+  // The cached statement of `sql`, prepared when missing; nullptr when it is
+  // lent out already (the caller prepares one of its own).
+  CachedStatement* get(sqlite3* h, const QString& sql, Kind kind);
+  void clear() {
+    plain_.clear();
+    recordset_.clear();
+  }
+
+ private:
+  using Map = std::unordered_map<QString, std::unique_ptr<CachedStatement>>;
+  void makeRoom(Map& map);
+  Map plain_, recordset_;
+  uint64_t clock_ = 0;
+};
+
+// Prepares `sql` as the statement of `entry` (kind Plain: the text as it is;
+// kind Recordset: with the rowid added for a single-table query). Throws.
+void prepare(sqlite3* h, const QString& sql, StatementCache::Kind kind, CachedStatement& entry);
+
+// A statement lent by the cache (or prepared for this use alone when the
+// cached one is in use), given back reset and with its values cleared.
+class Statement {
+ public:
+  Statement() = default;
+  Statement(ConnectionState& cs, const QString& sql, StatementCache::Kind kind);
+  ~Statement() { release(); }
+  Statement(Statement&& o) noexcept : entry_(o.entry_), own_(std::move(o.own_)) { o.entry_ = nullptr; }
+  Statement& operator=(Statement&& o) noexcept;
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  explicit operator bool() const { return entry_ != nullptr; }
+  CachedStatement& entry() { return *entry_; }
+  sqlite3_stmt* get() const { return entry_->st; }
+  void release() noexcept;
+
+ private:
+  CachedStatement* entry_ = nullptr;
+  std::unique_ptr<CachedStatement> own_;  // set when not lent by the cache
+};
+
+}  // namespace detail
+
+struct ConnectionState {
+  sqlite3* db = nullptr;
+  QString file;
+  detail::StatementCache cache;
+  // Recordsets with an edit not stored yet, and the number of the last
+  // transaction begun: undoing a transaction drops the edits begun since.
+  std::vector<Recordset*> editing;
+  uint64_t transactionSeq = 0;
+  uint64_t outerSeq = 0;  // the number of the outermost transaction open
+  ~ConnectionState() { close(); }
+  void close();
+};
+
+// Runs a statement that changes data or transactions on `cs` (walks are
+// copied first); throws.
+void runWrite(ConnectionState& cs, const QString& sql, const Values& values = {});
+
+}  // namespace db
