@@ -1,5 +1,8 @@
 #include "platform/controls.h"
 
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -75,12 +78,27 @@ uint32_t foreColor(const QWidget* w) {
   return v.isValid() ? v.toUInt() : 0;
 }
 
+namespace {
+// Whether a control paints its value on the Base role with the Text role
+// (a text box, a list, a combo box), rather than on its container.
+bool isBox(const QWidget* w) {
+  return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractScrollArea*>(w) ||
+         qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
+}
+}  // namespace
+
+// The colours are the control's own, as in the original: those of a window
+// or a frame do not pass to the boxes, lists and buttons inside it (Qt hands
+// a container's palette roles down to its children, so only the roles the
+// control itself paints with are set), and a check box's fore colour is its
+// caption's, not its check mark's.
 void setForeColor(QWidget* w, uint32_t bgr) {
   w->setProperty("ForeColor", bgr);
+  const QColor c = toQColor(bgr);
   QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, toQColor(bgr));
-  p.setColor(QPalette::Text, toQColor(bgr));
-  p.setColor(QPalette::ButtonText, toQColor(bgr));
+  p.setColor(QPalette::WindowText, c);
+  if (isBox(w)) p.setColor(QPalette::Text, c);
+  if (qobject_cast<QPushButton*>(w) || qobject_cast<QComboBox*>(w)) p.setColor(QPalette::ButtonText, c);
   w->setPalette(p);
 }
 
@@ -91,10 +109,11 @@ uint32_t backColor(const QWidget* w) {
 
 void setBackColor(QWidget* w, uint32_t bgr) {
   w->setProperty("BackColor", bgr);
+  const QColor c = toQColor(bgr);
   QPalette p = w->palette();
-  p.setColor(QPalette::Window, toQColor(bgr));
-  p.setColor(QPalette::Base, toQColor(bgr));
-  p.setColor(QPalette::Button, toQColor(bgr));
+  p.setColor(QPalette::Window, c);
+  if (isBox(w)) p.setColor(QPalette::Base, c);
+  if (qobject_cast<QPushButton*>(w) || qobject_cast<QComboBox*>(w)) p.setColor(QPalette::Button, c);
   w->setPalette(p);
   w->setAutoFillBackground(true);
 }
@@ -115,6 +134,8 @@ void Frame::mousePressEvent(QMouseEvent* e) {
   emit mouseDown();
   QGroupBox::mousePressEvent(e);
 }
+
+Shape::Shape(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
 void Shape::paintEvent(QPaintEvent*) {
   QPainter p(this);

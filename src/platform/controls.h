@@ -50,7 +50,10 @@ void setFontSize(QWidget* w, double points);
 }  // namespace twips
 
 namespace colors {
-// Colours are kept as 0x00BBGGRR numbers in control state.
+// Colours are kept as 0x00BBGGRR numbers in control state. They are the
+// control's own: a window's or a frame's colours do not pass to the text
+// boxes, lists and buttons inside it, and a check box's fore colour is its
+// caption's (its check mark keeps the box's own colour).
 uint32_t foreColor(const QWidget* w);
 void setForeColor(QWidget* w, uint32_t bgr);
 uint32_t backColor(const QWidget* w);
@@ -89,11 +92,13 @@ class Frame : public QGroupBox {
   void mousePressEvent(QMouseEvent* e) override;
 };
 
-// A painted rectangle (background strips, indicator lamps).
+// A painted rectangle (background strips, indicator lamps). Like the
+// original's shapes it has no events: a press on it belongs to the control
+// below it (its container, as a rule).
 class Shape : public QWidget {
   Q_OBJECT
  public:
-  using QWidget::QWidget;
+  explicit Shape(QWidget* parent = nullptr);
   uint32_t FillColor = 0xFFFFFF;
   uint32_t BorderColor = 0;
   bool filled = true;

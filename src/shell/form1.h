@@ -4,42 +4,43 @@
 // technician-mode code box.
 
 #include <QTime>
-#include <QTimer>
 #include <functional>
-#include <map>
 
 #include "platform/controls.h"
 #include "platform/form.h"
-
-class QLineEdit;
-class QPushButton;
 
 class Form1 : public Form {
   Q_OBJECT
  public:
   Form1();
+  // Where the window opens first (twips).
+  static constexpr double kDesignLeft = 2400, kDesignTop = 1500;
 
-  // Controls.
+  // ---- background: a press on it arms the technician-mode code box ----
   Frame* Frame21 = nullptr;
-  Shape* Shape_sinistra = nullptr;
-  std::map<int, Image*> Image1;  // 0 open, 1 new, 2 open a backup
-  Image* Image2 = nullptr;       // screen calibration
-  Image* Image7 = nullptr;       // close the program
-  std::map<int, ClickLabel*> Label1;  // 0..4, captions under the launcher
-  std::map<int, Image*> Image3;       // 0 Italian, 4 French
-  ClickLabel* Label12 = nullptr;      // version
-  Frame* Frame4 = nullptr;            // new-project panel
-  ClickLabel* Label4 = nullptr;
-  QLineEdit* Text2 = nullptr;
-  QPushButton* Command9 = nullptr;
-  QPushButton* Command8 = nullptr;
-  QLineEdit* Text5 = nullptr;  // technician-mode code, below the visible area
-  QTimer* Timer2 = nullptr;
+  Shape* Shape_sinistra = nullptr;           // left strip
+  // ---- launcher ----
+  ControlArray<Image> Image1{"Image1"};      // 0 open, 1 new, 2 open a backup
+  Image* Image2 = nullptr;                   // screen calibration
+  Image* Image7 = nullptr;                   // close the program
+  ControlArray<ClickLabel> Label1{"Label1"};  // 0..4, captions under the pictures
+  // ---- language pictures and version ----
+  ControlArray<Image> Image3{"Image3"};      // 0 Italian, 4 French
+  ClickLabel* Label12 = nullptr;             // version, yellow in technician mode
+  // ---- Frame4: new-project panel ----
+  Frame* Frame4 = nullptr;
+  ClickLabel* Label4 = nullptr;              // "Nome nuovo progetto"
+  QLineEdit* Text2 = nullptr;                // the new project's name
+  QPushButton* Command9 = nullptr;           // "O K"
+  QPushButton* Command8 = nullptr;           // "Esci"
+  // ---- technician mode ----
+  QLineEdit* Text5 = nullptr;                // the code, typed unseen (outside the client area)
+  Timer* Timer2 = nullptr;                   // keeps the window position
 
   // Sets the captions from the text table.
   void IMPOSTA_TESTI();
 
-  // Event handlers.
+  // ---- event handlers ----
   void Image1_Click(int index);
   void Image2_Click();
   void Image3_Click(int index);
@@ -83,10 +84,11 @@ class Form1 : public Form {
   void Form_Unload(int& cancel) override;
 
  private:
-  void buildControls();
   // Hands the opened project over to the main page and unloads this window.
   // When the page cannot be filled the project is released, the start window
   // stays and the reason is left in `errore`.
   bool mostraPaginaPrincipale(QString* errore);
+
+  // ---- window variables ----
   bool scaled_ = false;  // scaled once after a calibration
 };

@@ -4,8 +4,6 @@
 // and storing the one word a voice phrase lacked). Every save and delete
 // goes to the project at once and reloads the whole vocabulary.
 
-#include <QEvent>
-
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "shared/lingue.h"
@@ -20,9 +18,6 @@ using namespace VARIABILI;
 
 namespace {
 
-constexpr uint32_t kSfondo = 0x00B06F2D;
-constexpr double kTopCategorie[] = {72, 348, 624, 900};
-constexpr double kTopComandi[] = {1176, 1452, 1728, 2004, 2280, 2556, 2832, 3110};
 // Value each command box writes into column 5; boxes 4 to 7 also take a
 // quantity (column 6).
 const char* const kComandi[] = {"on", "off", "su", "giu", "regola", "aumenta", "diminuisci", "setta"};
@@ -32,47 +27,6 @@ bool vuoleQuantita(const QString& comando) {
   return comando == "regola" || comando == "aumenta" || comando == "diminuisci" || comando == "setta";
 }
 
-// Presses and releases on the word list, seen before the list handles them.
-// The list chooses its item on the press, so at the release the chosen item
-// is the one under the pointer.
-class MouseWatch : public QObject {
- public:
-  MouseWatch(QObject* parent, std::function<void()> down, std::function<void()> up)
-      : QObject(parent), down_(std::move(down)), up_(std::move(up)) {}
-  bool eventFilter(QObject*, QEvent* ev) override {
-    if (ev->type() == QEvent::MouseButtonPress) down_();
-    if (ev->type() == QEvent::MouseButtonRelease) up_();
-    return false;
-  }
-
- private:
-  std::function<void()> down_, up_;
-};
-
-ClickLabel* etichetta(QWidget* parent, const QString& name, double l, double t, double w, double h,
-                      const QString& text = QString()) {
-  ClickLabel* label = makeControl<ClickLabel>(parent, name);
-  twips::move(label, l, t, w, h);
-  label->setText(text);
-  colors::setForeColor(label, 0x00FFFFFF);
-  return label;
-}
-
-Frame* riquadro(QWidget* parent, const QString& name, double l, double t, double w, double h) {
-  Frame* f = makeControl<Frame>(parent, name);
-  twips::move(f, l, t, w, h);
-  f->setFlat(true);
-  f->hide();
-  return f;
-}
-
-QCheckBox* casella(QWidget* parent, const QString& name, double top) {
-  QCheckBox* box = makeControl<QCheckBox>(parent, name);
-  twips::move(box, 240, top, 2600, 260);
-  colors::setForeColor(box, 0x00FFFFFF);
-  return box;
-}
-
 // The text of the chosen item of a list, "" when none is chosen.
 QString testoScelto(const QListWidget* list) {
   const QListWidgetItem* item = list->currentItem();
@@ -80,59 +34,6 @@ QString testoScelto(const QListWidget* list) {
 }
 
 }  // namespace
-
-void HELP::buildVocabularyControls() {
-  using twips::move;
-  Frame2 = riquadro(this, "Frame2", 50, 384, 4600, 8000);
-  Label8 = etichetta(Frame2, "Label8", 120, 120, 2000, 300, "Nomi   presenti");
-  Label9 = etichetta(Frame2, "Label9", 2300, 120, 2200, 300, "Aggiungi nuovo vocabolo");
-  connect(Label9, &ClickLabel::clicked, this, [this] { Label9_Click(); });
-  List3 = makeControl<QListWidget>(Frame2, "List3");
-  move(List3, 120, 480, 4360, 7400);
-  List3->viewport()->installEventFilter(
-      new MouseWatch(List3, [this] { List3_MouseDown(); }, [this] { List3_MouseUp(); }));
-
-  Frame1 = riquadro(this, "Frame1", 4650, 384, 10500, 1780);
-  Label6 = etichetta(Frame1, "Label6", 120, 120, 4000, 300, "Nel progetto corrente rappresenta un");
-  Label3 = etichetta(Frame1, "Label3", 4200, 120, 6000, 300);
-  Label4 = etichetta(Frame1, "Label4", 120, 520, 10000, 300);
-  Label5 = etichetta(Frame1, "Label5", 120, 860, 10000, 300);
-  Text2 = makeControl<QLineEdit>(Frame1, "Text2");
-  move(Text2, 120, 1250, 4000, 400);
-  Command5 = makeControl<QPushButton>(Frame1, "Command5");
-  move(Command5, 4400, 1250, 1800, 420);
-  Command5->setText("SALVA");
-  Command6 = makeControl<QPushButton>(Frame1, "Command6");
-  move(Command6, 4400, 1250, 1800, 420);
-  Command6->setText("SALVA NUOVO");
-  Command4 = makeControl<QPushButton>(Frame1, "Command4");
-  move(Command4, 6300, 1250, 3000, 420);
-  Command4->setText("ELIMINA PERSONALIZZAZIONE");
-  connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-  connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
-  connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
-
-  Frame3 = riquadro(this, "Frame3", 4650, 2200, 5780, 3450);
-  LUOGO_CBOX = casella(Frame3, "LUOGO_CBOX", kTopCategorie[0]);
-  OGGETTO_CBOX = casella(Frame3, "OGGETTO_CBOX", kTopCategorie[1]);
-  VARIANTE_CBOX = casella(Frame3, "VARIANTE_CBOX", kTopCategorie[2]);
-  IGNORA_CBOX = casella(Frame3, "IGNORA_CBOX", kTopCategorie[3]);
-  // A check box's click runs when its value changes, from code or by hand.
-  connect(LUOGO_CBOX, &QCheckBox::toggled, this, [this] { LUOGO_CBOX_Click(); });
-  connect(OGGETTO_CBOX, &QCheckBox::toggled, this, [this] { OGGETTO_CBOX_Click(); });
-  connect(VARIANTE_CBOX, &QCheckBox::toggled, this, [this] { VARIANTE_CBOX_Click(); });
-  connect(IGNORA_CBOX, &QCheckBox::toggled, this, [this] { IGNORA_CBOX_Click(); });
-  for (int k = 0; k < 8; ++k) {
-    QCheckBox* box = casella(Frame3, QString("COMANDO_CBOX_%1").arg(k), kTopComandi[k]);
-    connect(box, &QCheckBox::toggled, this, [this, k] { COMANDO_CBOX_Click(k); });
-    COMANDO_CBOX.push_back(box);
-  }
-  Label7 = etichetta(Frame3, "Label7", 2900, kTopComandi[4], 1200, 260, "- AGISCE SU -");
-  Label7->hide();
-  Frame5 = riquadro(Frame3, "Frame5", 4150, 1176, 1550, 1900);
-  List1 = makeControl<QListWidget>(Frame5, "List1");
-  move(List1, 60, 60, 1430, 1780);
-}
 
 void HELP::List3_MouseDown() {
   Frame1->hide();
@@ -145,7 +46,7 @@ void HELP::MODALITA_EDITA_VOCABOLI() {
   Image5->hide();
   Image6->hide();
   Image1->clear();
-  colors::setBackColor(this, kSfondo);
+  colors::setBackColor(this, kSfondoVocabolario);
   setAutoFillBackground(true);
 
   twips::setTop(Frame2, 384);
@@ -154,11 +55,11 @@ void HELP::MODALITA_EDITA_VOCABOLI() {
   twips::setTop(Frame1, 384);
   twips::setLeft(Frame1, twips::left(Frame2) + twips::width(Frame2));
   Frame1->hide();
-  colors::setBackColor(Frame3, kSfondo);
+  colors::setBackColor(Frame3, kSfondoVocabolario);
   Frame3->hide();
   twips::setLeft(Frame3, twips::left(Frame1));
   twips::setTop(Frame3, 2200);
-  colors::setBackColor(Frame5, kSfondo);
+  colors::setBackColor(Frame5, kSfondoVocabolario);
 
   setWidth(15280);
   setHeight(8550);
@@ -171,8 +72,8 @@ void HELP::MODALITA_EDITA_VOCABOLI() {
 
 void HELP::MODALITA_AGGIUNGI_VOCABOLO() {
   setHeight(4900);
-  colors::setBackColor(Frame3, kSfondo);
-  colors::setBackColor(Frame5, kSfondo);
+  colors::setBackColor(Frame3, kSfondoVocabolario);
+  colors::setBackColor(Frame5, kSfondoVocabolario);
   twips::setLeft(Frame3, 50);
   twips::setTop(Frame3, 950);
   Frame3->show();
@@ -190,7 +91,7 @@ void HELP::IMPOSTA_CATEGORIE() {
   OGGETTO_CBOX->setText(MSG[541]);
   VARIANTE_CBOX->setText(MSG[542]);
   IGNORA_CBOX->setText(MSG[544]);
-  for (int k = 0; k < 7; ++k) COMANDO_CBOX[size_t(k)]->setText(MSG[545] + " " + MSG[546 + k]);
+  for (int k = 0; k < 7; ++k) COMANDO_CBOX[k]->setText(MSG[545] + " " + MSG[546 + k]);
   COMANDO_CBOX[7]->setText("IMPOSTA");
   List1->clear();
   for (const char* q : kQuantita) List1->addItem(q);
@@ -210,6 +111,8 @@ void HELP::ELENCO_VOCABOLI() {
   }
 }
 
+// The list chooses its item on the press, so at the release the chosen item
+// is the one under the pointer.
 void HELP::List3_MouseUp() {
   QListWidgetItem* scelto = List3->currentItem();
   if (!scelto || !scelto->isSelected()) return;
@@ -245,7 +148,7 @@ void HELP::List3_MouseUp() {
 // category boxes are set last, under the loading flag, so what the command
 // rule unchecked shows the stored value again.
 void HELP::classificazioneDaRiga(const RigaVocabolo& v) {
-  for (int k = 0; k < 8; ++k) COMANDO_CBOX[size_t(k)]->setChecked(v[5] == kComandi[k]);
+  for (int k = 0; k < 8; ++k) COMANDO_CBOX[k]->setChecked(v[5] == kComandi[k]);
   if (vuoleQuantita(v[5])) {
     Frame5->show();
     Label7->show();
@@ -265,7 +168,7 @@ void HELP::classificazioneDaRiga(const RigaVocabolo& v) {
 // hides the quantity list that only a command shows.
 void HELP::azzeraComandi() {
   CARICAMENTO_IN_CORSO = -1;
-  for (QCheckBox* box : COMANDO_CBOX) box->setChecked(false);
+  for (auto [k, box] : COMANDO_CBOX) box->setChecked(false);
   CARICAMENTO_IN_CORSO = 0;
   Frame5->hide();
   Label7->hide();
@@ -325,18 +228,18 @@ void HELP::IGNORA_CBOX_Click() {
 void HELP::COMANDO_CBOX_Click(int k) {
   if (CARICAMENTO_IN_CORSO == -1) return;
   IGNORA_CBOX->setChecked(false);
-  if (!COMANDO_CBOX[size_t(k)]->isChecked()) {
+  if (!COMANDO_CBOX[k]->isChecked()) {
     Frame5->hide();
     Label7->hide();
     return;
   }
   if (k <= 6)
     for (int j = 0; j <= 6; ++j)
-      if (j != k) COMANDO_CBOX[size_t(j)]->setChecked(false);
+      if (j != k) COMANDO_CBOX[j]->setChecked(false);
   const bool quantita = k >= 4 && k <= 6;
   Frame5->setVisible(quantita);
   Label7->setVisible(quantita);
-  if (quantita) twips::setTop(Label7, twips::top(COMANDO_CBOX[size_t(k)]));
+  if (quantita) twips::setTop(Label7, twips::top(COMANDO_CBOX[k]));
 }
 
 void HELP::Command5_Click() {
@@ -369,7 +272,7 @@ void HELP::SALVA_VOCABOLO() {
   if (VARIANTE_CBOX->isChecked()) v[3] = "variante";
   if (IGNORA_CBOX->isChecked()) v[4] = "ignora";
   for (int k = 0; k < 8; ++k) {
-    if (!COMANDO_CBOX[size_t(k)]->isChecked()) continue;
+    if (!COMANDO_CBOX[k]->isChecked()) continue;
     v[5] = kComandi[k];
     if (k >= 4) v[6] = testoScelto(List1);
   }

@@ -82,6 +82,8 @@ TEST(MouseClick, APressOnAControlInsideAFrameIsNotTheFrames) {
   auto* off = makeControl<ClickLabel>(frame, "Label2");
   off->setGeometry(20, 80, 100, 20);
   off->setEnabled(false);
+  auto* shape = makeControl<Shape>(frame, "Shape1");
+  shape->setGeometry(150, 30, 100, 40);
   QStringList log;
   events::onClick(frame, [&] { log << "Frame1"; });
   events::onClick(inner, [&] { log << "Label1"; });
@@ -96,6 +98,10 @@ TEST(MouseClick, APressOnAControlInsideAFrameIsNotTheFrames) {
   // A disabled control lets the press through to its container.
   log.clear();
   fixtures::click(off);
+  EXPECT_EQ(log, (QStringList{"Frame1 down", "Frame1"}));
+  // A shape has no events: a press where it lies is its container's.
+  log.clear();
+  QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, {}, shape->mapTo(&w.window, QPoint(50, 20)));
   EXPECT_EQ(log, (QStringList{"Frame1 down", "Frame1"}));
 }
 

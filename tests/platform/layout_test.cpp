@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include "fixtures/ui.h"
@@ -187,6 +188,61 @@ TEST(Layout, LongCaptionsOfLabelsAndButtonsWrap) {
   EXPECT_GT(bottom - top, line) << "the button's caption wraps";
   const auto [plainTop, plainBottom] = inkRows(plain, plain->rect().adjusted(3, 3, -3, -3));
   EXPECT_LT(plainBottom - plainTop, line) << "where a Qt button keeps one line";
+}
+
+// A frame's background is its own: the boxes, lists and buttons inside it
+// keep theirs (a dark frame made the text in them unreadable), and a box
+// given a colour of its own shows it. A check box's fore colour is its
+// caption's: its check mark stays visible in the box.
+TEST(Layout, AFramesBackColourStaysTheFrames) {
+  QWidget w;
+  w.resize(400, 300);
+  Frame* Frame1 = nullptr;
+  QLineEdit* Text1 = nullptr;
+  QLineEdit* Text2 = nullptr;
+  QListWidget* List1 = nullptr;
+  QPushButton* Command1 = nullptr;
+  QCheckBox* Check1 = nullptr;
+  {
+    using namespace layout;
+    build(&w, {
+        frame(Frame1, "Frame1", 0, 0, 6000, 4500).flat().back(0x402010).fore(0xFFFFFF),
+        textBox(Text1, "Text1", 300, 300, 3000, 360).in("Frame1"),
+        textBox(Text2, "Text2", 300, 900, 3000, 360).in("Frame1").back(0xC0FFFF),
+        list(List1, "List1", 300, 1500, 3000, 1200).in("Frame1"),
+        button(Command1, "Command1", 300, 3000, 1500, 500, "OK").in("Frame1"),
+        checkBox(Check1, "Check1", 2400, 3000, 2000, 300, "Ignora").in("Frame1").fore(0xFFFFFF),
+    });
+  }
+  Check1->setChecked(true);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  const QColor dark = colors::toQColor(0x402010);
+  const QImage img = w.grab().toImage();
+  auto colourIn = [&img, &w](QWidget* c) { return img.pixelColor(c->mapTo(&w, QPoint(c->width() - 8, c->height() / 2))); };
+  auto near = [](QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 && std::abs(a.blue() - b.blue()) <= 2;
+  };
+  EXPECT_TRUE(near(img.pixelColor(380, 280), dark)) << "the frame";
+  EXPECT_GT(colourIn(Text1).lightness(), 200) << "a text box keeps its light background";
+  EXPECT_TRUE(near(colourIn(Text2), colors::toQColor(0xC0FFFF))) << "a text box's own colour";
+  EXPECT_GT(colourIn(List1).lightness(), 200);
+  EXPECT_GT(colourIn(Command1).lightness(), 150);
+  EXPECT_LT(Text1->palette().color(QPalette::Text).lightness(), 100) << "typed text stays dark";
+
+  QStyleOptionButton opt;
+  opt.initFrom(Check1);
+  const QRect mark = Check1->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, Check1).adjusted(3, 3, -3, -3);
+  const QImage box = Check1->grab().toImage();
+  int markInk = 0, captionInk = 0;
+  for (int y = 0; y < box.height(); ++y)
+    for (int x = 0; x < box.width(); ++x) {
+      const int l = box.pixelColor(x, y).lightness();
+      if (mark.contains(x, y) && l < 110) ++markInk;
+      if (x > mark.right() + 6 && l > 200) ++captionInk;
+    }
+  EXPECT_GT(markInk, 3) << "the check mark";
+  EXPECT_GT(captionInk, 10) << "the white caption";
 }
 
 TEST(Layout, AMistakeInTheTableFailsLoudly) {

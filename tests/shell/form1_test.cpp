@@ -2,6 +2,7 @@
 // pictures, technician code, calibration, second copy, close.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLineEdit>
 #include <QLockFile>
 #include <QPushButton>
@@ -215,4 +216,83 @@ TEST(Calibration, WithoutCalibrationNothingIsResized) {
   QTest::qWait(20);
   EXPECT_EQ(f.Width(), w);
   EXPECT_EQ(twips::width(f.Frame4), frameWidth);
+}
+
+TEST(Calibration, TheInstructionIsShownWhole) {
+  Form1& f = startProgram();
+  click(f.Image2);
+  ASSERT_TRUE(fixtures::waitFor([] { return Forms::isLoaded<CENTRAGGIO>() && Forms::get<CENTRAGGIO>().isVisible(); }));
+  QPushButton* b = Forms::get<CENTRAGGIO>().Command1;
+  EXPECT_EQ(b->text(),
+            "Con il mouse trascinare l'anglo in basso a destra fino alle dimensioni desiderate qundi premere "
+            "questo bottone");
+  EXPECT_TRUE(b->font().bold());
+  EXPECT_EQ(twips::left(b), 1416);
+  EXPECT_EQ(twips::top(b), 960);
+  EXPECT_EQ(twips::width(b), 6804);
+  EXPECT_EQ(twips::height(b), 3132);
+
+  // The dark pixels of the caption: on more than one line, and clear of the
+  // button's edges (a caption cut at an edge reaches it).
+  const QImage img = b->grab().toImage();
+  int top = img.height(), bottom = -1, left = img.width(), right = -1, lines = 0;
+  bool inLine = false;
+  for (int y = 2; y < img.height() - 2; ++y) {
+    bool ink = false;
+    for (int x = 2; x < img.width() - 2; ++x) {
+      const QColor c = img.pixelColor(x, y);
+      if (c.red() < 90 && c.green() < 90 && c.blue() < 90) {
+        ink = true;
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+    if (ink && !inLine) ++lines;
+    inLine = ink;
+  }
+  EXPECT_GE(lines, 2);
+  const int margin = 6;
+  EXPECT_GT(left, margin);
+  EXPECT_LT(right, img.width() - margin);
+  EXPECT_GT(top, margin);
+  EXPECT_LT(bottom, img.height() - margin);
+}
+
+// The code box lies outside the client area whatever size the calibration
+// gives the start window, and the code typed into it still switches the
+// technician mode on.
+TEST(Calibration, TheTechnicianCodeBoxStaysOutOfSight) {
+  const struct {
+    double width, height;
+  } sizes[] = {{10000, 5000}, {11376, 5800}, {22752, 11600}, {34128, 17400}};
+  for (const auto& s : sizes) {
+    SCOPED_TRACE(QString("%1 x %2").arg(s.width).arg(s.height).toStdString());
+    Form1::clock = [] { return QTime(9, 5); };
+    Form1& f = startProgram();
+    click(f.Image2);
+    QTest::qWait(20);
+    CENTRAGGIO& cal = Forms::get<CENTRAGGIO>();
+    cal.setWidth(s.width);
+    cal.setHeight(s.height);
+    click(cal.Command1);
+    QTest::qWait(20);
+    ASSERT_TRUE(f.isVisible());
+    ASSERT_EQ(f.Width(), s.width);
+    EXPECT_FALSE(f.rect().intersects(f.Text5->geometry())) << "at " << f.Text5->geometry().y();
+    // Nor does the user bring it into view by enlarging the window.
+    f.resize(f.width() * 2, f.height() * 2);
+    EXPECT_FALSE(f.rect().intersects(f.Text5->geometry()));
+
+    click(f.Frame21);
+    QTest::keyClicks(f.Text5, Form1::technicianCode(QTime(9, 5)));
+    EXPECT_EQ(MODO_SERVICE, "SI");
+
+    // The next size: a new run of the start window and its calibration.
+    f.Unload();
+    QTest::qWait(1);
+    SCALA_ATTIVA = 0;
+    MODO_SERVICE = "";
+  }
 }

@@ -4,6 +4,7 @@
 // rows of VOCABOLARIO in the project file are checked afterwards.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -12,6 +13,7 @@
 #include "fixtures/project_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
+#include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_voce.h"
 #include "shell/form1.h"
@@ -136,7 +138,7 @@ QString boxes(HELP& h) {
       {h.LUOGO_CBOX, 'L'}, {h.OGGETTO_CBOX, 'O'}, {h.VARIANTE_CBOX, 'V'}, {h.IGNORA_CBOX, 'I'}};
   for (auto [box, c] : categorie) s += box->isChecked() ? c : QChar('.');
   s += ' ';
-  for (int k = 0; k < 8; ++k) s += h.COMANDO_CBOX[size_t(k)]->isChecked() ? QChar('0' + k) : QChar('.');
+  for (int k = 0; k < 8; ++k) s += h.COMANDO_CBOX[k]->isChecked() ? QChar('0' + k) : QChar('.');
   if (!h.Frame5->isHidden()) {
     QListWidgetItem* q = h.List1->currentItem();
     s += " Q" + (q && q->isSelected() ? q->text() : QString());
@@ -341,6 +343,31 @@ TEST(VocabularyEditor, AddWordModeStoresTheOneWord) {
     EXPECT_EQ(prompts(), c.message[0] ? QStringList{c.message} : QStringList{});
     EXPECT_EQ(HELP_MODALITA, "");
   }
+}
+
+// The phrase check's notice: its two lines stand above the classification,
+// not under it.
+TEST(VocabularyEditor, AddWordModeShowsTheMessageAboveTheClassification) {
+  LINGUE::ITALIANO();
+  HELP_MESSAGGIO = MSG[295] + "veranda   >\r\n" + MSG[296];
+  HELP_MODALITA = "ADD_VOCABOLI";
+  HELP_PAROLA = "veranda";
+  HELP& h = Forms::get<HELP>();
+  QFont bold = h.Label1->font();
+  bold.setBold(true);
+  h.Label1->setFont(bold);
+  h.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&h));
+  ASSERT_TRUE(h.Frame3->isVisible());
+
+  // White ink of the message between the label's top and the frame's.
+  const QImage img = h.grab().toImage();
+  const QRect band(h.Label1->x(), h.Label1->y(), h.Label1->width(), h.Frame3->y() - h.Label1->y());
+  int ink = 0;
+  for (int y = band.top(); y <= band.bottom(); ++y)
+    for (int x = band.left(); x <= band.right(); ++x)
+      if (img.pixelColor(x, y).lightness() > 200) ++ink;
+  EXPECT_GT(ink, 200);
 }
 
 TEST(VocabularyEditor, ANewWordFitsPastTheUsualListSize) {
