@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "links/link_rows.h"
+#include "links/point_names.h"
 #include "platform/database.h"
 #include "platform/values.h"
 #include "shared/variabili.h"
@@ -12,6 +13,8 @@
 #include "shell/mdiform1.h"
 
 using namespace VARIABILI;
+using links::moduleName;
+using links::pointName;
 using values::Mid;
 
 namespace {
@@ -22,20 +25,6 @@ const QString kCrLf = QStringLiteral("\r\n");
 bool openLink(MDIForm1& m, db::Recordset& rs, const QString& id) {
   rs.Open("Select * From associazioni WHERE ID = " + db::sqlText(id), m.CN);
   return !rs.isEOF();
-}
-
-QString pointName(MDIForm1& m, const QString& identifier, int64_t point) {
-  QString camp = QString::number(point);
-  m.LEGGI_NICK(identifier, camp);
-  return NICK_TROVATO;
-}
-
-QString moduleName(MDIForm1& m, const QString& identifier) {
-  // A module without its row has no name (the lookup would keep the last one).
-  NICK_TROVATO.clear();
-  QString code = identifier;
-  m.LEGGI_NOME_MODULO(code);
-  return NICK_TROVATO;
 }
 
 // The command source of a link by its event number v.

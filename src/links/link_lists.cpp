@@ -5,6 +5,7 @@
 #include <QListWidget>
 
 #include "link_editor/form9.h"
+#include "links/point_names.h"
 #include "platform/controls.h"
 #include "platform/database.h"
 #include "platform/values.h"
@@ -14,25 +15,13 @@
 #include "shell/mdiform1.h"
 
 using namespace VARIABILI;
+using links::moduleName;
+using links::pointName;
 using values::Mid;
 
 namespace {
 
 bool isMessageModule(const QString& type) { return type == "1E" || type == "2E" || type == "3E"; }
-
-QString pointName(MDIForm1& m, const QString& identifier, int64_t point) {
-  QString camp = QString::number(point);
-  m.LEGGI_NICK(identifier, camp);
-  return NICK_TROVATO;
-}
-
-QString moduleName(MDIForm1& m, const QString& identifier) {
-  // A module without its row has no name (the lookup would keep the last one).
-  NICK_TROVATO.clear();
-  QString code = identifier;
-  m.LEGGI_NOME_MODULO(code);
-  return NICK_TROVATO;
-}
 
 // The entry of a link into point `output` of receiver `rx`. Only the plain
 // list names Modbus and DMX receivers by their module; a gesture source

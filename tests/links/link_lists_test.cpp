@@ -55,17 +55,18 @@ TEST(LinkLists, ReceiversOfACommandPoint) {
   insertLink(10, "0A202E/1", "045614/3");
   insertLink(11, "0A2015/2", "045614/4");   // another input
   insertLink(13, "0A2016/5", "045614/3");   // a receiver point without a name row
+  insertLink(5, "0A203E/1", "045614/3");    // a message module without its row: no name
   NUM_RIGHE_ELENCO = -1;
   main().LEGGI_COLLEGAMENTI("045614/3");
-  EXPECT_EQ(entries(), QStringList({"Messaggio di Display sala#4", "Canale DMX di DMX luci#9",
+  EXPECT_EQ(entries(), QStringList({"Messaggio di Display sala#4", "Messaggio di #5", "Canale DMX di DMX luci#9",
                                     "Messaggio di SMS casa#10", "Modbus caldaia Registro tre#12", "#13",
                                     "Luce dell'ingresso#5000000000"}));
-  EXPECT_EQ(NUM_RIGHE_ELENCO, 6);
+  EXPECT_EQ(NUM_RIGHE_ELENCO, 7);
 
   // A command point without links adds nothing and keeps the count.
   main().LEGGI_COLLEGAMENTI("045614/5");
-  EXPECT_EQ(entries().size(), 6);
-  EXPECT_EQ(NUM_RIGHE_ELENCO, 6);
+  EXPECT_EQ(entries().size(), 7);
+  EXPECT_EQ(NUM_RIGHE_ELENCO, 7);
 }
 
 TEST(LinkLists, ReceiversOfAGestureModule) {
