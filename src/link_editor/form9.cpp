@@ -32,6 +32,10 @@ Form9::Form9() : PlaceholderForm("Form9", caption) {
       list(List1, "List1", 0, 0, 0, 0).hidden(),
       list(List2, "List2", 0, 0, 0, 0).hidden(),
   });
+  // Link lists by point.
+  build(this, {
+      list(LISTA_COMANDATI, "LISTA_COMANDATI", 0, 0, 0, 0).hidden(),
+  });
   List1->setSelectionMode(QAbstractItemView::MultiSelection);
   List2->setSelectionMode(QAbstractItemView::MultiSelection);
 }

@@ -43,6 +43,11 @@ class Form9 : public PlaceholderForm {
   QListWidget* List1 = nullptr;
   QListWidget* List2 = nullptr;
 
+  // ---- link lists by point (src/links/link_lists.cpp) ----
+  // What the chosen command point drives: one entry per link, the link ID
+  // (qint64) as item data in Qt::UserRole.
+  QListWidget* LISTA_COMANDATI = nullptr;
+
   // Refills the editor's lists; it comes with the link editor.
   void CARICA_COMBO() {}
 };

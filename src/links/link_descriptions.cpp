@@ -7,6 +7,7 @@
 
 #include "platform/controls.h"
 #include "link_editor/form9.h"
+#include "links/link_rows.h"
 #include "platform/database.h"
 #include "platform/values.h"
 #include "shared/variabili.h"
@@ -89,11 +90,6 @@ QString eventBracket(const db::Recordset& rs) {
   if (f == "01") return " {  on   -  NO } ";
   if (f == "10") return " {  NO  -  off } ";
   return QString();
-}
-
-// Time in the link's base from its two bytes (an empty byte counts 0).
-QString timeCount(const db::Recordset& rs, const char* first, const char* second) {
-  return QString::number(values::Val(rs.text(first)) * 256 + values::Val(rs.text(second)), 'g', 15);
 }
 
 // Describes the links of one row at a time; the name lookups and the event
@@ -256,9 +252,9 @@ void MDIForm1::LEGGI_ASSOCIATI_A_UTILIZZATORE(const QString& da_quale_form) {
     row[2] = c;
     row[3] = RS.text("on_");
     row[4] = RS.text("off_");
-    row[5] = timeCount(RS, "tempo_off1", "tempo_off2");
-    row[6] = timeCount(RS, "tempo_on1", "tempo_on2");
-    row[7] = timeCount(RS, "tempo_asp1", "tempo_asp2");
+    row[5] = links::timeCount(RS, "tempo_off1", "tempo_off2");
+    row[6] = links::timeCount(RS, "tempo_on1", "tempo_on2");
+    row[7] = links::timeCount(RS, "tempo_asp1", "tempo_asp2");
     row[8] = RS.text("modo_");
     row[9] = RS.text("selezione");
     row[10] = NICK_TROVATO;

@@ -43,7 +43,8 @@ std::array<QString, 11>* channelOfOutput(const QString& receiver) {
   return nullptr;
 }
 
-// The columns of a new link and the variables they are written from.
+// The columns of a new link after ID and PROG, in the order of
+// links::kWholeLinkColumns, and the variables they are written from.
 QStringList newRowValues(const QString& numWiz, const QString& azioneWiz) {
   return {LINK_IDENTIFICATIVO_RX, LINK_OUT_RX, LINK_IDENTIFICATIVO_TX, LINK_IN_TX, LINK_OPZIONE, LINK_MODO,
           LINK_ON, LINK_OFF, LINK_TEMPO_ON1, LINK_TEMPO_ON2, LINK_TEMPO_OFF1, LINK_TEMPO_OFF2,
@@ -51,22 +52,6 @@ QStringList newRowValues(const QString& numWiz, const QString& azioneWiz) {
           LINK_SETTIMANA, LINK_DATO13, LINK_STGIU, LINK_STSU, LINK_TGIU, LINK_TSU, LINK_MODO_COL, LINK_VACC,
           LINK_VSPE, LINK_VPART, LINK_PROG1, LINK_PROG2, LINK_VOC, LINK_NOME_VOCALE, numWiz, azioneWiz,
           LINK_SELEZIONE, LINK_SPEC_9, LINK_SPEC_10};
-}
-
-// INSERT of a new link: ID, PROG, then the columns of newRowValues.
-const QString& insertStatement() {
-  static const QString sql = [] {
-    const QString columns =
-        "identificativoRX, OUT_RX, identificativoTX, IN_TX, opzione, modo_, on_, off_, tempo_on1, tempo_on2, "
-        "tempo_off1, tempo_off2, tempo_asp1, tempo_asp2, notee, Solo_se, minuto, ora, giorno, settimana, dato13, "
-        "stgiu, stsu, tgiu, tsu, modo_col, vacc, vspe, vpart, PROG1, PROG2, VOC, NOME_VOCALE, num_wizard, "
-        "opzione_wizard, selezione, SPEC_9, SPEC_10";
-    const int count = static_cast<int>(columns.count(',')) + 3;
-    QString marks;
-    for (int i = 1; i <= count; ++i) marks += (i > 1 ? ", ?" : "?") + QString::number(i);
-    return "INSERT INTO associazioni (ID, PROG, " + columns + ") VALUES (" + marks + ")";
-  }();
-  return sql;
 }
 
 void buildProgrammingStrings() {
@@ -79,6 +64,20 @@ void buildProgrammingStrings() {
 }
 
 }  // namespace
+
+QString links::wholeLinkInsert() {
+  static const QString sql = [] {
+    QString columns = "ID";
+    QString marks = "?1";
+    int mark = 1;
+    for (const char* column : kWholeLinkColumns) {
+      columns += QString(", ") + column;
+      marks += ", ?" + QString::number(++mark);
+    }
+    return "INSERT INTO associazioni (" + columns + ") VALUES (" + marks + ")";
+  }();
+  return sql;
+}
 
 void MDIForm1::LEGGI_ASSOCIAZIONE() {
   ESITO_LETTURA_LINK.clear();
@@ -188,7 +187,7 @@ void MDIForm1::AGGIUNGI_LINK(QString& num_wiz, QString& azione_wiz) {
   const int64_t id = CN.Scalar("Select max(ID) From associazioni").toLongLong() + 1;
   QStringList bound{QString::number(id), "Pg"};
   bound += newRowValues(num_wiz, azione_wiz);
-  CN.Execute(insertStatement(), bound);
+  CN.Execute(links::wholeLinkInsert(), bound);
   MARCA_Pg(module);
   MARCA_ASS(module);
   transaction.commit();

@@ -80,4 +80,25 @@ inline QString NOMI_DOPPI;  // "SI" when names were typed twice
 // -1 while the editor sets its check boxes itself (their rules stay quiet).
 inline int CARICAMENTO_IN_CORSO = 0;
 
+// ---- links of one point ----
+// The links that command one user point (MDIForm1::LEGGI_CHI_LO_COMANDA) or
+// the receivers one command point drives (MDIForm1::LEGGI_I_COMANDATI):
+// cell (0, 0) holds the count n, rows 1 to n one link each; columns 0 to 8.
+// Every reader and writer names the row first and the column second through
+// cell() and set(), so all of them reach the same cell.
+class ElencoCollegati {
+ public:
+  // Empties the list and gives it rows 0 to lastRow, columns 0 to lastColumn.
+  void ReDim(int64_t lastRow, int64_t lastColumn) { cells_.ReDim({lastRow, lastColumn}); }
+  // Cell (row, column); "" outside the list.
+  QString cell(int64_t row, int64_t column) const { return cells_(row, column); }
+  void set(int64_t row, int64_t column, const QString& value) { cells_.set(value, row, column); }
+  int64_t lastRow() const { return cells_.UBound(0); }
+  int64_t lastColumn() const { return cells_.UBound(1); }
+
+ private:
+  TextArray<2> cells_;
+};
+inline ElencoCollegati ELENCO_COLLEGATI;
+
 }  // namespace VARIABILI

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "shared/text_array.h"
+
 namespace VARIABILI {
 
 // ---- current link record ----
@@ -91,5 +93,22 @@ inline int64_t NUM_RIGHE_ELENCO = 0;
 // Type code of the module being handled; the programming-string builders
 // leave the receiver's type here.
 inline QString TIPO_MODULO;
+
+// ---- link descriptions by ID, wizard, clone and merge link access ----
+// Description of the link found by MDIForm1::CERCA_LINK_PER_ID, lines ended
+// by CR LF; left as it was when no link has the ID.
+inline QString DESCRIZIONE_LINK;
+// Kind of the command source of a link (MDIForm1::INFO_PER_SERVICE).
+inline QString DESCRIZIONE_SORGENTE;
+// Output number of the link found by MDIForm1::CERCA_MESS; 0 when none.
+inline int64_t OUT_RX_TROVATO = 0;
+// One link of the project being merged, elements 1 to 39 in the column
+// order of links::kWholeLinkColumns (PROG first); elements 0 and 40 unused.
+inline TextArray<1> LINK_DA_UNIRE({40});
+// Links copied for zone cloning, (column, row): (0, 0) the number of links
+// k; for row r from 1 to k, (0, r) the link's ID and (1, r) to (39, r) its
+// columns in the order of links::kWholeLinkColumns. It holds at least rows
+// 0 to 1000 and more when more links are copied; readers go by (0, 0).
+inline TextArray<2> ELENCO_LINK_MODULO({50, 1000});
 
 }  // namespace VARIABILI

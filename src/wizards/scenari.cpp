@@ -11,5 +11,11 @@ SCENARI::SCENARI() : PlaceholderForm("SCENARI", [] { return VARIABILI::INTESTAZI
   build(this, {
       list(List1, "List1", 0, 0, 0, 0).hidden(),
       textBox(Text3, "Text3", 0, 0, 0, 0).hidden(),
+      // Templates of the output rows.
+      checkBox(Check2, 0, 0, 0, 0, 0).hidden(),
+      checkBox(Check3, 0, 0, 0, 0, 0).hidden(),
+      textBox(Text4, 0, 0, 0, 0, 0).hidden(),
+      textBox(Text5, 0, 0, 0, 0, 0).hidden(),
+      textBox(Text6, 0, 0, 0, 0, 0).hidden(),
   });
 }

@@ -14,19 +14,11 @@
 using namespace VARIABILI;
 using fixtures::insertLink;
 using fixtures::insertRow;
+using fixtures::namePoint;
 
 namespace {
 
 MDIForm1& main() { return fixtures::mainWindow(); }
-
-void namePoint(const QString& module, int point, const QString& name, const QString& wizard = QString()) {
-  static int id = 0;
-  insertRow("nick", {{"ID", QString::number(++id)},
-                     {"codice", module},
-                     {"campo", QString::number(point)},
-                     {"nick", name},
-                     {"num_wizard", wizard}});
-}
 
 // The list's entries as "text#ID".
 QStringList listEntries() {

@@ -1,0 +1,32 @@
+#pragma once
+// The names that link lists and descriptions show: a point of a module and
+// a module. Both look up on the main window's second recordset, so they may
+// run inside a walk of the first.
+
+#include <QString>
+#include <cstdint>
+
+#include "shared/variabili_records.h"
+#include "shell/mdiform1.h"
+
+namespace links {
+
+// Name of point `point` of the module of a link identifier ("" when the
+// module has no such point); also leaves the point row's ID in
+// ID_NICK_TROVATO.
+inline QString pointName(MDIForm1& m, const QString& identifier, int64_t point) {
+  QString camp = QString::number(point);
+  m.LEGGI_NICK(identifier, camp);
+  return VARIABILI::NICK_TROVATO;
+}
+
+// Name of the module of a link identifier; "" for a module without its row
+// (the lookup alone would keep the name found before).
+inline QString moduleName(MDIForm1& m, const QString& identifier) {
+  VARIABILI::NICK_TROVATO.clear();
+  QString code = identifier;
+  m.LEGGI_NOME_MODULO(code);
+  return VARIABILI::NICK_TROVATO;
+}
+
+}  // namespace links
