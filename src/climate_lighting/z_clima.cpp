@@ -10,5 +10,7 @@ Z_CLIMA::Z_CLIMA() : PlaceholderForm("Z_CLIMA", [] { return QStringLiteral("Util
   build(this, {
       combo(Combo_COMANDI, "Combo_COMANDI", 0, 0, 0, 0).hidden(),
       combo(Combo_PID, "Combo_PID", 0, 0, 0, 0).hidden(),
+      combo(Combo_impostatori, "Combo_impostatori", 0, 0, 0, 0).hidden(),
+      combo(Combo_misuratori, "Combo_misuratori", 0, 0, 0, 0).hidden(),
   });
 }

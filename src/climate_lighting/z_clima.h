@@ -15,4 +15,8 @@ class Z_CLIMA : public PlaceholderForm {
   QComboBox* Combo_COMANDI = nullptr;
   // PID functions; row r of ELENCO_PID belongs to item r.
   QComboBox* Combo_PID = nullptr;
+  // Set-point sources and measuring sources of a PID channel; item data:
+  // the `ID` of the point's nick row (src/links/analogue_sources.cpp).
+  QComboBox* Combo_impostatori = nullptr;
+  QComboBox* Combo_misuratori = nullptr;
 };

@@ -1,5 +1,8 @@
 #include "link_editor/form9.h"
 
+#include <QPainter>
+#include <vector>
+
 #include "platform/layout.h"
 #include "shared/variabili_liste.h"
 #include "shared/variabili_progetto.h"
@@ -11,6 +14,18 @@ QString caption() {
   using namespace VARIABILI;
   return "WINDOW 4  " + QStringLiteral("Project  ") + NOME_PROGETTO + "    moduli presenti  " +
          QString::number(NUM_MODULI);
+}
+
+// A lamp of the flash panel: a round light of the given colour.
+QPixmap lamp(const QColor& colour) {
+  QPixmap pm(20, 20);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(colour);
+  p.setPen(Qt::black);
+  p.drawEllipse(2, 2, 16, 16);
+  return pm;
 }
 }  // namespace
 
@@ -36,6 +51,17 @@ Form9::Form9() : PlaceholderForm("Form9", caption) {
   build(this, {
       list(LISTA_COMANDATI, "LISTA_COMANDATI", 0, 0, 0, 0).hidden(),
   });
+
+  // Analogue sources and the flash panel, hidden as well.
+  build(this, {
+      combo(Combo2, "Combo2", 0, 0, 0, 0).hidden(),
+      shape(Shape1, "Shape1", 0, 0, 9756, 0).hidden(),
+      picture(ImageALTO, "ImageALTO", 0, 0, 0, 0).picture(lamp(QColor(255, 220, 0))).hidden(),
+      picture(ImageBASSO, "ImageBASSO", 0, 0, 0, 0).picture(lamp(QColor(60, 60, 60))).hidden(),
+  });
+  std::vector<Row> lamps;
+  for (int i = 0; i < 32; ++i) lamps.push_back(picture(Image6, i, 0, 0, 0, 0).hidden());
+  build(this, lamps);
   List1->setSelectionMode(QAbstractItemView::MultiSelection);
   List2->setSelectionMode(QAbstractItemView::MultiSelection);
 }

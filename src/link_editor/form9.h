@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "platform/control_array.h"
+#include "platform/controls.h"
 #include "shell/placeholder.h"
 
 class Form9 : public PlaceholderForm {
@@ -47,6 +49,19 @@ class Form9 : public PlaceholderForm {
   // What the chosen command point drives: one entry per link, the link ID
   // (qint64) as item data in Qt::UserRole.
   QListWidget* LISTA_COMANDATI = nullptr;
+
+  // ---- analogue source of a comparator link (src/links/analogue_sources.cpp) ----
+  // Item data: the `ID` of the point's nick row.
+  QComboBox* Combo2 = nullptr;
+
+  // ---- flash panel (src/links/blink_view.cpp) ----
+  // The lamps of the blink cycle, step n = Image6(n), 0 to 31; each shows
+  // the picture of ImageALTO (a lit step) or ImageBASSO (a dark step).
+  ControlArray<Image> Image6{"Image6"};
+  Image* ImageALTO = nullptr;
+  Image* ImageBASSO = nullptr;
+  // The bar behind the lamps; its width follows the number of steps.
+  Shape* Shape1 = nullptr;
 
   // Refills the editor's lists; it comes with the link editor.
   void CARICA_COMBO() {}

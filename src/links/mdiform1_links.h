@@ -138,3 +138,28 @@
   // OUT_RX_TROVATO = the output of link ID_UNIVOCO; 0 and ESITO_RICERCA_LINK
   // "NUOVO" when there is none.
   void CERCA_MESS(int64_t ID_UNIVOCO);
+
+  // ---- analogue sources, climate link readers ----
+  // (src/links/analogue_sources.cpp, climate_links.cpp; the flash panel's
+  // lamps are FUNZIONI_COMUNI procedures in src/links/blink_view.h.) A
+  // database error reaches the caller.
+  //
+  // The points that can give an analogue value to a link, each with the ID
+  // of its nick row as item data: into Form9.Combo2 (the chosen command
+  // point ID_COMANDO_SCELTO left out), into Z_CLIMA.Combo_impostatori and
+  // Combo_misuratori (gateway channels, with "     IN USO" when a link uses
+  // them, in the set-point list only) and into DMX.Combo_ANALOGICI.
+  void ELENCO_ANALOGICI();
+  void ELENCO_ANALOGICI_PER_PID();
+  void ELENCO_ANALOGICI_PER_DMX();
+  // NUM_PUNTI_MODULO = the point rows of the radio transceiver modules
+  // (unchanged when there are none).
+  void LEGGI_TIPO_radio();
+  // The links of a PID channel into COLLEGAMENTI_PID (links from COD_COM),
+  // COLLEGAMENTI_PID2 and COLLEGAMENTI_PID3 (links into COD_COM): (0,0) the
+  // row count, one link per row from 1, each with the name and ID of the
+  // point at the other end. ESITO_LETTURA_LINK "NUOVO" (nothing written)
+  // or "ESISTE_GIA". The tables grow for channels with many links.
+  void LEGGI_COLLEGAMENTI_PID(const QString& COD_COM);
+  void LEGGI_COLLEGAMENTI_PID2(const QString& COD_COM);
+  void LEGGI_COLLEGAMENTI_PID3(const QString& COD_COM);

@@ -58,6 +58,13 @@ inline TextArray<2> ELENCO_PID({500, 7});
 // Outputs a PID may drive: (row, column), (0,0) the count, rows from 1.
 // Columns: 0 ID, 1 nick, 2 numero_filo, 3 tipologia, 4 Ris, 6 codice.
 inline TextArray<2> ELENCO_USCITE_PID({5000, 7});
+// The links of one PID channel that the climate window shows and edits:
+// (row, field), (0,0) the number of link rows, one link per row from 1 (see
+// MDIForm1::LEGGI_COLLEGAMENTI_PID). The window re-dimensions each to
+// (12, 30) before reading it; a channel with more links grows it.
+inline TextArray<2> COLLEGAMENTI_PID({12, 30});
+inline TextArray<2> COLLEGAMENTI_PID2({12, 30});
+inline TextArray<2> COLLEGAMENTI_PID3({12, 30});
 
 // ---- module type lookups ----
 // (column, row): (0,0) "TROVATO" or "", (1,0) the type; rows from 1:

@@ -80,6 +80,9 @@ inline QString MODO_DEL_LINK;       // `modo_` of the link looked up by ID
 inline QString NUMERO_WIZARD;       // wizard number of the link read ("0": none)
 inline QString TIPO_UTILIZZATORE;   // kind of the chosen user point ("RGB" matters here)
 inline QString COLLEGATO;           // "SI" when a presence test found a link
+// `ID` (as text) of the command point chosen in the link editor; never
+// offered as its own analogue source.
+inline QString ID_COMANDO_SCELTO;
 // Links that drive one user point, row 0 column 0 the count; see
 // MDIForm1::LEGGI_ASSOCIATI_A_UTILIZZATORE.
 inline std::vector<std::vector<QString>> ASSOCIATI_A_UTILIZZATORE;

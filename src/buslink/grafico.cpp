@@ -1,0 +1,111 @@
+// The received-byte graph's behaviour: loading (dots, line segments, graph
+// mode on), plotting a byte, pause, drawing the stored samples, and graph
+// mode off when the window closes.
+#include "buslink/grafico.h"
+
+#include <algorithm>
+
+#include "buslink/bus_hooks.h"
+#include "platform/values.h"
+#include "shared/variabili_bus.h"
+
+using namespace VARIABILI;
+
+namespace {
+
+constexpr int kPunti = 512;      // dots of a sweep
+constexpr int kSegmenti = 1000;  // segments of the line
+constexpr double kPassoPunto = 30;
+constexpr double kAltezzaPunto = 23;  // twips per unit of a dot's value
+constexpr double kAltezzaLinea = 20;  // twips per unit of the line's value
+constexpr double kMezzo = 3000;       // the middle reference line
+
+void setLine(Line* l, double x1, double y1, double x2, double y2) {
+  l->X1 = x1;
+  l->Y1 = y1;
+  l->X2 = x2;
+  l->Y2 = y2;
+  l->show();
+  l->update();
+}
+
+}  // namespace
+
+void GRAFICO::Form_Load() {
+  setCaption(QStringLiteral("Form11"));
+  colors::setBackColor(this, 0xE0E0E0);
+  Shape1.unloadAbove(0);
+  for (int i = 1; i <= kPunti; ++i) {
+    Shape* dot = Shape1.Load(i);
+    twips::setTop(dot, kZero);
+    twips::setLeft(dot, i * 60 - 300);
+    dot->show();
+  }
+  // The segments stay hidden until "DISEGNA" places them: unplaced, they
+  // would only lie on the template's point.
+  Line5.unloadAbove(0);
+  for (int i = 1; i <= kSegmenti; ++i) Line5.Load(i);
+  CAMPIONI_GRAFICO.assign(CAMPIONI_GRAFICO.size(), QString());
+  MODO_GRAFICO = "SI";
+  bus_hooks::GRAFICO_GRAFICO_SERIALE = [this](int b) { GRAFICO_SERIALE(b); };
+  bus_hooks::GRAFICO_Label1_Caption = [this](const QString& text) {
+    Label1->setText(text);
+    Label1->repaint();
+  };
+}
+
+// Closing the graph gives the serial port back to the frame scanner: in
+// graph mode no frame and no acknowledgment would be recognised, and every
+// later bus action over the serial port would fail.
+void GRAFICO::Form_Unload(int&) {
+  MODO_GRAFICO.clear();
+  bus_hooks::GRAFICO_GRAFICO_SERIALE = nullptr;
+  bus_hooks::GRAFICO_Label1_Caption = nullptr;
+}
+
+void GRAFICO::GRAFICO_SERIALE(int value) {
+  if (Command1->text() == "1") return;  // paused
+  Label2->setText(QString::number(value));
+  if (++punti_ > kPunti) {
+    // A new sweep: the plot and the extremes start again.
+    punti_ = 0;
+    for (int i = 0; i <= kPunti; ++i) Shape1[i]->hide();
+    massimo_ = 0;
+    minimo_ = 255;
+  }
+  Shape* dot = Shape1[punti_];
+  twips::setTop(dot, kZero - value * kAltezzaPunto);
+  twips::setLeft(dot, punti_ * kPassoPunto - 300);
+  dot->show();
+  massimo_ = std::max(massimo_, value);
+  minimo_ = std::min(minimo_, value);
+  Label5->setText(QString::number(massimo_));
+  Label6->setText(QString::number(minimo_));
+  Label7->setText(QString::number(massimo_ - minimo_));
+}
+
+void GRAFICO::BOOO(int value) {
+  if (++CONTATORE_GRAFICO > 500) CONTATORE_GRAFICO = 0;
+  setLine(Line5[value], value * 20, kMezzo, value * 20 + 20, 2750);
+}
+
+// "RESET": pauses plotting, or resumes it. The extremes shown are reset; the
+// running ones are kept and show again with the next byte.
+void GRAFICO::Command1_Click() {
+  Label5->setText(QStringLiteral("0"));
+  Label6->setText(QStringLiteral("127"));
+  Command1->setText(Command1->text() == "1" ? QString() : QStringLiteral("1"));
+}
+
+// "DISEGNA": joins the stored samples 1 to 512 in order, starting from the
+// middle line; a sample not stored yet counts as 0.
+void GRAFICO::Command3_Click() {
+  double y = kMezzo;
+  for (int i = 1; i <= kPunti; ++i) {
+    const double fine = kZero - kAltezzaLinea * values::Val(CAMPIONI_GRAFICO[static_cast<size_t>(i)]);
+    setLine(Line5[i], i * 60, y, i * 60 + 60, fine);
+    y = fine;
+  }
+}
+
+void GRAFICO::Command4_Click() { GRAFICO_SERIALE(0); }
