@@ -15,6 +15,7 @@
 
 class QLineEdit;
 
+#include "platform/controls.h"
 #include "platform/database.h"
 #include "platform/form.h"
 
