@@ -34,6 +34,7 @@ class MDIForm1 : public Form {
 #include "links/mdiform1_links.h"
 #include "buslink/mdiform1_bus.h"
 #include "voice/mdiform1_voice.h"
+#include "exchange/mdiform1_exchange.h"
 #undef KORVO_MDIFORM1_PARTS
 
  protected:
