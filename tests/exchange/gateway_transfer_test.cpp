@@ -56,6 +56,11 @@ class GatewayTransfer : public ::testing::Test {
   void writeFileToSend(const QByteArray& bytes) {
     fixtures::writeFile(paths::local(kProjects + "MIOFILE.TXT"), bytes);
   }
+  // A file of `size` bytes that takes no room on disk.
+  bool writeSparseFileToSend(qint64 size) {
+    QFile file(paths::local(kProjects + "MIOFILE.TXT"));
+    return file.open(QIODevice::WriteOnly) && file.resize(size);
+  }
   QByteArrayList messagesAfter(int count, int ms = 3000) {
     waits::serveEventsUntil([&] { return gateway.messages().size() >= count; }, ms);
     return gateway.messages();
@@ -81,10 +86,7 @@ TEST_F(GatewayTransfer, FileSendIsTheHeaderThenTheBytesOneSecondLater) {
 TEST_F(GatewayTransfer, FileTooLongForTheHeaderIsRefusedAndNothingIsSent) {
   // 16,777,216 bytes: one more than six hexadecimal digits can announce (a
   // sparse file, nothing is written to disk).
-  QFile big(paths::local(kProjects + "MIOFILE.TXT"));
-  ASSERT_TRUE(big.open(QIODevice::WriteOnly));
-  ASSERT_TRUE(big.resize(16777216));
-  big.close();
+  ASSERT_TRUE(writeSparseFileToSend(16777216));
   EXPECT_FALSE(main.INVIA_DB());
   waits::serveEventsFor(200);
   EXPECT_EQ(gateway.connections(), 0);
@@ -95,10 +97,7 @@ TEST_F(GatewayTransfer, FileTooLongForTheHeaderIsRefusedAndNothingIsSent) {
 }
 
 TEST_F(GatewayTransfer, FileOfTheLargestLengthIsAnnounced) {
-  QFile big(paths::local(kProjects + "MIOFILE.TXT"));
-  ASSERT_TRUE(big.open(QIODevice::WriteOnly));
-  ASSERT_TRUE(big.resize(16777215));
-  big.close();
+  ASSERT_TRUE(writeSparseFileToSend(16777215));
   ASSERT_TRUE(main.INVIA_DB());
   ASSERT_FALSE(messagesAfter(1).isEmpty());
   EXPECT_EQ(gateway.messages().first(), "[0101XFFFFFFFFFFFF00");
