@@ -38,7 +38,7 @@ const char* const kPageCaptions[] = {"", "SALVA", "ELIMINA MODULO", "SOSTITUISCI
 MODULI::MODULI() : Form("MODULI") {
   setWidth(22900);
   setHeight(12000);
-  const QPixmap plain = buttonFace(QColor(0xD8, 0xD8, 0xD8));
+  const QPixmap plain = buttonFace(QColor(0x3A, 0x4A, 0x66));
   const QPixmap blue = buttonFace(QColor(0x34, 0xC7, 0xF8));
   using namespace layout;
   build(this, {

@@ -102,7 +102,7 @@ void MODULI::DISPONI_PULSANTI_PAGINA() {
   if (MODULO_MODO4 == "BLOCCATO") Image1[6]->hide();
   double top = 120;
   for (int i = 1; i <= 8; ++i) {
-    if (Image1[i]->isVisibleTo(this)) {
+    if (!Image1[i]->isHidden()) {
       twips::setTop(Image1[i], top);
       twips::setTop(BOTTONE[i], top);
       twips::setTop(Label2[i], top + 210);

@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "buslink/funzioni_calcolo.h"
-#include "buslink/seriale.h"
 #include "module_editor/editor_lifecycle.h"
 #include "module_editor/grafica.h"
 #include "module_editor/moduli.h"
+#include "module_editor/output_commands.h"
 #include "module_editor/signed_offset.h"
 #include "module_editor/variabili_moduli.h"
 #include "platform/dialogs.h"
@@ -36,8 +36,6 @@ constexpr int kOffsetLimit = 120;
 // Modules at bus addresses below this one are always named before a save.
 constexpr int kFirstFreeAddress = 80;
 
-const QString kCrLf = QStringLiteral("\r\n");
-const QString kTestTitle = QStringLiteral("           Z e n t r a ");
 
 bool isNew() { return STATO_MODULO == "NUOVO_MODULO"; }
 
@@ -306,12 +304,7 @@ void MODULI::Command1_Click(int) {
 }
 
 void MODULI::Slider4_Scroll() {
-  if (PORTA_PROGRAMMATORE == 0) {
-    if (dialogs::MsgBox(MSG[38] + kCrLf + kCrLf + MSG[311], dialogs::vbYesNo + dialogs::vbQuestion, kTestTitle) ==
-        dialogs::vbYes)
-      Forms::get<SERIALE>().Show(Form::vbModal);
-    if (PORTA_PROGRAMMATORE == 0) return;
-  }
+  if (!output_test::programmerConnected()) return;
   QString channel = QString::number(USCITA_IN_PROVA);
   FUNZIONI_COMUNI::INVIA_LIVELLO(std::abs(Slider4->value()), channel);
 }

@@ -11,6 +11,7 @@
 #include "buslink/transport.h"
 #include "link_editor/form9.h"
 #include "module_editor/moduli.h"
+#include "module_editor/output_commands.h"
 #include "module_editor/variabili_moduli.h"
 #include "platform/dialogs.h"
 #include "platform/values.h"
@@ -39,11 +40,7 @@ QString addr4(const QString& code) { return code.left(4); }
 // the editor has it) turns back to the colour of a point not under test
 // and the caller sends nothing.
 bool connectedForTest(ControlArray<QLineEdit> MODULI::*fields, int n) {
-  if (PORTA_PROGRAMMATORE != 0) return true;
-  if (dialogs::MsgBox(MSG[38] + kCrLf + kCrLf + MSG[311], dialogs::vbYesNo + dialogs::vbQuestion, kTitle) ==
-      dialogs::vbYes)
-    Forms::get<SERIALE>().Show(Form::vbModal);
-  if (PORTA_PROGRAMMATORE != 0) return true;
+  if (output_test::programmerConnected()) return true;
   if (Forms::isLoaded<MODULI>()) {
     const ControlArray<QLineEdit>& array = Forms::get<MODULI>().*fields;
     if (array.exists(n)) colors::setBackColor(array[n], kNotUnderTest);
@@ -71,6 +68,18 @@ bool newGenerationDimmer(const QString& type) {
 }
 
 }  // namespace
+
+namespace output_test {
+
+bool programmerConnected() {
+  if (PORTA_PROGRAMMATORE != 0) return true;
+  if (dialogs::MsgBox(MSG[38] + kCrLf + kCrLf + MSG[311], dialogs::vbYesNo + dialogs::vbQuestion, kTitle) ==
+      dialogs::vbYes)
+    Forms::get<SERIALE>().Show(Form::vbModal);
+  return PORTA_PROGRAMMATORE != 0;
+}
+
+}  // namespace output_test
 
 namespace FUNZIONI_COMUNI {
 

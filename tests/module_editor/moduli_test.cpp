@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-#include <QTimer>
 
 #include "buslink/funzioni_calcolo.h"
 #include "buslink/port_table.h"
@@ -74,6 +73,7 @@ TEST_F(ModuleEditor, OpeningShowsTheModuleAndItsCode) {
   EXPECT_EQ(m.Label22->text(), MSG[62]);
   // Only save and exit are offered before the type shows its pages.
   EXPECT_TRUE(m.Image1[1]->isVisible() && m.Image1[9]->isVisible());
+  EXPECT_TRUE(m.BOTTONE[1]->isVisible() && m.Label2[1]->isVisible());
   EXPECT_FALSE(m.Image1[4]->isVisible());
   EXPECT_EQ(m.Label2[1]->text(), MSG[54]);
   EXPECT_TRUE(m.Frame1->isVisible() && m.Frame2->isVisible() && m.Frame_bottoni->isVisible());
@@ -150,18 +150,11 @@ TEST_F(ModuleEditor, OutputsLeftOnByATestAreSwitchedOffBeforeClosing) {
   m.Text24->setText("Luci");
   colors::setBackColor(m.Text1[2], 0xFF);
   colors::setBackColor(m.Text1[3], 0xFF);
-  // When each frame reached the programmer, measured while the save waits.
+  // The editor waits 100 ms after each switch-off frame.
   QElapsedTimer clock;
-  std::vector<qint64> arrivals;
-  QTimer watch;
-  watch.setInterval(2);
-  QObject::connect(&watch, &QTimer::timeout, [&] {
-    const auto frames = size_t(fake.ptyReceived().count('\0'));
-    if (frames > arrivals.size()) arrivals.push_back(clock.elapsed());
-  });
   clock.start();
-  watch.start();
   save(m);
+  const qint64 saveTook = clock.elapsed();
   const bool closedAfterTheFrames = !Forms::isLoaded<MODULI>();
   ASSERT_TRUE(fake.waitPtyBytes(32));
   waits::serveEventsFor(50);
@@ -173,8 +166,7 @@ TEST_F(ModuleEditor, OutputsLeftOnByATestAreSwitchedOffBeforeClosing) {
   FUNZIONI_CALCOLO::CALCOLA_CHECKSUM();
   expected += STRINGA_DA_INVIARE.toLatin1();
   EXPECT_EQ(fake.ptyReceived(), expected);
-  ASSERT_EQ(arrivals.size(), 2u);
-  EXPECT_GE(arrivals[1] - arrivals[0], 90);
+  EXPECT_GE(saveTook, 200);
 }
 
 TEST_F(ModuleEditor, ARefusedTypeWarnsOnceAndClosesWithoutLoadingTheModule) {
