@@ -191,22 +191,22 @@ TEST_F(MainPage, LinkEditorAndBackToStartReplaceThePage) {
 }
 
 TEST_F(MainPage, TypedCodesAreCheckedBeforeAnEditorOpens) {
-  addModule("002001");   // an input module
+  addModule("002011");   // a relay module
   addModule("00404A");   // kept out of the radio case below by its own project
   struct Case {
     int message;           // 0: none
     const char* editor;    // "" none
     const char* code;      // CODICE_MODULO when an editor opens
   };
-  const QString check = FUNZIONI_CALCOLO::CODICE_CONTROLLO_MODULO("005101");
+  const QString check = FUNZIONI_CALCOLO::CODICE_CONTROLLO_MODULO("005111");
   const QString wrong = check == "00" ? "11" : "00";
   const std::vector<std::pair<QString, Case>> cases = {
       {"001301", {538, "", ""}},                         // reserved address
-      {"005101" + wrong, {50, "", ""}},                  // wrong check characters
-      {"005101" + check, {0, "MODULI", "005101"}},       // right check characters
+      {"005111" + wrong, {50, "", ""}},                  // wrong check characters
+      {"005111" + check, {0, "MODULI", "005111"}},       // right check characters
       {"002002", {51, "", ""}},                          // address used by another type
-      {"002001", {0, "MODULI", "002001"}},               // the same module again
-      {"0020", {0, "MODULI", "002001"}},                 // an address alone opens its module
+      {"002011", {0, "MODULI", "002011"}},               // the same module again
+      {"0020", {0, "MODULI", "002011"}},                 // an address alone opens its module
       {"00301E", {0, "Form11", "00301E"}},               // message module
       {"00307C", {0, "Form11", "00307C"}},               // 7C typed: message editor
       {"00304E", {0, "DALI", "00304E"}},                 // DALI
@@ -242,7 +242,7 @@ TEST_F(MainPage, TypedCodesAreCheckedBeforeAnEditorOpens) {
 TEST_F(MainPage, TechnicianModeTakesAnyCheckCharactersButNotFewer) {
   MODO_SERVICE = "SI";
   Form3& f = page();
-  QTest::keyClicks(f.Text3, "0051010");
+  QTest::keyClicks(f.Text3, "0051110");
   waits::serveEventsFor(300);
   EXPECT_FALSE(Forms::find("MODULI"));
   QTest::keyClicks(f.Text3, "0");
@@ -268,7 +268,8 @@ TEST_F(MainPage, RadioDevicesOpenTheirEditorWhenTheProjectHasAReceiver) {
   for (const QString receiver : {"12", "4A"}) {
     fixtures::newProject("Radio" + receiver);
     addModule("0020" + receiver);
-    for (const QString device : {"33", "34", "35"}) {
+    // Type 33 has no editor of its own: the module editor refuses it.
+    for (const QString device : {"34", "35"}) {
       SCOPED_TRACE((receiver + " " + device).toStdString());
       dialogs::clearShown();
       const QString code = "0030" + device;
