@@ -304,14 +304,13 @@ TEST_F(MainPage, PastedTextThatIsNotACodeOpensNothing) {
   EXPECT_TRUE(dialogs::shown().empty());
 }
 
-TEST_F(MainPage, OpenFromScanWaitsForTheEditorAndReportsAnUnsupportedType) {
+TEST_F(MainPage, OpenFromScanWaitsForTheEditorAndReportsAnUnsupportedTypeOnce) {
   Form3& f = page();
+  // 7C from the scan opens the module editor; the call returns when it closes.
   CODICE_MODULO = "00307C";
   TIPO_MODULO_SCELTO = "7C";
-  // The editor warns about its type and is closed a moment later.
   QString editor;
   QTimer::singleShot(100, [&] {
-    AVVISO_TIPO_MOSTRATO = -1;
     for (const char* name : {"MODULI", "Form11"})
       if (Form* w = Forms::find(name)) {
         editor = name;
@@ -320,7 +319,16 @@ TEST_F(MainPage, OpenFromScanWaitsForTheEditorAndReportsAnUnsupportedType) {
   });
   f.APRI_FORM();
   EXPECT_EQ(EDITOR_MODULO_APERTO, 0);
-  EXPECT_EQ(editor, "MODULI");  // 7C from the scan: the module editor
+  EXPECT_EQ(editor, "MODULI");
+  EXPECT_TRUE(messages().isEmpty());
+
+  // A type the editor does not support: the editor warns once and closes
+  // itself; the page adds no second warning.
+  CODICE_MODULO = "003101";
+  TIPO_MODULO_SCELTO = "01";
+  Forms::get<Form3>().APRI_FORM();
+  EXPECT_EQ(EDITOR_MODULO_APERTO, 0);
+  EXPECT_FALSE(Forms::find("MODULI"));
   EXPECT_EQ(messages(), QStringList{MSG[53] + " | ATTENZIONE"});
 }
 
