@@ -1,24 +1,36 @@
 // Building the link editor's command-point and user-point lists of a
-// 250-module project (20 points each: 8 inputs, 8 relays, 4 dimmers; about
-// 5,000 points) against a plain SQLite select of the same rows into
-// QStrings. Prints the median time per point of each and their ratio.
+// 250-module project of 5,000 points, each beside the least work that gives
+// the same list.
+//
+// The project is what an installer has after planning: relay, dimmer, RGB,
+// input, keypad, card-reader, message and MODBUS modules with their settings
+// stored (so each module offers its presence event), a few deleted modules,
+// links of which some report state changes, logic groups and the gateway
+// channels that project opening adds. It lives on tmpfs (/dev/shm when
+// there is one), so the disk is not measured.
+//
+// The baseline of each list is one plain prepared SQLite select of the point
+// rows the list draws from (only the columns it shows), read into QStrings,
+// plus emptying and filling a combo box with exactly the items the real list
+// shows (texts and item data taken from one real build).
+//
+// At the end it prints the median time of each and the ratio list / baseline.
 
 #include "bench_support.h"
 #include <sqlite3.h>
 
-#include <QApplication>
-#include <QTemporaryDir>
+#include <QComboBox>
+#include <QDir>
+#include <QWidget>
 #include <cstdio>
-#include <map>
-#include <string>
+#include <memory>
+#include <vector>
 
 #include "fixtures/point_list_fixture.h"
 #include "link_editor/form9.h"
+#include "platform/controls.h"
 #include "platform/database.h"
-#include "platform/dialogs.h"
-#include "platform/paths.h"
-#include "platform/single_instance.h"
-#include "platform/speech.h"
+#include "shared/lingue.h"
 #include "shared/variabili_elenchi.h"
 #include "shell/mdiform1.h"
 
@@ -26,34 +38,191 @@ namespace {
 
 constexpr int kModules = 250;
 constexpr int kPoints = 20;
-QString g_file;
+
+// ---- the project ----
+
+const char* const kRooms[] = {"Cucina", "Sala", "Camera", "Bagno", "Ingresso", "Studio", "Garage", "Giardino"};
+
+// A point's name: kind word, room and module, so that name order mixes
+// modules; every 23rd point is unnamed and some names have an apostrophe.
+QString nameOf(const char* word, int module, int campo) {
+  if ((module * kPoints + campo) % 23 == 0) return QString();
+  const char* room = kRooms[(module * 7 + campo) % 8];
+  if (campo % 9 == 0) return QString("%1 dell'%2 %3").arg(word, room).arg(module);
+  return QString("%1 %2 %3-%4").arg(word, room).arg(module).arg(campo);
+}
+
+struct Point {
+  const char* tipologia;
+  const char* word;
+};
+
+// The point at `campo` (1 to 20) of a module of kind `kind` (0 to 9).
+Point pointOf(int kind, int campo) {
+  static const char* relays[] = {"RELE", "RELEV", "RELEF", "RELEFn"};
+  static const char* lamps[] = {"SPIA", "INDICATORE", "B_LUCE", "LIMITE"};
+  static const char* regulators[] = {"LUMINOSITA", "MODULATORE", "REGOLATORE", "IR"};
+  switch (kind) {
+    case 0: case 1: case 2: case 3:  // relay module
+      if (campo <= 8) return {"INPUT", "Tasto"};
+      if (campo <= 16) return {relays[campo % 4], "Luce"};
+      return {lamps[campo - 17], "Spia"};
+    case 4:  // dimmer module with internal dimmers
+      if (campo <= 8) return {"INPUT", "Tasto"};
+      if (campo <= 16) return {"DIMMER_N", "Variatore"};
+      return {"I_VIRT", "Scenario"};
+    case 5:  // RGB and dimmer module
+      if (campo <= 8) return {"INPUT", "Tasto"};
+      if (campo <= 11) return {"RGB", "Colore"};
+      if (campo <= 16) return {"DIMMER", "Faro"};
+      return {regulators[campo - 17], "Regolazione"};
+    case 6:  // input module
+      if (campo <= 16) return {"INPUT", "Sensore"};
+      if (campo <= 18) return {"I_VIRT", "Scenario"};
+      return {"CALCOLO", "Calcolo"};
+    case 7:  // keypad
+      return {"INPUT", "Tastiera"};
+    case 8:  // message, SMS or DMX module: its messages
+      return {"MSG", "Messaggio"};
+    default:  // MODBUS module or card reader
+      return {"REG", "Registro"};
+  }
+}
+
+QString typeOf(int module) {
+  static const char* messages[] = {"1E", "2E", "3E", "04"};
+  static const char* types[] = {"12", "12", "12", "12", "65", "33", "01", "0C", "", ""};
+  if (module % 50 == 49) return "FF";
+  const int kind = module % 10;
+  if (kind == 8) return messages[(module / 10) % 4];
+  if (kind == 9) return (module / 10) % 2 ? "1A" : "7C";
+  return types[kind];
+}
+
+QString codeOf(int module) { return QString("%1").arg(module, 4, 16, QChar('0')).toUpper() + typeOf(module); }
+
+void addModule(int module) {
+  const QString code = codeOf(module);
+  const bool deleted = typeOf(module) == "FF";
+  fixtures::Values settings;
+  if (!deleted)
+    settings = {{"SET1", "  5D3"}, {"SET2", " 10EE"}, {"SET3", "  0A1"}, {"SET4", " 255FF"},
+                {"SET5", "  1C2"}, {"SET6", "  0B0"}, {"SET7", " 12D4"}, {"SET8", "  3E5"}, {"TIPO", typeOf(module)}};
+  fixtures::modulo(code, module % 40 == 18 ? QString("SLAVE") : QString("Modulo %1").arg(module), settings);
+  const char* letters = "PTIQnRAGbJWXNipKMU";
+  const int kind = module % 10;
+  for (int campo = 1; campo <= kPoints; ++campo) {
+    Point p = pointOf(kind, campo);
+    if (kind == 9 && typeOf(module) == "1A") p = {"INPUT", "Badge"};
+    const QString ing = QString(p.tipologia) == "INPUT" ? QString(letters[(module + campo) % 18]) : QString();
+    const int filo = campo <= 8 ? campo : campo - 8;
+    fixtures::punto({code, QString::number(campo), QString::number(filo), p.tipologia, ing,
+                     nameOf(p.word, module, campo), kind == 0 ? QString("N") : QString()});
+  }
+}
+
+// One link per output of the relay and dimmer modules, every other one an
+// event link; a logic group on every relay module of kind 0.
+void addLinksAndLogic() {
+  int64_t id = 0;
+  for (int module = 1; module <= kModules; ++module) {
+    const int kind = module % 10;
+    if (typeOf(module) == "FF" || kind > 5 || kind == 4) continue;
+    const QString code = codeOf(module);
+    for (int out = 1; out <= 8; ++out) {
+      const bool event = out % 2 == 0;
+      fixtures::insertRow("associazioni", {{"ID", QString::number(++id)},
+                                           {"identificativoRX", code + "/" + QString::number(out)},
+                                           {"identificativoTX", codeOf(module % 10 == 0 ? 7 : 6) + "/" + QString::number(out)},
+                                           {"modo_", event ? "000100000" : "000000000"},
+                                           {"modo_col", "255"},
+                                           {"vacc", "0"}});
+    }
+    if (kind == 0)
+      fixtures::insertRow("logiche_HW", {{"ID", QString::number(module)},
+                                         {"Codice", code},
+                                         {"NOME1", "Tutte " + QString::number(module)},
+                                         {"NOME2", "Zona " + QString::number(module)}});
+  }
+}
 
 void fillProject() {
   db::Transaction t(fixtures::connection());
-  const char* letters = "PTIQnRAG";
-  for (int m = 1; m <= kModules; ++m) {
-    const QString code = QString("%1").arg(m, 4, 16, QChar('0')).toUpper() + "12";
-    fixtures::modulo(code, QString("Modulo %1").arg(m));
-    for (int p = 1; p <= 8; ++p)
-      fixtures::punto({code, QString::number(p), QString::number(p), "INPUT", QString(letters[p - 1]),
-                       QString("Tasto %1 %2").arg(m).arg(p)});
-    for (int p = 9; p <= 16; ++p)
-      fixtures::punto({code, QString::number(p), QString::number(p - 8), "RELE", "", QString("Luce %1 %2").arg(m).arg(p)});
-    for (int p = 17; p <= 20; ++p)
-      fixtures::punto({code, QString::number(p), QString::number(p - 16), "DIMMER", "",
-                       QString("Faro %1 %2").arg(m).arg(p)});
-  }
+  for (int m = 1; m <= kModules; ++m) addModule(m);
+  addLinksAndLogic();
   t.commit();
+  fixtures::mainWindow().CONTROLLA_PRESENZA_QWG();
+}
+
+// ---- the baseline ----
+
+struct Item {
+  QString text;
+  qlonglong data;
+};
+
+std::vector<Item> itemsOf(const QComboBox* box) {
+  std::vector<Item> out;
+  for (int i = 0; i < box->count(); ++i) out.push_back({box->itemText(i), events::itemData(box, i)});
+  return out;
+}
+
+// A combo box of the same kind as the windows' own.
+QComboBox* baselineCombo() {
+  static QWidget window;
+  static QComboBox* box = makeControl<QComboBox>(&window, "Combo_BASE");
+  return box;
+}
+
+void plainSelect(const char* sql, int columns) {
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(fixtures::connection().handle(), sql, -1, &st, nullptr) != SQLITE_OK)
+    qFatal("baseline select: %s", sqlite3_errmsg(fixtures::connection().handle()));
+  QString last;
+  while (sqlite3_step(st) == SQLITE_ROW)
+    for (int c = 0; c < columns; ++c)
+      last = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)));
+  sqlite3_finalize(st);
+  benchmark::DoNotOptimize(last);
+}
+
+void fillCombo(const std::vector<Item>& items) {
+  QComboBox* box = baselineCombo();
+  events::clearItems(box);
+  for (const Item& i : items) events::addItem(box, i.text, i.data);
+}
+
+// The points each list draws from, with the columns it shows.
+const char* const kCommandRows =
+    "SELECT ID, nick, numero_filo, Ing, codice FROM nick WHERE nick <> '' AND tipologia IN "
+    "('INPUT', 'I_VIRT', 'DIMMER_N', 'CALCOLO', 'RELE', 'RELEV', 'RELEF', 'RELEFn', 'DIMMER', 'RGB') "
+    "ORDER BY nick";
+const char* const kUserRows =
+    "SELECT ID, nick, numero_filo, tipologia, Ris, codice FROM nick WHERE nick <> '' AND tipologia NOT IN "
+    "('INPUT', 'CALCOLO', 'MSG', 'QWG') ORDER BY nick";
+
+std::vector<Item> g_commandItems, g_userItems;
+
+// ---- the benchmarks ----
+
+void buildCommandList() {
+  MDIForm1& m = fixtures::mainWindow();
+  m.CARICA_PUNTI_TRASMITTENTI();
+  m.CARICA_PUNTI_TRASMITTENTI_ESTESI();
+  m.EVENTI_SPECIALI();
 }
 
 void BM_CommandPoints(benchmark::State& state) {
-  MDIForm1& m = fixtures::mainWindow();
-  for (auto _ : state) {
-    m.CARICA_PUNTI_TRASMITTENTI();
-    m.CARICA_PUNTI_TRASMITTENTI_ESTESI();
-    m.EVENTI_SPECIALI();
-  }
+  for (auto _ : state) buildCommandList();
   state.counters["items"] = Forms::get<Form9>().Combo_COMANDI->count();
+}
+
+void BM_CommandBaseline(benchmark::State& state) {
+  for (auto _ : state) {
+    plainSelect(kCommandRows, 5);
+    fillCombo(g_commandItems);
+  }
+  state.counters["items"] = baselineCombo()->count();
 }
 
 void BM_UserPoints(benchmark::State& state) {
@@ -62,45 +231,51 @@ void BM_UserPoints(benchmark::State& state) {
   state.counters["items"] = Forms::get<Form9>().Combo_UTILIZZATORI->count();
 }
 
-// The same rows read with one prepared select into QStrings.
-void BM_PlainSelect(benchmark::State& state) {
-  sqlite3* h = fixtures::connection().handle();
+void BM_UserBaseline(benchmark::State& state) {
   for (auto _ : state) {
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(h, "SELECT ID, nick, numero_filo, tipologia, Ing, codice FROM nick ORDER BY nick", -1, &st,
-                       nullptr);
-    QString last;
-    while (sqlite3_step(st) == SQLITE_ROW)
-      for (int c = 0; c < 6; ++c)
-        last = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)));
-    sqlite3_finalize(st);
-    benchmark::DoNotOptimize(last);
+    plainSelect(kUserRows, 6);
+    fillCombo(g_userItems);
   }
+  state.counters["items"] = baselineCombo()->count();
 }
 
 #define KORVO_BENCH(f) \
-  BENCHMARK(f)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true)
+  BENCHMARK(f)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(5)->ReportAggregatesOnly(true)
 KORVO_BENCH(BM_CommandPoints);
+KORVO_BENCH(BM_CommandBaseline);
 KORVO_BENCH(BM_UserPoints);
-KORVO_BENCH(BM_PlainSelect);
-
+KORVO_BENCH(BM_UserBaseline);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The temporary data root (and the project in it) on tmpfs.
+  if (QDir("/dev/shm").exists()) qputenv("TMPDIR", "/dev/shm");
   bench_support::Environment env(argc, argv);
-  g_file = fixtures::newProject("Banco");
-  if (g_file.isEmpty()) qFatal("cannot make the project");
+  std::printf("data root: %s\n", qPrintable(env.root()));
+  LINGUE::ITALIANO();
+  if (fixtures::newProject("Banco").isEmpty()) qFatal("cannot make the project");
   fillProject();
+  VARIABILI::LINK_EDITOR_APERTO = "SI";
+
+  buildCommandList();
+  g_commandItems = itemsOf(Forms::get<Form9>().Combo_COMANDI);
+  fixtures::mainWindow().CARICA_PUNTI_UTILIZZATORI();
+  g_userItems = itemsOf(Forms::get<Form9>().Combo_UTILIZZATORI);
 
   bench_support::Medians median = bench_support::runBenchmarks(argc, argv);
   fixtures::mainWindow().CHIUDI_DATABASE();
 
-  const double points = kModules * kPoints;
-  const double plain = median["BM_PlainSelect"];
-  std::printf("\nMedian time per point (%d points)\n", int(points));
-  for (const char* name : {"BM_CommandPoints", "BM_UserPoints", "BM_PlainSelect"})
-    std::printf("%-18s %8.3f ms total  %8.2f us/point  ratio to plain %.1f\n", name, median[name],
-                median[name] * 1000 / points, plain > 0 ? median[name] / plain : 0.0);
+  std::printf("\n%d points; median time of one build\n", kModules * kPoints);
+  const struct {
+    const char *list, *base;
+    size_t items;
+  } rows[] = {{"BM_CommandPoints", "BM_CommandBaseline", g_commandItems.size()},
+              {"BM_UserPoints", "BM_UserBaseline", g_userItems.size()}};
+  for (const auto& r : rows) {
+    const double list = median[r.list], base = median[r.base];
+    std::printf("%-18s %7.2f ms  %-20s %7.2f ms  ratio %.2f  (%zu items)\n", r.list, list, r.base, base,
+                base > 0 ? list / base : 0.0, r.items);
+  }
   return 0;
 }
