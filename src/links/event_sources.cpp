@@ -3,7 +3,10 @@
 // changes, the hardware logic groups of the modules and the one entry of
 // the gateway controllers.
 
+#include <QHash>
+
 #include "links/command_points.h"
+#include "links/list_fillers.h"
 #include "platform/values.h"
 #include "shared/variabili.h"
 #include "shared/variabili_elenchi.h"
@@ -11,39 +14,114 @@
 #include "shell/mdiform1.h"
 
 using namespace VARIABILI;
+using namespace Qt::StringLiterals;
 using namespace punti_comando;
 using values::Val;
 
 namespace {
 
-// Row of ELENCO_CHI_FA_EVENTI whose receiver is `identificativo`, or 0.
-int64_t rigaEvento(const QString& identificativo) {
-  for (int64_t j = 1; j <= NUM_RIGHE_ELENCO; ++j)
-    if (ELENCO_CHI_FA_EVENTI(j, 0) == identificativo) return j;
-  return 0;
-}
+// The outputs whose state changes other modules hear: the rows that
+// CERCA_CHI_FA_EVENTI leaves in ELENCO_CHI_FA_EVENTI, found by receiver
+// through a hash (a relay list of thousands would otherwise walk every row
+// for every relay). Read on first need, once per build.
+class UsciteConEventi {
+ public:
+  explicit UsciteConEventi(MDIForm1& m) : m_(m) {}
+  // Row of the first event link whose receiver is `identificativo`, or 0.
+  int64_t riga(const QString& identificativo) {
+    if (!letto_) leggi();
+    return righe_.value(identificativo, 0);
+  }
+
+ private:
+  void leggi() {
+    m_.CERCA_CHI_FA_EVENTI();
+    for (int64_t j = NUM_RIGHE_ELENCO; j >= 1; --j) {  // backwards: the first row of a receiver wins
+      const QString rx = ELENCO_CHI_FA_EVENTI(j, 0);
+      if (!rx.isEmpty()) righe_.insert(rx, j);
+    }
+    letto_ = true;
+  }
+  MDIForm1& m_;
+  bool letto_ = false;
+  QHash<QString, int64_t> righe_;
+};
 
 QString identificativo(const db::Recordset& rs) { return rs.text("codice") + "/" + rs.text("numero_filo"); }
 
-// Modules of one type, each as one entry of the whole module.
-void passoModuli(MDIForm1& m, const QString& tipo, const QString& intestazione, bool messaggi) {
-  m.RS.Open("Select * From attive WHERE substr(codice,5,2) LIKE " + db::sqlText(tipo), m.CN);
-  if (m.RS.RecordCount() == 0) return;
-  annunciaGruppo(intestazione);
-  perOgniRiga(m.RS, [&] {
-    const QString nome = m.RS.text("nome");
-    if (!messaggi) return aggiungi("0", nome, "1", QString(), QString(), "GESTURE", m.RS.text("Codice"));
-    if (nome == "SLAVE") return;
-    aggiungi("0", MSG[516] + "  " + nome, "1", "ON", "E", "EVENTO", m.RS.text("Codice"));
-  });
+// Modules offered as a whole, read with one query: the gesture plates (types
+// 2A and 3A, one entry each) and the message modules (2E and 3E, "message
+// active" events; those named "SLAVE" are left out). Each type in table
+// order, under its header when it has modules.
+void moduliInteri(MDIForm1& m) {
+  struct Tipo {
+    const char* tipo;
+    int intestazione;
+    bool messaggi;
+  };
+  const Tipo tipi[] = {{"2A", 518, false}, {"3A", 518, false}, {"2E", 432, true}, {"3E", 432, true}};
+  QStringList modelli;
+  for (const Tipo& t : tipi) modelli << t.tipo;
+  const elenchi::GruppiLike g = elenchi::gruppiLike("substr(codice,5,2)", modelli);
+  m.RS.Open("Select Codice, nome, " + g.gruppo + " AS gruppo From attive WHERE " + g.filtro, m.CN);
+  for (int i = 0; i < int(std::size(tipi)); ++i) {
+    bool annunciato = false;
+    db::forEachRow(m.RS, [&] {
+      if (m.RS.integer("gruppo") != i) return;
+      if (!annunciato) annunciaGruppo(MSG[size_t(tipi[i].intestazione)]);
+      annunciato = true;
+      const QString nome = m.RS.text("nome");
+      if (!tipi[i].messaggi) return aggiungi(u"0"_s, nome, u"1"_s, QString(), QString(), u"GESTURE"_s, m.RS.text("Codice"));
+      if (nome == "SLAVE") return;
+      aggiungi(u"0"_s, MSG[516] + "  " + nome, u"1"_s, u"ON"_s, u"E"_s, u"EVENTO"_s, m.RS.text("Codice"));
+    });
+  }
+}
+
+// Relays that report their state changes: letter "A" on new-generation
+// modules whose first event link sets a level, "EF" for RELEFn.
+void eventoRele(const db::Recordset& rs, int64_t j) {
+  QString evento = somma(rs.text("numero_filo"), 16);
+  QString lettera = "E";
+  if (rs.text("Ris") == "N" && (Val(ELENCO_CHI_FA_EVENTI(j, 1)) < 251 || Val(ELENCO_CHI_FA_EVENTI(j, 2)) > 9))
+    lettera = "A";
+  if (rs.text("tipologia") == "RELEFn") {
+    evento = somma(rs.text("numero_filo"), 124);
+    lettera = "EF";
+  }
+  aggiungi(rs.text("ID"), MSG[123] + rs.text("nick"), evento, u"ON"_s, lettera, u"EVENTO"_s, rs.text("codice"));
+}
+
+// The outputs that report their state changes: the relays, then the dimmers
+// and RGB outputs, each group by name, read with one query. Only outputs
+// that an event link names are offered.
+void usciteConEventi(MDIForm1& m) {
+  UsciteConEventi eventi(m);
+  m.RS.Open("Select ID, nick, numero_filo, tipologia, Ris, codice, tipologia LIKE 'RELE%' AS rele From nick "
+            "WHERE (tipologia LIKE 'RELE%' OR tipologia = 'DIMMER' OR tipologia = 'RGB') AND nick <> '' "
+            "ORDER BY nick ASC",
+            m.CN);
+  for (const bool rele : {true, false}) {
+    bool annunciato = false;
+    db::forEachRow(m.RS, [&] {
+      if ((m.RS.integer("rele") != 0) != rele) return;
+      if (!annunciato) annunciaGruppo(MSG[rele ? 432 : 433]);
+      annunciato = true;
+      const int64_t j = eventi.riga(identificativo(m.RS));
+      if (j == 0) return;
+      if (rele) return eventoRele(m.RS, j);
+      aggiungi(m.RS.text("ID"), MSG[123] + m.RS.text("nick"), somma(m.RS.text("numero_filo"), 16), u"ON"_s, u"E"_s,
+               "EVENTO", m.RS.text("codice"));
+    });
+  }
 }
 
 }  // namespace
 
 void MDIForm1::CERCA_CHI_FA_EVENTI() {
   NUM_RIGHE_ELENCO = 0;
-  RS2.Open("Select * From associazioni WHERE substr(modo_,4,1) LIKE '1' OR substr(modo_,5,1) LIKE '1' "
-           "ORDER BY identificativoRX",
+  RS2.Open("Select identificativoRX, modo_col, vacc From associazioni "
+           "WHERE substr(modo_,4,1) LIKE '1' OR substr(modo_,5,1) LIKE '1' ORDER BY identificativoRX",
            CN);
   const int64_t n = RS2.RecordCount();
   ELENCO_CHI_FA_EVENTI.ReDim({n + 1, 8});
@@ -65,43 +143,8 @@ void MDIForm1::CERCA_CHI_FA_EVENTI() {
 
 void MDIForm1::CARICA_PUNTI_TRASMITTENTI_ESTESI() {
   ING_CORRENTE = "";
-  passoModuli(*this, "2A", MSG[518], false);
-  passoModuli(*this, "3A", MSG[518], false);
-  passoModuli(*this, "2E", MSG[432], true);
-  passoModuli(*this, "3E", MSG[432], true);
-
-  // Relays that report their state changes: letter "A" on new-generation
-  // modules whose first event link sets a level, "EF" for RELEFn.
-  RS.Open("Select * From nick WHERE tipologia LIKE 'RELE%' AND nick <> '' ORDER BY nick ASC", CN);
-  if (RS.RecordCount() > 0) {
-    annunciaGruppo(MSG[432]);
-    CERCA_CHI_FA_EVENTI();
-    perOgniRiga(RS, [&] {
-      const int64_t j = rigaEvento(identificativo(RS));
-      if (j == 0) return;
-      QString evento = somma(RS.text("numero_filo"), 16);
-      QString lettera = "E";
-      if (RS.text("Ris") == "N" && (Val(ELENCO_CHI_FA_EVENTI(j, 1)) < 251 || Val(ELENCO_CHI_FA_EVENTI(j, 2)) > 9))
-        lettera = "A";
-      if (RS.text("tipologia") == "RELEFn") {
-        evento = somma(RS.text("numero_filo"), 124);
-        lettera = "EF";
-      }
-      aggiungi(RS.text("ID"), MSG[123] + RS.text("nick"), evento, "ON", lettera, "EVENTO", RS.text("codice"));
-    });
-  }
-
-  RS.Open("Select * From nick WHERE (tipologia = 'DIMMER' OR tipologia = 'RGB') AND nick <> '' ORDER BY nick ASC",
-          CN);
-  if (RS.RecordCount() > 0) {
-    annunciaGruppo(MSG[433]);
-    CERCA_CHI_FA_EVENTI();
-    perOgniRiga(RS, [&] {
-      if (rigaEvento(identificativo(RS)) == 0) return;
-      aggiungi(RS.text("ID"), MSG[123] + RS.text("nick"), somma(RS.text("numero_filo"), 16), "ON", "E", "EVENTO",
-               RS.text("codice"));
-    });
-  }
+  moduliInteri(*this);
+  usciteConEventi(*this);
 }
 
 void MDIForm1::EVENTI_SPECIALI() {
@@ -117,26 +160,29 @@ void MDIForm1::EVENTI_SPECIALI() {
                                   {"NOME3", 30, "ALMENO1c", "TUTTIc"},
                                   {"NOME4", 32, "ALMENO1d", "TUTTId"}};
   QString codice;
-  RS.Open("Select * From logiche_HW WHERE substr(codice,5,2) not LIKE '48' Order by ID ASC", CN);
+  RS.Open("Select Codice, NOME1, NOME2, NOME3, NOME4 From logiche_HW WHERE substr(codice,5,2) not LIKE '48' "
+          "Order by ID ASC",
+          CN);
   if (RS.RecordCount() > 0) {
     annunciaGruppo(MSG[434]);
-    perOgniRiga(RS, [&] {
+    const PuntiUno puntiUno(*this);
+    db::forEachRow(RS, [&] {
       codice = RS.text("Codice");
-      const QString id = idPuntoUno(*this, codice);
+      const QString id = puntiUno.id(codice);
       for (const Gruppo& g : gruppi) {
         const QString nome = RS.text(g.nome);
         if (nome.isEmpty()) continue;
-        aggiungi(id, nome + MSG[230], QString::number(g.evento), g.almeno, "ES", "EVENTO", codice);
-        aggiungi(id, nome + MSG[231], QString::number(g.evento + 1), g.tutti, "ES", "EVENTO", codice);
+        aggiungi(id, nome + MSG[230], QString::number(g.evento), g.almeno, u"ES"_s, u"EVENTO"_s, codice);
+        aggiungi(id, nome + MSG[231], QString::number(g.evento + 1), g.tutti, u"ES"_s, u"EVENTO"_s, codice);
       }
     });
   }
 
-  RS.Open("Select * From nick WHERE tipologia LIKE 'QWG'  ", CN);
+  RS.Open("Select ID From nick WHERE tipologia LIKE 'QWG'  ", CN);
   if (RS.RecordCount() > 0) {
     RS.MoveFirst();
     annunciaGruppo(MSG[435]);
-    aggiungi(RS.text("ID"), "QWG", "0", "QWG", "C", "QWG", codice);
+    aggiungi(RS.text("ID"), u"QWG"_s, u"0"_s, u"QWG"_s, u"C"_s, u"QWG"_s, codice);
     RS.Close();
     RS2.Close();
   }

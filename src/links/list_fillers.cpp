@@ -7,6 +7,7 @@
 #include "climate_lighting/z_clima.h"
 #include "link_editor/form9.h"
 #include "platform/controls.h"
+#include "platform/database.h"
 #include "platform/values.h"
 #include "shared/variabili_elenchi.h"
 
@@ -31,6 +32,7 @@ void scriviRiga(TextArray<2>& righe, int64_t r, const std::array<QString, 8>& c)
 namespace FUNZIONI_COMUNI {
 
 bool passaFiltri(const QString& text, const QString& cerca, const QString& escludi) {
+  if (cerca.isEmpty() && escludi.isEmpty()) return true;
   const QString t = text.toLower();
   if (!cerca.isEmpty() && !t.contains(cerca.toLower())) return false;
   if (!escludi.isEmpty() && t.contains(escludi.toLower())) return false;
@@ -62,8 +64,30 @@ void AGGIUNGI_TRASMITTENTE_A_ELENCO(const QString& c0, const QString& c1, const 
   }
   if (VOCE_INIZIALE_IN_ATTESA == "SI") AGGIUNGI_VOCE_INIZIALE();
   QComboBox* combo = comboComandi();
-  events::addItem(combo, c1, static_cast<qlonglong>(values::Val(c0)));
+  events::addItem(combo, c1, elenchi::intero(c0));
   scriviRiga(righeComandi(), combo->count() - 1, {c0, c1, c2, c3, c4, c5, c6, c7});
 }
 
 }  // namespace FUNZIONI_COMUNI
+
+namespace elenchi {
+
+qlonglong intero(const QString& testo) {
+  bool ok = false;
+  const qlonglong n = testo.toLongLong(&ok);
+  return ok ? n : static_cast<qlonglong>(values::Val(testo));
+}
+
+GruppiLike gruppiLike(const QString& expr, const QStringList& patterns) {
+  GruppiLike g{"CASE", QString()};
+  for (qsizetype i = 0; i < patterns.size(); ++i) {
+    const QString like = expr + " LIKE " + db::sqlLike(patterns[i]);
+    g.gruppo += " WHEN " + like + " THEN " + QString::number(i);
+    g.filtro += (i == 0 ? "(" : " OR ") + like;
+  }
+  g.gruppo += " END";
+  g.filtro += ")";
+  return g;
+}
+
+}  // namespace elenchi
