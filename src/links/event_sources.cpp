@@ -61,8 +61,8 @@ void moduliInteri(MDIForm1& m) {
   };
   const Tipo tipi[] = {{"2A", 518, false}, {"3A", 518, false}, {"2E", 432, true}, {"3E", 432, true}};
   QStringList modelli;
-  for (const Tipo& t : tipi) modelli << t.tipo;
-  const elenchi::GruppiLike g = elenchi::gruppiLike("substr(codice,5,2)", modelli);
+  for (const Tipo& t : tipi) modelli << elenchi::modelloTipo(t.tipo);
+  const elenchi::GruppiLike g = elenchi::gruppiLike("codice", modelli);
   m.RS.Open("Select Codice, nome, " + g.gruppo + " AS gruppo From attive WHERE " + g.filtro, m.CN);
   for (int i = 0; i < int(std::size(tipi)); ++i) {
     bool annunciato = false;

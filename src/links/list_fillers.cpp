@@ -78,6 +78,8 @@ qlonglong intero(const QString& testo) {
   return ok ? n : static_cast<qlonglong>(values::Val(testo));
 }
 
+QString modelloTipo(const QString& tipo) { return "____" + tipo + "%"; }
+
 GruppiLike gruppiLike(const QString& expr, const QStringList& patterns) {
   GruppiLike g{"CASE", QString()};
   for (qsizetype i = 0; i < patterns.size(); ++i) {

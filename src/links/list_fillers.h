@@ -41,6 +41,11 @@ namespace elenchi {
 // are: the lists convert one for every entry.
 qlonglong intero(const QString& testo);
 
+// The LIKE pattern for a module code of type `tipo` (its characters 5 and
+// 6): "codice LIKE '____7C%'" keeps the rows that substr(codice,5,2) LIKE
+// '7C' keeps, without calling substr on every row.
+QString modelloTipo(const QString& tipo);
+
 // One query in place of one query per LIKE pattern: `gruppo` is a column
 // expression giving the index of the first of `patterns` that `expr` matches
 // (as "expr LIKE pattern" would), `filtro` the condition that keeps the rows

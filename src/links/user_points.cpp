@@ -52,15 +52,14 @@ void passoTollerante(const char* nome, const std::function<void()>& passo) {
   }
 }
 
-// The points of the list's modules: those at the addresses matching the
+// The points that meet `tipologie` (an SQL condition on their kind, tested
+// first: it keeps few rows) of the list's modules: those at the addresses matching the
 // link editor's module filter (deleted modules included), or every point of
-// a live module when the filter is empty; of the kinds `tipologie`
-// (an SQL condition), in `ordine`.
-QString queryPunti(const QString& filtro, const QString& tipologie, const QString& ordine) {
-  const QString moduli = filtro.isEmpty() ? QStringLiteral("substr(codice,5,2) not LIKE 'FF'")
+// a live module when the filter is empty; in `ordine`.
+QString queryPunti(const QString& colonne, const QString& tipologie, const QString& filtro, const QString& ordine) {
+  const QString moduli = filtro.isEmpty() ? "codice NOT LIKE " + db::sqlLike(elenchi::modelloTipo("FF"))
                                           : "substr(codice,1,4)  LIKE " + db::sqlLike(filtro);
-  return "Select ID, nick, numero_filo, tipologia, Ris, codice, campo From nick WHERE " + moduli + " AND (" +
-         tipologie + ") ORDER BY " + ordine + " ASC";
+  return "Select " + colonne + " From nick WHERE " + tipologie + " AND " + moduli + " ORDER BY " + ordine + " ASC";
 }
 
 // ---- RGB outputs and dimmers, in ID order ----
@@ -108,13 +107,14 @@ constexpr size_t kNumeroGruppi = std::size(kGruppi);
 
 // The SQL condition that keeps the rows of the groups.
 QString condizioneGruppi() {
-  QString c;
+  QString prefissi, esatti;
   for (const GruppoUscite& g : kGruppi) {
-    const QString t = db::sqlText(g.tipologia);
-    c += (c.isEmpty() ? "" : " OR ") +
-         (g.prefisso ? "substr(tipologia,1," + QString::number(qstrlen(g.tipologia)) + ") = " + t : "tipologia = " + t);
+    if (g.prefisso)
+      prefissi += " OR tipologia GLOB " + db::sqlText(QString(g.tipologia) + "*");
+    else
+      esatti += (esatti.isEmpty() ? "" : ", ") + db::sqlText(g.tipologia);
   }
-  return c;
+  return "tipologia IN (" + esatti + ")" + prefissi;
 }
 
 std::array<std::vector<Voce>, kNumeroGruppi> leggiUscite(db::Recordset& rs) {
@@ -144,8 +144,8 @@ void moduliInteri(db::Recordset& rs, const db::Connection& cn) {
                        {"3E", "Messaggio", "SMS", false, true},
                        {"04", "Canale DMX", "DMX", false, false}};
   QStringList modelli;
-  for (const Tipo& t : tipi) modelli << t.tipo;
-  const elenchi::GruppiLike g = elenchi::gruppiLike("substr(codice,5,2)", modelli);
+  for (const Tipo& t : tipi) modelli << elenchi::modelloTipo(t.tipo);
+  const elenchi::GruppiLike g = elenchi::gruppiLike("codice", modelli);
   rs.Open("Select ID, codice, nome, " + g.gruppo + " AS gruppo From attive WHERE " + g.filtro, cn);
   for (int i = 0; i < int(std::size(tipi)); ++i) {
     const Tipo& t = tipi[i];
@@ -170,20 +170,24 @@ void MDIForm1::CARICA_PUNTI_UTILIZZATORI() {
   f.Label7->setText(QString());
   ELENCO_UTILIZZATORI.ReDim({5000, 7});
 
-  RS.Open(queryPunti(f.Text17->text(), "tipologia IN ('RGB', 'DIMMER', 'DIMMER_N')", "ID"), CN);
+  RS.Open(queryPunti("ID, nick, numero_filo, tipologia, Ris, codice, campo",
+                     "tipologia IN ('RGB', 'DIMMER', 'DIMMER_N')", f.Text17->text(), "ID"),
+          CN);
   const UsciteRegolabili regolabili = leggiUsciteRegolabili(RS);
   aggiungi(regolabili.rgb);
   passoTollerante("dimmers", [&] { aggiungi(regolabili.dimmer); });
 
   passoTollerante("outputs by name", [&] {
-    RS.Open(queryPunti(f.Text17->text(), "nick <> '' AND (" + condizioneGruppi() + ")", "nick"), CN);
+    RS.Open(queryPunti("ID, nick, numero_filo, tipologia, Ris, codice", "(" + condizioneGruppi() + ") AND nick <> ''",
+                       f.Text17->text(), "nick"),
+            CN);
     for (const std::vector<Voce>& gruppo : leggiUscite(RS)) aggiungi(gruppo);
   });
 
   passoTollerante("modules", [&] { moduliInteri(RS, CN); });
   passoTollerante("MODBUS", [&] {
     RS.Open("Select ID, nick, numero_filo, tipologia, Ris, Usc, codice From nick "
-            "WHERE substr(codice,5,2) LIKE '7C' AND nick <> ''",
+            "WHERE codice LIKE " + db::sqlLike(elenchi::modelloTipo("7C")) + " AND nick <> ''",
             CN);
     db::forEachRow(RS, [&] {
       Voce v = vocePunto(RS, "MODBUS " + RS.text("nick"));
