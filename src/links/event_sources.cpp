@@ -4,6 +4,8 @@
 // the gateway controllers.
 
 #include <QHash>
+#include <array>
+#include <vector>
 
 #include "links/command_points.h"
 #include "links/list_fillers.h"
@@ -23,31 +25,22 @@ namespace {
 // The outputs whose state changes other modules hear: the rows that
 // CERCA_CHI_FA_EVENTI leaves in ELENCO_CHI_FA_EVENTI, found by receiver
 // through a hash (a relay list of thousands would otherwise walk every row
-// for every relay). Read on first need, once per build.
+// for every relay).
 class UsciteConEventi {
  public:
-  explicit UsciteConEventi(MDIForm1& m) : m_(m) {}
-  // Row of the first event link whose receiver is `identificativo`, or 0.
-  int64_t riga(const QString& identificativo) {
-    if (!letto_) leggi();
-    return righe_.value(identificativo, 0);
-  }
-
- private:
-  void leggi() {
-    m_.CERCA_CHI_FA_EVENTI();
+  explicit UsciteConEventi(MDIForm1& m) {
+    m.CERCA_CHI_FA_EVENTI();
     for (int64_t j = NUM_RIGHE_ELENCO; j >= 1; --j) {  // backwards: the first row of a receiver wins
       const QString rx = ELENCO_CHI_FA_EVENTI(j, 0);
       if (!rx.isEmpty()) righe_.insert(rx, j);
     }
-    letto_ = true;
   }
-  MDIForm1& m_;
-  bool letto_ = false;
+  // Row of the first event link whose receiver is `identificativo`, or 0.
+  int64_t riga(const QString& identificativo) const { return righe_.value(identificativo, 0); }
+
+ private:
   QHash<QString, int64_t> righe_;
 };
-
-QString identificativo(const db::Recordset& rs) { return rs.text("codice") + "/" + rs.text("numero_filo"); }
 
 // Modules offered as a whole, read with one query: the gesture plates (types
 // 2A and 3A, one entry each) and the message modules (2E and 3E, "message
@@ -78,42 +71,55 @@ void moduliInteri(MDIForm1& m) {
   }
 }
 
+// An output that an event link names, and the row of that link in
+// ELENCO_CHI_FA_EVENTI.
+struct UscitaConEvento {
+  int64_t riga;
+  QString id, nick, filo, tipologia, ris, codice;
+};
+
 // Relays that report their state changes: letter "A" on new-generation
 // modules whose first event link sets a level, "EF" for RELEFn.
-void eventoRele(const db::Recordset& rs, int64_t j) {
-  QString evento = somma(rs.text("numero_filo"), 16);
-  QString lettera = "E";
-  if (rs.text("Ris") == "N" && (Val(ELENCO_CHI_FA_EVENTI(j, 1)) < 251 || Val(ELENCO_CHI_FA_EVENTI(j, 2)) > 9))
-    lettera = "A";
-  if (rs.text("tipologia") == "RELEFn") {
-    evento = somma(rs.text("numero_filo"), 124);
-    lettera = "EF";
+void eventoRele(const UscitaConEvento& u) {
+  QString evento = somma(u.filo, 16);
+  QString lettera = u"E"_s;
+  if (u.ris == "N" && (Val(ELENCO_CHI_FA_EVENTI(u.riga, 1)) < 251 || Val(ELENCO_CHI_FA_EVENTI(u.riga, 2)) > 9))
+    lettera = u"A"_s;
+  if (u.tipologia == "RELEFn") {
+    evento = somma(u.filo, 124);
+    lettera = u"EF"_s;
   }
-  aggiungi(rs.text("ID"), MSG[123] + rs.text("nick"), evento, u"ON"_s, lettera, u"EVENTO"_s, rs.text("codice"));
+  aggiungi(u.id, MSG[123] + u.nick, evento, u"ON"_s, lettera, u"EVENTO"_s, u.codice);
 }
 
 // The outputs that report their state changes: the relays, then the dimmers
-// and RGB outputs, each group by name, read with one query. Only outputs
-// that an event link names are offered.
+// and RGB outputs, each group by name under its header, read with one query.
+// Only outputs that an event link names are offered.
 void usciteConEventi(MDIForm1& m) {
-  UsciteConEventi eventi(m);
-  m.RS.Open("Select ID, nick, numero_filo, tipologia, Ris, codice, tipologia LIKE 'RELE%' AS rele From nick "
+  m.RS.Open("Select ID, nick, numero_filo, tipologia, Ris, codice, "
+            "ifnull(codice,'') || '/' || ifnull(numero_filo,'') AS identificativo, "
+            "tipologia LIKE 'RELE%' AS rele From nick "
             "WHERE (tipologia LIKE 'RELE%' OR tipologia = 'DIMMER' OR tipologia = 'RGB') AND nick <> '' "
             "ORDER BY nick ASC",
             m.CN);
-  for (const bool rele : {true, false}) {
-    bool annunciato = false;
-    db::forEachRow(m.RS, [&] {
-      if ((m.RS.integer("rele") != 0) != rele) return;
-      if (!annunciato) annunciaGruppo(MSG[rele ? 432 : 433]);
-      annunciato = true;
-      const int64_t j = eventi.riga(identificativo(m.RS));
-      if (j == 0) return;
-      if (rele) return eventoRele(m.RS, j);
-      aggiungi(m.RS.text("ID"), MSG[123] + m.RS.text("nick"), somma(m.RS.text("numero_filo"), 16), u"ON"_s, u"E"_s,
-               "EVENTO", m.RS.text("codice"));
-    });
-  }
+  if (m.RS.RecordCount() == 0) return;
+  const UsciteConEventi eventi(m);
+  enum { Rele, Regolabili };
+  std::array<bool, 2> presenti{};
+  std::array<std::vector<UscitaConEvento>, 2> uscite;
+  db::forEachRow(m.RS, [&] {
+    const size_t g = m.RS.integer("rele") != 0 ? Rele : Regolabili;
+    presenti[g] = true;
+    const int64_t j = eventi.riga(m.RS.text("identificativo"));
+    if (j == 0) return;
+    uscite[g].push_back({j, m.RS.text("ID"), m.RS.text("nick"), m.RS.text("numero_filo"), m.RS.text("tipologia"),
+                         m.RS.text("Ris"), m.RS.text("codice")});
+  });
+  if (presenti[Rele]) annunciaGruppo(MSG[432]);
+  for (const UscitaConEvento& u : uscite[Rele]) eventoRele(u);
+  if (presenti[Regolabili]) annunciaGruppo(MSG[433]);
+  for (const UscitaConEvento& u : uscite[Regolabili])
+    aggiungi(u.id, MSG[123] + u.nick, somma(u.filo, 16), u"ON"_s, u"E"_s, u"EVENTO"_s, u.codice);
 }
 
 }  // namespace
