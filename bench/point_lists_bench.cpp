@@ -9,12 +9,16 @@
 // channels that project opening adds. It lives on tmpfs (/dev/shm when
 // there is one), so the disk is not measured.
 //
-// The baseline of each list is one plain prepared SQLite select of the point
-// rows the list draws from (only the columns it shows), read into QStrings,
-// plus emptying and filling a combo box with exactly the items the real list
-// shows (texts and item data taken from one real build).
+// The baseline of each list is the same required work done plainly: one
+// prepared SQLite select per table the list's entries come from (the point
+// rows it draws from by name, the modules, and for the command list the
+// event links and the logic groups; only the columns it reads), every value
+// read into a QString, plus emptying and filling a combo box with exactly the
+// items the real list shows (texts and item data taken from one real build).
 //
-// At the end it prints the median time of each and the ratio list / baseline.
+// At the end it prints the median time of each, from the benchmark runs and
+// from runs of list and baseline taken in turn, and the ratio list / baseline
+// of the latter.
 
 #include "bench_support.h"
 #include <sqlite3.h>
@@ -22,6 +26,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QWidget>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -174,11 +180,12 @@ QComboBox* baselineCombo() {
   return box;
 }
 
-void plainSelect(const char* sql, int columns) {
+void plainSelect(const char* sql) {
   sqlite3_stmt* st = nullptr;
   if (sqlite3_prepare_v2(fixtures::connection().handle(), sql, -1, &st, nullptr) != SQLITE_OK)
     qFatal("baseline select: %s", sqlite3_errmsg(fixtures::connection().handle()));
   QString last;
+  const int columns = sqlite3_column_count(st);
   while (sqlite3_step(st) == SQLITE_ROW)
     for (int c = 0; c < columns; ++c)
       last = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)));
@@ -192,14 +199,23 @@ void fillCombo(const std::vector<Item>& items) {
   for (const Item& i : items) events::addItem(box, i.text, i.data);
 }
 
-// The points each list draws from, with the columns it shows.
-const char* const kCommandRows =
-    "SELECT ID, nick, numero_filo, Ing, codice FROM nick WHERE nick <> '' AND tipologia IN "
-    "('INPUT', 'I_VIRT', 'DIMMER_N', 'CALCOLO', 'RELE', 'RELEV', 'RELEF', 'RELEFn', 'DIMMER', 'RGB') "
-    "ORDER BY nick";
-const char* const kUserRows =
-    "SELECT ID, nick, numero_filo, tipologia, Ris, codice FROM nick WHERE nick <> '' AND tipologia NOT IN "
-    "('INPUT', 'CALCOLO', 'MSG', 'QWG') ORDER BY nick";
+// What each list reads, table by table. The command list's points are the
+// kinds it offers and the first point of every module (the presence and
+// logic-group entries carry its ID).
+const char* const kCommandSelects[] = {
+    "SELECT ID, nick, numero_filo, tipologia, Ing, Ris, codice, campo FROM nick WHERE (nick <> '' AND tipologia IN "
+    "('INPUT', 'I_VIRT', 'DIMMER_N', 'CALCOLO', 'RELE', 'RELEV', 'RELEF', 'RELEFn', 'DIMMER', 'RGB')) OR campo = '1' "
+    "ORDER BY nick",
+    "SELECT Codice, nome, SET1 FROM attive",
+    "SELECT identificativoRX, modo_col, vacc FROM associazioni "
+    "WHERE substr(modo_,4,1) = '1' OR substr(modo_,5,1) = '1' ORDER BY identificativoRX",
+    "SELECT Codice, NOME1, NOME2, NOME3, NOME4 FROM logiche_HW",
+};
+const char* const kUserSelects[] = {
+    "SELECT ID, nick, numero_filo, tipologia, Ris, Usc, codice, campo FROM nick WHERE nick <> '' AND tipologia NOT IN "
+    "('INPUT', 'CALCOLO', 'MSG', 'QWG') ORDER BY nick",
+    "SELECT ID, codice, nome FROM attive",
+};
 
 std::vector<Item> g_commandItems, g_userItems;
 
@@ -217,26 +233,56 @@ void BM_CommandPoints(benchmark::State& state) {
   state.counters["items"] = Forms::get<Form9>().Combo_COMANDI->count();
 }
 
+void commandBaseline() {
+  for (const char* sql : kCommandSelects) plainSelect(sql);
+  fillCombo(g_commandItems);
+}
+
 void BM_CommandBaseline(benchmark::State& state) {
-  for (auto _ : state) {
-    plainSelect(kCommandRows, 5);
-    fillCombo(g_commandItems);
-  }
+  for (auto _ : state) commandBaseline();
   state.counters["items"] = baselineCombo()->count();
 }
 
+void buildUserList() { fixtures::mainWindow().CARICA_PUNTI_UTILIZZATORI(); }
+
 void BM_UserPoints(benchmark::State& state) {
-  MDIForm1& m = fixtures::mainWindow();
-  for (auto _ : state) m.CARICA_PUNTI_UTILIZZATORI();
+  for (auto _ : state) buildUserList();
   state.counters["items"] = Forms::get<Form9>().Combo_UTILIZZATORI->count();
 }
 
+void userBaseline() {
+  for (const char* sql : kUserSelects) plainSelect(sql);
+  fillCombo(g_userItems);
+}
+
 void BM_UserBaseline(benchmark::State& state) {
-  for (auto _ : state) {
-    plainSelect(kUserRows, 6);
-    fillCombo(g_userItems);
-  }
+  for (auto _ : state) userBaseline();
   state.counters["items"] = baselineCombo()->count();
+}
+
+// Median times of a list and its baseline from interleaved runs (list,
+// baseline, list, ...), so that a change in the machine's load falls on
+// both alike; the ratio printed at the end comes from these.
+struct Interleaved {
+  double list, base;
+};
+
+Interleaved interleaved(void (*list)(), void (*base)(), int runs = 41) {
+  auto timeOf = [](void (*f)()) {
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  };
+  std::vector<double> l, b;
+  for (int i = 0; i < runs; ++i) {
+    l.push_back(timeOf(list));
+    b.push_back(timeOf(base));
+  }
+  auto median = [](std::vector<double>& v) {
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+  };
+  return {median(l), median(b)};
 }
 
 #define KORVO_BENCH(f) \
@@ -263,19 +309,21 @@ int main(int argc, char** argv) {
   fixtures::mainWindow().CARICA_PUNTI_UTILIZZATORI();
   g_userItems = itemsOf(Forms::get<Form9>().Combo_UTILIZZATORI);
 
-  bench_support::Medians median = bench_support::runBenchmarks(argc, argv);
+  const bench_support::Medians median = bench_support::runBenchmarks(argc, argv);
+  const Interleaved command = interleaved(buildCommandList, commandBaseline);
+  const Interleaved user = interleaved(buildUserList, userBaseline);
   fixtures::mainWindow().CHIUDI_DATABASE();
 
-  std::printf("\n%d points; median time of one build\n", kModules * kPoints);
+  auto at = [&](const char* name) { return median.count(name) ? median.at(name) : 0.0; };
+  std::printf("\n%d points; median time of one build (benchmark runs | interleaved runs)\n", kModules * kPoints);
   const struct {
     const char *list, *base;
+    Interleaved times;
     size_t items;
-  } rows[] = {{"BM_CommandPoints", "BM_CommandBaseline", g_commandItems.size()},
-              {"BM_UserPoints", "BM_UserBaseline", g_userItems.size()}};
-  for (const auto& r : rows) {
-    const double list = median[r.list], base = median[r.base];
-    std::printf("%-18s %7.2f ms  %-20s %7.2f ms  ratio %.2f  (%zu items)\n", r.list, list, r.base, base,
-                base > 0 ? list / base : 0.0, r.items);
-  }
+  } rows[] = {{"BM_CommandPoints", "BM_CommandBaseline", command, g_commandItems.size()},
+              {"BM_UserPoints", "BM_UserBaseline", user, g_userItems.size()}};
+  for (const auto& r : rows)
+    std::printf("%-16s %6.2f | %6.2f ms  %-18s %6.2f | %6.2f ms  ratio %.2f  (%zu items)\n", r.list, at(r.list),
+                r.times.list, r.base, at(r.base), r.times.base, r.times.list / r.times.base, r.items);
   return 0;
 }
