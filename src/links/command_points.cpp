@@ -44,9 +44,10 @@ void aggiungi(const QString& id, const QString& testo, const QString& evento, co
 
 PuntiUno::PuntiUno(MDIForm1& m) {
   m.RS2.Open("Select codice, ID From nick WHERE campo = '1' ORDER BY rowid", m.CN);
+  const auto codice = m.RS2("codice"), id = m.RS2("ID");
   db::forEachRow(m.RS2, [&] {
-    const QString codice = m.RS2.text(0).toUpper();
-    if (!ids_.contains(codice)) ids_.insert(codice, m.RS2.text(1));
+    const QString chiave = codice.text().toUpper();
+    if (!ids_.contains(chiave)) ids_.insert(chiave, id.text());
   });
 }
 
@@ -88,13 +89,15 @@ PuntiPerGruppo leggiPunti(MDIForm1& m) {
 
   PuntiPerGruppo out;
   out.punti.reserve(size_t(m.RS.RecordCount()));
+  // The fields are found once, not once per row.
+  const auto gruppo = m.RS("gruppo"), id = m.RS("ID"), nick = m.RS("nick"), filo = m.RS("numero_filo"),
+             ing = m.RS("Ing"), codice = m.RS("codice"), campo = m.RS("campo");
   db::forEachRow(m.RS, [&] {
-    const auto gruppo = static_cast<int>(m.RS.integer("gruppo"));
-    ++out.righe[size_t(gruppo)];
-    QString nick = m.RS.text("nick");
-    if (nick.isEmpty()) return;
-    out.punti.push_back({gruppo, m.RS.text("ID"), std::move(nick), m.RS.text("numero_filo"), Left(m.RS.text("Ing"), 1),
-                         m.RS.text("codice"), m.RS.text("campo")});
+    const auto g = static_cast<int>(gruppo.integer());
+    ++out.righe[size_t(g)];
+    QString nome = nick.text();
+    if (nome.isEmpty()) return;
+    out.punti.push_back({g, id.text(), std::move(nome), filo.text(), Left(ing.text(), 1), codice.text(), campo.text()});
   });
   return out;
 }

@@ -107,13 +107,14 @@ void usciteConEventi(MDIForm1& m) {
   enum { Rele, Regolabili };
   std::array<bool, 2> presenti{};
   std::array<std::vector<UscitaConEvento>, 2> uscite;
+  const auto rele = m.RS("rele"), identificativo = m.RS("identificativo"), id = m.RS("ID"), nick = m.RS("nick"),
+             filo = m.RS("numero_filo"), tipologia = m.RS("tipologia"), ris = m.RS("Ris"), codice = m.RS("codice");
   db::forEachRow(m.RS, [&] {
-    const size_t g = m.RS.integer("rele") != 0 ? Rele : Regolabili;
+    const size_t g = rele.integer() != 0 ? Rele : Regolabili;
     presenti[g] = true;
-    const int64_t j = eventi.riga(m.RS.text("identificativo"));
+    const int64_t j = eventi.riga(identificativo.text());
     if (j == 0) return;
-    uscite[g].push_back({j, m.RS.text("ID"), m.RS.text("nick"), m.RS.text("numero_filo"), m.RS.text("tipologia"),
-                         m.RS.text("Ris"), m.RS.text("codice")});
+    uscite[g].push_back({j, id.text(), nick.text(), filo.text(), tipologia.text(), ris.text(), codice.text()});
   });
   if (presenti[Rele]) annunciaGruppo(MSG[432]);
   for (const UscitaConEvento& u : uscite[Rele]) eventoRele(u);

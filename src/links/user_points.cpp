@@ -36,11 +36,17 @@ void aggiungi(const std::vector<Voce>& voci) {
   for (const Voce& v : voci) aggiungi(v);
 }
 
-// A point row of RS as an entry showing `testo`.
-Voce vocePunto(const db::Recordset& rs, const QString& testo) {
-  return {rs.text("ID"), testo, rs.text("numero_filo"), rs.text("tipologia"), rs.text("Ris"), QString(),
-          rs.text("codice")};
-}
+// The fields of a point query, found once rather than on every row.
+struct CampiPunto {
+  explicit CampiPunto(db::Recordset& rs)
+      : id(rs("ID")), nick(rs("nick")), filo(rs("numero_filo")), tipologia(rs("tipologia")), ris(rs("Ris")),
+        codice(rs("codice")) {}
+  // The current row as an entry showing `testo`.
+  Voce voce(const QString& testo) const {
+    return {id.text(), testo, filo.text(), tipologia.text(), ris.text(), QString(), codice.text()};
+  }
+  db::Recordset::Field id, nick, filo, tipologia, ris, codice;
+};
 
 // Runs one step of the build; a database error skips that step only, so one
 // unreadable group does not leave the user without the rest of the list.
@@ -73,17 +79,19 @@ struct UsciteRegolabili {
 // point 9. Dimmers are listed one by one.
 UsciteRegolabili leggiUsciteRegolabili(db::Recordset& rs) {
   UsciteRegolabili out;
+  const CampiPunto p(rs);
+  const auto campo = rs("campo");
   Voce rgb;
   db::forEachRow(rs, [&] {
-    const QString tipo = rs.text("tipologia");
-    if (tipo == "DIMMER" || tipo == "DIMMER_N") return out.dimmer.push_back(vocePunto(rs, rs.text("nick")));
-    const QString campo = rs.text("campo");
-    if (campo == "9") {
-      rgb = vocePunto(rs, "RGB --->  " + rs.text("nick"));
-    } else if (campo == "10") {
-      rgb.testo += "  " + rs.text("nick");
-    } else if (campo == "11") {
-      rgb.testo += "  " + rs.text("nick");
+    const QString tipo = p.tipologia.text();
+    if (tipo == u"DIMMER" || tipo == u"DIMMER_N") return out.dimmer.push_back(p.voce(p.nick.text()));
+    const QString c = campo.text();
+    if (c == u"9") {
+      rgb = p.voce("RGB --->  " + p.nick.text());
+    } else if (c == u"10") {
+      rgb.testo += "  " + p.nick.text();
+    } else if (c == u"11") {
+      rgb.testo += "  " + p.nick.text();
       out.rgb.push_back(rgb);
     }
   });
@@ -119,10 +127,11 @@ QString condizioneGruppi() {
 
 std::array<std::vector<Voce>, kNumeroGruppi> leggiUscite(db::Recordset& rs) {
   std::array<std::vector<Voce>, kNumeroGruppi> out;
+  const CampiPunto p(rs);
   db::forEachRow(rs, [&] {
-    const QString tipo = rs.text("tipologia");
+    const QString tipo = p.tipologia.text();
     for (size_t g = 0; g < kNumeroGruppi; ++g)
-      if (kGruppi[g].comprende(tipo)) return out[g].push_back(vocePunto(rs, rs.text("nick")));
+      if (kGruppi[g].comprende(tipo)) return out[g].push_back(p.voce(p.nick.text()));
   });
   return out;
 }
@@ -189,9 +198,11 @@ void MDIForm1::CARICA_PUNTI_UTILIZZATORI() {
     RS.Open("Select ID, nick, numero_filo, tipologia, Ris, Usc, codice From nick "
             "WHERE codice LIKE " + db::sqlLike(elenchi::modelloTipo("7C")) + " AND nick <> ''",
             CN);
+    const CampiPunto p(RS);
+    const auto usc = RS("Usc");
     db::forEachRow(RS, [&] {
-      Voce v = vocePunto(RS, "MODBUS " + RS.text("nick"));
-      v.usc = RS.text("Usc");
+      Voce v = p.voce("MODBUS " + p.nick.text());
+      v.usc = usc.text();
       aggiungi(v);
     });
   });
