@@ -9,6 +9,7 @@
 // entries are all filtered out shows no header.
 
 #include <QComboBox>
+#include <QStringBuilder>
 #include <array>
 #include <vector>
 
@@ -24,8 +25,6 @@
 
 using namespace VARIABILI;
 using namespace Qt::StringLiterals;
-using values::Left;
-using values::Mid;
 using values::Val;
 
 namespace punti_comando {
@@ -67,7 +66,7 @@ enum Gruppo { Ingressi, Virtuali, VariatoriInterni, Calcolo, NumeroGruppi };
 struct Punto {
   int gruppo;
   QString id, nick, filo, ing /* first letter of Ing */, codice, campo;
-  QString tipoModulo() const { return Mid(codice, 5, 2); }
+  QStringView tipoModulo() const { return QStringView(codice).mid(4, 2); }
 };
 
 // The points of the four kinds in name order, read with one query (limited
@@ -97,43 +96,47 @@ PuntiPerGruppo leggiPunti(MDIForm1& m) {
     ++out.righe[size_t(g)];
     QString nome = nick.text();
     if (nome.isEmpty()) return;
-    out.punti.push_back({g, id.text(), std::move(nome), filo.text(), Left(ing.text(), 1), codice.text(), campo.text()});
+    QString lettera = ing.text();
+    lettera.truncate(1);
+    out.punti.push_back({g, id.text(), std::move(nome), filo.text(), std::move(lettera), codice.text(), campo.text()});
   });
   return out;
 }
 
 // Entries of one contact input (first group).
 void contatto(const Punto& p) {
-  const QString tipo = p.tipoModulo();
+  const QStringView tipo = p.tipoModulo();
   const QString& nick = p.nick;
   const QString& filo = p.filo;
   const QString& id = p.id;
   const QString& codice = p.codice;
-  if (tipo == "1F" && Val(p.campo) == 8) return;
-  const QString base = (Left(nick, 5) == "SLAVE" || Left(nick, 5) == "slave") ? QStringLiteral("200") : filo;
-  const QString tag = tipo == "1A" ? QStringLiteral("TAG") : QString();
+  if (tipo == u"1F" && Val(p.campo) == 8) return;
+  const QString base = (nick.startsWith(u"SLAVE") || nick.startsWith(u"slave")) ? u"200"_s : filo;
+  const QString tag = tipo == u"1A" ? u"TAG"_s : QString();
   const QString l = ING_CORRENTE;
-  if (l == "I" || l == "P" || l == "i" || l == "p" || l == "N") {
-    if (tipo == "1A")
+  // The name followed by the text of an input's other entries.
+  auto piu = [&](size_t msg) -> QString { return nick % u"   " % MSG[msg]; };
+  if (l == u"I" || l == u"P" || l == u"i" || l == u"p" || l == u"N") {
+    if (tipo == u"1A")
       aggiungi(id, nick, base, tag, u"TG"_s, u"INPUT"_s, codice);
-    else if (tipo == "0C")
+    else if (tipo == u"0C")
       aggiungi(id, nick, somma(base, 200), QString(), u"TA"_s, u"TASTIERA"_s, codice);
     else
       aggiungi(id, nick, base, QString(), l, u"INPUT"_s, codice);
-  } else if (l == "T") {
-    aggiungi(id, nick, base, tag, tipo == "1A" ? u"TG"_s : u"t"_s, u"INPUT"_s, codice);
-    aggiungi(id, nick + "   " + MSG[76], somma(filo, 8), tag, u"T"_s, u"INPUT"_s, codice);
-  } else if (l == "n") {
-    aggiungi(id, nick + "   " + MSG[485], filo, QString(), u"n"_s, u"INPUT"_s, codice);
-    aggiungi(id, nick + "   " + MSG[486], somma(filo, 56), QString(), u"n"_s, u"INPUT"_s, codice);
-    aggiungi(id, nick + "   " + MSG[487], somma(filo, 64), QString(), u"n"_s, u"INPUT"_s, codice);
-    aggiungi(id, nick + "   " + MSG[488], somma(filo, 72), QString(), u"n"_s, u"INPUT"_s, codice);
-  } else if (l == "Q") {
-    aggiungi(id, nick + "   " + MSG[485], filo, QString(), u"Q"_s, u"INPUT"_s, codice);
-    aggiungi(id, nick + "   " + MSG[537], somma(filo, 8), QString(), u"T"_s, u"INPUT"_s, codice);
-    aggiungi(id, nick + "   " + MSG[486], somma(filo, 56), QString(), u"Q"_s, u"INPUT"_s, codice);
-    aggiungi(id, nick + "   " + MSG[487], somma(filo, 64), QString(), u"Q"_s, u"INPUT"_s, codice);
-    aggiungi(id, nick + "   " + MSG[488], somma(filo, 72), QString(), u"Q"_s, u"INPUT"_s, codice);
+  } else if (l == u"T") {
+    aggiungi(id, nick, base, tag, tipo == u"1A" ? u"TG"_s : u"t"_s, u"INPUT"_s, codice);
+    aggiungi(id, piu(76), somma(filo, 8), tag, u"T"_s, u"INPUT"_s, codice);
+  } else if (l == u"n") {
+    aggiungi(id, piu(485), filo, QString(), u"n"_s, u"INPUT"_s, codice);
+    aggiungi(id, piu(486), somma(filo, 56), QString(), u"n"_s, u"INPUT"_s, codice);
+    aggiungi(id, piu(487), somma(filo, 64), QString(), u"n"_s, u"INPUT"_s, codice);
+    aggiungi(id, piu(488), somma(filo, 72), QString(), u"n"_s, u"INPUT"_s, codice);
+  } else if (l == u"Q") {
+    aggiungi(id, piu(485), filo, QString(), u"Q"_s, u"INPUT"_s, codice);
+    aggiungi(id, piu(537), somma(filo, 8), QString(), u"T"_s, u"INPUT"_s, codice);
+    aggiungi(id, piu(486), somma(filo, 56), QString(), u"Q"_s, u"INPUT"_s, codice);
+    aggiungi(id, piu(487), somma(filo, 64), QString(), u"Q"_s, u"INPUT"_s, codice);
+    aggiungi(id, piu(488), somma(filo, 72), QString(), u"Q"_s, u"INPUT"_s, codice);
   }
 }
 
@@ -155,7 +158,7 @@ void passiIngressi(const std::vector<Punto>& punti) {
         contatto(p);
         continue;
       }
-      const QString evento = ING_CORRENTE == "W" ? QStringLiteral("2") : p.filo;
+      const QString evento = ING_CORRENTE == u"W" ? u"2"_s : p.filo;
       aggiungi(p.id, p.nick, evento, QString(), ING_CORRENTE, u"INPUT"_s, p.codice);
     }
   }
@@ -184,7 +187,7 @@ void MDIForm1::CARICA_PUNTI_TRASMITTENTI(const QString& perFinestra) {
 
   // Internal dimmers follow under the header still pending.
   for (const Punto& p : punti.punti)
-    if (p.gruppo == VariatoriInterni && p.tipoModulo() == "65")
+    if (p.gruppo == VariatoriInterni && p.tipoModulo() == u"65")
       aggiungi(p.id, "Variatore interno " + p.nick, p.filo, QString(), u"V"_s, u"INPUT"_s, p.codice);
 
   if (punti.righe[Calcolo] > 0) annunciaGruppo(QString(41, ' ') + "-------FUNZIONE DI CALCOLO--------");

@@ -98,7 +98,7 @@ void eventoRele(const UscitaConEvento& u) {
 void usciteConEventi(MDIForm1& m) {
   m.RS.Open("Select ID, nick, numero_filo, tipologia, Ris, codice, "
             "ifnull(codice,'') || '/' || ifnull(numero_filo,'') AS identificativo, "
-            "tipologia LIKE 'RELE%' AS rele From nick "
+            "tipologia NOT IN ('DIMMER', 'RGB') AS rele From nick "
             "WHERE (tipologia LIKE 'RELE%' OR tipologia = 'DIMMER' OR tipologia = 'RGB') AND nick <> '' "
             "ORDER BY nick ASC",
             m.CN);
@@ -128,7 +128,7 @@ void usciteConEventi(MDIForm1& m) {
 void MDIForm1::CERCA_CHI_FA_EVENTI() {
   NUM_RIGHE_ELENCO = 0;
   RS2.Open("Select identificativoRX, modo_col, vacc From associazioni "
-           "WHERE substr(modo_,4,1) LIKE '1' OR substr(modo_,5,1) LIKE '1' ORDER BY identificativoRX",
+           "WHERE substr(modo_,4,1) = '1' OR substr(modo_,5,1) = '1' ORDER BY identificativoRX",
            CN);
   const int64_t n = RS2.RecordCount();
   ELENCO_CHI_FA_EVENTI.ReDim({n + 1, 8});
@@ -185,7 +185,8 @@ void MDIForm1::EVENTI_SPECIALI() {
     });
   }
 
-  RS.Open("Select ID From nick WHERE tipologia LIKE 'QWG'  ", CN);
+  // Only the first controller in the table is offered.
+  RS.Open("Select ID From nick WHERE tipologia LIKE 'QWG' LIMIT 1", CN);
   if (RS.RecordCount() > 0) {
     RS.MoveFirst();
     annunciaGruppo(MSG[435]);
