@@ -14,7 +14,8 @@
 // rows it draws from by name, the modules, and for the command list the
 // event links and the logic groups; only the columns it reads), every value
 // read into a QString, plus emptying and filling a combo box with exactly the
-// items the real list shows (texts and item data taken from one real build).
+// items the real list shows (texts and item data taken from one real build,
+// each text made anew).
 //
 // At the end it prints the median time of each, from the benchmark runs and
 // from runs of list and baseline taken in turn, and the ratio list / baseline
@@ -193,10 +194,12 @@ void plainSelect(const char* sql) {
   benchmark::DoNotOptimize(last);
 }
 
+// Each item's text is made anew, as a list makes its entries' texts from
+// what it read (sharing the captured text would skip that work).
 void fillCombo(const std::vector<Item>& items) {
   QComboBox* box = baselineCombo();
   events::clearItems(box);
-  for (const Item& i : items) events::addItem(box, i.text, i.data);
+  for (const Item& i : items) events::addItem(box, QString(i.text.constData(), i.text.size()), i.data);
 }
 
 // What each list reads, table by table. The command list's points are the
