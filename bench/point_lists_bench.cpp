@@ -138,9 +138,10 @@ void addLinksAndLogic() {
     const QString code = codeOf(module);
     for (int out = 1; out <= 8; ++out) {
       const bool event = out % 2 == 0;
+      const QString transmitter = codeOf(module % 10 == 0 ? 7 : 6) + "/" + QString::number(out);
       fixtures::insertRow("associazioni", {{"ID", QString::number(++id)},
                                            {"identificativoRX", code + "/" + QString::number(out)},
-                                           {"identificativoTX", codeOf(module % 10 == 0 ? 7 : 6) + "/" + QString::number(out)},
+                                           {"identificativoTX", transmitter},
                                            {"modo_", event ? "000100000" : "000000000"},
                                            {"modo_col", "255"},
                                            {"vacc", "0"}});

@@ -64,9 +64,10 @@ void moduliInteri(MDIForm1& m) {
       if (!annunciato) annunciaGruppo(MSG[size_t(tipi[i].intestazione)]);
       annunciato = true;
       const QString nome = m.RS.text("nome");
-      if (!tipi[i].messaggi) return aggiungi(u"0"_s, nome, u"1"_s, QString(), QString(), u"GESTURE"_s, m.RS.text("Codice"));
+      const QString codice = m.RS.text("Codice");
+      if (!tipi[i].messaggi) return aggiungi(u"0"_s, nome, u"1"_s, QString(), QString(), u"GESTURE"_s, codice);
       if (nome == "SLAVE") return;
-      aggiungi(u"0"_s, MSG[516] + "  " + nome, u"1"_s, u"ON"_s, u"E"_s, u"EVENTO"_s, m.RS.text("Codice"));
+      aggiungi(u"0"_s, MSG[516] + "  " + nome, u"1"_s, u"ON"_s, u"E"_s, u"EVENTO"_s, codice);
     });
   }
 }

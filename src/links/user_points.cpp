@@ -59,13 +59,15 @@ void passoTollerante(const char* nome, const std::function<void()>& passo) {
 }
 
 // The points that meet `tipologie` (an SQL condition on their kind, tested
-// first: it keeps few rows) of the list's modules: those at the addresses matching the
-// link editor's module filter (deleted modules included), or every point of
-// a live module when the filter is empty; in `ordine`.
+// first because it keeps few rows) of the list's modules: those at the
+// addresses matching the link editor's module filter (deleted modules
+// included), or every point of a live module when the filter is empty; in
+// `ordine`.
 QString queryPunti(const QString& colonne, const QString& tipologie, const QString& filtro, const QString& ordine) {
   const QString moduli = filtro.isEmpty() ? "codice NOT LIKE " + db::sqlLike(elenchi::modelloTipo("FF"))
                                           : "substr(codice,1,4)  LIKE " + db::sqlLike(filtro);
-  return "Select " + colonne + " From nick WHERE " + tipologie + " AND " + moduli + " ORDER BY " + ordine + " ASC";
+  return "Select " + colonne + " From nick WHERE (" + tipologie + ") AND " + moduli + " ORDER BY " + ordine +
+         " ASC";
 }
 
 // ---- RGB outputs and dimmers, in ID order ----
