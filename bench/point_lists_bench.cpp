@@ -6,31 +6,29 @@
 // input, keypad, card-reader, message and MODBUS modules with their settings
 // stored (so each module offers its presence event), a few deleted modules,
 // links of which some report state changes, logic groups and the gateway
-// channels that project opening adds. It lives on tmpfs (/dev/shm when
-// there is one), so the disk is not measured.
+// channels that project opening adds. It lives in memory (bench_support),
+// so the disk is not measured.
 //
 // The baseline of each list is the same required work done plainly: one
 // prepared SQLite select per table the list's entries come from (the point
 // rows it draws from by name, the modules, and for the command list the
 // event links and the logic groups; only the columns it reads), every value
 // read into a QString, plus emptying and filling a combo box with exactly the
-// items the real list shows (texts and item data taken from one real build,
-// each text made anew).
+// items the real list shows and writing their rows into a row array
+// dimensioned afresh (items and rows taken from one real build, each text
+// made anew). It is also timed without the rows (selects and combo box).
 //
-// At the end it prints the median time of each, from the benchmark runs and
-// from runs of list and baseline taken in turn, and the ratio list / baseline
-// of the latter.
+// At the end it prints the median time of each (CPU time, repetitions run
+// interleaved) and the ratios.
 
 #include "bench_support.h"
 #include <sqlite3.h>
 
 #include <QComboBox>
-#include <QDir>
 #include <QWidget>
-#include <algorithm>
-#include <chrono>
+#include <array>
 #include <cstdio>
-#include <memory>
+#include <string>
 #include <vector>
 
 #include "fixtures/point_list_fixture.h"
@@ -164,23 +162,21 @@ void fillProject() {
 
 // ---- the baseline ----
 
-struct Item {
+// One entry of a list as one real build left it: the item's text and data
+// and the eight columns of its row.
+struct Entry {
   QString text;
   qlonglong data;
+  std::array<QString, 8> row;
 };
 
-std::vector<Item> itemsOf(const QComboBox* box) {
-  std::vector<Item> out;
-  for (int i = 0; i < box->count(); ++i) out.push_back({box->itemText(i), events::itemData(box, i)});
-  return out;
-}
-
-// A combo box of the same kind as the windows' own.
+// A combo box of the same kind as the windows' own, and a row array as theirs.
 QComboBox* baselineCombo() {
   static QWidget window;
   static QComboBox* box = makeControl<QComboBox>(&window, "Combo_BASE");
   return box;
 }
+TextArray<2> g_baselineRows({5000, 7});
 
 void plainSelect(const char* sql) {
   sqlite3_stmt* st = nullptr;
@@ -195,35 +191,15 @@ void plainSelect(const char* sql) {
   benchmark::DoNotOptimize(last);
 }
 
-// Each item's text is made anew, as a list makes its entries' texts from
-// what it read (sharing the captured text would skip that work).
-void fillCombo(const std::vector<Item>& items) {
-  QComboBox* box = baselineCombo();
-  events::clearItems(box);
-  for (const Item& i : items) events::addItem(box, QString(i.text.constData(), i.text.size()), i.data);
-}
-
-// What each list reads, table by table. The command list's points are the
-// kinds it offers and the first point of every module (the presence and
-// logic-group entries carry its ID).
-const char* const kCommandSelects[] = {
-    "SELECT ID, nick, numero_filo, tipologia, Ing, Ris, codice, campo FROM nick WHERE (nick <> '' AND tipologia IN "
-    "('INPUT', 'I_VIRT', 'DIMMER_N', 'CALCOLO', 'RELE', 'RELEV', 'RELEF', 'RELEFn', 'DIMMER', 'RGB')) OR campo = '1' "
-    "ORDER BY nick",
-    "SELECT Codice, nome, SET1 FROM attive",
-    "SELECT identificativoRX, modo_col, vacc FROM associazioni "
-    "WHERE substr(modo_,4,1) = '1' OR substr(modo_,5,1) = '1' ORDER BY identificativoRX",
-    "SELECT Codice, NOME1, NOME2, NOME3, NOME4 FROM logiche_HW",
+// A list under test: how it is built, where it shows, what it reads.
+struct List {
+  const char* name;
+  void (*build)();
+  QComboBox* (*combo)();
+  TextArray<2>* rows;
+  std::vector<const char*> selects;  // table by table
+  std::vector<Entry> entries;        // taken from one real build
 };
-const char* const kUserSelects[] = {
-    "SELECT ID, nick, numero_filo, tipologia, Ris, Usc, codice, campo FROM nick WHERE nick <> '' AND tipologia NOT IN "
-    "('INPUT', 'CALCOLO', 'MSG', 'QWG') ORDER BY nick",
-    "SELECT ID, codice, nome FROM attive",
-};
-
-std::vector<Item> g_commandItems, g_userItems;
-
-// ---- the benchmarks ----
 
 void buildCommandList() {
   MDIForm1& m = fixtures::mainWindow();
@@ -232,102 +208,110 @@ void buildCommandList() {
   m.EVENTI_SPECIALI();
 }
 
-void BM_CommandPoints(benchmark::State& state) {
-  for (auto _ : state) buildCommandList();
-  state.counters["items"] = Forms::get<Form9>().Combo_COMANDI->count();
-}
-
-void commandBaseline() {
-  for (const char* sql : kCommandSelects) plainSelect(sql);
-  fillCombo(g_commandItems);
-}
-
-void BM_CommandBaseline(benchmark::State& state) {
-  for (auto _ : state) commandBaseline();
-  state.counters["items"] = baselineCombo()->count();
-}
-
 void buildUserList() { fixtures::mainWindow().CARICA_PUNTI_UTILIZZATORI(); }
 
-void BM_UserPoints(benchmark::State& state) {
-  for (auto _ : state) buildUserList();
-  state.counters["items"] = Forms::get<Form9>().Combo_UTILIZZATORI->count();
-}
-
-void userBaseline() {
-  for (const char* sql : kUserSelects) plainSelect(sql);
-  fillCombo(g_userItems);
-}
-
-void BM_UserBaseline(benchmark::State& state) {
-  for (auto _ : state) userBaseline();
-  state.counters["items"] = baselineCombo()->count();
-}
-
-// Median times of a list and its baseline from interleaved runs (list,
-// baseline, list, ...), so that a change in the machine's load falls on
-// both alike; the ratio printed at the end comes from these.
-struct Interleaved {
-  double list, base;
+// What each list reads, table by table. The command list's points are the
+// kinds it offers and the first point of every module (the presence and
+// logic-group entries carry its ID).
+List g_lists[] = {
+    {"CommandPoints",
+     buildCommandList,
+     [] { return Forms::get<Form9>().Combo_COMANDI; },
+     &VARIABILI::ELENCO_COMANDI,
+     {"SELECT ID, nick, numero_filo, tipologia, Ing, Ris, codice, campo FROM nick WHERE (nick <> '' AND tipologia IN "
+      "('INPUT', 'I_VIRT', 'DIMMER_N', 'CALCOLO', 'RELE', 'RELEV', 'RELEF', 'RELEFn', 'DIMMER', 'RGB')) "
+      "OR campo = '1' ORDER BY nick",
+      "SELECT Codice, nome, SET1 FROM attive",
+      "SELECT identificativoRX, modo_col, vacc FROM associazioni "
+      "WHERE substr(modo_,4,1) = '1' OR substr(modo_,5,1) = '1' ORDER BY identificativoRX",
+      "SELECT Codice, NOME1, NOME2, NOME3, NOME4 FROM logiche_HW"},
+     {}},
+    {"UserPoints",
+     buildUserList,
+     [] { return Forms::get<Form9>().Combo_UTILIZZATORI; },
+     &VARIABILI::ELENCO_UTILIZZATORI,
+     {"SELECT ID, nick, numero_filo, tipologia, Ris, Usc, codice, campo FROM nick WHERE nick <> '' AND tipologia NOT IN "
+      "('INPUT', 'CALCOLO', 'MSG', 'QWG') ORDER BY nick",
+      "SELECT ID, codice, nome FROM attive"},
+     {}},
 };
 
-Interleaved interleaved(void (*list)(), void (*base)(), int runs = 41) {
-  auto timeOf = [](void (*f)()) {
-    const auto t0 = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-  };
-  std::vector<double> l, b;
-  for (int i = 0; i < runs; ++i) {
-    l.push_back(timeOf(list));
-    b.push_back(timeOf(base));
+void takeEntries(List& l) {
+  l.build();
+  const QComboBox* box = l.combo();
+  for (int i = 0; i < box->count(); ++i) {
+    Entry e{box->itemText(i), events::itemData(box, i), {}};
+    for (int k = 0; k < 8; ++k) e.row[size_t(k)] = (*l.rows)(i, k);
+    l.entries.push_back(e);
   }
-  auto median = [](std::vector<double>& v) {
-    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-    return v[v.size() / 2];
-  };
-  return {median(l), median(b)};
 }
 
-#define KORVO_BENCH(f) \
-  BENCHMARK(f)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(5)->ReportAggregatesOnly(true)
-KORVO_BENCH(BM_CommandPoints);
-KORVO_BENCH(BM_CommandBaseline);
-KORVO_BENCH(BM_UserPoints);
-KORVO_BENCH(BM_UserBaseline);
+// The baseline: the selects, then the combo box emptied and filled, each
+// item's text made anew as a list makes its entries' texts from what it read
+// (sharing the captured text would skip that work); with `rows`, the row
+// array dimensioned afresh and each item's row written, as the lists do.
+void baseline(const List& l, bool rows) {
+  for (const char* sql : l.selects) plainSelect(sql);
+  QComboBox* box = baselineCombo();
+  events::clearItems(box);
+  if (rows) g_baselineRows.ReDim({5000, 7});
+  int64_t r = 0;
+  for (const Entry& e : l.entries) {
+    const QString text(e.text.constData(), e.text.size());
+    events::addItem(box, text, e.data);
+    if (!rows) continue;
+    for (int k = 0; k < 8; ++k) g_baselineRows.set(k == 1 ? text : e.row[size_t(k)], r, k);
+    ++r;
+  }
+}
+
+// ---- the benchmarks ----
+
+void registerBenchmarks() {
+  for (const List& l : g_lists) {
+    auto add = [](const std::string& name, auto f) {
+      benchmark::RegisterBenchmark(name.c_str(), f)
+          ->Unit(benchmark::kMillisecond)
+          ->Iterations(10)
+          ->Repetitions(15)
+          ->ReportAggregatesOnly(true);
+    };
+    add(std::string("BM_") + l.name, [&l](benchmark::State& state) {
+      for (auto _ : state) l.build();
+    });
+    add(std::string("BM_") + l.name + "Baseline", [&l](benchmark::State& state) {
+      for (auto _ : state) baseline(l, true);
+    });
+    add(std::string("BM_") + l.name + "SelectAndCombo", [&l](benchmark::State& state) {
+      for (auto _ : state) baseline(l, false);
+    });
+  }
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The temporary data root (and the project in it) on tmpfs.
-  if (QDir("/dev/shm").exists()) qputenv("TMPDIR", "/dev/shm");
   bench_support::Environment env(argc, argv);
-  std::printf("data root: %s\n", qPrintable(env.root()));
   LINGUE::ITALIANO();
   if (fixtures::newProject("Banco").isEmpty()) qFatal("cannot make the project");
   fillProject();
   VARIABILI::LINK_EDITOR_APERTO = "SI";
-
-  buildCommandList();
-  g_commandItems = itemsOf(Forms::get<Form9>().Combo_COMANDI);
-  fixtures::mainWindow().CARICA_PUNTI_UTILIZZATORI();
-  g_userItems = itemsOf(Forms::get<Form9>().Combo_UTILIZZATORI);
+  for (List& l : g_lists) takeEntries(l);
+  registerBenchmarks();
 
   const bench_support::Medians median = bench_support::runBenchmarks(argc, argv);
-  const Interleaved command = interleaved(buildCommandList, commandBaseline);
-  const Interleaved user = interleaved(buildUserList, userBaseline);
   fixtures::mainWindow().CHIUDI_DATABASE();
 
-  auto at = [&](const char* name) { return median.count(name) ? median.at(name) : 0.0; };
-  std::printf("\n%d points; median time of one build (benchmark runs | interleaved runs)\n", kModules * kPoints);
-  const struct {
-    const char *list, *base;
-    Interleaved times;
-    size_t items;
-  } rows[] = {{"BM_CommandPoints", "BM_CommandBaseline", command, g_commandItems.size()},
-              {"BM_UserPoints", "BM_UserBaseline", user, g_userItems.size()}};
-  for (const auto& r : rows)
-    std::printf("%-16s %6.2f | %6.2f ms  %-18s %6.2f | %6.2f ms  ratio %.2f  (%zu items)\n", r.list, at(r.list),
-                r.times.list, r.base, at(r.base), r.times.base, r.times.list / r.times.base, r.items);
+  auto at = [&](const std::string& name) { return median.count(name) ? median.at(name) : 0.0; };
+  auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
+  std::printf("\n%d points; median time of one build, and its ratio to the baseline (selects, combo box and rows)\n"
+              "and to selects and combo box alone\n",
+              kModules * kPoints);
+  for (const List& l : g_lists) {
+    const std::string name = std::string("BM_") + l.name;
+    const double list = at(name), base = at(name + "Baseline"), plain = at(name + "SelectAndCombo");
+    std::printf("%-14s %6.2f ms  baseline %6.2f ms  ratio %.2f  select+combo %6.2f ms  ratio %.2f  (%zu items)\n",
+                l.name, list, base, ratio(list, base), plain, ratio(list, plain), l.entries.size());
+  }
   return 0;
 }

@@ -87,7 +87,6 @@ PuntiPerGruppo leggiPunti(MDIForm1& m) {
   m.RS.Open(q + " ORDER BY nick ASC", m.CN);
 
   PuntiPerGruppo out;
-  out.punti.reserve(size_t(m.RS.RecordCount()));
   // The fields are found once, not once per row.
   const auto gruppo = m.RS("gruppo"), id = m.RS("ID"), nick = m.RS("nick"), filo = m.RS("numero_filo"),
              ing = m.RS("Ing"), codice = m.RS("codice"), campo = m.RS("campo");
@@ -195,7 +194,7 @@ void MDIForm1::CARICA_PUNTI_TRASMITTENTI(const QString& perFinestra) {
     if (p.gruppo == Calcolo) aggiungi(p.id, p.nick, somma(p.filo, 124), QString(), u"A"_s, u"INPUT"_s, p.codice);
 
   RS.Open("Select Codice, nome From attive WHERE SET1 <> '000'  AND SET1 <> '' ORDER BY ID", CN);
-  if (RS.RecordCount() == 0) return;
+  if (RS.isEOF()) return;  // no module
   annunciaGruppo(MSG[431]);
   const PuntiUno puntiUno(*this);
   db::forEachRow(RS, [&] {

@@ -103,7 +103,7 @@ void usciteConEventi(MDIForm1& m) {
             "WHERE (tipologia LIKE 'RELE%' OR tipologia = 'DIMMER' OR tipologia = 'RGB') AND nick <> '' "
             "ORDER BY nick ASC",
             m.CN);
-  if (m.RS.RecordCount() == 0) return;
+  if (m.RS.isEOF()) return;  // no output
   const UsciteConEventi eventi(m);
   enum { Rele, Regolabili };
   std::array<bool, 2> presenti{};
@@ -137,12 +137,13 @@ void MDIForm1::CERCA_CHI_FA_EVENTI() {
     NUM_RIGHE_ELENCO = n;
     QString precedente;
     int64_t i = 1;
+    const auto ricevente = RS2("identificativoRX"), modoCol = RS2("modo_col"), vacc = RS2("vacc");
     for (RS2.MoveFirst(); !RS2.isEOF(); RS2.MoveNext(), ++i) {
-      const QString rx = RS2.text("identificativoRX");
+      const QString rx = ricevente.text();
       if (rx == precedente) continue;  // only the first link of each receiver
       ELENCO_CHI_FA_EVENTI.set(rx, i, 0);
-      ELENCO_CHI_FA_EVENTI.set(RS2.text("modo_col"), i, 1);
-      ELENCO_CHI_FA_EVENTI.set(RS2.text("vacc"), i, 2);
+      ELENCO_CHI_FA_EVENTI.set(modoCol.text(), i, 1);
+      ELENCO_CHI_FA_EVENTI.set(vacc.text(), i, 2);
       precedente = rx;
     }
   }
@@ -171,7 +172,7 @@ void MDIForm1::EVENTI_SPECIALI() {
   RS.Open("Select Codice, NOME1, NOME2, NOME3, NOME4 From logiche_HW WHERE substr(codice,5,2) not LIKE '48' "
           "Order by ID ASC",
           CN);
-  if (RS.RecordCount() > 0) {
+  if (!RS.isEOF()) {
     annunciaGruppo(MSG[434]);
     const PuntiUno puntiUno(*this);
     db::forEachRow(RS, [&] {
@@ -188,8 +189,7 @@ void MDIForm1::EVENTI_SPECIALI() {
 
   // Only the first controller in the table is offered.
   RS.Open("Select ID From nick WHERE tipologia LIKE 'QWG' LIMIT 1", CN);
-  if (RS.RecordCount() > 0) {
-    RS.MoveFirst();
+  if (!RS.isEOF()) {
     annunciaGruppo(MSG[435]);
     aggiungi(RS.text("ID"), u"QWG"_s, u"0"_s, u"QWG"_s, u"C"_s, u"QWG"_s, codice);
     RS.Close();
