@@ -62,15 +62,7 @@ class OutputCommands : public ::testing::Test {
     MODO_LAN = "N0";
     PORTA_PROGRAMMATORE = 1;
   }
-  void connectLan() {
-    ASSERT_NE(fake.listenTcp(), 0);
-    INDIRIZZO_LAN = "127.0.0.1";
-    PORTA_LAN = QString::number(fake.tcpPort());
-    MODO_LAN = "N0";
-    main.COLLEGA_WEB();
-    ASSERT_EQ(MODO_LAN, "SI");
-    ASSERT_TRUE(waits::serveEventsUntil([&] { return fake.tcpClientConnected(); }, 2000));
-  }
+  void connectLan() { fixtures::connectLanProgrammer(fake); }
   // Every frame the pty peer has received once `n` bytes came, as bare frames.
   QStringList ptyFrames(int n) {
     EXPECT_TRUE(fake.waitPtyBytes(n));
