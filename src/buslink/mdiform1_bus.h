@@ -15,7 +15,7 @@
   // The LAN programmer link (TCP).
   QTcpSocket* Winsock1 = nullptr;
   // Watchdog of the LAN link: 10 s, disabled until the service window enables it.
-  QTimer* Timer3 = nullptr;
+  Timer* Timer3 = nullptr;
   // Connects the LAN link to INDIRIZZO_LAN / PORTA_LAN, waiting up to 4 s.
   void COLLEGA_WEB();
   // Sends STRINGA_DA_INVIARE unchanged over the LAN link (nothing when closed).

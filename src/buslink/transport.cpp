@@ -7,6 +7,8 @@
 
 #include "buslink/bus_hooks.h"
 #include "buslink/funzioni_calcolo.h"
+#include "platform/controls.h"
+#include "platform/events.h"
 #include "platform/values.h"
 #include "platform/waits.h"
 #include "shared/variabili_bus.h"
@@ -46,9 +48,10 @@ void MDIForm1::setUpBusLink() {
   MSComm1->setDataBits(QSerialPort::Data8);
   MSComm1->setStopBits(QSerialPort::OneStop);
   Winsock1 = new QTcpSocket(this);
-  Timer3 = new QTimer(this);
+  Timer3 = new Timer(this);
+  Timer3->setObjectName("Timer3");
   Timer3->setInterval(10000);
-  connect(Timer3, &QTimer::timeout, this, &MDIForm1::Timer3_Timer);
+  events::onTimer(Timer3, [this] { Timer3_Timer(); });
   // Received data is handled outside the devices' signals: a listener may
   // wait for an answer while serving events, and a device does not announce
   // new data while its own signal is still being handled.

@@ -5,6 +5,7 @@
 // filters are applied here, so the list builders need not know them.
 
 #include <QString>
+#include <QStringList>
 
 namespace FUNZIONI_COMUNI {
 
@@ -32,3 +33,27 @@ void AGGIUNGI_TRASMITTENTE_A_ELENCO(const QString& c0, const QString& c1, const 
 bool passaFiltri(const QString& text, const QString& cerca, const QString& escludi);
 
 }  // namespace FUNZIONI_COMUNI
+
+namespace elenchi {
+
+// The whole number of a text as Val reads it (truncated), without Val's
+// general parse when the text is a plain integer, as IDs and output numbers
+// are: the lists convert one for every entry.
+qlonglong intero(const QString& testo);
+
+// The LIKE pattern for a module code of type `tipo` (its characters 5 and
+// 6): "codice LIKE '____7C%'" keeps the rows that substr(codice,5,2) LIKE
+// '7C' keeps, without calling substr on every row.
+QString modelloTipo(const QString& tipo);
+
+// One query in place of one query per LIKE pattern: `gruppo` is a column
+// expression giving the index of the first of `patterns` that `expr` matches
+// (as "expr LIKE pattern" would), `filtro` the condition that keeps the rows
+// matching any of them. Walking the result once per index gives each
+// pattern's rows in the query's order.
+struct GruppiLike {
+  QString gruppo, filtro;
+};
+GruppiLike gruppiLike(const QString& expr, const QStringList& patterns);
+
+}  // namespace elenchi

@@ -175,11 +175,9 @@ void Form3::APRI_FORM() {
   }
   apriEditor(false);
   while (EDITOR_MODULO_APERTO == -1) waits::serveEventsFor(20);
-  if (AVVISO_TIPO_MOSTRATO == -1) {
-    avviso(53);
-    // The page may have been unloaded while the editor was open.
-    if (Forms::isLoaded<Form3>()) Forms::get<Form3>().Text3->clear();
-  }
+  // The editor itself warned about a type it does not support.
+  // The page may have been unloaded while the editor was open.
+  if (AVVISO_TIPO_MOSTRATO == -1 && Forms::isLoaded<Form3>()) Forms::get<Form3>().Text3->clear();
 }
 
 void Form3::VERIFICA_MODULO_RADIO() {

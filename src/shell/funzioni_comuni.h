@@ -3,6 +3,8 @@
 // filters of text boxes and the pause in tenths of a second.
 
 #include <QString>
+#include <QVariant>
+#include <cstdint>
 
 class QWidget;
 
@@ -33,5 +35,29 @@ void DIMENSIONA_PUNTI(int n);
 
 // Pause of `tenths` tenths of a second while serving events (at least once).
 void ATTENDI_DECIMI(double tenths);
+
+// ---- output test commands of the module editor (src/module_editor/) ----
+// With no programmer connected, the senders that ask first (switching on,
+// INVIA_COMANDO_5, INVIA_COMANDO_8) offer the connection window; still not
+// connected, the point's field in MODULI turns light yellow and nothing is
+// sent. None waits for the acknowledgment.
+// Switches output n (1 to 7) of CODICE_MODULO on for "ON", off otherwise.
+void COMANDA_USCITA(int16_t& n, QString& stato);
+// Direct command of output `uscita` with `valore` (decimal texts).
+void INVIA_COMANDO_5(QString& uscita, QString& valore);
+// Writes `valore` to point `punto` (decimal text): 251 presses input
+// `punto`, 9 releases it.
+void INVIA_COMANDO_8(QString& punto, int16_t& valore);
+// Sends level `livello` (read as a number, 0 to 255) of channel `canale` to
+// CODICE_MODULO_IN_PROVA. Never asks to connect: its caller does.
+void INVIA_LIVELLO(const QVariant& livello, QString& canale);
+// Back from an editor: the main page, or the link editor refilled when it
+// is open (LINK_EDITOR_APERTO = "SI").
+void TORNA_AI_COLLEGAMENTI();
+
+// ---- module options (src/module_editor/module_options.cpp) ----
+// Turns the options page of the open MODULI into the current module record:
+// point kinds, settings SET1, SET3, SET4 and MODO1, by TIPO_MODULO.
+void APPLICA_OPZIONI_MODULO();
 
 }  // namespace FUNZIONI_COMUNI

@@ -15,6 +15,7 @@
 
 class QLineEdit;
 
+#include "platform/controls.h"
 #include "platform/database.h"
 #include "platform/form.h"
 
@@ -34,6 +35,7 @@ class MDIForm1 : public Form {
 #include "links/mdiform1_links.h"
 #include "buslink/mdiform1_bus.h"
 #include "voice/mdiform1_voice.h"
+#include "exchange/mdiform1_exchange.h"
 #undef KORVO_MDIFORM1_PARTS
 
  protected:

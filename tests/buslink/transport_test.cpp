@@ -37,15 +37,7 @@ class BusLink : public ::testing::Test {
     ASSERT_FALSE(pty.isEmpty());
     ASSERT_TRUE(port_table::open(*main.MSComm1, port_table::addPort(pty)));
   }
-  void connectLan() {
-    ASSERT_NE(fake.listenTcp(), 0);
-    INDIRIZZO_LAN = "127.0.0.1";
-    PORTA_LAN = QString::number(fake.tcpPort());
-    MODO_LAN = "N0";
-    main.COLLEGA_WEB();
-    ASSERT_EQ(MODO_LAN, "SI");
-    ASSERT_TRUE(waits::serveEventsUntil([&] { return fake.tcpClientConnected(); }, 2000));
-  }
+  void connectLan() { fixtures::connectLanProgrammer(fake); }
   // Records every hand-over to a listener with the character that
   // completed it (the newest character, which index 100 still holds after
   // the frame has been erased from the scanned part).

@@ -2,6 +2,8 @@
 // the extended and special event sources, built from a real project file.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "climate_lighting/z_clima.h"
 #include "fixtures/link_fixture.h"
 #include "fixtures/point_list_fixture.h"
@@ -159,6 +161,61 @@ TEST(CommandPoints, EventSourcesOfModulesOutputsAndLogicGroups) {
       "QWG|0|C|QWG",
   };
   EXPECT_EQ(righe(editor().Combo_COMANDI, ELENCO_COMANDI), attese);
+}
+
+TEST(CommandPoints, VirtualInputsInternalDimmersAndCalculationPoints) {
+  struct Caso {
+    const char* nome;
+    std::vector<Punto> punti;
+    QStringList attese;
+  };
+  const Punto interno{"000565", "9", "2", "DIMMER_N", "", "Interno"};
+  const Caso casi[] = {
+      {"Tutti",
+       {{"000101", "1", "3", "I_VIRT", "", "Scena B"},
+        {"000101", "2", "1", "I_VIRT", "", "Scena A"},
+        interno,
+        {"000612", "9", "4", "DIMMER_N", "", "Non interno"},  // not on a module of type 65
+        {"000101", "3", "5", "CALCOLO", "", "Somma"},
+        {"000101", "4", "6", "CALCOLO", "", ""}},
+       {"== -------VIRTUALI-------", "Scena A|125|V|INPUT", "Scena B|127|V|INPUT",
+        "Variatore interno Interno|2|V|INPUT", "== -------FUNZIONE DI CALCOLO--------", "Somma|129|A|INPUT"}},
+      // Unnamed virtual inputs still announce their header: the dimmers come under it.
+      {"SoloSenzaNome", {{"000101", "1", "3", "I_VIRT", "", ""}, interno},
+       {"== -------VIRTUALI-------", "Variatore interno Interno|2|V|INPUT"}},
+      // Without virtual inputs the dimmers come under the header still pending.
+      {"SenzaVirtuali", {{"000101", "1", "1", "INPUT", "P", "Tasto"}, interno},
+       {"== -------CONTATTI-------", "Tasto|1|P|INPUT", "== -------TERMOSTATI---------",
+        "Variatore interno Interno|2|V|INPUT"}},
+  };
+  for (const Caso& c : casi) {
+    newProject(c.nome);
+    LINGUE::ITALIANO();
+    for (const Punto& p : c.punti) punto(p);
+    costruisci();
+    EXPECT_EQ(righe(editor().Combo_COMANDI, ELENCO_COMANDI), c.attese) << c.nome;
+  }
+}
+
+TEST(CommandPoints, ModuleEntriesCarryTheIdOfThePointOneOfTheirModule) {
+  newProject();
+  LINGUE::ITALIANO();
+  modulo("000A12", "Con punto uno", {{"SET1", "  5D3"}});
+  modulo("000B12", "Senza punto uno", {{"SET1", "  5D3"}});
+  modulo("000c12", "Codice minuscolo", {{"SET1", "  5D3"}});
+  punto({"000A12", "2", "2", "INPUT", "B", "", "", "", 5});
+  punto({"000A12", "1", "1", "INPUT", "B", "", "", "", 7});
+  punto({"000A12", "1", "1", "INPUT", "B", "", "", "", 6});  // a second point 1: the first in the table counts
+  punto({"000B12", "2", "2", "INPUT", "B", "", "", "", 8});
+  punto({"000C12", "1", "1", "INPUT", "B", "", "", "", 9});
+  insertRow("logiche_HW", {{"ID", "1"}, {"Codice", "000A12"}, {"NOME1", "Zona"}});
+  costruisci();
+  QStringList ids;
+  for (int r = 0; r < editor().Combo_COMANDI->count(); ++r)
+    if (events::itemData(editor().Combo_COMANDI, r) != kVoceIntestazione)
+      ids << ELENCO_COMANDI(r, 6) + "=" + ELENCO_COMANDI(r, 0) + "/" +
+                 QString::number(events::itemData(editor().Combo_COMANDI, r));
+  EXPECT_EQ(ids, QStringList({"000A12=7/7", "000B12=/0", "000c12=9/9", "000A12=7/7", "000A12=7/7"}));
 }
 
 TEST(CommandPoints, EachWindowKeepsItsOwnItemsAndRows) {

@@ -114,6 +114,114 @@ TEST(UserPoints, ListsPastFiveThousandRowsKeepItemAndRowTogether) {
   for (int r : {0, 5000, 5001, 5099}) EXPECT_EQ(ELENCO_UTILIZZATORI(r, 1), editor().Combo_UTILIZZATORI->itemText(r));
 }
 
+// Every group of the list, with data that tells the orders apart: ID order
+// differs from name order and from table order for the RGB outputs, the
+// dimmers and the relays, and the later groups have the earlier names.
+void ogniGruppo() {
+  newProject();
+  // RGB: module 000233 is in the table first but has the higher IDs.
+  punto({"000233", "9", "1", "RGB", "", "Alfa rosso", "", "", 20});
+  punto({"000233", "10", "2", "RGB", "", "Alfa verde", "", "", 21});
+  punto({"000233", "11", "3", "RGB", "", "", "", "", 22});
+  punto({"000133", "9", "4", "RGB", "", "Zeta rosso", "N", "", 10});
+  punto({"000133", "10", "5", "RGB", "", "Zeta verde", "", "", 11});
+  punto({"000133", "11", "6", "RGB", "", "Zeta blu", "", "", 12});
+  punto({"000312", "9", "1", "DIMMER_N", "", "Dimmer A", "", "", 30});
+  punto({"000312", "10", "2", "DIMMER", "", "Dimmer Z", "", "", 5});
+  // Relays of every kind: table order B D A C, ID order D C B A.
+  punto({"000412", "10", "2", "RELEV", "", "Z luce B", "", "", 40});
+  punto({"000412", "12", "4", "RELEZ", "", "Z luce D", "", "", 38});
+  punto({"000412", "9", "1", "RELEFn", "", "Z luce A", "", "X", 41});
+  punto({"000412", "11", "3", "RELE", "", "Z luce C", "", "", 39});
+  const char* gruppi[][2] = {{"I_VIRT", "Y virtuale"},      {"I_VIRT_X", "Y virtuale bis"},
+                             {"INDICATORE", "X indicatore"}, {"LIMITE", "W limite"},
+                             {"VCITOF", "V citofono"},       {"SPIA", "U spia 2"},
+                             {"SPIA", "U spia 1"},           {"LUMINOSITA", "T luminosita"},
+                             {"B_LUCE", "S luce"},           {"MODULATORE", "R modulatore"},
+                             {"REGOLATORE", "Q regolatore"}, {"IR", "P ir"}};
+  int64_t id = 100;
+  for (const auto& [tipo, nome] : gruppi) punto({"000512", "9", "7", tipo, "", nome, "", "", ++id});
+  // Kinds that no group takes (letter case counts; most groups take one exact kind).
+  for (const char* tipo : {"INPUT", "rele", "Spia", "IR2", "INDICATORE_X"})
+    punto({"000612", "1", "1", tipo, "P", QString("A ") + tipo, "", "", ++id});
+  punto({"0007FF", "9", "1", "RELE", "", "A cancellato", "", "", ++id});
+  modulo("00071E", "Primo");
+  modulo("00081E", "Secondo");
+  modulo("00092E", "SLAVE");
+  modulo("000A2E", "Testi");
+  modulo("000B3E", "SLAVE");
+  modulo("000C3E", "Gsm");
+  modulo("000D04", "SLAVE");
+  punto({"000E7C", "1", "1", "REG", "", "Pressione", "N", "S", 200});
+  punto({"000E7C", "2", "2", "REG", "", "", "", "", 201});
+  punto({"000E7C", "3", "3", "RELE", "", "Z pompa", "", "", 202});
+}
+
+// Row r of the list as "text|id|number|kind|ris|usc|code|spare".
+QString riga(int r) {
+  QStringList c;
+  for (int k : {1, 0, 2, 3, 4, 5, 6, 7}) c << ELENCO_UTILIZZATORI(r, k);
+  return c.join('|');
+}
+
+TEST(UserPoints, EveryGroupInItsPlaceWithItsColumns) {
+  ogniGruppo();
+  fixtures::mainWindow().CARICA_PUNTI_UTILIZZATORI();
+  const QStringList attese = {
+      // RGB outputs and dimmers in ID order; an unnamed channel keeps its blanks.
+      "RGB --->  Zeta rosso  Zeta verde  Zeta blu|10|4|RGB|N||000133|",
+      "RGB --->  Alfa rosso  Alfa verde  |20|1|RGB|||000233|",
+      "Dimmer Z|5|2|DIMMER|||000312|",
+      "Dimmer A|30|1|DIMMER_N|||000312|",
+      // Then the groups in their fixed order, each by name.
+      "Z luce A|41|1|RELEFn|||000412|",
+      "Z luce B|40|2|RELEV|||000412|",
+      "Z luce C|39|3|RELE|||000412|",
+      "Z luce D|38|4|RELEZ|||000412|",
+      "Z pompa|202|3|RELE|||000E7C|",
+      "Y virtuale|101|7|I_VIRT|||000512|",
+      "Y virtuale bis|102|7|I_VIRT_X|||000512|",
+      "X indicatore|103|7|INDICATORE|||000512|",
+      "W limite|104|7|LIMITE|||000512|",
+      "V citofono|105|7|VCITOF|||000512|",
+      "U spia 1|107|7|SPIA|||000512|",
+      "U spia 2|106|7|SPIA|||000512|",
+      "T luminosita|108|7|LUMINOSITA|||000512|",
+      "S luce|109|7|B_LUCE|||000512|",
+      "R modulatore|110|7|MODULATORE|||000512|",
+      "Q regolatore|111|7|REGOLATORE|||000512|",
+      "P ir|112|7|IR|||000512|",
+      // Whole modules: the first 1E only, 2E and 3E without SLAVE, every DMX.
+      "Messaggio di Primo|1||OUT_SERIALE|||00071E|",
+      "Messaggio di Testi|4||OUT_SERIALE|||000A2E|",
+      "Messaggio di Gsm|6||SMS|||000C3E|",
+      "Canale DMX di SLAVE|7||DMX|||000D04|",
+      // Every named point of a MODBUS module, with its Usc.
+      "MODBUS Pressione|200|1|REG|N|S|000E7C|",
+      "MODBUS Z pompa|202|3|RELE|||000E7C|",
+  };
+  QStringList righe;
+  for (int r = 0; r < editor().Combo_UTILIZZATORI->count(); ++r) {
+    righe << riga(r);
+    EXPECT_EQ(editor().Combo_UTILIZZATORI->itemText(r), ELENCO_UTILIZZATORI(r, 1)) << r;
+  }
+  EXPECT_EQ(righe, attese);
+}
+
+TEST(UserPoints, AnUnreadableTableSkipsItsStepButThePointQueryFailsTheBuild) {
+  ogniGruppo();
+  // The module table gone: the module entries are skipped, the rest is listed.
+  connection().Execute("DROP TABLE attive");
+  fixtures::mainWindow().CARICA_PUNTI_UTILIZZATORI();
+  const QStringList lista = voci(editor().Combo_UTILIZZATORI);
+  EXPECT_EQ(lista.size(), 23);
+  EXPECT_EQ(lista.filter("Messaggio").size(), 0);
+  EXPECT_EQ(lista.last(), "MODBUS Z pompa");
+  // The point table gone: the first query fails and the caller gets the error.
+  connection().Execute("ALTER TABLE nick RENAME TO vecchi");
+  EXPECT_THROW(fixtures::mainWindow().CARICA_PUNTI_UTILIZZATORI(), db::Error);
+}
+
 // ---- messages and channels ----
 
 void messaggi(const QString& codice, const QStringList& nomi) {

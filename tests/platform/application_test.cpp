@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "fixtures/ui.h"
 #include "platform/database.h"
 #include "platform/dialogs.h"
 
@@ -27,6 +28,5 @@ TEST(Application, ErrorEscapingAClickIsShownAndTheProgramGoesOn) {
   bool ticked = false;
   QTimer::singleShot(0, [] { throw std::runtime_error("x"); });
   QTimer::singleShot(5, [&] { ticked = true; });
-  QTest::qWait(30);
-  EXPECT_TRUE(ticked);
+  EXPECT_TRUE(fixtures::waitFor([&] { return ticked; }));
 }

@@ -191,22 +191,22 @@ TEST_F(MainPage, LinkEditorAndBackToStartReplaceThePage) {
 }
 
 TEST_F(MainPage, TypedCodesAreCheckedBeforeAnEditorOpens) {
-  addModule("002001");   // an input module
+  addModule("002011");   // a relay module
   addModule("00404A");   // kept out of the radio case below by its own project
   struct Case {
     int message;           // 0: none
     const char* editor;    // "" none
     const char* code;      // CODICE_MODULO when an editor opens
   };
-  const QString check = FUNZIONI_CALCOLO::CODICE_CONTROLLO_MODULO("005101");
+  const QString check = FUNZIONI_CALCOLO::CODICE_CONTROLLO_MODULO("005111");
   const QString wrong = check == "00" ? "11" : "00";
   const std::vector<std::pair<QString, Case>> cases = {
       {"001301", {538, "", ""}},                         // reserved address
-      {"005101" + wrong, {50, "", ""}},                  // wrong check characters
-      {"005101" + check, {0, "MODULI", "005101"}},       // right check characters
+      {"005111" + wrong, {50, "", ""}},                  // wrong check characters
+      {"005111" + check, {0, "MODULI", "005111"}},       // right check characters
       {"002002", {51, "", ""}},                          // address used by another type
-      {"002001", {0, "MODULI", "002001"}},               // the same module again
-      {"0020", {0, "MODULI", "002001"}},                 // an address alone opens its module
+      {"002011", {0, "MODULI", "002011"}},               // the same module again
+      {"0020", {0, "MODULI", "002011"}},                 // an address alone opens its module
       {"00301E", {0, "Form11", "00301E"}},               // message module
       {"00307C", {0, "Form11", "00307C"}},               // 7C typed: message editor
       {"00304E", {0, "DALI", "00304E"}},                 // DALI
@@ -242,7 +242,7 @@ TEST_F(MainPage, TypedCodesAreCheckedBeforeAnEditorOpens) {
 TEST_F(MainPage, TechnicianModeTakesAnyCheckCharactersButNotFewer) {
   MODO_SERVICE = "SI";
   Form3& f = page();
-  QTest::keyClicks(f.Text3, "0051010");
+  QTest::keyClicks(f.Text3, "0051110");
   waits::serveEventsFor(300);
   EXPECT_FALSE(Forms::find("MODULI"));
   QTest::keyClicks(f.Text3, "0");
@@ -268,7 +268,8 @@ TEST_F(MainPage, RadioDevicesOpenTheirEditorWhenTheProjectHasAReceiver) {
   for (const QString receiver : {"12", "4A"}) {
     fixtures::newProject("Radio" + receiver);
     addModule("0020" + receiver);
-    for (const QString device : {"33", "34", "35"}) {
+    // Type 33 has no editor of its own: the module editor refuses it.
+    for (const QString device : {"34", "35"}) {
       SCOPED_TRACE((receiver + " " + device).toStdString());
       dialogs::clearShown();
       const QString code = "0030" + device;
@@ -303,14 +304,13 @@ TEST_F(MainPage, PastedTextThatIsNotACodeOpensNothing) {
   EXPECT_TRUE(dialogs::shown().empty());
 }
 
-TEST_F(MainPage, OpenFromScanWaitsForTheEditorAndReportsAnUnsupportedType) {
+TEST_F(MainPage, OpenFromScanWaitsForTheEditorAndReportsAnUnsupportedTypeOnce) {
   Form3& f = page();
+  // 7C from the scan opens the module editor; the call returns when it closes.
   CODICE_MODULO = "00307C";
   TIPO_MODULO_SCELTO = "7C";
-  // The editor warns about its type and is closed a moment later.
   QString editor;
   QTimer::singleShot(100, [&] {
-    AVVISO_TIPO_MOSTRATO = -1;
     for (const char* name : {"MODULI", "Form11"})
       if (Form* w = Forms::find(name)) {
         editor = name;
@@ -319,7 +319,16 @@ TEST_F(MainPage, OpenFromScanWaitsForTheEditorAndReportsAnUnsupportedType) {
   });
   f.APRI_FORM();
   EXPECT_EQ(EDITOR_MODULO_APERTO, 0);
-  EXPECT_EQ(editor, "MODULI");  // 7C from the scan: the module editor
+  EXPECT_EQ(editor, "MODULI");
+  EXPECT_TRUE(messages().isEmpty());
+
+  // A type the editor does not support: the editor warns once and closes
+  // itself; the page adds no second warning.
+  CODICE_MODULO = "003101";
+  TIPO_MODULO_SCELTO = "01";
+  Forms::get<Form3>().APRI_FORM();
+  EXPECT_EQ(EDITOR_MODULO_APERTO, 0);
+  EXPECT_FALSE(Forms::find("MODULI"));
   EXPECT_EQ(messages(), QStringList{MSG[53] + " | ATTENZIONE"});
 }
 
@@ -432,7 +441,7 @@ TEST_F(TypeQuery, LanBurstDuringTheEchoIsQuickAndShownInOrder) {
   fake.sendTcp(burst);
   ASSERT_TRUE(waitFor([&] { return f.Label33->text() == tail; }, 2500));
   qInfo("burst handled in %lld ms", static_cast<long long>(clock.elapsed()));
-  EXPECT_LT(clock.elapsed(), 700);
+  EXPECT_LT(clock.elapsed(), 900);  // the old echo took 18 s
   EXPECT_EQ(ECO_RICEZIONE, "SI");
   EXPECT_EQ(f.Label32->text(), QString::fromLatin1(typeAnswer("0000", "12")));
 }

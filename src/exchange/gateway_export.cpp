@@ -1,0 +1,143 @@
+// The gateway copy of the project: at the start of every programming run the
+// project gets the tables the network gateway reads (VOCABOLI, accomunati,
+// correlati and the column `nick.modo`), and the project file is copied to
+// NOME_PROGETTO & ".DB" beside it.
+#include <QFile>
+#include <QStringList>
+#include <filesystem>
+
+#include "platform/database.h"
+#include "platform/paths.h"
+#include "platform/values.h"
+#include "shared/variabili_elenchi.h"
+#include "shared/variabili_progetto.h"
+#include "shared/variabili_voce.h"
+#include "shell/mdiform1.h"
+
+using namespace VARIABILI;
+
+namespace {
+
+// Columns the gateway reads; an export after the first finds them there and
+// their statements fail harmlessly.
+const QStringList& schemaStatements() {
+  static const QStringList s = [] {
+    QStringList out;
+    for (const char* column :
+         {"modo", "note", "nick_numerico", "connesso", "riserva", "riserva2", "riserva3", "riserva4"})
+      out << QStringLiteral("Alter TABLE  nick  ADD COLUMN %1 text").arg(column);
+    out << "Create Table VOCABOLI (ID INTEGER NOT NULL, NOME text, TIPO text, OPTION text)";
+    for (const char* column : {"LUOGO", "OGGETTO", "VARIANTE", "IGNORA", "COMANDO", "FORMULA"})
+      out << QStringLiteral("Alter TABLE  VOCABOLI  ADD COLUMN %1 text").arg(column);
+    return out;
+  }();
+  return s;
+}
+
+// accomunati and correlati are made anew at every export.
+const QStringList& gatewayTables() {
+  static const QStringList s{
+      "DROP TABLE  accomunati ",
+      "Create Table accomunati(ID integer NOT NULL,nome text,ID_del_nick text,codice text,tipologia text,"
+      "opzione text,zona text)",
+      "DROP TABLE  correlati ",
+      "Create Table correlati(ID integer NOT NULL,ID_accomunati text,nome text,ID_del_nick text,codice text,"
+      "tipologia text,opzione text,zona text)",
+  };
+  return s;
+}
+
+// Rows of VOCABOLI for the vocabulary in memory: a word row, then one row
+// per class the word has. `id` numbers the rows of the whole export.
+void addWordRows(db::Connection& cn, const RigaVocabolo& v, int64_t& id) {
+  const QString name = QString(v[0]).replace('_', ' ');
+  const QString& formula = v[6];
+  cn.Execute(
+      "INSERT INTO VOCABOLI (ID, NOME, TIPO, OPTION, LUOGO, OGGETTO, VARIANTE, IGNORA, COMANDO, FORMULA) "
+      "VALUES (?, ?, ?, '', ?, ?, ?, ?, ?, ?)",
+      {++id, name, v[1], v[1], v[2], v[3], v[4], v[5], formula});
+  auto classRow = [&](const QString& tipo, bool withFormula) {
+    if (withFormula)
+      cn.Execute("INSERT INTO VOCABOLI (ID, NOME, TIPO, FORMULA) VALUES (?, ?, ?, ?)", {++id, name, tipo, formula});
+    else
+      cn.Execute("INSERT INTO VOCABOLI (ID, NOME, TIPO) VALUES (?, ?, ?)", {++id, name, tipo});
+  };
+  if (!v[1].isEmpty()) classRow(v[1], true);   // place
+  if (!v[2].isEmpty()) classRow(v[2], false);  // object
+  if (!v[3].isEmpty()) classRow(v[3], true);   // variant
+  if (!v[4].isEmpty()) classRow(v[4], false);  // ignore
+  if (!v[5].isEmpty())
+    cn.Execute("INSERT INTO VOCABOLI (ID, NOME, TIPO, OPTION, FORMULA) VALUES (?, ?, 'comando', ?, ?)",
+               {++id, name, v[5], formula});
+}
+
+// Entries 0 to NUM_VOCABOLI: the load puts the first base word at entry 0.
+void writeVocabulary(db::Connection& cn) {
+  cn.Execute("DELETE FROM VOCABOLI");
+  int64_t id = 0;
+  const int64_t last = std::min<int64_t>(NUM_VOCABOLI, int64_t(TABELLA_VOCABOLI.size()) - 1);
+  for (int64_t i = 0; i <= last; ++i) addWordRows(cn, TABELLA_VOCABOLI[size_t(i)], id);
+}
+
+// Replaces `target` by a copy of `source` in one move: the copy is made
+// under a name of its own first, so a failed copy leaves the old target (or
+// none) and never a half file. A failure is only logged.
+void replaceByCopy(const QString& source, const QString& target) {
+  const QString temporary = target + ".tmp";
+  paths::Kill(temporary);
+  if (!paths::FileCopy(source, temporary)) {
+    qWarning("AGGIUNGE_COLONNE: cannot copy the project to %s", qPrintable(paths::local(temporary)));
+    paths::Kill(temporary);
+    return;
+  }
+  std::error_code error;
+  std::filesystem::rename(paths::local(temporary).toStdString(), paths::local(target).toStdString(), error);
+  if (error) {
+    qWarning("AGGIUNGE_COLONNE: cannot move the copy into place: %s", error.message().c_str());
+    paths::Kill(temporary);
+  }
+}
+
+}  // namespace
+
+void MDIForm1::AGGIUNGE_COLONNE() {
+  CN.ExecuteEach(schemaStatements());
+  if (CN.Scalar("SELECT count(*) FROM nick").toLongLong() == 0) return;
+
+  {
+    db::Transaction transaction(CN);
+    CN.Execute("UPDATE nick SET modo = substr(ifnull(Ing, ''), 1, 1)");
+    writeVocabulary(CN);
+    CN.ExecuteEach(gatewayTables());
+    CREA_ACCOMUNATI();
+    transaction.commit();
+  }
+
+  // The project file is complete in itself now that no transaction is open.
+  const QString base = CARTELLA_PROGETTO + "\\";
+  paths::Kill(base + "DATA_QWG.DB");
+  replaceByCopy(base + NOME_PROGETTO + ".ZTP", base + NOME_PROGETTO + ".DB");
+}
+
+void MDIForm1::CREA_ACCOMUNATI() {
+  // Deleted modules (type FF) and the gateway channel pseudo-module are left
+  // out; so are inputs (points 1 to 8) and unnamed points.
+  RS.Open("Select * From nick  WHERE substr(codice,5) NOT LIKE 'FF'  order by ID", CN);
+  int64_t a = 0, c = 0;
+  for (; !RS.isEOF(); RS.MoveNext()) {
+    const QString nome = RS.text("nick");
+    if (nome.isEmpty() || RS.num("campo") < 9) continue;
+    const QString codice = RS.text("codice"), filo = RS.text("numero_filo");
+    CN.Execute("INSERT INTO accomunati (ID, nome, ID_del_nick, codice, tipologia) VALUES (?, ?, ?, ?, ?)",
+               {++a, nome, RS.text("ID"), codice + "x" + filo, RS.text("tipologia")});
+    LEGGI_CHI_LO_COMANDA(codice + "/" + filo);
+    const int64_t m = values::ValInt(ELENCO_COLLEGATI.cell(0, 0));
+    for (int64_t k = 1; k <= m; ++k)
+      CN.Execute(
+          "INSERT INTO correlati (ID, ID_accomunati, nome, ID_del_nick, codice, tipologia, opzione) "
+          "VALUES (?, ?, ?, ?, ?, 'boo?', ?)",
+          {++c, a, ELENCO_COLLEGATI.cell(k, 2), ELENCO_COLLEGATI.cell(k, 4), ELENCO_COLLEGATI.cell(k, 1),
+           ELENCO_COLLEGATI.cell(k, 3)});
+  }
+  RS.Close();
+}

@@ -1,0 +1,183 @@
+// The module editor's controls and their events. Places are the design
+// ones; the base layout (moduli_pages.cpp) moves the page frames to their
+// places when the window loads, and the type presentation shows the rows
+// and pages the module has.
+#include <QPainter>
+#include <vector>
+
+#include "module_editor/moduli.h"
+#include "platform/layout.h"
+
+KORVO_REGISTER_FORM(MODULI)
+
+namespace {
+
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr double kPanelRows = 8;
+constexpr double kRowPitch = 560, kRowHeight = 520, kFirstRow = 300;
+// The page bar: a button every 600 twips, the exit button at the bottom.
+constexpr double kButtonWidth = 2100, kButtonHeight = 540, kExitTop = 10200;
+
+// A page-bar button face: plain, or light blue for a highlighted one.
+QPixmap buttonFace(const QColor& colour) {
+  QPixmap pm(140, 36);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QColor(0x30, 0x30, 0x30));
+  p.setBrush(colour);
+  p.drawRoundedRect(QRectF(1, 1, 138, 34), 8, 8);
+  return pm;
+}
+
+const char* const kPageCaptions[] = {"", "SALVA", "ELIMINA MODULO", "SOSTITUISCI", "O P Z I O N I",
+                                     "ASSOCIAZIONI", "VARIATORI", "FLAG", "IN e OUT", "ESCI"};
+
+}  // namespace
+
+MODULI::MODULI() : Form("MODULI") {
+  setWidth(22900);
+  setHeight(12000);
+  const QPixmap plain = buttonFace(QColor(0x3A, 0x4A, 0x66));
+  const QPixmap blue = buttonFace(QColor(0x34, 0xC7, 0xF8));
+  using namespace layout;
+  build(this, {
+      frame(Frame21, "Frame21", 0, 420, 22820, 11580).flat().back(0xA0A0A0),
+      shape(Shape_sinistra, "Shape_sinistra", 0, 420, 2400, 11580).fill(0xC1834A).border(0xC1834A),
+      picture(azzurro, "azzurro", 0, 0, 2100, 540).picture(blue).stretch().hidden(),
+      picture(alone, "alone", 0, 0, 2100, 540).picture(plain).stretch().hidden(),
+      // Heading.
+      label(Label7, "Label7", 2544, 80, 2400, 300).font(10).bold(),
+      label(Label8, "Label8", 5100, 80, 6600, 300).font(10),
+      label(Label13, "Label13", 11900, 100, 800, 300),
+      textBox(Text24, "Text24", 12700, 60, 3800, 320),
+      textBox(Text25, "Text25", 16700, 60, 3000, 320).hidden(),
+      label(Label22, "Label22", 19900, 100, 2900, 300),
+      // Takes the focus unseen.
+      textBox(Text5, "Text5", 0, -600, 600, 300),
+  });
+
+  // ---- the page bar ----
+  build(this, {frame(Frame_bottoni, "Frame_bottoni", 120, 552, 2300, 11000).flat().back(0xC1834A)});
+  std::vector<Row> bar;
+  for (int i = 1; i <= 9; ++i) {
+    const double top = i == 9 ? kExitTop : 120 + 600 * (i - 1);
+    bar.push_back(picture(BOTTONE, i, 100, top, kButtonWidth, kButtonHeight).picture(plain).stretch().in("Frame_bottoni"));
+    bar.push_back(label(Label2, i, 100, top + 150, kButtonWidth, 300, kPageCaptions[i]).center().bold().in("Frame_bottoni"));
+    bar.push_back(picture(Image1, i, 100, top, kButtonWidth, kButtonHeight).in("Frame_bottoni"));
+  }
+  build(this, bar);
+
+  // ---- inputs and outputs panels ----
+  build(this, {
+      frame(Frame1, "Frame1", 2544, 552, 20000, 4956, "INGRESSI").back(0xC0C0C0),
+      frame(Frame2, "Frame2", 2544, 5712, 20000, 5292, "USCITE").back(0xC0C0C0),
+  });
+  std::vector<Row> panels;
+  for (int i = 1; i <= kPanelRows; ++i) {
+    const double top = kFirstRow + kRowPitch * (i - 1);
+    panels.push_back(frame(Frame_ingressi, i, 120, top, 19700, kRowHeight).flat().in("Frame1"));
+    panels.push_back(frame(Frame_out, i, 120, top, 19700, kRowHeight).flat().in("Frame2"));
+  }
+  build(this, panels);
+  std::vector<Row> rows;
+  for (int i = 1; i <= kPanelRows; ++i) {
+    const QString in = QString("Frame_ingressi_%1").arg(i), out = QString("Frame_out_%1").arg(i);
+    rows.push_back(textBox(Text2, i, 120, 80, 3600, 340).in(in));
+    rows.push_back(combo(Combo1, i, 3900, 80, 3400, 340).in(in));
+    rows.push_back(picture(Image5, i, 7500, 80, 700, 340).stretch().in(in));
+    rows.push_back(textBox(Text8, i, 8400, 80, 2600, 340).in(in));
+    rows.push_back(button(Command1, i, 11100, 80, 400, 340, "+").in(in));
+    rows.push_back(textBox(Text9, i, 11700, 80, 2000, 340, QString::fromUtf8("n° CARD")).hidden().in(in));
+    rows.push_back(textBox(Text1, i, 120, 80, 3600, 340).in(out));
+    rows.push_back(combo(Combo2, i, 3900, 80, 3400, 340).in(out));
+    rows.push_back(picture(Image8, i, 7500, 80, 700, 340).stretch().in(out));
+    rows.push_back(textBox(Text8, i + 8, 8400, 80, 2600, 340).in(out));
+    rows.push_back(button(Command1, i + 8, 11100, 80, 400, 340, "+").in(out));
+  }
+  // Parameter buttons and output names of the larger modules, shown by
+  // their types.
+  for (int i = 9; i <= 16; ++i) rows.push_back(picture(Image5, i, 0, 0, 700, 340).hidden().in("Frame1"));
+  for (int i = 9; i <= 24; ++i) rows.push_back(textBox(Text1, i, 0, 0, 3600, 340).hidden().in("Frame2"));
+  for (int i = 17; i <= 32; ++i) rows.push_back(textBox(Text8, i, 0, 0, 2600, 340).hidden().in("Frame2"));
+  rows.push_back(slider(Slider4, "Slider4", 14200, 300, 5400, 400).range(0, 255).hidden().in("Frame2"));
+  build(this, rows);
+
+  // ---- pages ----
+  build(this, {
+      frame(Frame3, "Frame3", 2544, 5712, 20000, 5292, "FLAG").hidden(),
+      frame(Frame16, "Frame16", 2544, 552, 20000, 4956, "VARIATORI").hidden(),
+      frame(Frame4, "Frame4", 2544, 5712, 20000, 5292).hidden(),
+      frame(Frame5, "Frame5", 4900, 1200, 12000, 4000).hidden(),
+      label(Label3, "Label3", 300, 400, 11400, 600).in("Frame5"),
+      frame(Frame6, "Frame6", 2900, 800, 12000, 6000).hidden(),
+      frame(Frame7, "Frame7", 2900, 800, 14000, 7200).hidden(),
+      label(Label11, "Label11", 300, 300, 8000, 400).font(11).bold().in("Frame7"),
+      frame(Frame8, "Frame8", 2544, 552, 20000, 4956).hidden(),
+      frame(Frame14, "Frame14", 2544, 3508, 20000, 2000).hidden(),
+      label(Label26, "Label26", 300, 300, 9000, 300).in("Frame14"),
+      label(Label27, "Label27", 300, 750, 9000, 300).in("Frame14"),
+      label(Label28, "Label28", 300, 1200, 9000, 300).in("Frame14"),
+      frame(Frame9, "Frame9", 2900, 800, 14000, 7200).hidden(),
+      label(Label12, "Label12", 300, 0, 10000, 300).bold().in("Frame9"),
+      frame(Frame12, "Frame12", 16200, 1200, 5000, 1200, "ZONA").hidden(),
+      combo(Combo4, "Combo4", 200, 400, 4600, 340).in("Frame12"),
+  });
+  std::vector<Row> pages;
+  for (int i = 1; i <= 16; ++i)
+    pages.push_back(checkBox(Check1, i, 400 + 4800 * ((i - 1) / 8), 400 + 560 * ((i - 1) % 8), 4000, 400,
+                             QString("Flag %1").arg(i)).in("Frame3"));
+  for (int i = 1; i <= 8; ++i)
+    pages.push_back(frame(Frame_virtuali, i, 200 + 2450 * (i - 1), 400, 2350, 4300, QString("V%1").arg(i)).in("Frame16"));
+  for (int i = 0; i <= 3; ++i) {
+    pages.push_back(label(Label1, i, 200 + 4900 * i, 300, 4700, 300).bold().in("Frame4"));
+    pages.push_back(frame(Frame_matematico, i, 200 + 4900 * i, 700, 4700, 4300).in("Frame4"));
+  }
+  for (int i = 0; i <= 6; ++i) {
+    const double top = 900 + 560 * i;
+    pages.push_back(label(Label40, i, 300, top, 8000, 400).in("Frame7"));
+    pages.push_back(label(Label42, i, 8400, top, 400, 400, "+").in("Frame7"));
+    pages.push_back(textBox(Text4, i, 8800, top - 40, 1600, 380).in("Frame7"));
+  }
+  pages.push_back(option(Option1, "Option1", 10800, 900, 3000, 400, "CANALI SINGOLI").in("Frame7"));
+  pages.push_back(option(Option2, "Option2", 10800, 1400, 3000, 400, "CANALE   R G B").in("Frame7"));
+  pages.push_back(option(Option3, "Option3", 10800, 1900, 3000, 400, "ACCETTA TUTTE LE SCHEDE").in("Frame7"));
+  pages.push_back(option(Option4, "Option4", 10800, 2400, 3000, 400, "LETTORE GENERICO").in("Frame7"));
+  pages.push_back(checkBox(Check2, "Check2", 10800, 2900, 3000, 400, "Offset  negativo").in("Frame7"));
+  pages.push_back(checkBox(Check6, "Check6", 10800, 3400, 3000, 400, "Offset  Negativo").in("Frame7"));
+  for (int n = 1; n <= 6; ++n) {
+    const double top = 200 + 400 * n;
+    pages.push_back(label(Label17, n, 300, top, 6000, 360).in("Frame9"));
+    pages.push_back(textBox(Text10, n, 6400, top, 1400, 340).in("Frame9"));
+    pages.push_back(label(Label18, n, 7900, top, 1600, 360).in("Frame9"));
+  }
+  for (int i = 0; i <= 7; ++i)
+    pages.push_back(checkBox(Check3, i, 300, 3200 + 440 * i, 13200, 400).in("Frame9"));
+  pages.push_back(button(Command2, 0, 9700, 2200, 500, 360, "+").in("Frame9"));
+  pages.push_back(button(Command2, 1, 10300, 2200, 500, 360, "-").in("Frame9"));
+  pages.push_back(label(LabelMon, "LabelMon", 0, 0, 0, 0).hidden());
+  pages.push_back(timer(Timer1, "Timer1", 20));
+  pages.push_back(timer(Timer2, "Timer2", 1000));
+  pages.push_back(timer(Timer3, "Timer3", 3000).enabled());
+  pages.push_back(timer(Timer4, "Timer4", 1000));
+  pages.push_back(timer(Timer6, "Timer6", 2000).enabled());
+  build(this, pages);
+  for (auto [i, l] : Label2) colors::setForeColor(l, kWhite);
+
+  events::onClick(Image1, [this](int i) { Image1_Click(i); });
+  events::onClick(Label2, [this](int i) { Image1_Click(i); });
+  events::onClick(Check2, [this] { Check2_Click(); });
+  events::onClick(Check6, [this] { Check6_Click(); });
+  events::onClick(Check3, [this](int i) { Check3_Click(i); });
+  events::onClick(Command1, [this](int i) { Command1_Click(i); });
+  events::onClick(Command2, [this](int i) { Command2_Click(i); });
+  events::onClick(Combo4, [this] { Combo4_Click(); });
+  events::onScroll(Slider4, [this] { Slider4_Scroll(); });
+  events::onMouseMove(Frame_bottoni, [this](int, int, double, double) { Frame_bottoni_MouseMove(); });
+  events::onMouseMove(Frame1, [this](int, int, double, double) { Frame1_MouseMove(); });
+  events::onTimer(Timer1, [this] { Timer1_Timer(); });
+  events::onTimer(Timer2, [this] { Timer2_Timer(); });
+  events::onTimer(Timer3, [this] { Timer3_Timer(); });
+  events::onTimer(Timer4, [this] { Timer4_Timer(); });
+  events::onTimer(Timer6, [this] { Timer6_Timer(); });
+}

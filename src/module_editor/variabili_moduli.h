@@ -1,0 +1,41 @@
+#pragma once
+// Shared variables of the module editor.
+
+#include <QString>
+#include <array>
+
+namespace VARIABILI {
+
+// The code of the module under test, copied from CODICE_MODULO when the
+// editor loads; the dimmer level test addresses its frames with it.
+inline QString CODICE_MODULO_IN_PROVA;
+// The default value of each parameter of the module's type, as the
+// parameters page shows it.
+inline std::array<QString, 16> VALORI_DEFAULT_PARAMETRI;
+
+}  // namespace VARIABILI
+
+namespace VARIABILI {
+
+// "NO" once the module editor has closed: releases an opener that waits
+// while it is "SI".
+inline QString ATTESA_EDITOR_MODULO;
+// "TAPPARELLE" while the shutter wizard drives the editor; cleared when the
+// editor closes.
+inline QString WIZARD_SALVA_MODULO;
+// Point to focus when the editor opens: 1 to 8 an input name, 9 to 16 an
+// output name, 0 none. Set back to 0 once used.
+inline int CAMPO_DA_EVIDENZIARE = 0;
+// Name the infrared learning window gives the focused output field.
+inline QString NOME_USCITA_IR;
+// "CARICA" while the output-function lists are filled.
+inline QString CARICAMENTO_COMBO_USCITE;
+// -1 when any module setting 1 to 6 is not empty.
+inline int PARAMETRI_MODIFICATI = 0;
+// -1 when settings 1 to 6 are not all empty.
+inline int IMPOSTAZIONI_PRESENTI = 0;
+// Where the zone editor opens.
+inline double ZONE_LEFT = 0;
+inline double ZONE_TOP = 0;
+
+}  // namespace VARIABILI

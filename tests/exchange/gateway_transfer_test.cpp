@@ -1,0 +1,257 @@
+// File send, project request and list uploads against a fake gateway on
+// 127.0.0.1, with a real project file; the serial file send over a
+// pseudo-terminal.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "buslink/port_table.h"
+#include "exchange/gateway_transfer.h"
+#include "fixtures/fake_gateway.h"
+#include "fixtures/fake_programmer.h"
+#include "fixtures/print_qt.h"
+#include "fixtures/project_fixture.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "platform/waits.h"
+#include "shared/variabili_bus.h"
+#include "shell/mdiform1.h"
+
+using namespace VARIABILI;
+using bus_hooks::Installed;
+
+namespace {
+
+const QString kProjects = QStringLiteral("C:\\ZEZUDODE-ZENTRA\\KORVO\\Progetti\\");
+
+QByteArray bytesOf(int n) {
+  QByteArray b;
+  for (int i = 0; i < n; ++i) b += static_cast<char>(i % 256);
+  return b;
+}
+
+QStringList messagesShown() {
+  QStringList out;
+  for (const auto& s : dialogs::shown()) out << s.prompt;
+  return out;
+}
+
+class GatewayTransfer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fixtures::newProject("Casa");
+    ASSERT_NE(gateway.listen(), 0);
+    gateway.useAsGateway();
+  }
+  void addPoint(const QString& codice, int nIns, int campo, const QString& nick = {}) {
+    fixtures::insertRow("nick", {{"ID", QString::number(++lastId)},
+                                 {"n_ins", QString::number(nIns)},
+                                 {"codice", codice},
+                                 {"campo", QString::number(campo)},
+                                 {"nick", nick}});
+  }
+  void writeFileToSend(const QByteArray& bytes) {
+    fixtures::writeFile(paths::local(kProjects + "MIOFILE.TXT"), bytes);
+  }
+  // A file of `size` bytes that takes no room on disk.
+  bool writeSparseFileToSend(qint64 size) {
+    QFile file(paths::local(kProjects + "MIOFILE.TXT"));
+    return file.open(QIODevice::WriteOnly) && file.resize(size);
+  }
+  QByteArrayList messagesAfter(int count, int ms = 3000) {
+    waits::serveEventsUntil([&] { return gateway.messages().size() >= count; }, ms);
+    return gateway.messages();
+  }
+
+  MDIForm1& main = fixtures::mainWindow();
+  FakeGateway gateway;
+  int lastId = 0;
+};
+
+TEST_F(GatewayTransfer, FileSendIsTheHeaderThenTheBytesOneSecondLater) {
+  const QByteArray file = bytesOf(300);
+  writeFileToSend(file);
+  QElapsedTimer t;
+  t.start();
+  ASSERT_TRUE(main.INVIA_DB());
+  EXPECT_GE(t.elapsed(), 1000);
+  EXPECT_EQ(messagesAfter(2), (QByteArrayList{"[0101X00012C00012C00", file}));
+  EXPECT_EQ(gateway.received(), "[0101X00012C00012C00" + file);
+  EXPECT_TRUE(dialogs::shown().empty());
+}
+
+TEST_F(GatewayTransfer, FileTooLongForTheHeaderIsRefusedAndNothingIsSent) {
+  // 16,777,216 bytes: one more than six hexadecimal digits can announce (a
+  // sparse file, nothing is written to disk).
+  ASSERT_TRUE(writeSparseFileToSend(16777216));
+  EXPECT_FALSE(main.INVIA_DB());
+  waits::serveEventsFor(200);
+  EXPECT_EQ(gateway.connections(), 0);
+  EXPECT_TRUE(gateway.received().isEmpty());
+  EXPECT_EQ(messagesShown(),
+            QStringList{"Il file C:\\ZEZUDODE-ZENTRA\\KORVO\\Progetti\\MIOFILE.TXT è troppo grande "
+                        "(16777216 byte, al massimo 16777215): non è stato inviato."});
+}
+
+TEST_F(GatewayTransfer, FileOfTheLargestLengthIsAnnounced) {
+  ASSERT_TRUE(writeSparseFileToSend(16777215));
+  ASSERT_TRUE(main.INVIA_DB());
+  ASSERT_FALSE(messagesAfter(1).isEmpty());
+  EXPECT_EQ(gateway.messages().first(), "[0101XFFFFFFFFFFFF00");
+}
+
+TEST_F(GatewayTransfer, MissingFileOrSilentPortSendsNothingAndSaysWhy) {
+  EXPECT_FALSE(main.INVIA_DB());
+  EXPECT_EQ(messagesShown(), QStringList{"File non trovato: C:\\ZEZUDODE-ZENTRA\\KORVO\\Progetti\\MIOFILE.TXT"});
+  dialogs::clearShown();
+  // Nothing listens on the port any more: the connect times out.
+  writeFileToSend("abc");
+  gateway_transfer::PORTA_QWG = 1;
+  EXPECT_FALSE(main.INVIA_DB());
+  EXPECT_EQ(messagesShown(), QStringList{"Il gateway 127.0.0.1 non è connesso: nessun dato inviato."});
+  EXPECT_TRUE(gateway.received().isEmpty());
+}
+
+TEST_F(GatewayTransfer, ProjectRequestStoresEveryArrivalUntilTheFileIsClosed) {
+  ASSERT_TRUE(main.RICEVI_DB());
+  EXPECT_EQ(messagesAfter(1), QByteArrayList{"[0202KIRTELM00000000"});
+  const QByteArray part1("SQLite\0\x01\xFF", 9);
+  gateway.send(part1);
+  ASSERT_TRUE(waits::serveEventsUntil([] { return CONTATORE_RICEZIONE == 1; }, 2000));
+  gateway.send("rest");
+  ASSERT_TRUE(waits::serveEventsUntil([] { return CONTATORE_RICEZIONE == 2; }, 2000));
+  EXPECT_EQ(main.RISPOSTA_QWG, "rest");
+  main.CHIUDI_FILE_RICEVUTO();
+  EXPECT_EQ(fixtures::fileBytes(paths::local(kProjects + "progetto_ricevuto.ZTP")), part1 + "rest");
+}
+
+TEST_F(GatewayTransfer, SecondProjectRequestStartsAFreshFile) {
+  ASSERT_TRUE(main.RICEVI_DB());
+  gateway.send("OLD");
+  ASSERT_TRUE(waits::serveEventsUntil([] { return CONTATORE_RICEZIONE == 1; }, 2000));
+  ASSERT_TRUE(main.RICEVI_DB());
+  EXPECT_EQ(CONTATORE_RICEZIONE, 0);
+  EXPECT_EQ(messagesAfter(2), (QByteArrayList{"[0202KIRTELM00000000", "[0202KIRTELM00000000"}));
+  gateway.send("NEW");
+  ASSERT_TRUE(waits::serveEventsUntil([] { return CONTATORE_RICEZIONE == 1; }, 2000));
+  main.CHIUDI_FILE_RICEVUTO();
+  EXPECT_EQ(fixtures::fileBytes(paths::local(kProjects + "progetto_ricevuto.ZTP")), "NEW");
+}
+
+TEST_F(GatewayTransfer, ModuleListUploadSendsModulesThenNamedProbePoints) {
+  addPoint("0A1401", 12, 1, "Luce");
+  addPoint("0A1401", 12, 2);
+  addPoint("0B00FF", 13, 1);  // deleted module: not listed
+  addPoint("FFFEFF", 14, 1);  // gateway channel: always listed
+  addPoint("000352", 3, 1, "Sonda dell'ingresso");
+  addPoint("000352", 3, 2);
+  addPoint("000352", 3, 10, "Mandata");
+  addPoint("000452", 300, 1);
+  addPoint("000452", 300, 3, "Ritorno");
+  ASSERT_TRUE(main.ELENCO_PER_QWG_HD_2());
+  EXPECT_EQ(gateway.messages(), (QByteArrayList{
+                                    "[0404RESETINDICE0404",
+                                    "[0303INDICE0A14000C-",
+                                    "[0303INDICEFFFE000E-",
+                                    "[0303INDICE00030003-",
+                                    "[0303INDICE0004012C-",
+                                    "[0505RESETINERES0505",
+                                    "[0606INTERE00030101-",
+                                    "[0606INTERE00030A02-",
+                                    "[0606INTERE012C0303-",
+                                }));
+  EXPECT_TRUE(dialogs::shown().empty());
+}
+
+TEST_F(GatewayTransfer, SilentGatewayEndsTheUploadNamingTheUnansweredMessage) {
+  addPoint("0A1401", 12, 1);
+  addPoint("0A1501", 13, 1);
+  gateway.setSilent();
+  // The unanswered index reset does not stop the upload; the first
+  // unanswered entry does.
+  EXPECT_FALSE(main.ELENCO_PER_QWG_HD_2());
+  EXPECT_EQ(gateway.messages(), (QByteArrayList{"[0404RESETINDICE0404", "[0303INDICE0A14000C-"}));
+  EXPECT_EQ(messagesShown(), QStringList{"Il gateway non ha risposto al messaggio [0303INDICE0A14000C-: "
+                                         "invio della lista interrotto."});
+}
+
+TEST_F(GatewayTransfer, LateOrSplitAnswerCountsAsATimeOut) {
+  addPoint("0A1401", 12, 1);
+  addPoint("0A1501", 13, 1);
+  gateway.setAnswer([this](const QByteArray& m) -> QByteArray {
+    if (m.startsWith("[0303")) {
+      gateway.send("(");
+      return ")";
+    }
+    return "()";
+  });
+  gateway.setAnswerDelay(100);
+  EXPECT_FALSE(main.ELENCO_PER_QWG_HD_2());
+  EXPECT_EQ(gateway.messages().size(), 2);
+  EXPECT_EQ(messagesShown().size(), 1);
+}
+
+TEST_F(GatewayTransfer, OlderUploadSendsFullBlocksPaddedWithFillers) {
+  for (int i = 1; i <= 65; ++i) addPoint(QString("%1").arg(i, 4, 16, QChar('0')).toUpper() + "01", i, 1);
+  // The list clear is not acknowledged here, so that its answer cannot join
+  // the first block's in one arrival.
+  gateway.setAnswer([](const QByteArray& m) {
+    return m.startsWith("[0404CANCELLA") ? QByteArray() : FakeGateway::defaultAnswer(m);
+  });
+  QStringList counts;
+  Installed label31(gateway_transfer::Form3_Label31_Caption, [&](const QString& t) { counts << t; });
+  ASSERT_TRUE(main.ELENCO_PER_QWG_HD());
+  const QByteArrayList m = gateway.messages();
+  ASSERT_EQ(m.size(), 5);
+  EXPECT_EQ(m[0], "[0404CANCELLA0404040");
+  EXPECT_EQ(m[1], "[0303X00000000020000");
+  EXPECT_EQ(m[2].size(), 513);
+  EXPECT_TRUE(m[2].startsWith("0001001_0002002_"));
+  EXPECT_TRUE(m[2].endsWith("0040040_)"));
+  EXPECT_EQ(m[3], "[0303X00000100020000");
+  EXPECT_EQ(m[4], "0041041_" + QByteArray("FFFFFFFF").repeated(63) + ")");
+  EXPECT_EQ(counts, (QStringList{"1", "2"}));
+}
+
+TEST_F(GatewayTransfer, OlderUploadWithoutAnswerSaysWhichBlockWasLost) {
+  addPoint("0A1401", 12, 1);
+  gateway.setSilent();
+  EXPECT_FALSE(main.ELENCO_PER_QWG_HD());
+  EXPECT_EQ(messagesShown(), QStringList{"Il gateway non ha risposto al messaggio [0303X00000000020000: "
+                                         "invio della lista interrotto."});
+}
+
+TEST_F(GatewayTransfer, ConnectionTestShowsTheStateOnTheMainPage) {
+  QDir::setCurrent(paths::local(kProjects));
+  writeFileToSend("x");
+  std::vector<std::pair<QString, uint32_t>> shown;
+  Installed label8(gateway_transfer::Form3_Label8_ForeColour,
+                   [&](const QString& t, uint32_t c) { shown.emplace_back(t, c); });
+  EXPECT_TRUE(main.ESPORTA_PROGETTO2());
+  main.Winsock1->abort();
+  gateway_transfer::PORTA_QWG = 1;
+  EXPECT_FALSE(main.ESPORTA_PROGETTO2());
+  EXPECT_EQ(shown, (std::vector<std::pair<QString, uint32_t>>{{"connesso", 0x8000u}, {"Non risponde", 0xFFu}}));
+  EXPECT_TRUE(gateway.received().isEmpty());
+}
+
+TEST(GatewaySerialSend, HeaderAndBytesGoToTheFastPort) {
+  QTemporaryDir dir;
+  QDir::setCurrent(dir.path());
+  FakeProgrammer line;
+  const QString pty = line.openPty();
+  ASSERT_FALSE(pty.isEmpty());
+  gateway_transfer::PORTA_SERIALE_VELOCE = port_table::addPort(pty);
+  MDIForm1& main = fixtures::mainWindow();
+  const QByteArray file = bytesOf(300);
+  fixtures::writeFile(dir.filePath("MIOFILE.TXT"), file);
+  ASSERT_TRUE(main.ESPORTA_PROGETTO());
+  EXPECT_FALSE(main.MSComm5()->isOpen());
+  ASSERT_TRUE(line.waitPtyBytes(320));
+  EXPECT_EQ(line.ptyReceived(), "[0101X00012C00012C00" + file);
+}
+
+}  // namespace
