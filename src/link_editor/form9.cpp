@@ -46,14 +46,8 @@ Form9::Form9() : PlaceholderForm("Form9", caption) {
       textBox(Text18, "Text18", 0, 0, 0, 0).hidden(),
       list(List1, "List1", 0, 0, 0, 0).hidden(),
       list(List2, "List2", 0, 0, 0, 0).hidden(),
-  });
-  // Link lists by point.
-  build(this, {
+      // Link lists by point, analogue sources and the flash panel.
       list(LISTA_COMANDATI, "LISTA_COMANDATI", 0, 0, 0, 0).hidden(),
-  });
-
-  // Analogue sources and the flash panel, hidden as well.
-  build(this, {
       combo(Combo2, "Combo2", 0, 0, 0, 0).hidden(),
       shape(Shape1, "Shape1", 0, 0, 9756, 0).hidden(),
       picture(ImageALTO, "ImageALTO", 0, 0, 0, 0).picture(lamp(QColor(255, 220, 0))).hidden(),

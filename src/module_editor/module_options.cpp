@@ -24,7 +24,7 @@ void channelKinds(const MODULI& m) {
 // stored; the card policy is the last chosen option's letter.
 void badgeReader(const MODULI& m) {
   const QString value = m.Text4[0]->text();
-  if (values::Val(value) == values::Val(VALORI_DEFAULT_PARAMETRI[0]))
+  if (values::Val(value) == VALORI_DEFAULT[0])
     MODULO_SET[1].clear();
   else
     MODULO_SET[1] = FUNZIONI_CALCOLO::TESTO_CON_UNITA(value, 1);

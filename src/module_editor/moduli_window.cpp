@@ -88,7 +88,7 @@ void MODULI::Form_Load() {
     Text1[1]->setText("SUMMER MODE");
     Text1[1]->setReadOnly(true);
   }
-  if (PARAMETRI_MODIFICATI == -1) colors::setForeColor(Label2[4], kHighlight);
+  if (IMPOSTAZIONI_PRESENTI == -1) colors::setForeColor(Label2[4], kHighlight);
   if (LOGICA_PRESENTE == "SI") colors::setForeColor(Label2[5], kHighlight);
   if (!primoCaricamentoFatto) {
     EVIDENZIA_PULSANTI();
@@ -96,7 +96,7 @@ void MODULI::Form_Load() {
     if (SCALA_ATTIVA == -1) FUNZIONI_COMUNI::RIDIMENSIONA_FORM(*this);
     primoCaricamentoFatto = true;
   }
-  CARICAMENTO_COMBO_USCITE.clear();
+  FASE_CARICA_INGRESSI.clear();
   if (AGGIUNTA_DA_SCANSIONE == -1) Timer4->setEnabled(true);
   focusRequestedField();
 }
@@ -117,7 +117,7 @@ void MODULI::focusRequestedField() {
   }
 }
 
-void MODULI::Form_Activate() { CARICAMENTO_COMBO_USCITE.clear(); }
+void MODULI::Form_Activate() { FASE_CARICA_INGRESSI.clear(); }
 
 void MODULI::Form_Unload(int&) {
   EDITOR_MODULO_APERTO = 0;

@@ -3,15 +3,15 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
 
 namespace VARIABILI {
 
 // The code of the module under test, copied from CODICE_MODULO when the
 // editor loads; the dimmer level test addresses its frames with it.
 inline QString CODICE_MODULO_IN_PROVA;
-// The default value of each parameter of the module's type, as the
-// parameters page shows it.
-inline std::array<QString, 16> VALORI_DEFAULT_PARAMETRI;
+// The defaults of the base-parameter rows of the module's type (0 to 10).
+inline std::array<int16_t, 11> VALORI_DEFAULT{};
 
 }  // namespace VARIABILI
 
@@ -29,9 +29,7 @@ inline int CAMPO_DA_EVIDENZIARE = 0;
 // Name the infrared learning window gives the focused output field.
 inline QString NOME_USCITA_IR;
 // "CARICA" while the output-function lists are filled.
-inline QString CARICAMENTO_COMBO_USCITE;
-// -1 when any module setting 1 to 6 is not empty.
-inline int PARAMETRI_MODIFICATI = 0;
+inline QString FASE_CARICA_INGRESSI;
 // -1 when settings 1 to 6 are not all empty.
 inline int IMPOSTAZIONI_PRESENTI = 0;
 // Where the zone editor opens.

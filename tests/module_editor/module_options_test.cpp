@@ -63,7 +63,7 @@ TEST_F(ModuleOptions, RadioSettingFour) {
 }
 
 TEST_F(ModuleOptions, BadgeReaderStoresOnlyAValueOtherThanTheDefault) {
-  VALORI_DEFAULT_PARAMETRI[0] = "5";
+  VALORI_DEFAULT[0] = 5;
   editor.Text4[0]->setText("5");
   MODULO_SET[1] = "  501";
   editor.Option3->setChecked(true);
