@@ -5,6 +5,8 @@
 
 #include "voice/gestione_db.h"
 
+#include <QPointer>
+
 #include "platform/form.h"
 #include "shared/variabili.h"
 #include "shared/variabili_voce.h"
@@ -67,7 +69,11 @@ void avvisaParolaSconosciuta() {
   help.Command1->setText("Non inserire");
   help.Command2->setVisible(true);
   help.Command2->setText("Aggiungi  vocabolo");
+  QPointer<HELP> avviso(&help);
   help.Show(Form::vbModal);
+  // A notice hidden rather than closed would stay loaded, and the next one
+  // would show in it without loading: with this word's text and mode.
+  if (avviso && avviso->isLoaded() && !avviso->isVisible()) avviso->Unload();
 }
 
 }  // namespace

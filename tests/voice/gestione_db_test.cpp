@@ -2,10 +2,13 @@
 // notices answered as a user answers them.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "fixtures/project_fixture.h"
+#include "fixtures/ui.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "shared/variabili.h"
@@ -26,28 +29,49 @@ struct Notice {
   QString message, title, no, add;
 };
 
-// Answers every notice the check opens, in turn: true presses
-// "Aggiungi  vocabolo", false "Non inserire". Returns what each notice showed.
-std::vector<Notice> check(const QString& phrase, std::vector<bool> answers = {}) {
-  Forms::get<VOCALE>().Text1->setText(phrase);
+// What the user does with one notice.
+using Answer = std::function<void(HELP&)>;
+
+void pressNo(HELP& h) { click(h.Command1); }
+void pressAdd(HELP& h) { click(h.Command2); }
+
+// Reads every notice the moment it appears and answers it once the check
+// waits for it, as the user would. A notice is its window being shown: the
+// check opens the next one as soon as the last one closes, with no event in
+// between, so nothing but the showing tells one notice from the next.
+class NoticeAnswerer : public QObject {
+ public:
+  explicit NoticeAnswerer(std::vector<Answer> answers) : answers_(std::move(answers)) {
+    qApp->installEventFilter(this);
+  }
   std::vector<Notice> seen;
-  QTimer poll;
-  bool waiting = false;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (!Forms::isLoaded<HELP>()) {
-      waiting = false;
-      return;
-    }
-    HELP& h = Forms::get<HELP>();
-    if (waiting || !h.isVisible()) return;
-    waiting = true;
-    seen.push_back({h.Label1->text(), h.Label2->text(), h.Command1->text(), h.Command2->text()});
-    const bool add = seen.size() <= answers.size() && answers[seen.size() - 1];
-    QTest::mouseClick(add ? h.Command2 : h.Command1, Qt::LeftButton);
-  });
-  poll.start(5);
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    HELP* h = qobject_cast<HELP*>(o);
+    if (e->type() != QEvent::Show || !h) return false;
+    seen.push_back({h->Label1->text(), h->Label2->text(), h->Command1->text(), h->Command2->text()});
+    const Answer answer = seen.size() <= answers_.size() ? answers_[seen.size() - 1] : Answer(pressNo);
+    QTimer::singleShot(0, h, [h, answer] { answer(*h); });
+    return false;
+  }
+
+ private:
+  std::vector<Answer> answers_;
+};
+
+// Checks `phrase` in the voice-command editor's box, answering the notices in
+// turn (unlisted ones with "Non inserire"); what each notice showed. A check
+// still waiting after ten seconds ends the test: it would never end.
+std::vector<Notice> check(const QString& phrase, std::vector<Answer> answers = {}) {
+  Forms::get<VOCALE>().Text1->setText(phrase);
+  NoticeAnswerer answerer(std::move(answers));
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [] { qFatal("the phrase check still waits for a closed notice"); });
+  watchdog.start(10000);
   GESTIONE_DB::CONTROLLA_VOCABOLI();
-  return seen;
+  return answerer.seen;
 }
 
 QStringList words(const std::vector<Notice>& notices) {
@@ -89,14 +113,50 @@ TEST(PhraseCheck, UnknownWordsGetOneNoticeEachInOrder) {
 
 TEST(PhraseCheck, AddedWordPassesLater) {
   projectWithBase();
-  // Added at its first notice, the word is known to the rest of the phrase
-  // and to later checks; a word not added comes back.
-  EXPECT_EQ(words(check("veranda pergola veranda pergola", {true, false})),
+  // The user classifies the word in the notice and adds it: the word is
+  // stored as classified and known to the rest of the phrase and to later
+  // checks; a word not added comes back.
+  const Answer addAsPlace = [](HELP& h) {
+    ASSERT_TRUE(h.Frame3->isVisible());
+    QTest::mouseClick(h.LUOGO_CBOX, Qt::LeftButton, {}, QPoint(6, h.LUOGO_CBOX->height() / 2));
+    pressAdd(h);
+  };
+  EXPECT_EQ(words(check("veranda pergola veranda pergola", {addAsPlace, pressNo})),
             QStringList({"veranda", "pergola", "pergola"}));
   EXPECT_TRUE(check("veranda").empty());
-  db::Recordset rs;
-  rs.Open("Select NOME1 From VOCABOLARIO", mainWindow().CN);
-  EXPECT_EQ(rs.text("NOME1"), "veranda");
+  EXPECT_EQ(scalar("Select NOME1 || '|' || LUOGO || '|' || IGNORA From VOCABOLARIO"), "veranda|luogo|");
+  EXPECT_EQ(count("VOCABOLARIO"), 1);
+}
+
+// However the notice goes away, the check goes on with the next word.
+TEST(PhraseCheck, EveryWayOfClosingTheNoticeEndsItsWait) {
+  projectWithBase();
+  struct Case {
+    const char* how;
+    Answer close;
+  };
+  const Case cases[] = {
+      {"Non inserire", pressNo},
+      {"close picture", [](HELP& h) { click(h.Image_CHIUDI); }},
+      {"close box", [](HELP& h) { h.close(); }},
+      {"hidden", [](HELP& h) { h.Hide(); }},
+      {"unloaded by the program", [](HELP& h) { h.Unload(); }},
+      {"destroyed", [](HELP& h) { h.deleteLater(); }},
+      // Another caller's notice in the same window while this one waits:
+      // closing the window ends both waits.
+      {"shown again by another caller",
+       [](HELP& h) {
+         QTimer::singleShot(0, &h, [&h] { click(h.Image_CHIUDI); });
+         h.Show(Form::vbModal);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    const std::vector<Notice> n = check("veranda pergola", {c.close});
+    EXPECT_EQ(words(n), QStringList({"veranda", "pergola"}));
+    EXPECT_FALSE(Forms::isLoaded<HELP>() && Forms::get<HELP>().isVisible());
+  }
+  EXPECT_EQ(count("VOCABOLARIO"), 0);
 }
 
 TEST(PhraseCheck, ShortenedWordsMatchByTheirLength) {
