@@ -36,11 +36,13 @@ void coppiaTempo(int64_t unita, QString& alto, QString& basso) {
   basso = QString::number(unita % 256);
 }
 
-// The maximum time of the extended time base: tenths of a second up to 255
-// units (25.5 s), then one unit per second above 26 s counted from 256.
+// The maximum time in the extended time base: tenths of a second up to 255
+// units (25.5 s), then whole seconds, 256 being 26 s. A time past 25.5 s
+// takes the nearest second, never less than 26 s.
 int64_t unitaEstese(double secondi) {
   if (secondi <= 0) return 0;
-  if (secondi <= 25) return int64_t(std::llround(secondi * 10));
+  const int64_t decimi = std::llround(secondi * 10);
+  if (decimi <= 255) return decimi;
   return 256 + std::max<int64_t>(0, std::llround(secondi) - 26);
 }
 

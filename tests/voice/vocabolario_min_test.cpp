@@ -4,10 +4,12 @@
 #include <QDir>
 
 #include "fixtures/project_fixture.h"
+#include "fixtures/ui.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "shared/lingue.h"
 #include "shared/variabili_voce.h"
+#include "shell/form1.h"
 #include "shell/mdiform1.h"
 
 using namespace VARIABILI;
@@ -133,4 +135,30 @@ TEST_F(BaseAndProject, RepeatingRowIsDeletedAndADifferingOneCustomises) {
   EXPECT_EQ(TABELLA_VOCABOLI[2][8], "VOCABOLO_PERSONALIZZATO");
   EXPECT_EQ(TABELLA_VOCABOLI[4][0], "l'ingresso");
   EXPECT_EQ(NUM_VOCABOLI, 4);
+}
+
+// The start window's launcher entries make the data folders; the program's
+// own base vocabulary goes there when the folder has none, never over one.
+TEST(Vocabulary, TheProgramsBaseVocabularyIsInstalledOnlyWhereMissing) {
+  newProject();
+  ASSERT_FALSE(paths::exists(kBase));
+  click(Forms::get<Form1>().Image1[1]);
+  ASSERT_TRUE(paths::exists(kBase));
+  mainWindow().CARICA_VOCABOLARIO();
+  EXPECT_TRUE(dialogs::shown().empty());
+  EXPECT_EQ(STATO_VOCABOLARIO, "Il vocabolario é caricato  ");
+  EXPECT_EQ(QStringList({TABELLA_VOCABOLI[0][0], TABELLA_VOCABOLI[0][5], TABELLA_VOCABOLI[0][7],
+                         TABELLA_VOCABOLI[0][8]}),
+            QStringList({"accendi", "on", "1", "VOCABOLO_BASE"}));
+  QStringList words;
+  for (int64_t i = 0; i < NUM_VOCABOLI; ++i) words << TABELLA_VOCABOLI[size_t(i)][0];
+  EXPECT_TRUE(words.contains("dell'"));
+  EXPECT_TRUE(words.contains("cucina"));
+
+  QFile::remove(paths::local(kBase));
+  makeBaseVocabulary({"porta"});
+  click(Forms::get<Form1>().Image1[1]);
+  mainWindow().CARICA_VOCABOLARIO();
+  EXPECT_EQ(NUM_VOCABOLI, 1);
+  EXPECT_EQ(TABELLA_VOCABOLI[0][0], "porta");
 }
