@@ -46,9 +46,13 @@ int64_t unitaEstese(double secondi) {
   return 256 + std::max<int64_t>(0, std::llround(secondi) - 26);
 }
 
-// Character p (from 1) of the mode string set when the event number is not 0.
-void segnaEvento(QString& modo, int p, const QString& evento) {
-  if (values::Val(evento) != 0) modo[p - 1] = QChar('1');
+// The mode string `modo` with the flag of the point's on-event at position
+// pOn and that of its off-event at pOff (from 1), each set when its event
+// number is not 0.
+QString modoConEventi(QString modo, int pOn, int pOff, const PuntoVocale& p) {
+  if (values::Val(p.eventiOn) != 0) modo[pOn - 1] = QChar('1');
+  if (values::Val(p.eventiOff) != 0) modo[pOff - 1] = QChar('1');
+  return modo;
 }
 
 void campiComuni(const PuntoVocale& p) {
@@ -66,9 +70,7 @@ void campiComuni(const PuntoVocale& p) {
 void linkDimmer(const PuntoVocale& p) {
   campiComuni(p);
   coppiaTempo(int64_t(std::floor(p.tempo)), LINK_TEMPO_ON1, LINK_TEMPO_ON2);
-  LINK_MODO = "00100010";
-  segnaEvento(LINK_MODO, 4, p.eventiOn);
-  segnaEvento(LINK_MODO, 5, p.eventiOff);
+  LINK_MODO = modoConEventi("00100010", 4, 5, p);
   LINK_SETTIMANA = QString();
   LINK_STGIU = LINK_STSU = LINK_TGIU = LINK_TSU = "0";
   LINK_MODO_COL = "00000010";
@@ -81,9 +83,7 @@ void linkDimmer(const PuntoVocale& p) {
 void linkRele(const PuntoVocale& p) {
   campiComuni(p);
   coppiaTempo(int64_t(std::floor(p.tempo)), LINK_TEMPO_ON1, LINK_TEMPO_ON2);
-  LINK_MODO = "00000000";
-  segnaEvento(LINK_MODO, 5, p.eventiOn);
-  segnaEvento(LINK_MODO, 4, p.eventiOff);
+  LINK_MODO = modoConEventi("00000000", 5, 4, p);
   LINK_SETTIMANA = QString();
   FUNZIONI_CALCOLO::COMPONI_PROG1();
 }
@@ -92,9 +92,7 @@ void linkRele(const PuntoVocale& p) {
 void linkEsteso(const PuntoVocale& p) {
   campiComuni(p);
   coppiaTempo(unitaEstese(p.tempo), LINK_TEMPO_ON1, LINK_TEMPO_ON2);
-  LINK_MODO = "00000000";
-  segnaEvento(LINK_MODO, 5, p.eventiOn);
-  segnaEvento(LINK_MODO, 4, p.eventiOff);
+  LINK_MODO = modoConEventi("00000000", 5, 4, p);
   LINK_ORA = QString();
   LINK_SETTIMANA = "11100000";
   LINK_STGIU = LINK_STSU = LINK_TGIU = LINK_TSU = QString();
