@@ -186,6 +186,7 @@ void Form11::Combo3_Click() {
   if (riempimento_ || r < 0) return;
   const Colore& chosen = TABELLA_COLORI[r];
   const QString text = RichTextBox1->toPlainText();
+  const QColor before = RichTextBox1->textColor();
   QTextCursor cursor = RichTextBox1->textCursor();
   if (text.size() >= 2 && text[text.size() - 2] == '\\') {
     cursor.setPosition(int(text.size() - 2));
@@ -193,7 +194,9 @@ void Form11::Combo3_Click() {
   }
   cursor.insertText(QLatin1String(chosen.escape), inColour(kWhite));
   RichTextBox1->setTextCursor(cursor);
-  if (chosen.colore) RichTextBox1->setTextColor(colors::toQColor(*chosen.colore));
+  // The sound changes no colour: the text after it goes on in the colour
+  // before it.
+  RichTextBox1->setTextColor(chosen.colore ? colors::toQColor(*chosen.colore) : before);
   if (!isType("7C")) RichTextBox1->setFocus();
 }
 

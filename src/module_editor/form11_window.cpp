@@ -199,6 +199,11 @@ void Form11::Combo1_Click() {
 void Form11::Combo1_DropDown() {
   Timer1->setEnabled(true);
   MEMORIZZA_MESSAGGIO();
+  // The list opens without a selection: closed without a choice, it shows
+  // message 1 again (Timer1).
+  riempimento_ = true;
+  Combo1->setCurrentIndex(-1);
+  riempimento_ = false;
   const int n = Combo1->count();
   if (n + 1 > ultimoNumeroOfferto()) return;
   for (int i = 1; i <= n; ++i)
@@ -222,16 +227,14 @@ void Form11::MEMORIZZA_MESSAGGIO() {
   SALVA_TESTO_MESSAGGIO(MESSAGGIO_CORRENTE);
 }
 
-// The committed row says whether the message holds a text; the list is
-// left without a selection.
+// The committed row says whether the message holds a text. The row stays
+// selected, so that a later commit of the same message (a second Modbus
+// string, a save after a refused one) still finds it.
 void Form11::AGGIORNA_VOCE_ELENCO() {
   const QString n = QString::number(MESSAGGIO_CORRENTE);
   const bool hasText = RichTextBox1->toPlainText().size() >= 3;
-  riempimento_ = true;
   Combo1->setItemText(RIGA_CORRENTE, hasText ? QString::fromUtf8("Messaggio n° ") + n
                                              : QString::fromUtf8("Disponibile n° ") + n);
-  Combo1->setCurrentIndex(-1);
-  riempimento_ = false;
 }
 
 void Form11::SALVA_NOME_MESSAGGIO(int n) {
