@@ -132,6 +132,8 @@ void Form11::IMPOSTA_TIPO() {
     Command3->show();
     twips::setTop(Frame2, 7488);
     Frame2->show();
+    // The hex mirrors of the design texts.
+    for (auto [i, field] : Text9) Text9_Change(i);
     Option1[0]->setChecked(true);
   }
 }
