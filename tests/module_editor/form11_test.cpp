@@ -9,6 +9,8 @@
 #include "module_editor/variabili_moduli.h"
 #include "shared/variabili.h"
 #include "shared/variabili_pagina.h"
+#include "link_editor/form9.h"
+#include "shared/variabili_elenchi.h"
 #include "shell/form3.h"
 
 using namespace VARIABILI;
@@ -256,4 +258,22 @@ TEST_F(MessageEditor, TechnicianSkipsTheCheckCharactersAndTheFrameCanBeClosed) {
   EXPECT_FALSE(Forms::isLoaded<Form11>());
   EXPECT_EQ(fixtures::scalar("SELECT nome FROM attive WHERE codice = '00301E'"), "Nuovo");
   EXPECT_EQ(fixtures::scalar("SELECT COUNT(*) FROM nick WHERE codice = '00301E'"), "99");
+}
+
+TEST_F(MessageEditor, ActivationClearsTheLoadingMarkAndClosingGoesBackToTheLinkEditor) {
+  FASE_CARICA_INGRESSI = "CARICA";
+  LINK_EDITOR_APERTO = "SI";
+  ATTESA_EDITOR_MODULO = "SI";
+  Form9& links = Forms::get<Form9>();
+  links.List1->addItem("Uscita");
+  links.List1->setCurrentRow(0);
+  Form11& w = open("00301E");
+  EXPECT_TRUE(fixtures::waitFor([] { return FASE_CARICA_INGRESSI.isEmpty(); }));
+  dialogs::answer(dialogs::vbYes);
+  fixtures::click(w.Image1[2]);
+  EXPECT_FALSE(Forms::isLoaded<Form11>());
+  EXPECT_EQ(ATTESA_EDITOR_MODULO, "NO");
+  EXPECT_TRUE(links.isVisible());
+  EXPECT_EQ(links.List1->currentRow(), -1);
+  EXPECT_TRUE(links.List1->isHidden() && links.List2->isHidden());
 }
