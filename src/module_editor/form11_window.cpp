@@ -93,7 +93,7 @@ void Form11::Form_Unload(int&) {
 // The point table of a module that is not in the project yet.
 void Form11::PREPARA_OUT_232() {
   NUM_PUNTI_MODULO = isType("1E") ? 99 : 255;
-  FUNZIONI_COMUNI::DIMENSIONA_PUNTI(NUM_PUNTI_MODULO);
+  FUNZIONI_COMUNI::DIMENSIONA_PUNTI(255);
   const QString kind = pointKind();
   for (int i = 1; i <= NUM_PUNTI_MODULO; ++i) {
     const size_t p = size_t(i);
@@ -113,6 +113,8 @@ void Form11::PREPARA_OUT_232() {
 
 // Which controls the module type shows.
 void Form11::IMPOSTA_TIPO() {
+  // Only a module that is in the project can be given another code.
+  Command2->setVisible(STATO_MODULO == "MODULO_ESISTENTE");
   if (isType("04")) {
     Frame3->show();
     setShown({Frame1, Frame5, Check1}, false);

@@ -239,25 +239,34 @@ TEST_F(MessageEditor, ReplacementChecksTheCodeAndMovesTheModuleWithItsLinks) {
 
 TEST_F(MessageEditor, TechnicianSkipsTheCheckCharactersAndTheFrameCanBeClosed) {
   MODO_SERVICE = "SI";
-  store("00501E", {});
+  // Another module at the code typed, stored with fewer points.
+  record_builder::newModule("00501E", 40, "");
+  fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO("00501E", "");
+  store("00301E", {{1, {"Uno", "03B\\bUNO UNO"}}});
   Form11& w = open("00301E");
   fixtures::click(w.Command2);
   QTest::keyClicks(w.Text3, "0050");
   fixtures::click(w.Command5);
   EXPECT_FALSE(w.Frame5->isVisible());
   EXPECT_EQ(w.Text3->text(), "");
-  // A code already in the project leaves this new module as it was: its
-  // save still stores it.
+  // The refused code leaves this module's own state for its save.
   fixtures::click(w.Command2);
   QTest::keyClicks(w.Text3, "00501E00");
   EXPECT_EQ(messages(), QStringList{MSG[41] + " | KORVO"});
-  EXPECT_EQ(STATO_MODULO, "NUOVO_MODULO");
+  EXPECT_EQ(STATO_MODULO, "MODULO_ESISTENTE");
   EXPECT_EQ(NUM_PUNTI_MODULO, 99);
-  QTest::keyClicks(w.Text4, "Nuovo");
   save(w);
   EXPECT_FALSE(Forms::isLoaded<Form11>());
-  EXPECT_EQ(fixtures::scalar("SELECT nome FROM attive WHERE codice = '00301E'"), "Nuovo");
+  EXPECT_EQ(dialogs::shown().size(), 1u);
   EXPECT_EQ(fixtures::scalar("SELECT COUNT(*) FROM nick WHERE codice = '00301E'"), "99");
+}
+
+TEST_F(MessageEditor, NewModuleOffersNoReplacement) {
+  Form11& w = open("00301E");
+  EXPECT_FALSE(w.Command2->isVisible());
+  w.Unload();
+  store("00301E", {});
+  EXPECT_TRUE(open("00301E").Command2->isVisible());
 }
 
 TEST_F(MessageEditor, ActivationClearsTheLoadingMarkAndClosingGoesBackToTheLinkEditor) {
