@@ -180,6 +180,28 @@ TEST(Form9, AStoredLinkIsLoadedAndItsModeMarkedNotSelected) {
   EXPECT_EQ(shownModes(f).size(), 7);
 }
 
+// Names with apostrophes are picked and shown as they are; a link ID past
+// 32 bits is read and listed whole.
+TEST(Form9, QuotedNamesAndLargeLinkIds) {
+  casa();
+  punto({"000701", "1", "1", "INPUT", "P", "Tasto dell'ingresso", "", "", 30});
+  punto({"012011", "12", "4", "RELE", "", "Luce dell'ingresso ", "", "", 31});
+  const int64_t big = 5000000000;
+  insertLink(big, "012011/4", "000701/1", "000000002");
+  Form9& f = openEditor();
+  pick(f.Combo_COMANDI, "Tasto dell'ingresso");
+  pick(f.Combo_UTILIZZATORI, "Luce dell'ingresso ");
+  EXPECT_EQ(f.Label6->text(), "Tasto dell'ingresso  COMANDA ");
+  EXPECT_EQ(NOME_UTILIZZATORE_SCELTO, "Luce dell'ingresso ");
+  EXPECT_EQ(ESITO_LETTURA_LINK, "ESISTE_GIA");
+  EXPECT_EQ(ID_LINK_TROVATO, big);
+  EXPECT_EQ(colors::foreColor(f.Option1[2]), 0x0040C0u);
+  ASSERT_EQ(f.LISTA_COMANDATI->count(), 1);
+  EXPECT_EQ(events::itemData(f.LISTA_COMANDATI, 0), big);
+  ASSERT_EQ(f.LISTA_COMANDANTI->count(), 1);
+  EXPECT_EQ(events::itemData(f.LISTA_COMANDANTI, 0), big);
+}
+
 TEST(Form9, APointThatWouldDriveItselfIsRefusedAndTheSidePickedEarlierDropped) {
   struct Case {
     const char* command;
@@ -253,6 +275,46 @@ TEST(Form9, APairWithoutModesSaysSoAtTop2000) {
   EXPECT_EQ(twips::top(f.Label27[0]), 2000);
   EXPECT_FALSE(f.Shape16->isVisible());
   EXPECT_FALSE(f.Label27[1]->isVisible() && twips::top(f.Label27[1]) < 4788);
+}
+
+// What a pair shows besides the mode panel: a touch pad waits for its
+// gesture, a new-generation receiver counts in tenths, a new-generation
+// dimmer link marked "E" shows only its stored parameters, and with
+// "ANALISI CONNESSIONI" ticked a user pick examines nothing.
+TEST(Form9, WhatThePairShowsByTheKindsOfItsPoints) {
+  casa();
+  punto({"00072A", "1", "1", "INPUT", "P", "Tasto touch", "", "", 20});
+  punto({"00085A", "9", "1", "RELE", "", "Luce nuova ", "N", "", 21});
+  punto({"000965", "9", "1", "DIMMER_N", "", "Faretti ", "N", "", 22});
+  insertLink(1, "000965/1", "000101/1", "000000001E");
+  Form9& f = openEditor();
+
+  pick(f.Combo_COMANDI, "Tasto touch");
+  pick(f.Combo_UTILIZZATORI, "Luce cucina ");
+  EXPECT_TRUE(f.Label27[0]->isVisible());
+  EXPECT_EQ(f.Label27[0]->text(), "Selezionare un gesto nella grafica a sinistra        ");
+  EXPECT_EQ(twips::top(f.Label27[0]), 2000);
+  EXPECT_TRUE(shownModes(f).isEmpty());
+
+  pick(f.Combo_COMANDI, "Tasto ingresso");
+  pick(f.Combo_UTILIZZATORI, "Luce nuova ");
+  EXPECT_EQ(BASE_TEMPI, "ESTESO");
+  EXPECT_FALSE(f.Text4[0]->isHidden());
+  EXPECT_EQ(shownModes(f).size(), 7);
+  pick(f.Combo_UTILIZZATORI, "Luce cucina ");
+  EXPECT_EQ(BASE_TEMPI, "NORMALE");
+  EXPECT_TRUE(f.Text4[2]->isHidden());
+
+  pick(f.Combo_UTILIZZATORI, "Faretti ");
+  EXPECT_TRUE(f.Frame9->isVisible());
+  EXPECT_TRUE(f.Frame19->isVisible());
+  EXPECT_TRUE(shownModes(f).isEmpty());
+
+  f.Check11->setChecked(true);
+  pick(f.Combo_UTILIZZATORI, "Luce cucina ");
+  EXPECT_EQ(f.Label26[1]->text(), "012011/2");
+  EXPECT_TRUE(shownModes(f).isEmpty());
+  EXPECT_FALSE(f.Frame9->isVisible());
 }
 
 // The mode panel of a temperature probe on a relay: one fixed option and
