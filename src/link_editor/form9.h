@@ -269,5 +269,11 @@ class Form9 : public Form {
   void readUserRow(int row);
   void showUserKind();
   void showMessageList(const QString& kind, const QString& title, bool both);
+  void refillCommandPoints();
+  // The three time rows back to red "T Ricaricabile".
+  void timesRechargeable();
+  // The flash, condition and event rows' summaries back to their neutral
+  // texts, in black.
+  void neutralSummaries();
   bool scaled_ = false;  // the window was scaled since it was loaded
 };

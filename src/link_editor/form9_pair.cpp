@@ -22,7 +22,6 @@ namespace {
 // The mode button of a stored link is drawn in this colour; the others black.
 constexpr uint32_t kStoredMode = 0x0040C0;
 constexpr uint32_t kBlack = 0;
-constexpr uint32_t kRed = 0x0000FF;
 // A synchroniser link starts from this input of the module that the
 // virtual relay drives.
 const char* const kSynchroniserInput = "25";
@@ -182,21 +181,12 @@ void Form9::AZZERA_RECORD_LINK() {
     for (size_t e = 0; e < kChannel.size(); ++e) (*channel)[e] = kChannel[e];
 
   AGGIORNAMENTO_IN_CORSO = true;
-  for (QLabel* l : {Label13, Label15, Label16}) {
-    colors::setForeColor(l, kRed);
-    l->setText("T Ricaricabile");
-  }
+  timesRechargeable();
   Check5->setChecked(false);
   Check6->setChecked(false);
   for (QPushButton* b : {Command_lampeggia, Command_condizioni, Command_eventi}) setTag(b, QString());
   // Written after the boxes' own handlers, so these captions stand.
-  const std::pair<QLabel*, const char*> summaries[] = {{Label1A, "Nessun lampeggio"},
-                                                       {Label1B, "Nessuna condizione per eseguire il comando"},
-                                                       {Label1C, "Evento non generato"}};
-  for (const auto& [label, text] : summaries) {
-    colors::setForeColor(label, kBlack);
-    label->setText(text);
-  }
+  neutralSummaries();
   Check9->setChecked(false);
   AGGIORNAMENTO_IN_CORSO = false;
 

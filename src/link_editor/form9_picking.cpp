@@ -17,8 +17,6 @@ using values::Mid;
 
 namespace {
 
-constexpr uint32_t kRed = 0x0000FF;
-
 MDIForm1& main() { return Forms::get<MDIForm1>(); }
 
 // Selects every row of `box` whose text is `text`, from the first row to the
@@ -28,13 +26,14 @@ void reselect(QComboBox* box, const QString& text) {
     if (box->itemText(r) == text) box->setCurrentIndex(r);
 }
 
-void refillCommandPoints() {
+}  // namespace
+
+// The three builders of the command list, in their order.
+void Form9::refillCommandPoints() {
   main().CARICA_PUNTI_TRASMITTENTI();
   main().CARICA_PUNTI_TRASMITTENTI_ESTESI();
   main().EVENTI_SPECIALI();
 }
-
-}  // namespace
 
 void Form9::CARICA_COMBO() {
   main().CARICA_PUNTI_UTILIZZATORI();
@@ -44,10 +43,7 @@ void Form9::CARICA_COMBO() {
 void Form9::RICARICO_OGGETTI() {
   PASSO_GUIDA = "TUTTO";
   COLLEGAMENTO_MODIFICATO = "NO";
-  for (QLabel* l : {Label13, Label15, Label16}) {
-    colors::setForeColor(l, kRed);
-    l->setText("T Ricaricabile");
-  }
+  timesRechargeable();
   Label9->setText(QString());
   LISTA_COMANDATI->clear();
   main().LEGGI_COLLEGAMENTI(LINK_IDENTIFICATIVO_TX);

@@ -35,6 +35,23 @@ double scale() { return SCALA_LARGHEZZA > 0 ? SCALA_LARGHEZZA / 100 : 1.0; }
 
 // ---------------------------------------------------------------- resets
 
+void Form9::timesRechargeable() {
+  for (QLabel* l : {Label13, Label15, Label16}) {
+    colors::setForeColor(l, kRed);
+    l->setText("T Ricaricabile");
+  }
+}
+
+void Form9::neutralSummaries() {
+  const std::pair<QLabel*, const char*> summaries[] = {{Label1A, "Nessun lampeggio"},
+                                                       {Label1B, "Nessuna condizione per eseguire il comando"},
+                                                       {Label1C, "Evento non generato"}};
+  for (const auto& [label, text] : summaries) {
+    colors::setForeColor(label, kBlack);
+    label->setText(text);
+  }
+}
+
 void Form9::AZZERA_CONDIZIONI() {
   CONDIZIONI_SOLO_SE_ATTIVE = 0;
   LINK_SOLO_SE = QString(24, '0');
@@ -47,10 +64,7 @@ void Form9::AZZERA_STATO_LINK() {
   LINK_NOTEE_SCELTA.clear();
   LINK_NOTEE.clear();
   CODICE_FUNZIONE_MODBUS = "00000000";
-  for (QLabel* l : {Label13, Label15, Label16}) {
-    colors::setForeColor(l, kRed);
-    l->setText("T Ricaricabile");
-  }
+  timesRechargeable();
   AZZERA_PANNELLI();
   NUMERO_SOTTO_OPZIONE.clear();
 }
@@ -73,13 +87,7 @@ void Form9::AZZERA_PANNELLI() {
   }
   Shape16->hide();
   Shape18->hide();
-  const std::pair<QLabel*, const char*> summaries[] = {{Label1A, "Nessun lampeggio"},
-                                                       {Label1B, "Nessuna condizione per eseguire il comando"},
-                                                       {Label1C, "Evento non generato"}};
-  for (const auto& [label, text] : summaries) {
-    colors::setForeColor(label, kBlack);
-    label->setText(text);
-  }
+  neutralSummaries();
   Text9[0]->hide();
   Text9[1]->hide();
 }
@@ -115,10 +123,7 @@ void Form9::Timer100_Timer() {
 void Form9::Text80_Change() {
   LISTA_COMANDATI->clear();
   if (FILTRI_COLLEGATI == -1) Text160->setText(Text80->text());
-  MDIForm1& m = Forms::get<MDIForm1>();
-  m.CARICA_PUNTI_TRASMITTENTI();
-  m.CARICA_PUNTI_TRASMITTENTI_ESTESI();
-  m.EVENTI_SPECIALI();
+  refillCommandPoints();
 }
 
 void Form9::Text9_Change(int Index) {

@@ -18,7 +18,6 @@ using namespace VARIABILI;
 
 namespace {
 
-constexpr uint32_t kRed = 0x0000FF;
 constexpr uint32_t kDark = 0xA0A0A0;   // (160, 160, 160)
 constexpr uint32_t kPanel = 0xC0C0C0;  // (192, 192, 192)
 
@@ -45,10 +44,7 @@ void Form9::Form_Load() {
   LINK_NOME_VOCALE.clear();
   COLLEGAMENTO_MODIFICATO = "NO";
   NOME_MODO = "0";
-  for (QLabel* l : {Label13, Label15, Label16}) {
-    colors::setForeColor(l, kRed);
-    l->setText("T Ricaricabile");
-  }
+  timesRechargeable();
   FILTRO_AUTOSELEZIONE = 0;
   AZZERA_PANNELLI();
   Label25->setText(PORTA_PROGRAMMATORE == 0 ? MSG[62] : MSG[61] + values::Str(PORTA_PROGRAMMATORE));
@@ -134,9 +130,7 @@ void Form9::IMPOSTA_TESTI() {
   Text20->setText(MSG[355]);
   Label27[0]->setText(MSG[456]);
   Label27[1]->setText(MSG[457]);
-  Label1A->setText("Nessun lampeggio");
-  Label1B->setText("Nessuna condizione per eseguire il comando");
-  Label1C->setText("Evento non generato");
+  neutralSummaries();
   Label1D->setText("Personalizza");
   for (QLabel* l : {Label5, Label6, Label7, Label9, Label26[0], Label26[1]}) l->setText(QString());
 
@@ -188,10 +182,7 @@ void Form9::Image10_Click() {
 void Form9::Text8_Change() {
   LISTA_COMANDATI->clear();
   if (FILTRI_COLLEGATI == -1) Text16->setText(Text8->text());
-  MDIForm1& m = Forms::get<MDIForm1>();
-  m.CARICA_PUNTI_TRASMITTENTI();
-  m.CARICA_PUNTI_TRASMITTENTI_ESTESI();
-  m.EVENTI_SPECIALI();
+  refillCommandPoints();
 }
 
 void Form9::Text16_Change() {
