@@ -193,7 +193,10 @@ void Form9::showMessageList(const QString& kind, const QString& title, bool both
   List2->setVisible(both);
   Label18->setText(title);
   main().ELENCO_MESSAGGI();
+  // A whole module has no point row: nothing of the point picked before
+  // (a dimmer-driving Usc "V", a new generation) may carry over.
   PUNTO_NUO.clear();
+  PUNTO_USC.clear();
   LINK_NOME_VOCALE = kind;
   TIPO_UTILIZZATORE = kind;
   LINK_OUT_RX = "0";

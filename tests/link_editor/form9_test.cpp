@@ -374,6 +374,20 @@ TEST(Form9, UserPointSummaryAndMessageModules) {
   EXPECT_EQ(f.Label18->text(), "SELEZIONA I MESSAGGI DA COMANDARE");
 }
 
+// A message module picked after an output that drives a dimmer gets the
+// message modes, not the dimmer's.
+TEST(Form9, AMessageModuleDoesNotInheritThePreviousPointsUsc) {
+  casa();
+  punto({"012011", "12", "4", "RELE", "", "Uscita variatore ", "", "V", 40});
+  Form9& f = openEditor();
+  pick(f.Combo_COMANDI, "Tasto ingresso");
+  pick(f.Combo_UTILIZZATORI, "Uscita variatore ");
+  EXPECT_EQ(NOME_MODO, "EVENTO3");
+  pick(f.Combo_UTILIZZATORI, "Messaggio di Modulo 00051E");
+  EXPECT_EQ(NOME_MODO, "MESSAGGI");
+  EXPECT_EQ(shownModes(f), QStringList({"1=" + MSG[207], "2=" + MSG[209], "3=" + MSG[210], "4=" + MSG[211]}));
+}
+
 TEST(Form9, ReloadPicksTheSamePointsAgainByTheirTexts) {
   casa();
   Form9& f = openEditor();
@@ -412,43 +426,47 @@ TEST(Form9, OpeningAListOverAnUnconfirmedEditAsksFirst) {
   EXPECT_FALSE(f.Timer1->Enabled());
 }
 
+// The channel rows here have IDs past 32767, and channel 3 is missing.
 TEST(Form9, AGatewayChannelCommandListsTheChannels) {
   casa();
+  punto({"000801", "2", "2", "INPUT", "P", "Riga alta", "", "", 40000});
   mainWindow().CONTROLLA_PRESENZA_QWG();
+  fixtures::connection().Execute("DELETE FROM nick WHERE codice = 'FFFEFF' AND campo = '3'");
   insertLink(1, "012011/2", "FFFEFF/7");
+  const QString id7 = scalar("SELECT ID FROM nick WHERE codice = 'FFFEFF' AND campo = '7'");
+  ASSERT_EQ(id7, "40007");
   Form9& f = openEditor();
   pick(f.Combo_COMANDI, "QWG");
   EXPECT_TRUE(f.Frame2->isVisible());
   EXPECT_EQ(f.Label12->text(), MSG[260]);
-  ASSERT_EQ(f.Combo1->count(), 255);
+  ASSERT_EQ(f.Combo1->count(), 254);
   EXPECT_EQ(f.Combo1->currentIndex(), 0);
-  EXPECT_EQ(f.Combo1->itemText(6), "QWG  7");
-  const QString id7 = scalar("SELECT ID FROM nick WHERE codice = 'FFFEFF' AND campo = '7'");
-  EXPECT_EQ(events::itemData(f.Combo1, 6), id7.toLongLong());
+  EXPECT_EQ(f.Combo1->itemText(5), "QWG  7");
+  EXPECT_EQ(events::itemData(f.Combo1, 5), 40007);
   EXPECT_FALSE(f.Frame4->isVisible());  // the pair waits for the channel
 
   // The analogue-source list: the channels after what it holds, the used
-  // one marked, their IDs offset.
+  // one marked by its channel number, their IDs offset.
   events::addItem(f.Combo2, "Sonda", 9);
   mainWindow().CARICA_CANALI_QWG();
-  ASSERT_EQ(f.Combo2->count(), 256);
-  EXPECT_EQ(f.Combo2->itemText(7), "QWG  7     IN USO");
-  EXPECT_EQ(f.Combo2->itemText(8), "QWG  8");
-  EXPECT_EQ(events::itemData(f.Combo2, 7), id7.toLongLong() + 1000000);
+  ASSERT_EQ(f.Combo2->count(), 255);
+  EXPECT_EQ(f.Combo2->itemText(6), "QWG  7     IN USO");
+  EXPECT_EQ(f.Combo2->itemText(7), "QWG  8");
+  EXPECT_EQ(events::itemData(f.Combo2, 6), 1040007);
   EXPECT_EQ(f.Combo2->currentIndex(), -1);
 
   // The source stored in a link is selected again, a channel by its offset ID.
   LINK_NOTEE_SCELTA = id7;
   f.RIPRISTINA_SORGENTE();
-  EXPECT_EQ(f.Combo2->currentIndex(), 7);
+  EXPECT_EQ(f.Combo2->currentIndex(), 6);
   LINK_NOTEE_SCELTA = "9";
   f.RIPRISTINA_SORGENTE();
   EXPECT_EQ(f.Combo2->currentIndex(), 0);
 
   PUNTO_SPEC = "zona giorno";
-  double id = id7.toDouble();
+  double id = 40007;
   mainWindow().MODIFICA_CAMPO_QWG(id);
-  EXPECT_EQ(scalar("SELECT Spec FROM nick WHERE ID = " + id7), "zona giorno");
+  EXPECT_EQ(scalar("SELECT Spec FROM nick WHERE ID = 40007"), "zona giorno");
 }
 
 TEST(Form9, ConfirmButtonBlinksWhileAnEditIsUnconfirmed) {
