@@ -24,6 +24,9 @@ constexpr double kPanelWidth = 9780, kPanelHeight = 4788;
 // The lists of the two sides: the command side below the left panels, the
 // user side below the right ones, 10152 twips apart.
 constexpr double kCommandLeft = 2700, kUserLeft = 12852, kListWidth = 9700;
+// The captions under the point lists: above the message lists, which open
+// 670 twips below the top of the user-point list.
+constexpr double kCaptionTop = 6370;
 
 // A lamp of the flash panel: a round light of the given colour.
 QPixmap lamp(const QColor& colour) {
@@ -93,34 +96,34 @@ void Form9::buildPointLists() {
       textBox(Text7, "Text7", 0, -600, 600, 300),
 
       // ---- command side ----
-      title(Label17, "Label17", kCommandLeft, 5660, 9000, 300).font(10).fore(kTitle),
+      title(Label17, "Label17", kCommandLeft, 5660, 5000, 300).font(10).fore(kTitle),
+      label(Label26, 0, kCommandLeft + 5000, 5670, 4700, 300).bold().right(),
       combo(Combo_COMANDI, "Combo_COMANDI", kCommandLeft, 5990, kListWidth, 360),
-      label(Label26, 0, kCommandLeft, 6400, 2500, 300).bold(),
       textBox(Text14, "Text14", kCommandLeft, 7060, 1500, 300).back(kQuarter),
       textBox(Text8, "Text8", kCommandLeft + 1520, 7060, 1600, 300),
       textBox(Text140, "Text140", kCommandLeft + 3200, 7060, 1500, 300, "Escludi (nome)").back(kQuarter),
       textBox(Text80, "Text80", kCommandLeft + 4720, 7060, 1600, 300),
       textBox(Text19, "Text19", kCommandLeft + 6400, 7060, 1700, 300).back(kQuarter),
       textBox(Text18, "Text18", kCommandLeft + 8120, 7060, 1580, 300),
-      label(Label6, "Label6", kCommandLeft, 7460, kListWidth, 300).bold(),
-      list(LISTA_COMANDATI, "LISTA_COMANDATI", kCommandLeft, 7820, kListWidth, 2700),
+      label(Label6, "Label6", kCommandLeft, kCaptionTop, kListWidth, 280).bold(),
+      list(LISTA_COMANDATI, "LISTA_COMANDATI", kCommandLeft, 7460, kListWidth, 3000),
       frame(Frame2, "Frame2", 0, 0, 7100, 408).flat().back(0x80FFFF),
       label(Label12, "Label12", 120, 60, 3800, 300).in("Frame2"),
       combo(Combo1, "Combo1", 4000, 30, 3000, 340).in("Frame2"),
 
       // ---- user side ----
-      title(Label18, "Label18", kUserLeft, 5660, 9000, 300).font(10).fore(kTitle),
+      title(Label18, "Label18", kUserLeft, 5660, 5200, 300).font(10).fore(kTitle),
+      label(Label26, 1, kUserLeft + 5200, 5670, 4500, 300).bold().right(),
       combo(Combo_UTILIZZATORI, "Combo_UTILIZZATORI", kUserLeft, 5990, kListWidth, 360),
-      label(Label26, 1, kUserLeft, 6400, 4500, 300).bold(),
       textBox(Text15, "Text15", kUserLeft, 7060, 1500, 300).back(kQuarter),
       textBox(Text16, "Text16", kUserLeft + 1520, 7060, 1600, 300),
       textBox(Text150, "Text150", kUserLeft + 3200, 7060, 1500, 300, "Escludi (nome)").back(kQuarter),
       textBox(Text160, "Text160", kUserLeft + 4720, 7060, 1600, 300),
       textBox(Text20, "Text20", kUserLeft + 6400, 7060, 1700, 300).back(kQuarter),
       textBox(Text17, "Text17", kUserLeft + 8120, 7060, 1580, 300),
-      label(Label5, "Label5", kUserLeft, 7460, 7400, 300),
-      label(Label7, "Label7", kUserLeft + 7500, 7460, 2200, 300).bold(),
-      list(LISTA_COMANDANTI, "LISTA_COMANDANTI", kUserLeft, 7820, kListWidth, 2700),
+      label(Label5, "Label5", kUserLeft, kCaptionTop, kListWidth, 280),
+      label(Label7, "Label7", kUserLeft + 7500, kCaptionTop, 2200, 280).bold(),
+      list(LISTA_COMANDANTI, "LISTA_COMANDANTI", kUserLeft, 7460, kListWidth, 3000),
       list(List1, "List1", 0, 0, 0, 0).hidden(),
       list(List2, "List2", 0, 0, 0, 0).hidden(),
   });
