@@ -1,68 +1,279 @@
 #pragma once
-// The link editor. Not built yet: it opens as a placeholder in the main
-// page's place. It holds the pick-lists and lists that the link store fills,
-// hidden.
+// The link editor: the installer picks a command point and a user point,
+// sees the links around each of them and which modes the pair allows, and
+// (with the mode, its panels and the confirm) says what the command does.
+// It keeps no data of its own between openings: every list is asked of
+// MDIForm1, and the link on screen is the shared current link record.
+//
+// Files: form9_layout.cpp (controls and events), form9_window.cpp
+// (opening, start-up layout, leaving, timers), form9_picking.cpp (the two
+// pick lists and the picks), form9_pair.cpp (pair check, loading of a
+// stored link, record reset), form9_resets.cpp (panel and state resets,
+// small handlers, option panel layout), opzioni.cpp (the option sets).
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
+#include <array>
 
 #include "platform/control_array.h"
 #include "platform/controls.h"
-#include "shell/placeholder.h"
+#include "platform/form.h"
 
-class Form9 : public PlaceholderForm {
+class Form9 : public Form {
   Q_OBJECT
  public:
   Form9();
 
-  // One entry per link into the chosen user point: the event bracket and
-  // the description as text, the link ID (qint64) as item data in
-  // Qt::UserRole.
-  QListWidget* LISTA_COMANDANTI = nullptr;
+  // ---- background and the left strip ----
+  Frame* Frame21 = nullptr;
+  Shape* Shape_sinistra = nullptr;
+  // Backgrounds of the four quarters (panels above, point lists below).
+  Shape* Shape1A = nullptr;
+  Shape* Shape1B = nullptr;
+  Shape* Shape1C = nullptr;
+  Shape* Shape1D = nullptr;
+  QLabel* Label25 = nullptr;   // connection state
+  QLabel* LabelMon = nullptr;  // "Monitor di linea"
+  QCheckBox* Check11 = nullptr;  // "ANALISI CONNESSIONI"
+  Image* Image10 = nullptr;      // links the two name filters
+  Shape* Shape24 = nullptr;      // marks the linked filters
+  Image* Image9 = nullptr;       // leave
+  Image* Image7 = nullptr;       // confirm the link
+  Image* Image100 = nullptr;     // the confirm button's normal picture
+  Image* Image4 = nullptr;       // its alternate picture while it blinks
+  QLineEdit* Text7 = nullptr;    // takes the focus after a pick, unseen
 
-  // ---- pick-lists (src/links/) ----
-  // User points; row r of ELENCO_UTILIZZATORI belongs to item r.
-  QComboBox* Combo_UTILIZZATORI = nullptr;
+  // ---- command side ----
+  QLabel* Label17 = nullptr;  // "SELEZIONA UN PUNTO DI COMANDO"
   // Command points; row r of ELENCO_COMANDI belongs to item r, group
   // headers carry item data 99999.
   QComboBox* Combo_COMANDI = nullptr;
+  // Filters: caption boxes Text14, Text140, Text19 beside the name filter
+  // Text8, the exclusion filter Text80 and the module-address filter Text18.
+  QLineEdit* Text14 = nullptr;
+  QLineEdit* Text8 = nullptr;
+  QLineEdit* Text140 = nullptr;
+  QLineEdit* Text80 = nullptr;
+  QLineEdit* Text19 = nullptr;
+  QLineEdit* Text18 = nullptr;
+  QLabel* Label6 = nullptr;  // the command point and "  COMANDA "
+  // Identifiers of the picked points: 0 command side, 1 user side.
+  ControlArray<QLabel> Label26{"Label26"};
+  // What the chosen command point drives: one entry per link, the link ID
+  // (qint64) as item data in Qt::UserRole.
+  QListWidget* LISTA_COMANDATI = nullptr;
+  // Frame2: the gateway channel of a "QWG" command point.
+  Frame* Frame2 = nullptr;
+  QLabel* Label12 = nullptr;
+  QComboBox* Combo1 = nullptr;  // item data: the channel row's ID
+
+  // ---- user side ----
+  QLabel* Label18 = nullptr;  // "SELEZIONA UN PUNTO UTILIZZATORE" or the message-list title
+  // User points; row r of ELENCO_UTILIZZATORI belongs to item r.
+  QComboBox* Combo_UTILIZZATORI = nullptr;
+  // Filters: caption boxes Text15, Text160's caption Text150, Text20 beside
+  // the name filter Text16, the exclusion filter Text160 and the
+  // module-address filter Text17.
+  QLineEdit* Text15 = nullptr;
+  QLineEdit* Text16 = nullptr;
+  QLineEdit* Text150 = nullptr;
+  QLineEdit* Text160 = nullptr;
+  QLineEdit* Text20 = nullptr;
+  QLineEdit* Text17 = nullptr;
   // Summary of the links of the chosen user point.
   QLabel* Label5 = nullptr;
   QLabel* Label7 = nullptr;
-  // Filters: command points to look for / to leave out, user points to look
-  // for / to leave out, module address of the user points and of the command
-  // points.
-  QLineEdit* Text8 = nullptr;
-  QLineEdit* Text80 = nullptr;
-  QLineEdit* Text16 = nullptr;
-  QLineEdit* Text160 = nullptr;
-  QLineEdit* Text17 = nullptr;
-  QLineEdit* Text18 = nullptr;
+  // One entry per link into the chosen user point: the event bracket and
+  // the description as text, the link ID (qint64) as item data.
+  QListWidget* LISTA_COMANDANTI = nullptr;
   // Messages or channels of a message, SMS or DMX module (List2: the SMS
   // messages sent on OFF); several may be selected.
   QListWidget* List1 = nullptr;
   QListWidget* List2 = nullptr;
 
-  // ---- link lists by point (src/links/link_lists.cpp) ----
-  // What the chosen command point drives: one entry per link, the link ID
-  // (qint64) as item data in Qt::UserRole.
-  QListWidget* LISTA_COMANDATI = nullptr;
+  // ---- Frame4: the mode buttons ----
+  Frame* Frame4 = nullptr;
+  Shape* Shape16 = nullptr;  // background of the fixed-level group
+  Shape* Shape18 = nullptr;  // background of the user-level group
+  // Group headers; 0 also carries the no-option and gesture prompts.
+  ControlArray<QLabel> Label27{"Label27"};
+  // Modes 1 to 9. Caption and Tag come from the option sets ("1" in Tag: an
+  // option whose intervention level the user sets).
+  ControlArray<QRadioButton> Option1{"Option1"};
+  QLabel* Label9 = nullptr;  // caption of the chosen mode
 
-  // ---- analogue source of a comparator link (src/links/analogue_sources.cpp) ----
-  // Item data: the `ID` of the point's nick row.
+  // ---- Frame9: the rows of link parameters ----
+  Frame* Frame9 = nullptr;
+  Frame* Frame_TIMER = nullptr;
+  Frame* Frame1 = nullptr;   // activation time
+  Frame* Frame7 = nullptr;   // time before activation
+  Frame* Frame10 = nullptr;  // time before switching off
+  QLabel* Label3 = nullptr;
+  QLabel* Label10 = nullptr;
+  QLabel* Label20 = nullptr;
+  // Hours, minutes, seconds, tenths of the three times (index 0 activation,
+  // 1 before activation, 2 before switching off).
+  ControlArray<QLineEdit> Text1{"Text1"};
+  ControlArray<QLineEdit> Text2{"Text2"};
+  ControlArray<QLineEdit> Text3{"Text3"};
+  ControlArray<QLineEdit> Text4{"Text4"};
+  // "T Ricaricabile" / "T non Ricaricabile" of the three times.
+  ClickLabel* Label13 = nullptr;
+  ClickLabel* Label15 = nullptr;
+  ClickLabel* Label16 = nullptr;
+  Frame* Frame12 = nullptr;  // flash row
+  QLabel* Label1A = nullptr;
+  QCheckBox* Check9 = nullptr;
+  QPushButton* Command_lampeggia = nullptr;
+  Frame* Frame11 = nullptr;  // conditions row
+  QLabel* Label1B = nullptr;
+  QPushButton* Command_condizioni = nullptr;
+  Frame* Frame5 = nullptr;  // events row
+  QLabel* Label1C = nullptr;
+  QCheckBox* Check6 = nullptr;  // "Quando--->ON"
+  QCheckBox* Check5 = nullptr;  // "Quando--->OFF"
+  QPushButton* Command_eventi = nullptr;
+  Frame* Frame16 = nullptr;  // advanced settings row
+  QLabel* Label1D = nullptr;
+  QPushButton* Command5 = nullptr;
+  Frame* Frame19 = nullptr;  // "Non memorizza (USO INDUSTRIALE)"
+  Frame* Frame20 = nullptr;  // value range
+  Frame* Frame22 = nullptr;  // switch-on value
+  QLabel* Label33 = nullptr;
+  QLabel* Label34 = nullptr;
+  QLabel* Label29 = nullptr;
+  ControlArray<QLineEdit> Text9{"Text9"};  // 0 switch-on value, 1 its seconds
+  QPushButton* Command1 = nullptr;
+  QPushButton* Command4 = nullptr;
+
+  // ---- left slot: one parameter panel at a time ----
+  Frame* Frame8 = nullptr;  // sub-options and regulation rows
+  ControlArray<QRadioButton> Option3{"Option3"};  // 0 to 17
+  ControlArray<QLabel> Label41{"Label41"};        // regulation captions 0 to 5
+  ControlArray<QLineEdit> Text12{"Text12"};       // regulation values 0 to 5
+  Frame* Frame15 = nullptr;  // analogue source
+  QLabel* Label11 = nullptr;
+  // Item data: the `ID` of the point's nick row (+ 1000000 for a gateway
+  // channel).
   QComboBox* Combo2 = nullptr;
-
-  // ---- flash panel (src/links/blink_view.cpp) ----
-  // The lamps of the blink cycle, step n = Image6(n), 0 to 31; each shows
-  // the picture of ImageALTO (a lit step) or ImageBASSO (a dark step).
+  Frame* Frame17 = nullptr;  // threshold graph
+  QComboBox* Combo7 = nullptr;
+  Frame* Frame_eventi = nullptr;
+  QComboBox* Combo4 = nullptr;
+  Frame* Frame_gestur = nullptr;
+  ControlArray<QRadioButton> Option2{"Option2"};  // the 44 gestures, 0 to 43
+  // The flash panel: the lamps of the blink cycle, step n = Image6(n), 0 to
+  // 31; each shows the picture of ImageALTO (a lit step) or ImageBASSO (a
+  // dark step).
+  Frame* Frame_lampeggio = nullptr;
   ControlArray<Image> Image6{"Image6"};
   Image* ImageALTO = nullptr;
   Image* ImageBASSO = nullptr;
-  // The bar behind the lamps; its width follows the number of steps.
-  Shape* Shape1 = nullptr;
+  Shape* Shape1 = nullptr;  // the bar behind the lamps; its width follows the steps
+  Shape* Shape2 = nullptr;  // the cursor under the step shown
+  Image* Image1 = nullptr;  // the preview lamp
+  Frame* Frame6 = nullptr;  // link description
+  Frame* Frame_condizioni = nullptr;
+  Shape* Shape1E = nullptr;
+  Frame* Frame13 = nullptr;
+  Frame* Frame18 = nullptr;
 
-  // Refills the editor's lists; it comes with the link editor.
-  void CARICA_COMBO() {}
+  Timer* Timer1 = nullptr;    // 500 ms: blinks the confirm button
+  Timer* Timer4 = nullptr;    // 1 s: keeps the window position
+  Timer* Timer100 = nullptr;  // 200 ms: the flash preview
+
+  // ---- window variables ----
+  QString ULTIMA_SCELTA;  // "P_DI_COM" / "P_DI_UTILIZ": the point picked last
+  QString PASSO_GUIDA;    // "TUTTO", "UTILIZZATORE", "COMANDO", "MODO"
+  QString OPZIONE_GESTURE_SCELTA;  // index of the chosen gesture, "" none
+  int SCELTA_DA_ELENCO = 0;  // -1 while a link list picks the command point
+  // The time-field guard: the time boxes' change handlers do nothing while
+  // it is up.
+  bool AGGIORNAMENTO_IN_CORSO = false;
+  int LAMPEGGIO_EVIDENZIATO = 0;  // -1 while the alternate confirm picture shows
+  int PASSO_LAMPEGGIO = 0;        // step of the flash preview shown next
+  int16_t NUMERO_LAMPADE = 0;     // 16 or 32 steps once the flash editor ran
+  QString CODICE_FUNZIONE_MODBUS = QStringLiteral("00000000");
+  QString NUMERO_SOTTO_OPZIONE;   // "01" to "18", "" none
+
+  // ---- opening, leaving, start-up layout (form9_window.cpp) ----
+  void IMPOSTA_TESTI();
+  void SALVA_POSIZIONE();
+  void Image9_Click();
+  void Image10_Click();
+  void Timer4_Timer();
+
+  // ---- pick lists and picks (form9_picking.cpp) ----
+  void CARICA_COMBO();
+  void RICARICO_OGGETTI();
+  void Combo_COMANDI_DropDown();
+  void Combo_UTILIZZATORI_DropDown();
+  void Combo_COMANDI_Click();
+  void Combo_UTILIZZATORI_Click();
+
+  // ---- pair check and stored link (form9_pair.cpp) ----
+  void VERIFICA_COMPATIBILITA();
+  void CARICA_COLLEGAMENTO();
+  void AZZERA_RECORD_LINK();
+  void CODIFICA_USCITA_VCITOF();
+  void MARCA_ANALOG_7();
+
+  // ---- resets, small handlers, option panel layout (form9_resets.cpp) ----
+  void AZZERA_PANNELLI();
+  void AZZERA_STATO_LINK();
+  void AZZERA_CONDIZIONI();
+  void SEGNA_MODIFICATO();
+  void RIPRISTINA_SORGENTE();
+  void DISPONI_OPZIONI();
+  void DISPONI_SOTTO_OPZIONI();
+  void Text80_Change();
+  void Text9_Change(int Index);
+  void Timer1_Timer();
+  void Timer100_Timer();
+
+  // ---- to come with the mode selection, the sub-editors and the link
+  // lists: the handlers below are where they attach ----
+  // The mode choice (Option1), the gesture choice (Option2), the gateway
+  // channel (Combo1) and the source (Combo2) picks; the confirm (Image7).
+  void Option1_Click(int Index) { (void)Index; }
+  void Option2_Click(int Index) { (void)Index; }
+  void Combo1_Click() {}
+  void Combo2_Click() {}
+  void Image7_Click() {}
+  // The gesture panel of a touch pad.
+  void MOSTRA_GESTURE() {}
+  // The name filters rebuild their pick lists.
+  void Text8_Change();
+  void Text16_Change();
+
+  // The Tag of a control ("" when none): the open mark of a sub-editor
+  // button, the threshold mark of a mode button.
+  static QString Tag(const QWidget* w);
+  static void setTag(QWidget* w, const QString& tag);
+
+ protected:
+  void Form_Load() override;
+  void Form_Activate() override;
+  void Form_Unload(int& cancel) override;
+
+ private:
+  void buildPanels();
+  void buildParameterRows();
+  void buildPointLists();
+  void bindEvents();
+  void refuse();
+  void readCommandRow(int row);
+  void readUserRow(int row);
+  void showUserKind();
+  void showMessageList(const QString& kind, const QString& title, bool both);
+  void refillCommandPoints();
+  // The three time rows back to red "T Ricaricabile".
+  void timesRechargeable();
+  // The flash, condition and event rows' summaries back to their neutral
+  // texts, in black.
+  void neutralSummaries();
+  bool scaled_ = false;  // the window was scaled since it was loaded
 };

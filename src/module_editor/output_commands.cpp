@@ -120,6 +120,7 @@ void TORNA_AI_COLLEGAMENTI() {
   Form9& links = Forms::get<Form9>();
   links.setVisible(true);
   links.CARICA_COMBO();
+  links.RICARICO_OGGETTI();
 }
 
 }  // namespace FUNZIONI_COMUNI

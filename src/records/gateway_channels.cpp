@@ -2,8 +2,13 @@
 // through which the network gateway acts on the installation, kept as point
 // rows of table nick so they can be named and linked like real inputs.
 
+#include <vector>
+
+#include "link_editor/form9.h"
 #include "platform/database.h"
 #include "platform/values.h"
+#include "records/module_record_columns.h"
+#include "shared/variabili_links.h"
 #include "shared/variabili_records.h"
 #include "shell/mdiform1.h"
 
@@ -11,6 +16,9 @@ namespace {
 
 const char* const kCodiceCanali = "FFFEFF";
 constexpr int kCanali = 255;
+// A channel in the analogue-source list carries its ID plus this, which
+// tells it from the analogue sources of the same list.
+constexpr int64_t kOffsetCanali = 1000000;
 
 }  // namespace
 
@@ -46,4 +54,51 @@ void MDIForm1::CONTROLLA_PRESENZA_QWG() {
   }
   RS.Update();
   t.commit();
+}
+
+// ---------------------------------------------------------------- channel lists of the link editor
+
+namespace {
+
+// The channel rows in ID order: their ID, name and channel number.
+struct Canale {
+  int64_t id;
+  QString nick;
+  QString numero;
+};
+
+std::vector<Canale> leggiCanali(MDIForm1& m) {
+  std::vector<Canale> out;
+  db::Recordset rs;
+  rs.Open("Select ID, nick, campo From nick WHERE codice =" + db::sqlText(kCodiceCanali) + " Order by ID", m.CN);
+  db::forEachRow(rs, [&] { out.push_back({rs.integer("ID"), rs.text("nick"), rs.text("campo")}); });
+  return out;
+}
+
+}  // namespace
+
+void MDIForm1::CARICA_CANALI_QWG() {
+  QComboBox* box = Forms::get<Form9>().Combo2;
+  for (const Canale& c : leggiCanali(*this)) {
+    // In use when a link starts from this channel (its number, not its
+    // place in the list: a project may lack some channel rows).
+    VARIABILI::COLLEGATO.clear();
+    CERCA_IN_SE_COLLEGATO(QString(kCodiceCanali) + "/" + c.numero);
+    events::addItem(box, VARIABILI::COLLEGATO == "SI" ? c.nick + "     IN USO" : c.nick, c.id + kOffsetCanali);
+  }
+}
+
+void MDIForm1::CARICA_CANALI_QWG2() {
+  QComboBox* box = Forms::get<Form9>().Combo1;
+  events::clearItems(box);
+  for (const Canale& c : leggiCanali(*this)) events::addItem(box, c.nick, c.id);
+  if (box->count() > 0) box->setCurrentIndex(0);
+}
+
+void MDIForm1::MODIFICA_CAMPO_QWG(double& N_ID) {
+  RS.Open("Select * From nick WHERE ID =" + module_record::numberText(N_ID), CN);
+  if (RS.isEOF()) return;
+  RS.MoveFirst();
+  RS("Spec") = VARIABILI::PUNTO_SPEC;
+  RS.Update();
 }

@@ -47,6 +47,16 @@
   // Adds the 255 point rows of the gateway-channel pseudo-module "FFFEFF"
   // to table nick when the project has none.
   void CONTROLLA_PRESENZA_QWG();
+  // Appends the channels to Form9.Combo2 (the analogue sources): each its
+  // name, with "     IN USO" when a link starts from it, item data its ID
+  // + 1000000. Nothing is emptied or selected.
+  void CARICA_CANALI_QWG();
+  // Refills Form9.Combo1 with the channels (item data their ID) and
+  // selects the first.
+  void CARICA_CANALI_QWG2();
+  // Sets column Spec of point row N_ID to PUNTO_SPEC (nothing when there
+  // is no such row).
+  void MODIFICA_CAMPO_QWG(double& N_ID);
 
 
   // ---- module records ----

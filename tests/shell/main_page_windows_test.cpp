@@ -196,10 +196,10 @@ TEST_F(MainPageWindows, AnEditorInThePagesPlaceBringsItBackWhenClosedHoweverItIs
 }
 
 TEST_F(MainPageWindows, APlaceholderOpensSmallWhereThePageIsUnderItsCaptionWithOneLine) {
-  fixtures::click(page().Image7);
-  Form9& w = Forms::get<Form9>();
+  fixtures::click(page().ImageA7);
+  Form& w = *Forms::byName("Z_CLIMA");
   ASSERT_TRUE(w.isVisible());
-  EXPECT_EQ(w.Caption(), "WINDOW 4  Project  Prova    moduli presenti  0");
+  EXPECT_EQ(w.Caption(), "Utilità Clima");
   EXPECT_EQ(w.Left(), FINESTRA_LEFT);
   EXPECT_EQ(w.Top(), FINESTRA_TOP);
   EXPECT_LT(w.width(), w.screen()->availableGeometry().width() / 2);
@@ -208,15 +208,12 @@ TEST_F(MainPageWindows, APlaceholderOpensSmallWhereThePageIsUnderItsCaptionWithO
   for (QWidget* c : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     if (c->isVisible()) shown << c->objectName();
   EXPECT_EQ(shown, QStringList{"notAvailable"});
-  EXPECT_EQ(w.notAvailable->text(), "Questa finestra non è ancora disponibile.");
-  EXPECT_TRUE(w.LISTA_COMANDANTI->isHidden());
-  EXPECT_EQ(w.List1->selectionMode(), QAbstractItemView::MultiSelection);
+  EXPECT_EQ(qobject_cast<PlaceholderForm*>(&w)->notAvailable->text(), "Questa finestra non è ancora disponibile.");
 }
 
 TEST_F(MainPageWindows, PlaceholderCaptions) {
   INTESTAZIONE_PROGETTO = "Progetto  =  Prova             moduli    0";
   const std::vector<std::pair<QString, QString>> captions = {
-      {"Form9", "WINDOW 4  Project  Prova    moduli presenti  0"},
       {"Form4", "Projet  Prova    moduli presenti  0"},
       {"SCENARI", "Progetto  =  Prova             moduli    0"},
       {"TAPP", "Progetto  =  Prova             moduli    0"},
