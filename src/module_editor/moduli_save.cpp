@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "buslink/dati_dei_moduli.h"
-#include "buslink/funzioni_calcolo.h"
+#include "module_editor/grafica.h"
 #include "module_editor/moduli.h"
 #include "module_editor/variabili_moduli.h"
 #include "platform/database.h"
@@ -27,36 +27,7 @@ using namespace VARIABILI;
 
 namespace {
 
-// The six input classes the module tells apart, by mode letter (class k is
-// byte k of MODO2); a letter in none of them sets no bit.
-int inputClass(const QString& letter) {
-  static const QStringList kClasses[] = {{"I", "P", "i", "p", "J", "g"}, {"V", "X"}, {"A", "G", "U", "S", "B", "b"},
-                                         {"F"},                          {"N", "W"}, {"T", "h"}};
-  for (int c = 0; c < 6; ++c)
-    if (kClasses[c].contains(letter)) return c + 1;
-  return 0;
-}
-
 bool isSafetyInput(const QString& letter) { return letter == "i" || letter == "p"; }
-
-QString hex2(int value) { return FUNZIONI_CALCOLO::DEC_A_HEX2(QString::number(value)); }
-
-// MODO2 and SIC from the mode letters of inputs 1 to 8: one bit per input
-// in the mask of its class, and in the safety mask. Every input in class 1,
-// or none in any class, is stored empty, as is an empty safety mask.
-void inputMasks(const std::vector<QString>& letters) {
-  int masks[7] = {};  // classes 1 to 6; 0 collects the letters of no class
-  int safety = 0;
-  for (int f = 1; f <= 8; ++f) {
-    const QString& letter = letters[size_t(f)];
-    masks[inputClass(letter)] += 1 << (f - 1);
-    if (isSafetyInput(letter)) safety += 1 << (f - 1);
-  }
-  QString modo2;
-  for (int c = 1; c <= 6; ++c) modo2 += hex2(masks[c]);
-  MODULO_MODO2 = (modo2 == "FF0000000000" || modo2 == "000000000000") ? QString() : modo2;
-  MODULO_SIC = safety == 0 ? QString() : hex2(safety);
-}
 
 // The output name as stored: no blanks around it and one blank after it;
 // no name stays empty.
@@ -184,7 +155,9 @@ void MODULI::SALVA() {
     const int named = letters[1] == "J" ? 1 : letters[1] == "W" ? 2 : letters[1] == "X" ? 3 : 0;
     if (named > 0) PUNTI_NICK[size_t(named)] = Text2[1]->text().trimmed();
   }
-  inputMasks(letters);
+  const QStringList kinds(letters.begin() + 1, letters.end());
+  MODULO_MODO2 = GRAFICA::inputClassMasks(kinds);
+  MODULO_SIC = GRAFICA::safetyMask(kinds);
 
   if (NUM_PUNTI_MODULO != 8) {
     for (int o = 1; o <= 8; ++o) {
