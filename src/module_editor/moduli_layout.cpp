@@ -15,6 +15,8 @@ namespace {
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr double kPanelRows = 8;
 constexpr double kRowPitch = 560, kRowHeight = 520, kFirstRow = 300;
+// Room for the longest row caption ("Visualizzazione dell' Impostazione t°").
+constexpr double kCaptionWidth = 3900;
 // The page bar: a button every 600 twips, the exit button at the bottom.
 constexpr double kButtonWidth = 2100, kButtonHeight = 540, kExitTop = 10200;
 
@@ -83,25 +85,27 @@ MODULI::MODULI() : Form("MODULI") {
   std::vector<Row> rows;
   for (int i = 1; i <= kPanelRows; ++i) {
     const QString in = QString("Frame_ingressi_%1").arg(i), out = QString("Frame_out_%1").arg(i);
-    rows.push_back(textBox(Text2, i, 120, 80, 3600, 340).in(in));
-    rows.push_back(combo(Combo1, i, 3900, 80, 3400, 340).in(in));
-    rows.push_back(picture(Image5, i, 7500, 80, 700, 340).stretch().in(in));
-    rows.push_back(shape(Shape1, i, 13900, 130, 240, 240).fill(0x00C000).border(0x404040).in(in));
-    rows.push_back(textBox(Text8, i, 8400, 80, 2600, 340).in(in));
-    rows.push_back(button(Command1, i, 11100, 80, 400, 340, "+").in(in));
-    rows.push_back(textBox(Text9, i, 11700, 80, 2000, 340, QString::fromUtf8("n° CARD")).hidden().in(in));
-    rows.push_back(textBox(Text1, i, 120, 80, 3600, 340).in(out));
-    rows.push_back(combo(Combo2, i, 3900, 80, 3400, 340).in(out));
-    rows.push_back(picture(Image8, i, 7500, 80, 700, 340).stretch().in(out));
-    rows.push_back(textBox(Text8, i + 8, 8400, 80, 2600, 340).in(out));
-    rows.push_back(button(Command1, i + 8, 11100, 80, 400, 340, "+").in(out));
+    // The row's caption stands at its top left; the controls start right of it.
+    const double x = kCaptionWidth;
+    rows.push_back(textBox(Text2, i, x, 80, 3600, 340).in(in));
+    rows.push_back(combo(Combo1, i, x + 3780, 80, 3400, 340).in(in));
+    rows.push_back(picture(Image5, i, x + 7380, 80, 700, 340).stretch().in(in));
+    rows.push_back(textBox(Text8, i, x + 8280, 80, 2600, 340).in(in));
+    rows.push_back(button(Command1, i, x + 10980, 80, 400, 340, "+").in(in));
+    rows.push_back(textBox(Text9, i, x + 11580, 80, 2000, 340, QString::fromUtf8("n° CARD")).hidden().in(in));
+    rows.push_back(shape(Shape1, i, x + 13780, 130, 240, 240).fill(0x00C000).border(0x404040).in(in));
+    rows.push_back(textBox(Text1, i, x, 80, 3600, 340).in(out));
+    rows.push_back(combo(Combo2, i, x + 3780, 80, 3400, 340).in(out));
+    rows.push_back(picture(Image8, i, x + 7380, 80, 700, 340).stretch().in(out));
+    rows.push_back(textBox(Text8, i + 8, x + 8280, 80, 2600, 340).in(out));
+    rows.push_back(button(Command1, i + 8, x + 10980, 80, 400, 340, "+").in(out));
   }
   // Parameter buttons and output names of the larger modules, shown by
   // their types.
   for (int i = 9; i <= 16; ++i) rows.push_back(picture(Image5, i, 0, 0, 700, 340).hidden().in("Frame1"));
   for (int i = 9; i <= 24; ++i) rows.push_back(textBox(Text1, i, 0, 0, 3600, 340).hidden().in("Frame2"));
   for (int i = 17; i <= 32; ++i) rows.push_back(textBox(Text8, i, 0, 0, 2600, 340).hidden().in("Frame2"));
-  rows.push_back(slider(Slider4, "Slider4", 14200, 300, 5400, 400).range(0, 255).hidden().in("Frame2"));
+  rows.push_back(slider(Slider4, "Slider4", 15500, 300, 4000, 400).range(0, 255).hidden().in("Frame2"));
   build(this, rows);
 
   // ---- pages ----

@@ -20,42 +20,49 @@
 
 namespace grafica_fixture {
 
+// A fresh project in Italian.
+inline void setUp() {
+  LINGUE::ITALIANO();
+  fixtures::newProject("Prova");
+}
+
+// Stores a module of `points` named points, no settings; `edit` changes the
+// record before it is stored.
+inline void store(const QString& code, int points, const std::function<void()>& edit = {}) {
+  using namespace VARIABILI;
+  CODICE_MODULO = code;
+  TIPO_MODULO = code.mid(4, 2);
+  record_builder::newModule(code, points);
+  for (QString& s : MODULO_SET) s.clear();
+  MODULO_MODO1.clear();
+  if (edit) edit();
+  fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO(code, "");
+}
+
+// Opens the editor on a module as the main page does.
+inline MODULI& open(const QString& code) {
+  VARIABILI::CODICE_MODULO = code;
+  VARIABILI::TIPO_MODULO = code.mid(4, 2);
+  return Forms::get<MODULI>();
+}
+
+// The texts of a list's entries.
+inline QStringList entries(const QComboBox* box) {
+  QStringList out;
+  for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
+  return out;
+}
+
+// The entries' item values.
+inline QList<qlonglong> items(const QComboBox* box) {
+  QList<qlonglong> out;
+  for (int i = 0; i < box->count(); ++i) out << events::itemData(box, i);
+  return out;
+}
+
 class EditorByType : public ::testing::Test {
  protected:
-  void SetUp() override {
-    LINGUE::ITALIANO();
-    fixtures::newProject("Prova");
-  }
-  // Stores a module of `points` named points, no settings; `edit` changes
-  // the record before it is stored.
-  static void store(const QString& code, int points, const std::function<void()>& edit = {}) {
-    using namespace VARIABILI;
-    CODICE_MODULO = code;
-    TIPO_MODULO = code.mid(4, 2);
-    record_builder::newModule(code, points);
-    for (QString& s : MODULO_SET) s.clear();
-    MODULO_MODO1.clear();
-    if (edit) edit();
-    fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO(code, "");
-  }
-  // Opens the editor on a module as the main page does.
-  static MODULI& open(const QString& code) {
-    VARIABILI::CODICE_MODULO = code;
-    VARIABILI::TIPO_MODULO = code.mid(4, 2);
-    return Forms::get<MODULI>();
-  }
-  // The texts of a list's entries.
-  static QStringList entries(const QComboBox* box) {
-    QStringList out;
-    for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
-    return out;
-  }
-  // The entries' item values.
-  static QList<qlonglong> items(const QComboBox* box) {
-    QList<qlonglong> out;
-    for (int i = 0; i < box->count(); ++i) out << events::itemData(box, i);
-    return out;
-  }
+  void SetUp() override { setUp(); }
 };
 
 }  // namespace grafica_fixture

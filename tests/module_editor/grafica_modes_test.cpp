@@ -5,6 +5,7 @@
 #include "module_editor/grafica.h"
 
 using namespace VARIABILI;
+using namespace grafica_fixture;
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "module_editor/variabili_moduli.h"
 
 using namespace VARIABILI;
+using namespace grafica_fixture;
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "shell/form3.h"
 
 using namespace VARIABILI;
+using namespace grafica_fixture;
 using fixtures::messages;
 using fixtures::waitFor;
 
