@@ -129,3 +129,74 @@ TEST_F(Panels, AnOutputParameterPictureShowsItsPushButtonsParameters) {
   EXPECT_EQ(m.RIGA_INGRESSO_PARAMETRI, 6);
   EXPECT_EQ(m.Label12->text(), "006011/14" + MSG[359] + " " + m.Combo1[6]->currentText());
 }
+
+TEST_F(Panels, OnlyARealChangeOfModeCounts) {
+  storeModule("006011", 16, [] { PUNTI_ING[2] = "T"; });
+  MODULI& m = open("006011");
+  QComboBox* list = m.Combo1[2];
+  ASSERT_EQ(list->currentText(), MSG[76]);
+  EXPECT_EQ(TESTI_MODALITA_MOSTRATI[2], MSG[76]);
+  const int held = list->currentIndex(), button = list->findText(MSG[72]), sw = list->findText(MSG[70]);
+
+  // The entry it shows already: nothing changes.
+  choose(list, held);
+  EXPECT_EQ(ULTIMA_MODALITA_INGRESSO, "");
+  // A choice the code asked to pass over is passed over once.
+  IGNORA_SCELTA_INGRESSO = "ESCI";
+  choose(list, button);
+  EXPECT_EQ(ULTIMA_MODALITA_INGRESSO, "");
+  EXPECT_EQ(IGNORA_SCELTA_INGRESSO, "");
+  // The next one is a change of mode.
+  choose(list, sw);
+  EXPECT_EQ(ULTIMA_MODALITA_INGRESSO, "I");
+  EXPECT_EQ(MODALITA_INGRESSO_SCELTA, "I");
+  EXPECT_EQ(m.RIGA_INGRESSO_PARAMETRI, 2);
+  EXPECT_EQ(TESTI_MODALITA_MOSTRATI[2], MSG[70]);
+}
+
+TEST_F(Panels, TheDimmerFunctionMakesTheInputItsPushButton) {
+  storeModule("006011");
+  MODULI& m = open("006011");
+  m.Text1[6]->setText("Luce");
+  QComboBox* functions = m.Combo2[6];
+  choose(functions, functions->findText(MSG[65]));
+  EXPECT_EQ(m.Combo1[6]->currentText(), MSG[74]);
+  EXPECT_EQ(PUNTI_ING[6], "V");
+  EXPECT_EQ(m.Text2[6]->text(), "Variatore_Luce");
+  EXPECT_FALSE(m.Image5[14]->isHidden());
+
+  choose(functions, functions->findText("Nessuna"));
+  EXPECT_EQ(m.Combo1[6]->currentText(), MSG[72]);
+  EXPECT_EQ(PUNTI_ING[6], "P");
+  EXPECT_EQ(m.Text2[6]->text(), "");
+  EXPECT_TRUE(m.Image5[14]->isHidden());
+}
+
+// Showing the stored functions is not a choice: the inputs of outputs with
+// or without the dimmer function keep their names and modes.
+TEST_F(Panels, OpeningKeepsTheInputsOfTheDimmerOutputs) {
+  storeModule("006011", 16, [] {
+    PUNTI_USC[14] = "V";
+    PUNTI_NICK[6] = "Tasto sei";
+    PUNTI_ING[6] = "V";
+  });
+  MODULI& m = open("006011");
+  EXPECT_EQ(m.Combo2[6]->currentText(), MSG[65]);
+  EXPECT_EQ(m.Combo2[5]->currentText(), "Nessuna");
+  EXPECT_EQ(m.Text2[6]->text(), "Tasto sei");
+  EXPECT_EQ(m.Combo1[6]->currentText(), MSG[74]);
+  EXPECT_EQ(m.Text2[5]->text(), "Punto 5");
+  EXPECT_EQ(m.Combo1[5]->currentText(), MSG[72]);
+}
+
+TEST_F(Panels, StoredShutterDirectionsSelectTheirEntries) {
+  storeModule("006011", 16, [] {
+    PUNTI_USC[9] = "APRE";
+    PUNTI_USC[10] = "CHIUDE";
+    PUNTI_USC[11] = "apre";
+  });
+  MODULI& m = open("006011");
+  EXPECT_EQ(m.Combo2[1]->currentIndex(), 1);
+  EXPECT_EQ(m.Combo2[2]->currentIndex(), 2);
+  EXPECT_EQ(m.Combo2[3]->currentText(), "Nessuna");
+}
