@@ -174,29 +174,23 @@ TEST_F(Panels, TheDimmerFunctionMakesTheInputItsPushButton) {
 
 // Showing the stored functions is not a choice: the inputs of outputs with
 // or without the dimmer function keep their names and modes.
-TEST_F(Panels, OpeningKeepsTheInputsOfTheDimmerOutputs) {
+TEST_F(Panels, StoredFunctionsAreShownWithoutChangingTheInputs) {
   storeModule("006011", 16, [] {
+    PUNTI_USC[9] = "APRE";
+    PUNTI_USC[10] = "CHIUDE";
+    PUNTI_USC[11] = "apre";
     PUNTI_USC[14] = "V";
     PUNTI_NICK[6] = "Tasto sei";
     PUNTI_ING[6] = "V";
   });
   MODULI& m = open("006011");
+  EXPECT_EQ(m.Combo2[1]->currentIndex(), 1);
+  EXPECT_EQ(m.Combo2[2]->currentIndex(), 2);
+  EXPECT_EQ(m.Combo2[3]->currentText(), "Nessuna");
   EXPECT_EQ(m.Combo2[6]->currentText(), MSG[65]);
   EXPECT_EQ(m.Combo2[5]->currentText(), "Nessuna");
   EXPECT_EQ(m.Text2[6]->text(), "Tasto sei");
   EXPECT_EQ(m.Combo1[6]->currentText(), MSG[74]);
   EXPECT_EQ(m.Text2[5]->text(), "Punto 5");
   EXPECT_EQ(m.Combo1[5]->currentText(), MSG[72]);
-}
-
-TEST_F(Panels, StoredShutterDirectionsSelectTheirEntries) {
-  storeModule("006011", 16, [] {
-    PUNTI_USC[9] = "APRE";
-    PUNTI_USC[10] = "CHIUDE";
-    PUNTI_USC[11] = "apre";
-  });
-  MODULI& m = open("006011");
-  EXPECT_EQ(m.Combo2[1]->currentIndex(), 1);
-  EXPECT_EQ(m.Combo2[2]->currentIndex(), 2);
-  EXPECT_EQ(m.Combo2[3]->currentText(), "Nessuna");
 }

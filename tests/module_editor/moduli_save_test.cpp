@@ -47,37 +47,35 @@ TEST_F(Saving, StoresNamesModesAndMasksOfARelayModule) {
   EXPECT_EQ(fixtures::scalar("SELECT NOME_VOCALE FROM associazioni WHERE ID = 1"), "Luce cucina ");
 }
 
-TEST_F(Saving, AnOutputNameOfAnotherModuleRefusesTheSave) {
-  storeModule("006111", 16, [] {
-    noNames();
-    PUNTI_NICK[9] = "Luce cucina ";
-  });
-  storeModule("006011");
-  MODULI& m = open("006011");
-  const QString before = fixtures::dump(fixtures::connection());
-  m.Text1[2]->setText("  Luce cucina  ");
-  save(m);
-  EXPECT_EQ(messages(), QStringList{MSG[125] + " | " + MSG[49]});
-  EXPECT_EQ(PROSEGUI, "NO");
-  ASSERT_TRUE(Forms::isLoaded<MODULI>());
-  EXPECT_EQ(colors::foreColor(m.Text1[2]), 0xFFu);
-  EXPECT_EQ(fixtures::dump(fixtures::connection()), before);
-}
-
-// An input name differing from another module's input only by blanks is
-// the same name once stored.
-TEST_F(Saving, InputNamesAreComparedInTheirStoredForm) {
+// A name typed with blanks around it is compared in the form it would be
+// stored in: an output trimmed with one blank after it, an input trimmed.
+TEST_F(Saving, ANameOfAnotherModuleRefusesTheSave) {
   storeModule("006111", 16, [] {
     noNames();
     PUNTI_NICK[1] = "Luce";
+    PUNTI_NICK[9] = "Luce cucina ";
   });
   storeModule("006011");
-  MODULI& m = open("006011");
-  m.Text2[3]->setText("Luce ");
-  save(m);
-  EXPECT_EQ(messages(), QStringList{MSG[125] + " | " + MSG[49]});
-  EXPECT_EQ(colors::foreColor(m.Text2[3]), 0xFFu);
-  EXPECT_EQ(point("006011", 3, "nick"), "Punto 3");
+  struct Case {
+    bool output;
+    int row;
+    QString typed;
+  };
+  for (const Case& c : {Case{true, 2, "  Luce cucina  "}, Case{false, 3, "Luce "}}) {
+    SCOPED_TRACE(c.typed.toStdString());
+    dialogs::clearShown();
+    MODULI& m = open("006011");
+    const QString before = fixtures::dump(fixtures::connection());
+    QLineEdit* box = c.output ? m.Text1[c.row] : m.Text2[c.row];
+    box->setText(c.typed);
+    save(m);
+    EXPECT_EQ(messages(), QStringList{MSG[125] + " | " + MSG[49]});
+    EXPECT_EQ(PROSEGUI, "NO");
+    ASSERT_TRUE(Forms::isLoaded<MODULI>());
+    EXPECT_EQ(colors::foreColor(box), 0xFFu);
+    EXPECT_EQ(fixtures::dump(fixtures::connection()), before);
+    m.Unload();
+  }
 }
 
 TEST_F(Saving, NamesWithQuotesAndWildcardsAreStoredAndComparedLiterally) {
