@@ -31,7 +31,7 @@ struct Entry {
   QString text() const { return msg ? MSG[size_t(msg)] : QString::fromUtf8(fixedText); }
 };
 
-// The standard lists. An entry with types is offered only to those types.
+// The standard lists. An entry with onlyFor is offered only to those types.
 struct StandardEntry {
   int msg;
   const char* letter;
@@ -71,8 +71,8 @@ void fill(QComboBox* box, const std::vector<Entry>& entries) {
   for (const Entry& e : entries) events::addItem(box, e.text(), GRAFICA::modeItemValue(e.letter));
 }
 
-// Shows entry 0 as the list's text. The original only set the list's text,
-// which runs no click handler, so the handler is not told.
+// Shows entry 0 as the list's text. This only labels the list: it is not a
+// choice, so the list's click handler is not run.
 void showFirstEntry(QComboBox* box) {
   const QSignalBlocker quiet(box);
   box->setCurrentIndex(0);

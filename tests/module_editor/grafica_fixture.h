@@ -60,6 +60,13 @@ inline QList<qlonglong> items(const QComboBox* box) {
   return out;
 }
 
+// The display's option boxes Check5(1) to (7), "1" for a ticked one.
+inline QString displayOptions(MODULI& m) {
+  QString ticked;
+  for (int k = 1; k <= 7; ++k) ticked += m.Check5[k]->isChecked() ? "1" : "0";
+  return ticked;
+}
+
 class EditorByType : public ::testing::Test {
  protected:
   void SetUp() override { setUp(); }

@@ -149,9 +149,7 @@ TEST_F(ModeLists, StoredSpecialModes) {
 
   store("0A2099", 64, [] { MODULO_SET[5] = "5"; });
   MODULI& display = open("0A2099");
-  QString ticked;
-  for (int k = 1; k <= 7; ++k) ticked += display.Check5[k]->isChecked() ? "1" : "0";
-  EXPECT_EQ(ticked, "1010000");
+  EXPECT_EQ(displayOptions(display), "1010000");
   display.Unload();
 
   store("0A2017", 16, [] { PUNTI_TIPOLOGIA[9] = "RGB"; });

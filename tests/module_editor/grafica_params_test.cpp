@@ -177,9 +177,7 @@ TEST_F(BaseParameters, ASettingThatIsNotANumberShowsZero) {
   store("0A2099", 64, [] { MODULO_SET[5] = "5E8"; });
   MODULI& display = open("0A2099");
   EXPECT_EQ(MODULO_SET[5], "5");
-  QString ticked;
-  for (int k = 1; k <= 7; ++k) ticked += display.Check5[k]->isChecked() ? "1" : "0";
-  EXPECT_EQ(ticked, "1010000");
+  EXPECT_EQ(displayOptions(display), "1010000");
   display.Unload();
   store("0A2052", 16, [] { MODULO_SET[3] = "abc"; });
   MODULI& probe = open("0A2052");
