@@ -144,6 +144,46 @@ TEST_F(Saving, AnEightPointModuleKeepsItsOutputRowsAndSpokenNames) {
   EXPECT_EQ(fixtures::scalar("SELECT NOME_VOCALE FROM associazioni"), "Vecchio");
 }
 
+// A probe keeps one name, on the point its kind chooses, and every input
+// takes the kind of input 1.
+TEST_F(Saving, AProbeKeepsOneNameOnThePointOfItsKind) {
+  storeModule("006052", 8, [] { PUNTI_ING[1] = "J"; });
+  MODULI& m = open("006052");
+  m.Text24->setText("Sonda");
+  choose(m.Combo1[1], m.Combo1[1]->findText(MSG[161]));  // "Sensore  Industriale ": W
+  m.Text2[1]->setText(" Sonda sala ");
+  save(m);
+  ASSERT_TRUE(messages().isEmpty());
+  QStringList names(8, "");
+  names[1] = "Sonda sala";
+  EXPECT_EQ(record_builder::column(fixtures::connection(), "006052", "nick"), names);
+  EXPECT_EQ(record_builder::column(fixtures::connection(), "006052", "Ing"), QStringList(8, "W"));
+}
+
+TEST_F(Saving, ANewGenerationModuleStoresItsExtendedNames) {
+  storeModule("006071", 64, [] {
+    PUNTI_RIS[1] = "N";
+    MODULO_MODO2 = "030C80402010";
+    MODULO_SIC = "04";
+  });
+  MODULI& m = open("006071");
+  ASSERT_EQ(MODULO_NUO, "NUO");
+  m.Text1[1]->setText(" L ");
+  m.Text1[2]->clear();
+  m.Text1[9]->setText("  Punto esteso  ");
+  m.Text6[1]->setText(" Virtuale ");
+  m.Text7[8]->setText(" Calcolo ");
+  save(m);
+  ASSERT_TRUE(messages().isEmpty());
+  EXPECT_EQ(point("006071", 9, "nick"), "L ");
+  EXPECT_EQ(point("006071", 10, "nick"), "");
+  EXPECT_EQ(point("006071", 17, "nick"), "Punto esteso");
+  EXPECT_EQ(point("006071", 33, "nick"), "Virtuale");
+  EXPECT_EQ(point("006071", 50, "nick"), "Calcolo");
+  EXPECT_EQ(settings("006071", "MODO2"), "");
+  EXPECT_EQ(settings("006071", "SIC"), "04");
+}
+
 // The card codes are read from the lists without selecting their entries,
 // so no mode change runs in the middle of the save.
 TEST_F(Saving, ABadgeReaderStoresTheCardCodesOfEachInput) {
