@@ -184,6 +184,31 @@ TEST_F(Saving, ANewGenerationModuleStoresItsExtendedNames) {
   EXPECT_EQ(settings("006071", "SIC"), "04");
 }
 
+// Some modules name a point after another one when they are saved.
+TEST_F(Saving, PointsNamedAfterOthers) {
+  // A powerline modulator's input 8 carries the name of its output 1.
+  storeModule("00601F", 16, noNames);
+  MODULI& modulator = open("00601F");
+  modulator.Text24->setText("Modulatore");
+  modulator.Text1[1]->setText("Luce");
+  save(modulator);
+  EXPECT_EQ(point("00601F", 8, "nick"), "(COMANDO) Luce ");
+
+  // A light regulator's output takes the name of its sensor input.
+  storeModule("006019", 16, [] {
+    noNames();
+    PUNTI_ING[1] = "L";
+  });
+  MODULI& regulator = open("006019");
+  regulator.Text24->setText("Regolatore");
+  choose(regulator.Combo1[1], regulator.Combo1[1]->findText(MSG[164]));  // "K"
+  regulator.Text2[1]->setText("Sensore");
+  save(regulator);
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_EQ(point("006019", 9, "nick"), "ATTIVAZIONE Sensore");
+  EXPECT_EQ(point("006019", 9, "tipologia"), "REGOLATORE");
+}
+
 // The card codes are read from the lists without selecting their entries,
 // so no mode change runs in the middle of the save.
 TEST_F(Saving, ABadgeReaderStoresTheCardCodesOfEachInput) {
