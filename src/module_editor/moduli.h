@@ -9,8 +9,11 @@
 // Files: moduli_layout.cpp (controls and events), moduli_window.cpp
 // (opening, page bar, closing and the small controls), moduli_pages.cpp
 // (base layout, pages, point pictures, timers), output_commands.cpp (the
-// output test senders) and module_options.cpp (the options page into the
-// module record).
+// output test senders), module_options.cpp (the options page into the
+// module record), moduli_panels.cpp (the inputs and outputs panels and the
+// duplicate-name check), moduli_lists.cpp (the input-mode and
+// output-function lists), moduli_save.cpp (the save) and
+// moduli_replace.cpp (replacement and deletion of the module).
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,6 +25,10 @@
 #include "platform/control_array.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+
+#include <functional>
+
+class MDIForm1;
 
 class MODULI : public Form {
   Q_OBJECT
@@ -76,13 +83,17 @@ class MODULI : public Form {
   ControlArray<QCheckBox> Check1{"Check1"};  // "Flag 1" to "Flag 16"
   Frame* Frame16 = nullptr;
   ControlArray<Frame> Frame_virtuali{"Frame_virtuali"};  // 1 to 8
+  ControlArray<QLineEdit> Text6{"Text6"};                // virtual input names 1 to 8
   Frame* Frame4 = nullptr;
   ControlArray<Frame> Frame_matematico{"Frame_matematico"};  // 0 to 3
   ControlArray<QLabel> Label1{"Label1"};                     // headings
+  ControlArray<QLineEdit> Text7{"Text7"};                    // math function names 1 to 8
 
   // ---- Frame5: replacement; Frame6: options of type 99 ----
   Frame* Frame5 = nullptr;
-  QLabel* Label3 = nullptr;  // the serial number prompt
+  QLabel* Label3 = nullptr;     // the serial number prompt
+  QLineEdit* Text3 = nullptr;   // the new module code and its check characters
+  ClickLabel* Label15 = nullptr;  // leaves the page
   Frame* Frame6 = nullptr;
   ControlArray<QCheckBox> Check5{"Check5"};  // display options 1 to 7
 
@@ -135,6 +146,20 @@ class MODULI : public Form {
   int INDICE_ZONA = 0;                 // zone field that opened the chooser
   int RIGA_INGRESSO_PARAMETRI = 0;     // input row of the parameter page
   int EDITOR_PRONTO = 0;               // -1 from the first tick of Timer6
+  // -1 from the moment the user opens an input-mode list; a refusal sets it
+  // back to 0. While it is not -1 the input-mode lists pass the focus on.
+  int ELENCO_MODALITA_APERTO = 0;
+
+  // The connection mark of a row whose point a link uses: its list's back
+  // colour and its name box's tag. Other handlers compare with these.
+  static constexpr uint32_t kConnectionMark = 0x80FFFF;
+  static inline const QString kConnectedTag = QStringLiteral("COLLEGATO");
+  static bool isMarkedLinked(const QComboBox* list);
+  // The tag text of a control ("" when none).
+  static QString Tag(const QWidget* control);
+  // A list takes a text as the original's lists did: the entry with exactly
+  // that text is selected (its Click runs); another text changes nothing.
+  static void showListText(QComboBox* list, const QString& text);
   // True while the base-parameter boxes Text4 are filled from the stored
   // settings: their change handler then colours a box but does not limit
   // its value, so that opening the page never changes a stored setting.
@@ -151,14 +176,32 @@ class MODULI : public Form {
   void PAGINA_VARIATORI_MATEMATICHE();
   void APRI_LOGICHE();
   void ALLINEA_RIGHE_PARAMETRI();
-  // The panels, the save, the deletion and the replacement of the module:
-  // they come with their pages and do nothing yet.
-  void MOSTRA_INGRESSI() {}
-  void MOSTRA_USCITE() {}
-  void SALVA() {}
-  void SALVA_NUO() {}
-  void ELIMINA_MODULO() {}
-  void PAGINA_SOSTITUZIONE() {}
+
+  // ---- inputs and outputs panels (moduli_panels.cpp) ----
+  void MOSTRA_INGRESSI();
+  void MOSTRA_USCITE();
+  // NOMI_DOPPI = "SI" when a name box holds a name used twice in the module
+  // or by another point of the project; those boxes turn red.
+  void CONTROLLA_DOPPI();
+
+  // ---- saving (moduli_save.cpp); a refused save sets PROSEGUI = "NO" ----
+  void SALVA();
+  void SALVA_NUO();
+
+  // ---- replacement and deletion (moduli_replace.cpp) ----
+  void PAGINA_SOSTITUZIONE();
+  // Asks first; PROSEGUI = "NO" when the user declines.
+  void ELIMINA_MODULO();
+
+  // The per-input parameter page and its confirm: they come with that page
+  // and do nothing yet.
+  void MOSTRA_PARAMETRI(int riga) { (void)riga; }
+  void MOSTRA_PARAMETRI_ESTESI(int riga) { (void)riga; }
+  void IMPOSTA_DEFAULT_PARAMETRI(int riga) { (void)riga; }
+  void IMPOSTA_DEFAULT_PARAMETRI_NUO(int riga) { (void)riga; }
+  void Label16_Click() {}
+  // The confirmation of the type-99 options page: it comes with that page.
+  void Label5_Click() {}
 
   // ---- event handlers ----
   void Check2_Click();
@@ -167,6 +210,15 @@ class MODULI : public Form {
   void Command1_Click(int Index);
   void Command2_Click(int Index);
   void Combo4_Click();
+  void Combo1_Click(int Index);
+  void Combo1_DropDown(int Index);
+  void Combo1_GotFocus(int Index);
+  void Combo2_Click(int Index);
+  void Combo2_DropDown(int Index);
+  void Image5_Click(int Index);
+  void Text3_KeyPress(int& KeyAscii);
+  void Text3_Change();
+  void Label15_Click();
   void Slider4_Scroll();
   void Frame_bottoni_MouseMove();
   void Frame1_MouseMove();
@@ -188,4 +240,17 @@ class MODULI : public Form {
   bool nameMissing();
   void release();
   bool rilasciato = false;  // closed through the page bar or Timer1
+  // moduli_lists.cpp: the focus box takes the focus and the list stays shut.
+  void closeList(QComboBox* list);
+  // moduli_save.cpp: the steps the two saves share.
+  QString inputLetter(int i) const;
+  bool namesRefused();
+  void shutterWizardNames();
+  QString codesOfList(int row, int length);
+  void storeModule();
+  // Runs `work` in one transaction; on a database error nothing of it stays
+  // and the user is told `failure` with the error.
+  static bool inOneTransaction(const QString& failure, const std::function<void(MDIForm1&)>& work);
+  // moduli_replace.cpp
+  void replaceModule();
 };

@@ -115,6 +115,8 @@ MODULI::MODULI() : Form("MODULI") {
       frame(Frame4, "Frame4", 2544, 5712, 20000, 5292).hidden(),
       frame(Frame5, "Frame5", 4900, 1200, 12000, 4000).hidden(),
       label(Label3, "Label3", 300, 400, 11400, 600).in("Frame5"),
+      textBox(Text3, "Text3", 4200, 1400, 3600, 480).font(14).center().in("Frame5"),
+      label(Label15, "Label15", 9400, 3300, 2400, 400).bold().center().in("Frame5"),
       frame(Frame6, "Frame6", 2900, 800, 12000, 6000).hidden(),
       frame(Frame7, "Frame7", 2900, 800, 14000, 7200).hidden(),
       label(Label11, "Label11", 300, 300, 8000, 400).font(11).bold().in("Frame7"),
@@ -138,6 +140,14 @@ MODULI::MODULI() : Form("MODULI") {
   for (int i = 0; i <= 3; ++i) {
     pages.push_back(label(Label1, i, 200 + 4900 * i, 300, 4700, 300).bold().in("Frame4"));
     pages.push_back(frame(Frame_matematico, i, 200 + 4900 * i, 700, 4700, 4300).in("Frame4"));
+  }
+  build(this, pages);
+  pages.clear();
+  // A name box heads each virtual input; two math functions share a frame.
+  for (int i = 1; i <= 8; ++i) {
+    pages.push_back(textBox(Text6, i, 100, 300, 2150, 340).in(QString("Frame_virtuali_%1").arg(i)));
+    pages.push_back(textBox(Text7, i, 200, 300 + 2000 * ((i - 1) % 2), 4300, 340)
+                        .in(QString("Frame_matematico_%1").arg((i - 1) / 2)));
   }
   // The base parameters: rows 0 to 5, 324 apart, in a frame that shows the
   // first rows only; row 6 on the display's page.
@@ -194,6 +204,15 @@ MODULI::MODULI() : Form("MODULI") {
   events::onClick(Command1, [this](int i) { Command1_Click(i); });
   events::onClick(Command2, [this](int i) { Command2_Click(i); });
   events::onClick(Combo4, [this] { Combo4_Click(); });
+  events::onClick(Combo1, [this](int i) { Combo1_Click(i); });
+  events::onDropDown(Combo1, [this](int i) { Combo1_DropDown(i); });
+  events::onGotFocus(Combo1, [this](int i) { Combo1_GotFocus(i); });
+  events::onClick(Combo2, [this](int i) { Combo2_Click(i); });
+  events::onDropDown(Combo2, [this](int i) { Combo2_DropDown(i); });
+  events::onClick(Image5, [this](int i) { Image5_Click(i); });
+  events::onKeyPress(Text3, [this](int& key) { Text3_KeyPress(key); });
+  events::onChange(Text3, [this] { Text3_Change(); });
+  events::onClick(Label15, [this] { Label15_Click(); });
   events::onScroll(Slider4, [this] { Slider4_Scroll(); });
   events::onMouseMove(Frame_bottoni, [this](int, int, double, double) { Frame_bottoni_MouseMove(); });
   events::onMouseMove(Frame1, [this](int, int, double, double) { Frame1_MouseMove(); });

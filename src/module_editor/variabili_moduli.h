@@ -34,12 +34,32 @@ inline QString WIZARD_SALVA_MODULO;
 inline int CAMPO_DA_EVIDENZIARE = 0;
 // Name the infrared learning window gives the focused output field.
 inline QString NOME_USCITA_IR;
-// "CARICA" while the output-function lists are filled.
+// "CARICA" while the editor fills its rows: the list handlers then only
+// remember what the filling shows.
 inline QString FASE_CARICA_INGRESSI;
 // -1 when settings 1 to 6 are not all empty.
 inline int IMPOSTAZIONI_PRESENTI = 0;
 // Where the zone editor opens.
 inline double ZONE_LEFT = 0;
 inline double ZONE_TOP = 0;
+
+}  // namespace VARIABILI
+
+namespace VARIABILI {
+
+// ---- input-mode lists ----
+// "ESCI": the next selection event of an input-mode list is swallowed (and
+// this is emptied); code that selects in a list itself sets it first.
+inline QString IGNORA_SCELTA_INGRESSO;
+// Element k: the text input-mode list k showed last; choosing it again
+// changes nothing.
+inline std::array<QString, 9> TESTI_MODALITA_MOSTRATI;
+// The number of output name boxes the duplicate-name check covers (8 or 24).
+inline int16_t INDICE_COMUNE = 0;
+
+// Names the shutter wizard prepared for outputs and inputs 1 to 8; an empty
+// element leaves its field as it is.
+inline std::array<QString, 9> NOMI_USCITE_TAPP;
+inline std::array<QString, 9> NOMI_INGRESSI_TAPP;
 
 }  // namespace VARIABILI

@@ -171,8 +171,17 @@ void Button::paintEvent(QPaintEvent* e) {
 }
 
 void ComboBox::showPopup() {
+  droppingDown_ = true;
+  refused_ = false;
   emit dropDown();
+  droppingDown_ = false;
+  if (refused_) return;
   QComboBox::showPopup();
+}
+
+void ComboBox::hidePopup() {
+  if (droppingDown_) refused_ = true;
+  QComboBox::hidePopup();
 }
 
 Timer::Timer(QObject* parent) : QObject(parent) {

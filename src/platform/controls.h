@@ -150,14 +150,19 @@ class OptionButton : public QRadioButton {
 };
 
 // A combo box that reports when the user opens its list (events::onDropDown),
-// before the list opens. The layout's combo boxes are these.
+// before the list opens. The layout's combo boxes are these. A DropDown
+// handler that refuses the list calls hidePopup(): the list then stays shut.
 class ComboBox : public QComboBox {
   Q_OBJECT
  public:
   using QComboBox::QComboBox;
   void showPopup() override;
+  void hidePopup() override;
  signals:
   void dropDown();
+ private:
+  bool droppingDown_ = false;
+  bool refused_ = false;
 };
 
 // A timer control: it ticks every Interval milliseconds while Enabled.

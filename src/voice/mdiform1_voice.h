@@ -19,6 +19,11 @@
   // Deletes every VOCABOLARIO row of the word NOME (exact match).
   void CANCELLA_VOCABOLI_PERSONALIZZATI(const QString& NOME);
 
+  // ---- spoken output names (src/voice/voice_names.cpp) ----
+  // Every link into the output SER_E_IN ("<module code>/<output>") speaks
+  // it as NOME. A database error reaches the caller.
+  void AGGIORNA_NOME_VOCALE(const QString& SER_E_IN, const QString& NOME);
+
  private:
   // ---- voice vocabulary ----
   // Merges the project's words of VOCABOLARIO over the base words loaded.

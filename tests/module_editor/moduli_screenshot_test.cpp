@@ -1,11 +1,13 @@
-// A picture of the module editor of a relay module, saved under
-// screenshots/ in the build folder.
+// A picture of the module editor of a relay module with named points, one
+// input and one output used by links, saved under screenshots/ in the
+// build folder.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QImage>
 #include <QTest>
 
+#include "fixtures/link_fixture.h"
 #include "fixtures/module_record_builder.h"
 #include "fixtures/project_fixture.h"
 #include "module_editor/moduli.h"
@@ -16,20 +18,52 @@
 
 using namespace VARIABILI;
 
-TEST(Screenshots, ModuleEditorOfARelayModule) {
-  LINGUE::ITALIANO();
-  fixtures::newProject("Prova");
-  record_builder::newModule("006011", 16);
-  fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO("006011", "");
-  CODICE_MODULO = "006011";
-  TIPO_MODULO = "11";
-  MODULI& m = Forms::get<MODULI>();
+namespace {
+
+void savePicture(MODULI& m, const QString& name) {
   QTest::qWait(50);
   const QString dir = QDir::currentPath() + "/screenshots";
   QDir().mkpath(dir);
-  const QString file = dir + "/module_editor_11.png";
+  const QString file = dir + "/" + name;
   ASSERT_TRUE(m.grab().save(file));
   const QImage picture(file);
   ASSERT_FALSE(picture.isNull());
   EXPECT_EQ(picture.width(), m.width());
+}
+
+}  // namespace
+
+TEST(Screenshots, ModuleEditorOfARelayModule) {
+  LINGUE::ITALIANO();
+  fixtures::newProject("Prova");
+  record_builder::newModule("006011", 16);
+  const char* const names[] = {"",           "Tasto ingresso", "Tasto cucina", "Tasto sala",  "Finestra sala",
+                               "Tasto bagno", "Tasto camera",  "Sensore luce", "Porta garage", "Luce ingresso ",
+                               "Luce cucina ", "Luce sala ",   "Tapparella ",  "Luce bagno ",  "Luce camera ",
+                               "Presa giardino ", ""};
+  for (int p = 1; p <= 16; ++p) PUNTI_NICK[size_t(p)] = QString::fromUtf8(names[p]);
+  PUNTI_ING[4] = "I";
+  PUNTI_ING[7] = "A";
+  PUNTI_USC[14] = "V";
+  PUNTI_ING[6] = "V";
+  MODULO_NOME = "Quadro piano terra";
+  fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO("006011", "");
+  fixtures::insertLink(1, "006011/2", "006011/2");  // "Tasto cucina" drives "Luce cucina"
+  fixtures::insertLink(2, "006011/1", "006011/1");
+  CODICE_MODULO = "006011";
+  TIPO_MODULO = "11";
+  savePicture(Forms::get<MODULI>(), "module_editor_11.png");
+}
+
+TEST(Screenshots, ModuleEditorReplacementPage) {
+  LINGUE::ITALIANO();
+  fixtures::newProject("Prova");
+  record_builder::newModule("012011", 16);
+  fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO("012011", "");
+  CODICE_MODULO = "012011";
+  TIPO_MODULO = "11";
+  MODULI& m = Forms::get<MODULI>();
+  m.Image1_Click(3);
+  QTest::keyClicks(m.Text3, "0130");
+  savePicture(m, "module_editor_replacement.png");
 }

@@ -1,0 +1,179 @@
+// The module editor's save, driven through its page bar on a real project:
+// names in their stored form, input modes and the masks made of them, the
+// refusals (duplicate names, safety inputs without analysis time), the
+// card codes of a badge reader, the spoken names of the links, and a
+// database error that leaves the project as it was.
+#include "module_editor/editor_fixture.h"
+
+using namespace VARIABILI;
+using editor_fixture::EditorTest;
+using fixtures::messages;
+
+namespace {
+
+class Saving : public EditorTest {
+ protected:
+  // The user chooses the entry showing `text` in `list`.
+  static void chooseText(QComboBox* list, const QString& text) {
+    const int entry = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    ASSERT_GE(entry, 0) << text.toStdString();
+    choose(list, entry);
+  }
+};
+
+}  // namespace
+
+TEST_F(Saving, StoresNamesModesAndMasksOfARelayModule) {
+  storeModule("006011");
+  fixtures::insertLink(1, "006011/1", "00A011/1");
+  MODULI& m = open("006011");
+  const int kinds[] = {72, 72, 74, 74, 76, 78, 75, 77};  // P, P, V, V, T, N, F, A
+  for (int i = 1; i <= 8; ++i) chooseText(m.Combo1[i], MSG[size_t(kinds[i - 1])]);
+  m.Text1[1]->setText("  Luce cucina  ");
+  m.Text1[2]->clear();
+  m.Text2[1]->setText("Tasto  ");
+  save(m);
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_FALSE(Forms::isLoaded<MODULI>());
+  EXPECT_EQ(settings("006011", "MODO2"), "030C80402010");
+  EXPECT_EQ(settings("006011", "SIC"), "");
+  EXPECT_EQ(settings("006011", "Modificato"), "Pg");
+  EXPECT_EQ(record_builder::column(fixtures::connection(), "006011", "Ing").mid(0, 8),
+            (QStringList{"P", "P", "V", "V", "T", "N", "F", "A"}));
+  EXPECT_EQ(point("006011", 9, "nick"), "Luce cucina ");
+  EXPECT_EQ(point("006011", 10, "nick"), "");
+  EXPECT_EQ(point("006011", 1, "nick"), "Tasto");
+  // The link into output 1 speaks its new name.
+  EXPECT_EQ(fixtures::scalar("SELECT NOME_VOCALE FROM associazioni WHERE ID = 1"), "Luce cucina ");
+}
+
+// A name typed with blanks around it is compared in the form it would be
+// stored in: an output trimmed with one blank after it, an input trimmed.
+TEST_F(Saving, ANameOfAnotherModuleRefusesTheSave) {
+  storeModule("006111", 16, [] {
+    noNames();
+    PUNTI_NICK[1] = "Luce";
+    PUNTI_NICK[9] = "Luce cucina ";
+  });
+  storeModule("006011");
+  struct Case {
+    bool output;
+    int row;
+    QString typed;
+  };
+  for (const Case& c : {Case{true, 2, "  Luce cucina  "}, Case{false, 3, "Luce "}}) {
+    SCOPED_TRACE(c.typed.toStdString());
+    dialogs::clearShown();
+    MODULI& m = open("006011");
+    const QString before = fixtures::dump(fixtures::connection());
+    QLineEdit* box = c.output ? m.Text1[c.row] : m.Text2[c.row];
+    box->setText(c.typed);
+    save(m);
+    EXPECT_EQ(messages(), QStringList{MSG[125] + " | " + MSG[49]});
+    EXPECT_EQ(PROSEGUI, "NO");
+    ASSERT_TRUE(Forms::isLoaded<MODULI>());
+    EXPECT_EQ(colors::foreColor(box), 0xFFu);
+    EXPECT_EQ(fixtures::dump(fixtures::connection()), before);
+    m.Unload();
+  }
+}
+
+TEST_F(Saving, NamesWithQuotesAndWildcardsAreStoredAndComparedLiterally) {
+  const QString name = "L'ingresso 50% _x";
+  storeModule("006011");
+  storeModule("006111", 16, noNames);
+  MODULI& m = open("006011");
+  m.Text2[1]->setText(name);
+  m.Text1[1]->setText("Luce \"grande\"");
+  save(m);
+  ASSERT_TRUE(messages().isEmpty());
+  EXPECT_EQ(point("006011", 1, "nick"), name);
+  EXPECT_EQ(point("006011", 9, "nick"), "Luce \"grande\" ");
+
+  MODULI& again = open("006011");
+  EXPECT_EQ(again.Text2[1]->text(), name);
+  again.Unload();
+
+  // Only the same name is a duplicate: "%" and "_" match only themselves.
+  MODULI& other = open("006111");
+  other.Text2[1]->setText("L'ingresso 50% _y");
+  other.Text2[2]->setText("L'ingresso 5");
+  save(other);
+  EXPECT_TRUE(messages().isEmpty());
+  MODULI& third = open("006111");
+  third.Text2[3]->setText(name);
+  save(third);
+  EXPECT_EQ(messages(), QStringList{MSG[125] + " | " + MSG[49]});
+}
+
+TEST_F(Saving, ASafetyInputNeedsAnAnalysisTime) {
+  const auto safetyInput3 = [] {
+    PUNTI_ING[3] = "p";
+    PUNTI_ING[5] = "i";
+  };
+  storeModule("006011", 16, [&] {
+    safetyInput3();
+    MODULO_SET[2].clear();
+  });
+  storeModule("006111", 16, [&] {
+    safetyInput3();
+    noNames();
+  });
+  MODULI& m = open("006011");
+  const QString before = fixtures::dump(fixtures::connection());
+  m.Text2[1]->setText("Nuovo nome");
+  save(m);
+  EXPECT_EQ(messages(), QStringList{MSG[315] + "\r\n" + MSG[316] + "\r\n" + MSG[317] + " | " + MSG[263]});
+  EXPECT_EQ(PROSEGUI, "NO");
+  EXPECT_EQ(fixtures::dump(fixtures::connection()), before);
+  m.Unload();
+
+  // With the time chosen the safety inputs count in class 1 as well.
+  save(open("006111"));
+  EXPECT_EQ(settings("006111", "SIC"), "14");
+  EXPECT_EQ(settings("006111", "MODO2"), "");
+}
+
+TEST_F(Saving, AnEightPointModuleKeepsItsOutputRowsAndSpokenNames) {
+  storeModule("006007", 8);
+  fixtures::insertLink(1, "006007/1", "00A011/1", "000100001", {{"NOME_VOCALE", "Vecchio"}});
+  MODULI& m = open("006007");
+  m.Text2[2]->setText(" Sensore ");
+  save(m);
+  EXPECT_EQ(point("006007", 2, "nick"), "Sensore");
+  EXPECT_EQ(fixtures::scalar("SELECT NOME_VOCALE FROM associazioni"), "Vecchio");
+}
+
+// The card codes are read from the lists without selecting their entries,
+// so no mode change runs in the middle of the save.
+TEST_F(Saving, ABadgeReaderStoresTheCardCodesOfEachInput) {
+  storeModule("00601A", 8, [] {
+    for (int p = 1; p <= 8; ++p) PUNTI_TESTO[size_t(p)].clear();
+    PUNTI_TESTO[2] = "A1B2C3D4E5F6";
+  });
+  MODULI& m = open("00601A");
+  events::addItem(m.Combo1[2], "ABC");
+  m.Text24->setText("Lettore");
+  save(m);
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_EQ(point("00601A", 2, "testo"), "A1B2C3D4E5F6");
+  EXPECT_EQ(point("00601A", 2, "S1"), "  5D3");
+  EXPECT_EQ(ULTIMA_MODALITA_INGRESSO, "");
+  EXPECT_EQ(record_builder::column(fixtures::connection(), "00601A", "Ing"), QStringList(8, "P"));
+}
+
+TEST_F(Saving, ADatabaseErrorLeavesTheProjectAsItWas) {
+  storeModule("006011");
+  MODULI& m = open("006011");
+  // The spoken names of the links cannot be written any more.
+  fixtures::connection().Execute("ALTER TABLE associazioni RENAME TO altro");
+  m.Text1[1]->setText("Luce nuova");
+  m.Text2[1]->setText("Tasto nuovo");
+  save(m);
+  ASSERT_EQ(dialogs::shown().size(), 1u);
+  EXPECT_TRUE(dialogs::shown()[0].prompt.startsWith("Il modulo non è stato salvato."));
+  EXPECT_EQ(PROSEGUI, "NO");
+  EXPECT_TRUE(Forms::isLoaded<MODULI>());
+  EXPECT_EQ(point("006011", 9, "nick"), "Punto 9");
+  EXPECT_EQ(point("006011", 1, "nick"), "Punto 1");
+}
