@@ -4,10 +4,10 @@
 // makes the input of the same number its push button, and a row a link
 // uses keeps its mode and function.
 
+#include "module_editor/grafica.h"
 #include "module_editor/moduli.h"
 #include "module_editor/variabili_moduli.h"
 #include "platform/dialogs.h"
-#include "platform/values.h"
 #include "shared/variabili.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_records.h"
@@ -23,7 +23,7 @@ constexpr qlonglong kNoFunction = 200;
 // The mode letter of the entry chosen in an input-mode list: the entry's
 // item value is the letter's character code.
 QString chosenLetter(const QComboBox* list) {
-  return values::Chr(int(events::itemData(list, list->currentIndex())));
+  return GRAFICA::modeLetter(int(events::itemData(list, list->currentIndex())));
 }
 
 bool loading() { return FASE_CARICA_INGRESSI == "CARICA"; }

@@ -6,7 +6,6 @@
 // before this.
 
 #include <QStringList>
-#include <utility>
 #include <vector>
 
 #include "buslink/dati_dei_moduli.h"
@@ -15,7 +14,6 @@
 #include "module_editor/variabili_moduli.h"
 #include "platform/database.h"
 #include "platform/dialogs.h"
-#include "platform/values.h"
 #include "shared/variabili.h"
 #include "shared/variabili_elenchi.h"
 #include "shared/variabili_links.h"
@@ -58,7 +56,7 @@ QString outputFunction(const QComboBox* list, bool dimmerAllowed) {
 QString MODULI::inputLetter(int i) const {
   const QComboBox* list = Combo1[i];
   const qlonglong code = events::itemData(list, list->currentIndex());
-  return code > 0 ? values::Chr(int(code)) : PUNTI_ING[size_t(i)];
+  return code > 0 ? GRAFICA::modeLetter(int(code)) : PUNTI_ING[size_t(i)];
 }
 
 bool MODULI::namesRefused() {

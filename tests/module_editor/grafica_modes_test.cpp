@@ -34,7 +34,9 @@ TEST_F(ModeLists, StandardListsByGenerationAndType) {
     MODULI& m = open(QString("0A20") + c.type);
     for (int i = 1; i <= 8; ++i) {
       EXPECT_EQ(letters(m.Combo1[i]), QString("P") + c.letters);
-      EXPECT_EQ(m.Combo1[i]->currentIndex(), -1);  // nothing chosen yet
+      // The inputs panel shows the mode of the new module's default point.
+      EXPECT_EQ(GRAFICA::modeLetter(int(events::itemData(m.Combo1[i], m.Combo1[i]->currentIndex()))),
+                PUNTI_ING[size_t(i)]);
     }
     EXPECT_EQ(m.Combo1[1]->itemText(0), MSG[72]);
     EXPECT_EQ(m.Combo1[1]->itemText(1), MSG[73]);

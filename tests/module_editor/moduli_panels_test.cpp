@@ -194,3 +194,17 @@ TEST_F(Panels, StoredFunctionsAreShownWithoutChangingTheInputs) {
   EXPECT_EQ(m.Text2[5]->text(), "Punto 5");
   EXPECT_EQ(m.Combo1[5]->currentText(), MSG[72]);
 }
+
+// The focus passes over the input-mode lists until the user opens one.
+TEST_F(Panels, TheModeListsTakeTheFocusOnlyOnceOneWasOpened) {
+  storeModule("006011");
+  MODULI& m = open("006011");
+  m.activateWindow();
+  ASSERT_TRUE(fixtures::waitFor([&] { return m.isActiveWindow(); }));
+  m.Combo1[2]->setFocus();
+  EXPECT_EQ(m.focusWidget(), m.Text5);
+  m.Combo1[2]->showPopup();
+  m.Combo1[2]->hidePopup();
+  m.Combo1[3]->setFocus();
+  EXPECT_EQ(m.focusWidget(), m.Combo1[3]);
+}

@@ -144,6 +144,71 @@ TEST_F(Saving, AnEightPointModuleKeepsItsOutputRowsAndSpokenNames) {
   EXPECT_EQ(fixtures::scalar("SELECT NOME_VOCALE FROM associazioni"), "Vecchio");
 }
 
+// A probe keeps one name, on the point its kind chooses, and every input
+// takes the kind of input 1.
+TEST_F(Saving, AProbeKeepsOneNameOnThePointOfItsKind) {
+  storeModule("006052", 8, [] { PUNTI_ING[1] = "J"; });
+  MODULI& m = open("006052");
+  m.Text24->setText("Sonda");
+  choose(m.Combo1[1], m.Combo1[1]->findText(MSG[161]));  // "Sensore  Industriale ": W
+  m.Text2[1]->setText(" Sonda sala ");
+  save(m);
+  ASSERT_TRUE(messages().isEmpty());
+  QStringList names(8, "");
+  names[1] = "Sonda sala";
+  EXPECT_EQ(record_builder::column(fixtures::connection(), "006052", "nick"), names);
+  EXPECT_EQ(record_builder::column(fixtures::connection(), "006052", "Ing"), QStringList(8, "W"));
+}
+
+TEST_F(Saving, ANewGenerationModuleStoresItsExtendedNames) {
+  storeModule("006071", 64, [] {
+    PUNTI_RIS[1] = "N";
+    MODULO_MODO2 = "030C80402010";
+    MODULO_SIC = "04";
+  });
+  MODULI& m = open("006071");
+  ASSERT_EQ(MODULO_NUO, "NUO");
+  m.Text1[1]->setText(" L ");
+  m.Text1[2]->clear();
+  m.Text1[9]->setText("  Punto esteso  ");
+  m.Text6[1]->setText(" Virtuale ");
+  m.Text7[8]->setText(" Calcolo ");
+  save(m);
+  ASSERT_TRUE(messages().isEmpty());
+  EXPECT_EQ(point("006071", 9, "nick"), "L ");
+  EXPECT_EQ(point("006071", 10, "nick"), "");
+  EXPECT_EQ(point("006071", 17, "nick"), "Punto esteso");
+  EXPECT_EQ(point("006071", 33, "nick"), "Virtuale");
+  EXPECT_EQ(point("006071", 50, "nick"), "Calcolo");
+  EXPECT_EQ(settings("006071", "MODO2"), "");
+  EXPECT_EQ(settings("006071", "SIC"), "04");
+}
+
+// Some modules name a point after another one when they are saved.
+TEST_F(Saving, PointsNamedAfterOthers) {
+  // A powerline modulator's input 8 carries the name of its output 1.
+  storeModule("00601F", 16, noNames);
+  MODULI& modulator = open("00601F");
+  modulator.Text24->setText("Modulatore");
+  modulator.Text1[1]->setText("Luce");
+  save(modulator);
+  EXPECT_EQ(point("00601F", 8, "nick"), "(COMANDO) Luce ");
+
+  // A light regulator's output takes the name of its sensor input.
+  storeModule("006019", 16, [] {
+    noNames();
+    PUNTI_ING[1] = "L";
+  });
+  MODULI& regulator = open("006019");
+  regulator.Text24->setText("Regolatore");
+  choose(regulator.Combo1[1], regulator.Combo1[1]->findText(MSG[164]));  // "K"
+  regulator.Text2[1]->setText("Sensore");
+  save(regulator);
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_EQ(point("006019", 9, "nick"), "ATTIVAZIONE Sensore");
+  EXPECT_EQ(point("006019", 9, "tipologia"), "REGOLATORE");
+}
+
 // The card codes are read from the lists without selecting their entries,
 // so no mode change runs in the middle of the save.
 TEST_F(Saving, ABadgeReaderStoresTheCardCodesOfEachInput) {
