@@ -126,7 +126,7 @@ MODULI::MODULI() : Form("MODULI") {
       label(Label26, "Label26", 300, 300, 9000, 300).in("Frame14"),
       label(Label27, "Label27", 300, 750, 9000, 300).in("Frame14"),
       label(Label28, "Label28", 300, 1200, 9000, 300).in("Frame14"),
-      frame(Frame9, "Frame9", 2900, 800, 14000, 7200).back(0xC0C0C0).hidden(),
+      frame(Frame9, "Frame9", 2900, 800, 9700, 5100).back(0xC0C0C0).hidden(),
       frame(Frame12, "Frame12", 16200, 1200, 5000, 1200, "ZONA").hidden(),
       combo(Combo4, "Combo4", 200, 400, 4600, 340).in("Frame12"),
   });
@@ -191,7 +191,7 @@ MODULI::MODULI() : Form("MODULI") {
     pages.push_back(checkBox(Check3, i, 576, 2640 + 204 * i, 9000, 204).hidden().in("Frame9"));
   pages.push_back(button(Command2, 0, 6888, 2664, 324, 264, "+").hidden().in("Frame9"));
   pages.push_back(button(Command2, 1, 5952, 2664, 324, 264, "-").hidden().in("Frame9"));
-  pages.push_back(label(Label16, "Label16", 7800, 4500, 1500, 400, "O.K.").bold().center().back(0xE0E0E0).in("Frame9"));
+  pages.push_back(label(Label16, "Label16", 8000, 4560, 1300, 300, "O.K.").bold().center().back(0xE0E0E0).in("Frame9"));
   pages.push_back(label(LabelMon, "LabelMon", 0, 0, 0, 0).hidden());
   pages.push_back(timer(Timer1, "Timer1", 20));
   pages.push_back(timer(Timer2, "Timer2", 1000));
