@@ -4,24 +4,16 @@
 // offset of the type-2B ambient sensor with its step buttons, and the
 // confirm into the settings in their signed decimal form.
 #include "fixtures/print_qt.h"
-#include "module_editor/editor_fixture.h"
+#include "module_editor/moduli_params_fixture.h"
 
 using namespace VARIABILI;
-using editor_fixture::EditorTest;
+using namespace params_fixture;
 using fixtures::messages;
 
 namespace {
 
-constexpr uint32_t kAtDefault = 0xC0FFFF, kChanged = 0xFFFF80;
-
-class NewGenerationParameters : public EditorTest {
+class NewGenerationParameters : public ParameterPage {
  protected:
-  void SetUp() override {
-    EditorTest::SetUp();
-    SCALA_ALTEZZA = 100;
-    SCALA_LARGHEZZA = 100;
-  }
-
   // A stored 64-point module of `type` whose input `input` has mode `mode`
   // and the per-input settings `s` (1 to 6).
   static MODULI& withInput(const QString& type, int input, const QString& mode, const QStringList& s) {
@@ -29,7 +21,7 @@ class NewGenerationParameters : public EditorTest {
     storeModule(code, 64, [&] {
       for (QString& r : PUNTI_RIS) r = "N";
       PUNTI_ING[size_t(input)] = mode;
-      for (int k = 1; k <= 6; ++k) setting(k, input) = s.value(k - 1);
+      setSettings(input, s);
     });
     return open(code);
   }
@@ -37,20 +29,6 @@ class NewGenerationParameters : public EditorTest {
     return withInput(type, 1, mode, s);
   }
 
-  static QString& setting(int k, int input) {
-    std::vector<QString>* const all[] = {&PUNTI_S1, &PUNTI_S2, &PUNTI_S3, &PUNTI_S4, &PUNTI_S5, &PUNTI_S6};
-    return (*all[k - 1])[size_t(input)];
-  }
-  static QStringList settingsOf(int input) {
-    QStringList out;
-    for (int k = 1; k <= 6; ++k) out << setting(k, input);
-    return out;
-  }
-  static void typeOver(QLineEdit* box, const QString& text) {
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, text);
-  }
   // The rows shown and their tops, "row@top".
   static QStringList shownRows(MODULI& m) {
     QStringList out;
@@ -95,7 +73,7 @@ TEST_F(NewGenerationParameters, ModeChangeResetsThenTheConfirmMarksAChangedRow) 
   fixtures::click(m.Label16);
   EXPECT_EQ(settingsOf(1), (QStringList{"-8", "0", "5", "0", "0", "0"}));
   EXPECT_TRUE(m.Frame1->isVisible());
-  EXPECT_EQ(m.Image5[1]->pixmap().toImage(), m.azzurro->pixmap().toImage());
+  EXPECT_TRUE(lightBlue(m, 1));
 
   save(m);
   EXPECT_TRUE(messages().isEmpty());

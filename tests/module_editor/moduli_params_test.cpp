@@ -4,25 +4,18 @@
 // confirm into the input's settings (and, after a save, into table nick)
 // and the reset of the settings when an input's mode changes.
 #include "fixtures/print_qt.h"
-#include "module_editor/editor_fixture.h"
+#include "module_editor/moduli_params_fixture.h"
 
 using namespace VARIABILI;
-using editor_fixture::EditorTest;
+using namespace params_fixture;
 using fixtures::messages;
 
 namespace {
 
 const QString kLeader = QStringLiteral(". ").repeated(42);
-constexpr uint32_t kAtDefault = 0xC0FFFF, kChanged = 0xFFFF80;
 
-class OldGenerationParameters : public EditorTest {
+class OldGenerationParameters : public ParameterPage {
  protected:
-  void SetUp() override {
-    EditorTest::SetUp();
-    SCALA_ALTEZZA = 100;
-    SCALA_LARGHEZZA = 100;
-  }
-
   // A relay module whose inputs 1 to 8 have these mode letters and no
   // per-input settings; `adjust` changes the record before it is stored.
   template <class Adjust>
@@ -30,7 +23,7 @@ class OldGenerationParameters : public EditorTest {
     storeModule("006011", 16, [&] {
       for (int i = 1; i <= 8; ++i) {
         PUNTI_ING[size_t(i)] = modes.mid(i - 1, 1);
-        for (auto* s : {&PUNTI_S1, &PUNTI_S2, &PUNTI_S3, &PUNTI_S4, &PUNTI_S5, &PUNTI_S6}) (*s)[size_t(i)].clear();
+        setSettings(i, {});
       }
       MODULO_SET[2].clear();  // no timed reading of the analog values
       adjust();
@@ -39,18 +32,6 @@ class OldGenerationParameters : public EditorTest {
   }
   static MODULI& relayModule(const QString& modes) {
     return relayModule(modes, [] {});
-  }
-
-  // The user types `text` over the whole box.
-  static void typeOver(QLineEdit* box, const QString& text) {
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, text);
-  }
-
-  static QStringList settingsOf(int input) {
-    const auto i = size_t(input);
-    return {PUNTI_S1[i], PUNTI_S2[i], PUNTI_S3[i], PUNTI_S4[i], PUNTI_S5[i], PUNTI_S6[i]};
   }
 
   // Rows of the table the user sees: inside the table frame's height and
@@ -64,10 +45,6 @@ class OldGenerationParameters : public EditorTest {
       if (inside && !masked) rows += QString::number(n);
     }
     return rows;
-  }
-
-  static bool lightBlue(MODULI& m, int button) {
-    return m.Image5[button]->pixmap().toImage() == m.azzurro->pixmap().toImage();
   }
 };
 
@@ -174,14 +151,7 @@ TEST_F(OldGenerationParameters, AnalogInputOfAModuleWithTimedReadingShowsNoRow) 
 }
 
 TEST_F(OldGenerationParameters, ChangingAnInputsModeEmptiesItsSettings) {
-  MODULI& m = relayModule("PPPPPPPP", [] {
-    PUNTI_S1[4] = "  574";
-    PUNTI_S2[4] = "  37B";
-    PUNTI_S3[4] = " 12D3";
-    PUNTI_S4[4] = "  103";
-    PUNTI_S5[4] = "9";
-    PUNTI_S6[4] = "1";
-  });
+  MODULI& m = relayModule("PPPPPPPP", [] { setSettings(4, {"  574", "  37B", " 12D3", "  103", "9", "1"}); });
   QComboBox* list = m.Combo1[4];
   choose(list, list->findText(MSG[74]));  // "V"
   EXPECT_EQ(settingsOf(4), QStringList(6, QString()));

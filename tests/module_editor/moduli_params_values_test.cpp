@@ -2,22 +2,15 @@
 // a box showing 255 or 0 typed over, the limit of a row, the colour against
 // the default; on the per-input page and on the options page.
 #include "fixtures/print_qt.h"
-#include "module_editor/editor_fixture.h"
+#include "module_editor/moduli_params_fixture.h"
 
 using namespace VARIABILI;
-using editor_fixture::EditorTest;
+using namespace params_fixture;
 
 namespace {
 
-constexpr uint32_t kAtDefault = 0xC0FFFF, kChanged = 0xFFFF80;
-
-class ValueBoxes : public EditorTest {
+class ValueBoxes : public ParameterPage {
  protected:
-  void SetUp() override {
-    EditorTest::SetUp();
-    SCALA_ALTEZZA = 100;
-    SCALA_LARGHEZZA = 100;
-  }
   // A key typed at the end of the box's text.
   static void type(QLineEdit* box, const QString& keys) {
     box->setFocus();
