@@ -2,8 +2,6 @@
 // generations share when they fill it, and the reset of an input's six
 // parameters to the defaults of a newly chosen input mode.
 
-#include <cmath>
-
 #include "buslink/funzioni_calcolo.h"
 #include "module_editor/moduli.h"
 #include "module_editor/moduli_params.h"

@@ -62,9 +62,9 @@ const Mode kModes[] = {
     {"nQ", {kDebounce, {}, {5, 132, kTenths}, {}, {}, {}}, {1, 3}},
 };
 
-// Type 2B. Mode "T" fills its shown row 3 as the other types do, and the
-// icon row of "T", "n" and "Q" writes its unit label as "P" and "I" do, so
-// no box is stored empty and no label keeps the previous input's text.
+// Type 2B. Mode "T" fills its shown row 3 as the other types do (an empty
+// box would be confirmed as 0), and the icon row of "T", "n" and "Q" writes
+// its unit label as "P" and "I" do (else it kept the previous input's).
 const Mode kModes2B[] = {
     {"PI", {kDebounce, {5}, {3}, {}, {}, {1, 559, kNoUnitWide}}, {1, 6}},
     {"T", {kDebounce, {5}, {10, 135, kTenths}, {}, {}, {0, 559, kNoUnitWide}}, {1, 3, 6}},
