@@ -4,12 +4,9 @@
 // folder.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QImage>
-#include <QTest>
-
 #include "fixtures/module_record_builder.h"
 #include "fixtures/project_fixture.h"
+#include "fixtures/screenshots.h"
 #include "module_editor/moduli.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
@@ -36,10 +33,5 @@ TEST(Screenshots, ModuleEditorInputParameterPage) {
   TIPO_MODULO = "73";
   MODULI& m = Forms::get<MODULI>();
   m.Image5_Click(2);
-  QTest::qWait(50);
-  const QString dir = QDir::currentPath() + "/screenshots";
-  QDir().mkpath(dir);
-  const QString file = dir + "/module_editor_input_parameters.png";
-  ASSERT_TRUE(m.grab().save(file));
-  EXPECT_FALSE(QImage(file).isNull());
+  fixtures::savePicture(m, "module_editor_input_parameters.png");
 }

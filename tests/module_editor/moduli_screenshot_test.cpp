@@ -3,13 +3,12 @@
 // build folder.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QImage>
 #include <QTest>
 
 #include "fixtures/link_fixture.h"
 #include "fixtures/module_record_builder.h"
 #include "fixtures/project_fixture.h"
+#include "fixtures/screenshots.h"
 #include "module_editor/moduli.h"
 #include "shared/lingue.h"
 #include "shared/variabili_links.h"
@@ -17,21 +16,6 @@
 #include "shell/mdiform1.h"
 
 using namespace VARIABILI;
-
-namespace {
-
-void savePicture(MODULI& m, const QString& name) {
-  QTest::qWait(50);
-  const QString dir = QDir::currentPath() + "/screenshots";
-  QDir().mkpath(dir);
-  const QString file = dir + "/" + name;
-  ASSERT_TRUE(m.grab().save(file));
-  const QImage picture(file);
-  ASSERT_FALSE(picture.isNull());
-  EXPECT_EQ(picture.width(), m.width());
-}
-
-}  // namespace
 
 TEST(Screenshots, ModuleEditorOfARelayModule) {
   LINGUE::ITALIANO();
@@ -52,7 +36,7 @@ TEST(Screenshots, ModuleEditorOfARelayModule) {
   fixtures::insertLink(2, "006011/1", "006011/1");
   CODICE_MODULO = "006011";
   TIPO_MODULO = "11";
-  savePicture(Forms::get<MODULI>(), "module_editor_11.png");
+  fixtures::savePicture(Forms::get<MODULI>(), "module_editor_11.png");
 }
 
 TEST(Screenshots, ModuleEditorReplacementPage) {
@@ -65,5 +49,5 @@ TEST(Screenshots, ModuleEditorReplacementPage) {
   MODULI& m = Forms::get<MODULI>();
   m.Image1_Click(3);
   QTest::keyClicks(m.Text3, "0130");
-  savePicture(m, "module_editor_replacement.png");
+  fixtures::savePicture(m, "module_editor_replacement.png");
 }
