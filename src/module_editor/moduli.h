@@ -12,8 +12,11 @@
 // output test senders), module_options.cpp (the options page into the
 // module record), moduli_panels.cpp (the inputs and outputs panels and the
 // duplicate-name check), moduli_lists.cpp (the input-mode and
-// output-function lists), moduli_save.cpp (the save) and
-// moduli_replace.cpp (replacement and deletion of the module).
+// output-function lists), moduli_save.cpp (the save),
+// moduli_replace.cpp (replacement and deletion of the module),
+// moduli_params.cpp, moduli_params_old.cpp and moduli_params_new.cpp (the
+// per-input parameter page of both generations) and moduli_values.cpp (the
+// value boxes and the per-input confirm).
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,6 +29,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 
+#include <array>
 #include <functional>
 
 class MDIForm1;
@@ -122,8 +126,13 @@ class MODULI : public Form {
   QLabel* Label28 = nullptr;
 
   // ---- Frame9: per-input parameters ----
+  // The rows lie in the table frame Frame13(0), whose height decides how
+  // many rows an old-generation module shows; the mask frame Frame13(1) in
+  // front of it can cover the first row.
   Frame* Frame9 = nullptr;
   QLabel* Label12 = nullptr;                  // page title
+  ControlArray<Frame> Frame13{"Frame13"};     // 0 table, 1 mask
+  ClickLabel* Label16 = nullptr;              // "O.K.": the confirm
   ControlArray<QLabel> Label17{"Label17"};    // row descriptions 1 to 6
   ControlArray<QLineEdit> Text10{"Text10"};   // row values 1 to 6
   ControlArray<QLabel> Label18{"Label18"};    // row units 1 to 6
@@ -164,6 +173,10 @@ class MODULI : public Form {
   // settings: their change handler then colours a box but does not limit
   // its value, so that opening the page never changes a stored setting.
   bool riempimentoValoriBase = false;
+  // Rows 1 to 6 of the per-input page that the last display or reset put a
+  // value in: the confirm stores these only, so a row the mode does not
+  // show keeps its stored setting.
+  std::array<bool, 7> righeParametriCompilate{};
 
   // ---- page bar and pages ----
   void Image1_Click(int Index);
@@ -193,13 +206,18 @@ class MODULI : public Form {
   // Asks first; PROSEGUI = "NO" when the user declines.
   void ELIMINA_MODULO();
 
-  // The per-input parameter page and its confirm: they come with that page
-  // and do nothing yet.
-  void MOSTRA_PARAMETRI(int riga) { (void)riga; }
-  void MOSTRA_PARAMETRI_ESTESI(int riga) { (void)riga; }
-  void IMPOSTA_DEFAULT_PARAMETRI(int riga) { (void)riga; }
-  void IMPOSTA_DEFAULT_PARAMETRI_NUO(int riga) { (void)riga; }
-  void Label16_Click() {}
+  // ---- per-input parameter page (moduli_params*.cpp, moduli_values.cpp) ----
+  // Fill the page for input `riga` in MODALITA_INGRESSO_SCELTA: old and new
+  // generation. They set PARAMETRI_DEFAULT and store nothing.
+  void MOSTRA_PARAMETRI(int riga);
+  void MOSTRA_PARAMETRI_ESTESI(int riga);
+  // The mode-change reset: the six settings of input `riga` become the
+  // defaults of the mode just shown, and the boxes show them.
+  void IMPOSTA_DEFAULT_PARAMETRI(int riga);
+  void IMPOSTA_DEFAULT_PARAMETRI_NUO(int riga);
+  // The confirm: the page's rows into the settings of input
+  // RIGA_INGRESSO_PARAMETRI, then back to the main page.
+  void Label16_Click();
   // The confirmation of the type-99 options page: it comes with that page.
   void Label5_Click() {}
 
@@ -210,6 +228,10 @@ class MODULI : public Form {
   void Command1_Click(int Index);
   void Command2_Click(int Index);
   void Combo4_Click();
+  void Text4_KeyPress(int Index, int& KeyAscii);
+  void Text4_Change(int Index);
+  void Text10_KeyPress(int Index, int& KeyAscii);
+  void Text10_Change(int Index);
   void Combo1_Click(int Index);
   void Combo1_DropDown(int Index);
   void Combo1_GotFocus(int Index);

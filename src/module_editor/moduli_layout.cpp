@@ -126,8 +126,7 @@ MODULI::MODULI() : Form("MODULI") {
       label(Label26, "Label26", 300, 300, 9000, 300).in("Frame14"),
       label(Label27, "Label27", 300, 750, 9000, 300).in("Frame14"),
       label(Label28, "Label28", 300, 1200, 9000, 300).in("Frame14"),
-      frame(Frame9, "Frame9", 2900, 800, 14000, 7200).hidden(),
-      label(Label12, "Label12", 300, 0, 10000, 300).bold().in("Frame9"),
+      frame(Frame9, "Frame9", 2900, 800, 9700, 5100).back(0xC0C0C0).hidden(),
       frame(Frame12, "Frame12", 16200, 1200, 5000, 1200, "ZONA").hidden(),
       combo(Combo4, "Combo4", 200, 400, 4600, 340).in("Frame12"),
   });
@@ -177,16 +176,22 @@ MODULI::MODULI() : Form("MODULI") {
   for (int k = 1; k <= 7; ++k)
     pages.push_back(checkBox(Check5, k, 300, 300 + 360 * (k - 1), 6000, 340, QString::fromUtf8(kDisplayOptions[k])).in("Frame6"));
   pages.push_back(checkBox(Check6, "Check6", 300, 3500, 3000, 400, "Offset  Negativo").in("Frame6"));
+  // The per-input parameters: six rows 324 apart in the table frame, the
+  // mask frame in front of it, the bit boxes and the step buttons below.
+  pages.push_back(frame(Frame13, 0, 240, 408, 9156, 2196).flat().back(0xE0E0E0).in("Frame9"));
   for (int n = 1; n <= 6; ++n) {
-    const double top = 200 + 400 * n;
-    pages.push_back(label(Label17, n, 300, top, 6000, 360).in("Frame9"));
-    pages.push_back(textBox(Text10, n, 6400, top, 1400, 340).in("Frame9"));
-    pages.push_back(label(Label18, n, 7900, top, 1600, 360).in("Frame9"));
+    const double top = 264 + 324 * (n - 1);
+    pages.push_back(label(Label17, n, 36, top + 12, 6000, 252).in("Frame13_0"));
+    pages.push_back(textBox(Text10, n, 6072, top, 513, 288).in("Frame13_0"));
+    pages.push_back(label(Label18, n, 6624, top + 12, 2496, 252).in("Frame13_0"));
   }
+  pages.push_back(frame(Frame13, 1, 168, 408, 9276, 156).flat().back(0xC0C0C0).in("Frame9"));
+  pages.push_back(label(Label12, "Label12", 432, 192, 8880, 432).bold().in("Frame9"));
   for (int i = 0; i <= 7; ++i)
-    pages.push_back(checkBox(Check3, i, 300, 3200 + 440 * i, 13200, 400).in("Frame9"));
-  pages.push_back(button(Command2, 0, 9700, 2200, 500, 360, "+").in("Frame9"));
-  pages.push_back(button(Command2, 1, 10300, 2200, 500, 360, "-").in("Frame9"));
+    pages.push_back(checkBox(Check3, i, 576, 2640 + 204 * i, 9000, 204).hidden().in("Frame9"));
+  pages.push_back(button(Command2, 0, 6888, 2664, 324, 264, "+").hidden().in("Frame9"));
+  pages.push_back(button(Command2, 1, 5952, 2664, 324, 264, "-").hidden().in("Frame9"));
+  pages.push_back(label(Label16, "Label16", 8000, 4560, 1300, 300, "O.K.").bold().center().back(0xE0E0E0).in("Frame9"));
   pages.push_back(label(LabelMon, "LabelMon", 0, 0, 0, 0).hidden());
   pages.push_back(timer(Timer1, "Timer1", 20));
   pages.push_back(timer(Timer2, "Timer2", 1000));
@@ -204,6 +209,11 @@ MODULI::MODULI() : Form("MODULI") {
   events::onClick(Command1, [this](int i) { Command1_Click(i); });
   events::onClick(Command2, [this](int i) { Command2_Click(i); });
   events::onClick(Combo4, [this] { Combo4_Click(); });
+  events::onKeyPress(Text4, [this](int i, int& key) { Text4_KeyPress(i, key); });
+  events::onChange(Text4, [this](int i) { Text4_Change(i); });
+  events::onKeyPress(Text10, [this](int i, int& key) { Text10_KeyPress(i, key); });
+  events::onChange(Text10, [this](int i) { Text10_Change(i); });
+  events::onClick(Label16, [this] { Label16_Click(); });
   events::onClick(Combo1, [this](int i) { Combo1_Click(i); });
   events::onDropDown(Combo1, [this](int i) { Combo1_DropDown(i); });
   events::onGotFocus(Combo1, [this](int i) { Combo1_GotFocus(i); });

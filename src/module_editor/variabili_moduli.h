@@ -14,6 +14,9 @@ inline QString CODICE_MODULO_IN_PROVA;
 inline std::array<int16_t, 11> VALORI_DEFAULT{};
 // The largest value each base-parameter row accepts (0 to 10).
 inline std::array<int16_t, 11> VALORI_MASSIMI{};
+// Elements 1 to 6: the defaults of the per-input parameter rows for the
+// input mode shown last (0 for a row the mode does not name).
+inline std::array<int16_t, 11> PARAMETRI_DEFAULT{};
 // Letter of the input whose parameters are shown or whose mode was just
 // changed, and of the latest real change of an input mode.
 inline QString MODALITA_INGRESSO_SCELTA;

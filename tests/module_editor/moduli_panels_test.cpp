@@ -121,7 +121,9 @@ TEST_F(Panels, TheFunctionListOfAnOutputNeedsANameAndAFreeInput) {
 }
 
 TEST_F(Panels, AnOutputParameterPictureShowsItsPushButtonsParameters) {
-  storeModule("006011");
+  // Input 6 is the dimmer push button of output 6 (a mode with parameters:
+  // a mode without them writes its own notice into the title).
+  storeModule("006011", 16, [] { PUNTI_ING[6] = "V"; });
   MODULI& m = open("006011");
   m.Image5_Click(14);
   EXPECT_TRUE(m.Frame9->isVisible());

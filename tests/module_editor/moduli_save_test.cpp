@@ -33,7 +33,10 @@ TEST_F(Saving, StoresNamesModesAndMasksOfARelayModule) {
   m.Text1[2]->clear();
   m.Text2[1]->setText("Tasto  ");
   save(m);
-  EXPECT_TRUE(messages().isEmpty());
+  // The module reads its analog values at fixed intervals (its second
+  // setting is 2): choosing the analog mode warns that thresholds need
+  // that reading off. The save itself says nothing.
+  EXPECT_EQ(messages(), QStringList{MSG[119] + " | " + MSG[113]});
   EXPECT_FALSE(Forms::isLoaded<MODULI>());
   EXPECT_EQ(settings("006011", "MODO2"), "030C80402010");
   EXPECT_EQ(settings("006011", "SIC"), "");
