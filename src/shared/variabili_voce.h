@@ -14,6 +14,9 @@ inline QString STATO_VOCABOLARIO;
 inline QString STATO_COMANDI_VOCALI;
 inline QString STATO_AGGIUNTIVO;
 
+// The sentence MDIForm1::PARLA speaks; it keeps its value after speaking.
+inline QString FRASE_DA_PRONUNCIARE;
+
 // One word of the vocabulary: 0 word, 1 "luogo", 2 "oggetto", 3 "variante",
 // 4 "ignora", 5 command, 6 quantity, 7 identifier of the project row, 8 kind
 // ("VOCABOLO_BASE", "VOCABOLO_PERSONALIZZATO", "VOCABOLO_PRIVATO",

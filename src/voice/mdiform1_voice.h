@@ -19,7 +19,26 @@
   // Deletes every VOCABOLARIO row of the word NOME (exact match).
   void CANCELLA_VOCABOLI_PERSONALIZZATI(const QString& NOME);
 
+ // ---- voice command table (src/voice/voice_commands.cpp) ----
+  // Empties VOCALI (adding its column nick_vocale to older files).
+  void CANCELLA_ASSOCIAZIONI_VOCALI();
+  // Appends to VOCALI one row per named output point (a link from a virtual
+  // voice transmitter, with its programming strings) and one per named
+  // thermal probe. Leaves the current link record at the last voice link.
+  void AGGIUNTE_ASSOCIAZIONI_VOCALI_NEW();
+  // Sets NOME_VOCALE = NOME on every link whose receiver is SER_E_IN.
+  void AGGIORNA_NOME_VOCALE(const QString& SER_E_IN, const QString& NOME);
+
+  // ---- speech output (src/voice/parla.cpp) ----
+  // Speaks FRASE_DA_PRONUNCIARE in the background; an empty sentence, or
+  // one arriving while the voice is speaking, is dropped. Never fails.
+  void PARLA();
+
  private:
+  // Appends one VOCALI row for the voice name and code, with LINK_PROG1 and
+  // LINK_PROG2.
+  void AGGIUNGI_VOCALE(const QString& nome, const QString& codice);
+
   // ---- voice vocabulary ----
   // Merges the project's words of VOCABOLARIO over the base words loaded.
   void UNISCI_VOCABOLI_PERSONALIZZATI();
