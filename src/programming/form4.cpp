@@ -27,7 +27,9 @@ using namespace VARIABILI;
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-constexpr int kBackspace = 8;
+// A log box takes its new lines at most this often: drawing a box for each
+// of hundreds of frames would cost the run more than its own work.
+constexpr int kRigheOgniMs = 250;
 
 }  // namespace
 
@@ -150,9 +152,16 @@ void Form4::Command3_Click() {
 
 void Form4::aggiungiRiga(QPlainTextEdit* box, QString& testo, const QString& riga) {
   testo += riga;
-  box->setReadOnly(false);
-  box->appendPlainText(QString(riga).remove(kCrLf));
-  box->setReadOnly(true);
+  righeDaMostrare_[box] << QString(riga).remove(kCrLf);
+  if (!righeMostrate_.isValid() || righeMostrate_.elapsed() >= kRigheOgniMs) mostraRighe();
+}
+
+void Form4::mostraRighe() {
+  for (auto& [box, righe] : righeDaMostrare_) {
+    if (!righe.isEmpty()) box->appendPlainText(righe.join('\n'));
+    righe.clear();
+  }
+  righeMostrate_.restart();
 }
 
 void Form4::Image2_Click() {
@@ -183,9 +192,11 @@ void Form4::Image2_Click() {
       if (RS4.text("PROG") == "Pg")
         aggiungiRiga(Text5, elenco, kCrLf + RS4.text("identificativoRX") + "  " + "Collegamento");
   } catch (const db::Error& e) {
+    mostraRighe();
     dialogs::MsgBox("Impossibile leggere il progetto: " + e.message(), dialogs::vbCritical);
     return;
   }
+  mostraRighe();
   Command4->show();
 }
 

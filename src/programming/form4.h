@@ -14,7 +14,10 @@
 // (the payload rows), form4_fasi_reset.cpp (reset and link-string phases),
 // form4_fasi_altre.cpp (the phases still to come).
 
+#include <QElapsedTimer>
 #include <QString>
+#include <QStringList>
+#include <map>
 #include <vector>
 
 #include "platform/controls.h"
@@ -204,8 +207,14 @@ class Form4 : public Form {
   // `copia`: the project goes into "ULTIMA CARICATA".
   void AZIONI_FINALI(bool azzeraMarche, bool copia);
   void copiaUltimaCaricata();
+  // Appends a line (starting with CR LF) to a log's text; the box shows the
+  // new lines at most every few tenths of a second, and all of them after
+  // mostraRighe().
   void aggiungiRiga(QPlainTextEdit* box, QString& testo, const QString& riga);
+  void mostraRighe();
 
+  std::map<QPlainTextEdit*, QStringList> righeDaMostrare_;
+  QElapsedTimer righeMostrate_;
   bool riscalata_ = false;
   bool fermata_ = false;  // the run ends before its next step
 };

@@ -53,6 +53,7 @@ void Form4::PROGRAMMA_IMPIANTO() {
   Shape2->show();
   Text1->clear();
   Text2->clear();
+  righeDaMostrare_.clear();
   testoInviate.clear();
   testoSenzaRisposta.clear();
   Label1->clear();
@@ -142,6 +143,7 @@ bool Form4::sospensioneRichiesta() {
 }
 
 void Form4::AZIONI_FINALI(bool azzeraMarche, bool copia) {
+  mostraRighe();
   Frame4->show();
   FUNZIONI_CALCOLO::ATTENDI_MILLISECONDI(kPausaFinale);
   ESCI_PROGRAMMAZIONE();

@@ -2,6 +2,9 @@
 // the sender without acknowledgment, the wait for "OK", the two logs, the
 // progress bar, and the enter and leave broadcasts with the keep-alive that
 // repeats the enter broadcast every eight seconds.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <cmath>
 
 #include "buslink/funzioni_calcolo.h"
@@ -35,6 +38,26 @@ constexpr int kPrimoIndirizzoModulo = 81;
 constexpr double kLarghezzaMassimaBarra = 6500;
 constexpr double kInizioBarra = 100;
 constexpr double kBarraPiena = 6000;
+
+// Serves events until the acknowledgment has come or `ms` have passed, on a
+// clock and a deadline of its own. It sleeps until the next event rather
+// than in steps, so the "OK" ends the wait in the event cycle that brings it:
+// with hundreds of frames in a run, every millisecond lost here counts.
+bool attendiConferma(int ms) {
+  QElapsedTimer clock;
+  clock.start();
+  QTimer scadenza;  // wakes the last sleep at the deadline
+  scadenza.setSingleShot(true);
+  scadenza.setTimerType(Qt::PreciseTimer);
+  scadenza.start(ms);
+  for (;;) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (CONFERMA_PROGRAMMATORE == "OK") return true;
+    if (clock.elapsed() >= ms) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    if (CONFERMA_PROGRAMMATORE == "OK") return true;
+  }
+}
 
 }  // namespace
 
@@ -84,8 +107,7 @@ void Form4::ATTENDI_RISPOSTA(int margine, int& pausa) {
   const bool lan = Check2->isChecked();
   const int base = lan ? programming::kLanAckMs : programming::kSerialAckMs;
   pausa += lan ? programming::kLanAfterMs : programming::kSerialAfterMs;
-  if (waits::serveEventsUntil([] { return CONFERMA_PROGRAMMATORE == "OK"; }, base + margine))
-    RISPOSTA_MANCANTE = 0;
+  if (attendiConferma(base + margine)) RISPOSTA_MANCANTE = 0;
   if (pausa >= 1) waits::serveEventsFor(pausa);
   REGISTRA_MANCATA_RISPOSTA();
 }

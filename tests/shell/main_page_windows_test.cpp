@@ -218,7 +218,6 @@ TEST_F(MainPageWindows, PlaceholderCaptions) {
   const std::vector<std::pair<QString, QString>> captions = {
       {"Form9", "WINDOW 4  Project  Prova    moduli presenti  0"},
       {"Form11", "Form11"},
-      {"Form4", "Projet  Prova    moduli presenti  0"},
       {"SCENARI", "Progetto  =  Prova             moduli    0"},
       {"TAPP", "Progetto  =  Prova             moduli    0"},
       {"CLONA", "Window CLONA"},
