@@ -138,7 +138,9 @@ void Form4::Text4_Change() {
     return;
   }
   Command3->hide();
-  INDIRIZZO_MODULO_SINGOLO.clear();
+  // A run for one module keeps its module to the end, whatever the box
+  // shows meanwhile (a start command pressed during the run empties it).
+  if (PROGRAMMAZIONE_IN_CORSO != "IN CORSO") INDIRIZZO_MODULO_SINGOLO.clear();
 }
 
 void Form4::Command3_Click() {
@@ -203,7 +205,7 @@ void Form4::Image2_Click() {
 void Form4::Command4_Click() {
   Frame1->hide();
   Frame4->show();
-  if (!MODULI_MODIFICATI.empty()) PROGRAMMA_IMPIANTO();
+  if (!MODULI_MODIFICATI.empty() && PROGRAMMAZIONE_IN_CORSO != "IN CORSO") PROGRAMMA_IMPIANTO();
 }
 
 // The infrared modules alone, without preparation or end actions. Refused

@@ -73,9 +73,6 @@ Form4::Form4() : Form("Form4") {
       button(Command1, "Command1", 12840, 6080, 2800, 600).hidden().in("Frame2"),
       timer(Timer2, "Timer2", 0),
   });
-  Text1->setReadOnly(true);
-  Text2->setReadOnly(true);
-  Text5->setReadOnly(true);
 
   events::onClick(Image1, [this] { Image1_Click(); });
   events::onClick(Image2, [this] { Image2_Click(); });

@@ -4,6 +4,8 @@
 // no loader filters by mark or by module. A database error (a missing table
 // or column) reaches the run, which stops.
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 #include "buslink/funzioni_calcolo.h"
 #include "programming/form4.h"
@@ -47,17 +49,16 @@ void codiceModulo(const QString& codice, int64_t r) {
   cella(2, r, codice.mid(0, 6));
 }
 
+// Copies fields of the current row into columns of row r as they are.
+void copia(const db::Recordset& rs, int64_t r, std::initializer_list<std::pair<int, const char*>> colonne) {
+  for (const auto& [colonna, campo] : colonne) cella(colonna, r, rs.text(QLatin1String(campo)));
+}
+
 // Module layout columns 0 to 16 and 18.
 void rigaModulo(const db::Recordset& rs, int64_t r) {
   codiceModulo(rs.text("codice"), r);
   for (int s = 1; s <= 8; ++s) cella(2 + s, r, rs.text(QStringLiteral("SET%1").arg(s)));
-  cella(11, r, rs.text("TIPO"));
-  cella(12, r, rs.text("MODO1"));
-  cella(13, r, rs.text("MODO2"));
-  cella(14, r, rs.text("SIC"));
-  cella(15, r, rs.text("MODO4"));
-  cella(16, r, rs.text("Modificato"));
-  cella(18, r, rs.text("nome"));
+  copia(rs, r, {{11, "TIPO"}, {12, "MODO1"}, {13, "MODO2"}, {14, "SIC"}, {15, "MODO4"}, {16, "Modificato"}, {18, "nome"}});
 }
 
 // A programming string goes in its standard column (sent as type 1) or,
@@ -95,14 +96,8 @@ void Form4::CARICA_ARRAY_nick() {
          [](const db::Recordset& rs, int64_t r) {
            codiceModulo(rs.text("codice"), r);
            const QString tipo = rs.text("codice").mid(4, 2);
-           cella(3, r, rs.text("campo"));
-           cella(4, r, rs.text("numero_filo"));
-           cella(5, r, rs.text("tipologia"));
-           cella(6, r, rs.text("Ing"));
-           cella(7, r, rs.text("Usc"));
-           cella(8, r, rs.text("Spec"));
-           cella(9, r, rs.text("_and"));
-           cella(10, r, rs.text("reciproci"));
+           copia(rs, r, {{3, "campo"}, {4, "numero_filo"}, {5, "tipologia"}, {6, "Ing"}, {7, "Usc"}, {8, "Spec"},
+                         {9, "_and"}, {10, "reciproci"}});
            for (int s = 1; s <= 6; ++s) cella(10 + s, r, rs.text(QStringLiteral("S%1").arg(s)).remove('-'));
            cella(17, r, rs.text("Ris") == "N" ? QStringLiteral("NUO") : QString());
            if (tipo == "1A") cella(17, r, rs.text("testo"));
@@ -122,8 +117,7 @@ void Form4::CARICA_ARRAY_testi() {
          [](const db::Recordset& rs, int64_t r) {
            codiceModulo(rs.text("codice"), r);
            const QString tipo = rs.text("codice").mid(4, 2);
-           cella(3, r, rs.text("campo"));
-           cella(4, r, rs.text("numero_filo"));
+           copia(rs, r, {{3, "campo"}, {4, "numero_filo"}});
            if (tipo == "1A") cella(17, r, rs.text("testo"));
            if (tipoMessaggi(tipo)) cella(18, r, rs.text("testo"));
          });
@@ -133,13 +127,9 @@ void Form4::CARICA_ARRAY_associazioni() {
   carica(RS4, CN4, "Select * From associazioni  Order by ID", 10, true,
          [](const db::Recordset& rs) { return indirizzoDiModulo(rs.text("identificativoRX")); },
          [](const db::Recordset& rs, int64_t r) {
-           cella(0, r, rs.text("ID"));
-           cella(1, r, rs.text("PROG"));
+           copia(rs, r, {{0, "ID"}, {1, "PROG"}, {6, "identificativoRX"}, {7, "opzione"}, {8, "identificativoTX"},
+                         {9, "PROG"}});
            stringhe(rs, r);
-           cella(6, r, rs.text("identificativoRX"));
-           cella(7, r, rs.text("opzione"));
-           cella(8, r, rs.text("identificativoTX"));
-           cella(9, r, rs.text("PROG"));
          });
   if (NUM_RIGHE_ARRAY == 0) return;
   Label1->setText(" Collegamenti ");
@@ -162,13 +152,12 @@ void Form4::CARICA_ARRAY_logiche_HW() {
          [](const db::Recordset& rs) { return indirizzoDiModulo(rs.text("codice")); },
          [](const db::Recordset& rs, int64_t r) {
            codiceModulo(rs.text("codice"), r);
-           cella(3, r, rs.text("modificato"));
+           copia(rs, r, {{3, "modificato"}, {16, "ANDOR"}});
            for (int g = 1; g <= 4; ++g) {
              cella(1 + 3 * g, r, rs.text(QStringLiteral("GRUPPI%1").arg(g)));
              cella(2 + 3 * g, r, rs.text(QStringLiteral("AZIONE%1").arg(g)));
              cella(3 + 3 * g, r, rs.text(QStringLiteral("NOME%1").arg(g)));
            }
-           cella(16, r, rs.text("ANDOR"));
            cella(17, r, rs.text("TIPO") == "N" ? QStringLiteral("NUO") : QString());
          });
 }

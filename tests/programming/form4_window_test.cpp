@@ -115,7 +115,11 @@ TEST_F(Window, TheAddressBoxTakesFourHexDigitsAndAOneModuleRunClearsOnlyThatModu
   QTest::keyClicks(w.Text4, "07");  // a fifth key is refused
   EXPECT_EQ(w.Text4->text(), "0060");
   ASSERT_TRUE(w.Command3->isVisible());
+  // "Start Tutto" pressed during the run empties the box but starts nothing
+  // and leaves the run to its one module.
+  QTimer::singleShot(30, &w, [&w] { fixtures::click(w.Image1); });
   fixtures::click(w.Command3);
+  EXPECT_EQ(w.Text4->text(), "");
 
   const QList<QByteArray> expected = {kEnter, reset("0060"), kEnter, framed("(1" + prog1("0060").toLatin1() + "]"),
                                       kLeave};
