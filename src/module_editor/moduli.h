@@ -58,6 +58,7 @@ class MODULI : public Form {
   ControlArray<QLineEdit> Text2{"Text2"};                // input names 1 to 8
   ControlArray<QComboBox> Combo1{"Combo1"};              // input modes 1 to 8
   ControlArray<Image> Image5{"Image5"};                  // parameter buttons 1 to 16
+  ControlArray<Shape> Shape1{"Shape1"};                  // input indicators 1 to 8
   ControlArray<QLineEdit> Text8{"Text8"};                // zone fields 1 to 32
   ControlArray<QPushButton> Command1{"Command1"};        // "+" beside the zone fields
   ControlArray<QLineEdit> Text9{"Text9"};                // code entry 1 to 8
@@ -83,13 +84,18 @@ class MODULI : public Form {
   Frame* Frame5 = nullptr;
   QLabel* Label3 = nullptr;  // the serial number prompt
   Frame* Frame6 = nullptr;
+  ControlArray<QCheckBox> Check5{"Check5"};  // display options 1 to 7
 
-  // ---- Frame7: options (module parameters) ----
+  // ---- Frame7: options; Frame11 in it: the base parameters ----
+  // Rows 0 to 5 lie in Frame11, which shows only the rows of the module's
+  // type by its height; row 6 (the display's offset) lies in Frame6.
   Frame* Frame7 = nullptr;
   QLabel* Label11 = nullptr;  // "Parametri personalizzabili"
-  ControlArray<QLabel> Label40{"Label40"};    // parameter captions 0 to 6
+  Frame* Frame11 = nullptr;
+  ControlArray<QLabel> Label4{"Label4"};      // parameter descriptions 0 to 6
   ControlArray<QLineEdit> Text4{"Text4"};     // parameter values 0 to 6
   ControlArray<QLabel> Label42{"Label42"};    // sign labels 0 to 6
+  ControlArray<QLabel> Label41{"Label41"};    // units and defaults 0 to 6
   QRadioButton* Option1 = nullptr;  // "CANALI SINGOLI"
   QRadioButton* Option2 = nullptr;  // "CANALE   R G B"
   QRadioButton* Option3 = nullptr;  // "ACCETTA TUTTE LE SCHEDE"
@@ -129,6 +135,10 @@ class MODULI : public Form {
   int INDICE_ZONA = 0;                 // zone field that opened the chooser
   int RIGA_INGRESSO_PARAMETRI = 0;     // input row of the parameter page
   int EDITOR_PRONTO = 0;               // -1 from the first tick of Timer6
+  // True while the base-parameter boxes Text4 are filled from the stored
+  // settings: their change handler then colours a box but does not limit
+  // its value, so that opening the page never changes a stored setting.
+  bool riempimentoValoriBase = false;
 
   // ---- page bar and pages ----
   void Image1_Click(int Index);

@@ -15,6 +15,8 @@ namespace {
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr double kPanelRows = 8;
 constexpr double kRowPitch = 560, kRowHeight = 520, kFirstRow = 300;
+// Room for the longest row caption ("Visualizzazione dell' Impostazione t°").
+constexpr double kCaptionWidth = 3900;
 // The page bar: a button every 600 twips, the exit button at the bottom.
 constexpr double kButtonWidth = 2100, kButtonHeight = 540, kExitTop = 10200;
 
@@ -83,24 +85,27 @@ MODULI::MODULI() : Form("MODULI") {
   std::vector<Row> rows;
   for (int i = 1; i <= kPanelRows; ++i) {
     const QString in = QString("Frame_ingressi_%1").arg(i), out = QString("Frame_out_%1").arg(i);
-    rows.push_back(textBox(Text2, i, 120, 80, 3600, 340).in(in));
-    rows.push_back(combo(Combo1, i, 3900, 80, 3400, 340).in(in));
-    rows.push_back(picture(Image5, i, 7500, 80, 700, 340).stretch().in(in));
-    rows.push_back(textBox(Text8, i, 8400, 80, 2600, 340).in(in));
-    rows.push_back(button(Command1, i, 11100, 80, 400, 340, "+").in(in));
-    rows.push_back(textBox(Text9, i, 11700, 80, 2000, 340, QString::fromUtf8("n° CARD")).hidden().in(in));
-    rows.push_back(textBox(Text1, i, 120, 80, 3600, 340).in(out));
-    rows.push_back(combo(Combo2, i, 3900, 80, 3400, 340).in(out));
-    rows.push_back(picture(Image8, i, 7500, 80, 700, 340).stretch().in(out));
-    rows.push_back(textBox(Text8, i + 8, 8400, 80, 2600, 340).in(out));
-    rows.push_back(button(Command1, i + 8, 11100, 80, 400, 340, "+").in(out));
+    // The row's caption stands at its top left; the controls start right of it.
+    const double x = kCaptionWidth;
+    rows.push_back(textBox(Text2, i, x, 80, 3600, 340).in(in));
+    rows.push_back(combo(Combo1, i, x + 3780, 80, 3400, 340).in(in));
+    rows.push_back(picture(Image5, i, x + 7380, 80, 700, 340).stretch().in(in));
+    rows.push_back(textBox(Text8, i, x + 8280, 80, 2600, 340).in(in));
+    rows.push_back(button(Command1, i, x + 10980, 80, 400, 340, "+").in(in));
+    rows.push_back(textBox(Text9, i, x + 11580, 80, 2000, 340, QString::fromUtf8("n° CARD")).hidden().in(in));
+    rows.push_back(shape(Shape1, i, x + 13780, 130, 240, 240).fill(0x00C000).border(0x404040).in(in));
+    rows.push_back(textBox(Text1, i, x, 80, 3600, 340).in(out));
+    rows.push_back(combo(Combo2, i, x + 3780, 80, 3400, 340).in(out));
+    rows.push_back(picture(Image8, i, x + 7380, 80, 700, 340).stretch().in(out));
+    rows.push_back(textBox(Text8, i + 8, x + 8280, 80, 2600, 340).in(out));
+    rows.push_back(button(Command1, i + 8, x + 10980, 80, 400, 340, "+").in(out));
   }
   // Parameter buttons and output names of the larger modules, shown by
   // their types.
   for (int i = 9; i <= 16; ++i) rows.push_back(picture(Image5, i, 0, 0, 700, 340).hidden().in("Frame1"));
   for (int i = 9; i <= 24; ++i) rows.push_back(textBox(Text1, i, 0, 0, 3600, 340).hidden().in("Frame2"));
   for (int i = 17; i <= 32; ++i) rows.push_back(textBox(Text8, i, 0, 0, 2600, 340).hidden().in("Frame2"));
-  rows.push_back(slider(Slider4, "Slider4", 14200, 300, 5400, 400).range(0, 255).hidden().in("Frame2"));
+  rows.push_back(slider(Slider4, "Slider4", 15500, 300, 4000, 400).range(0, 255).hidden().in("Frame2"));
   build(this, rows);
 
   // ---- pages ----
@@ -113,6 +118,7 @@ MODULI::MODULI() : Form("MODULI") {
       frame(Frame6, "Frame6", 2900, 800, 12000, 6000).hidden(),
       frame(Frame7, "Frame7", 2900, 800, 14000, 7200).hidden(),
       label(Label11, "Label11", 300, 300, 8000, 400).font(11).bold().in("Frame7"),
+      frame(Frame11, "Frame11", 300, 800, 13400, 2412).flat().back(0x404040).in("Frame7"),
       frame(Frame8, "Frame8", 2544, 552, 20000, 4956).hidden(),
       frame(Frame14, "Frame14", 2544, 3508, 20000, 2000).hidden(),
       label(Label26, "Label26", 300, 300, 9000, 300).in("Frame14"),
@@ -133,18 +139,34 @@ MODULI::MODULI() : Form("MODULI") {
     pages.push_back(label(Label1, i, 200 + 4900 * i, 300, 4700, 300).bold().in("Frame4"));
     pages.push_back(frame(Frame_matematico, i, 200 + 4900 * i, 700, 4700, 4300).in("Frame4"));
   }
+  // The base parameters: rows 0 to 5, 324 apart, in a frame that shows the
+  // first rows only; row 6 on the display's page.
   for (int i = 0; i <= 6; ++i) {
-    const double top = 900 + 560 * i;
-    pages.push_back(label(Label40, i, 300, top, 8000, 400).in("Frame7"));
-    pages.push_back(label(Label42, i, 8400, top, 400, 400, "+").in("Frame7"));
-    pages.push_back(textBox(Text4, i, 8800, top - 40, 1600, 380).in("Frame7"));
+    const double top = i < 6 ? 264 + 324 * i : 3000;
+    const QString in = i < 6 ? "Frame11" : "Frame6";
+    // Light text on the dark parameter frame.
+    const uint32_t text = i < 6 ? kWhite : 0;
+    pages.push_back(label(Label4, i, 120, top + 30, 7000, 300).fore(text).in(in));
+    pages.push_back(label(Label42, i, 7150, top + 30, 300, 300, "+").fore(text).in(in));
+    pages.push_back(textBox(Text4, i, 7500, top, 1200, 300).in(in));
+    pages.push_back(label(Label41, i, 8850, top + 30, 4400, 300).fore(text).in(in));
   }
-  pages.push_back(option(Option1, "Option1", 10800, 900, 3000, 400, "CANALI SINGOLI").in("Frame7"));
-  pages.push_back(option(Option2, "Option2", 10800, 1400, 3000, 400, "CANALE   R G B").in("Frame7"));
-  pages.push_back(option(Option3, "Option3", 10800, 1900, 3000, 400, "ACCETTA TUTTE LE SCHEDE").in("Frame7"));
-  pages.push_back(option(Option4, "Option4", 10800, 2400, 3000, 400, "LETTORE GENERICO").in("Frame7"));
-  pages.push_back(checkBox(Check2, "Check2", 10800, 2900, 3000, 400, "Offset  negativo").in("Frame7"));
-  pages.push_back(checkBox(Check6, "Check6", 10800, 3400, 3000, 400, "Offset  Negativo").in("Frame7"));
+  pages.push_back(option(Option1, "Option1", 300, 3500, 10000, 400, "CANALI SINGOLI").in("Frame7"));
+  pages.push_back(option(Option2, "Option2", 300, 3950, 10000, 400, "CANALE   R G B").in("Frame7"));
+  pages.push_back(option(Option3, "Option3", 300, 4400, 10000, 400, "ACCETTA TUTTE LE SCHEDE").in("Frame7"));
+  pages.push_back(option(Option4, "Option4", 300, 4850, 10000, 400, "LETTORE GENERICO").in("Frame7"));
+  pages.push_back(checkBox(Check2, "Check2", 300, 5400, 3000, 400, "Offset  negativo").in("Frame7"));
+  static const char* const kDisplayOptions[] = {"",
+                                                "Modalità solo badge",
+                                                "Interno (altrimenti è esterno)",
+                                                "Non disturbare invisibile",
+                                                "In riassetto invisibile",
+                                                "Modalità farm",
+                                                "Modalità slave",
+                                                "Non risponde a slave"};
+  for (int k = 1; k <= 7; ++k)
+    pages.push_back(checkBox(Check5, k, 300, 300 + 360 * (k - 1), 6000, 340, QString::fromUtf8(kDisplayOptions[k])).in("Frame6"));
+  pages.push_back(checkBox(Check6, "Check6", 300, 3500, 3000, 400, "Offset  Negativo").in("Frame6"));
   for (int n = 1; n <= 6; ++n) {
     const double top = 200 + 400 * n;
     pages.push_back(label(Label17, n, 300, top, 6000, 360).in("Frame9"));

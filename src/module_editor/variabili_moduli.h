@@ -12,6 +12,12 @@ namespace VARIABILI {
 inline QString CODICE_MODULO_IN_PROVA;
 // The defaults of the base-parameter rows of the module's type (0 to 10).
 inline std::array<int16_t, 11> VALORI_DEFAULT{};
+// The largest value each base-parameter row accepts (0 to 10).
+inline std::array<int16_t, 11> VALORI_MASSIMI{};
+// Letter of the input whose parameters are shown or whose mode was just
+// changed, and of the latest real change of an input mode.
+inline QString MODALITA_INGRESSO_SCELTA;
+inline QString ULTIMA_MODALITA_INGRESSO;
 
 }  // namespace VARIABILI
 

@@ -42,7 +42,11 @@ Form::Form(const QString& name) : QWidget(nullptr), name_(name) {
   setWindowTitle(name);
 }
 
-Form::~Form() { forget(this); }
+Form::~Form() {
+  // A window destroyed while shown modally is closed too: its wait ends.
+  if (modalLoop_) modalLoop_->quit();
+  forget(this);
+}
 
 void Form::Load() {
   if (loaded_) return;
@@ -67,11 +71,21 @@ void Form::Show(int mode) {
   activateWindow();
   QPointer<Form> self(this);
   QEventLoop loop;
+  // A window shown modally again while it is already waiting (a second
+  // caller's notice in the same window) waits inside the first wait; once
+  // the window is gone, both waits end.
+  QEventLoop* outer = modalLoop_;
   modalLoop_ = &loop;
   if (isVisible()) loop.exec();
-  if (self) {
-    modalLoop_ = nullptr;
+  if (!self) {
+    if (outer) outer->quit();
+    return;
+  }
+  modalLoop_ = outer;
+  if (!outer) {
     setWindowModality(Qt::NonModal);
+  } else if (!isVisible()) {
+    outer->quit();
   }
 }
 

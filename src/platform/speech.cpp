@@ -77,6 +77,11 @@ void Speech::speak(const QString& text) {
                nullptr, nullptr);
 }
 
+bool Speech::isSpeaking() const {
+  if (config().output == Output::Memory) return memorySpeaking_;
+  return espeak_IsPlaying() != 0;
+}
+
 QByteArray Speech::takeSynthesized() {
   espeak_Synchronize();
   std::lock_guard<std::mutex> lock(g_samplesMutex);

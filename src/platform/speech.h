@@ -31,6 +31,10 @@ class Speech {
 
   // Speaks the text without waiting for the end.
   void speak(const QString& text);
+  // Whether a sentence is being spoken. With Output::Memory nothing plays:
+  // the state is the one set by setSpeaking (tests play a running voice).
+  bool isSpeaking() const;
+  void setSpeaking(bool speaking) { memorySpeaking_ = speaking; }
   // With Output::Memory: waits until everything asked so far is synthesized
   // and returns the samples (16-bit mono) made since the last call.
   QByteArray takeSynthesized();
@@ -38,4 +42,5 @@ class Speech {
  private:
   Speech() = default;
   QString current_;
+  bool memorySpeaking_ = false;
 };

@@ -18,6 +18,7 @@
 #include "shared/variabili_records.h"
 #include "shared/variabili_progetto.h"
 #include "shared/variabili_voce.h"
+#include "voice/vocabolario.h"
 #include "shell/form1.h"
 #include "shell/form3.h"
 #include "shell/funzioni_comuni.h"
@@ -38,6 +39,7 @@ void creaCartelleDati() {
   for (const char* dir : {"C:\\ZEZUDODE-ZENTRA", "C:\\ZEZUDODE-ZENTRA\\KORVO",
                           "C:\\ZEZUDODE-ZENTRA\\KORVO\\Progetti", "C:\\ZEZUDODE-ZENTRA\\KORVO\\Dati"})
     paths::MkDir(dir);
+  vocabolario::installaVocabolarioBase();
 }
 
 // Whether the projects folder holds a file or folder of this name in any

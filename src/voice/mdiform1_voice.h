@@ -8,8 +8,9 @@
  public:
   // ---- voice vocabulary (src/voice/vocabolario_min.cpp, vocabolario.cpp) ----
   // Loads the base vocabulary file and the project's own words into
-  // TABELLA_VOCABOLI; without a base vocabulary it ends quietly. Project rows
-  // that only repeat a base word are deleted from VOCABOLARIO.
+  // TABELLA_VOCABOLI; without a base vocabulary it tells the user (MSG(322))
+  // and loads the project's words only. Project rows that only repeat a base
+  // word are deleted from VOCABOLARIO.
   void CARICA_VOCABOLARIO();
   // Writes every entry of kind "VOCABOLO_EDITATO" to VOCABOLARIO (the rows of
   // its word rewritten, or a new row) and marks it "GIA_SALVATO". The caller

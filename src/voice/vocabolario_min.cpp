@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "platform/database.h"
+#include "platform/dialogs.h"
 #include "platform/paths.h"
+#include "shared/variabili.h"
 #include "shared/variabili_voce.h"
 #include "shell/mdiform1.h"
 #include "voice/vocabolario.h"
@@ -16,7 +18,6 @@ using namespace VARIABILI;
 
 namespace {
 
-const char* const kVocabolarioBase = "C:\\ZEZUDODE-ZENTRA\\KORVO\\Dati\\NEW_PACK_VOCE.DB";
 constexpr int kRigheVocabolario = 5001;
 
 // Columns 0 to 7 of a vocabulary row from a row of TAB1 or VOCABOLARIO,
@@ -52,12 +53,13 @@ void MDIForm1::CARICA_VOCABOLARIO() {
   STATO_VOCABOLARIO = "Vocabolario non trovato   ";
 
   // The base file has a connection of its own, open only while it is read.
-  // Without it the project opens all the same, quietly, with its own words
-  // only: they stay editable and nothing of them is lost.
+  // Without it the user is told at every load, and the project goes on with
+  // its own words only: they stay editable and nothing of them is lost.
+  bool baseLetta = false;
   try {
     db::Connection base = db::Engine().NewConnection();
     db::Recordset rs;
-    base.Open(paths::local(kVocabolarioBase));
+    base.Open(paths::local(vocabolario::kVocabolarioBase));
     rs.Open("Select * from TAB1 order by ID1", base);
     STATO_VOCABOLARIO = "Il vocabolario é caricato  ";
     for (int64_t i = 0; !rs.isEOF(); ++i, rs.MoveNext()) {
@@ -65,8 +67,15 @@ void MDIForm1::CARICA_VOCABOLARIO() {
       riga(i)[8] = "VOCABOLO_BASE";
     }
     NUM_VOCABOLI = rs.RecordCount();
+    baseLetta = true;
   } catch (const db::Error& e) {
     qInfo("CARICA_VOCABOLARIO: no base vocabulary: %s", qPrintable(e.message()));
+  }
+  if (!baseLetta) {
+    // A file that broke off while read leaves no half of its words behind.
+    TABELLA_VOCABOLI.assign(kRigheVocabolario, RigaVocabolo{});
+    NUM_VOCABOLI = 0;
+    dialogs::MsgBox(MSG[322], dialogs::vbOKOnly, QString());
   }
 
   UNISCI_VOCABOLI_PERSONALIZZATI();

@@ -1,5 +1,8 @@
 #pragma once
-// The voice-command table window. Not built yet: it opens as a placeholder.
+// The voice-command table window. Not built yet: it opens as a placeholder
+// holding the phrase box the phrase check reads.
+
+#include <QLineEdit>
 
 #include "shell/placeholder.h"
 
@@ -7,4 +10,6 @@ class VOCALE : public PlaceholderForm {
   Q_OBJECT
  public:
   VOCALE();
+
+  QLineEdit* Text1 = nullptr;  // the voice phrase being edited (hidden for now)
 };

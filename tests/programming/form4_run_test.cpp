@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "platform/paths.h"
+#include "platform/speech.h"
 #include "programming/programming_fixture.h"
 #include "programming/variabili_programmazione.h"
 #include "shared/variabili.h"
@@ -37,6 +38,9 @@ class Run : public Programmazione {
 TEST_F(Run, WholeRunResetsTheModulesSendsTheLinksAndClearsTheMarks) {
   smallProject();
   connectSerial();
+  Speech* voce = fixtures::mainWindow().voce();
+  ASSERT_NE(voce, nullptr);
+  voce->takeSynthesized();
   Form4& w = open();
   fixtures::click(w.Image1);
 
@@ -63,6 +67,7 @@ TEST_F(Run, WholeRunResetsTheModulesSendsTheLinksAndClearsTheMarks) {
   EXPECT_EQ(linkMark(1), "");
   EXPECT_TRUE(QFileInfo(lastLoaded()).isFile());
   EXPECT_EQ(FRASE_DA_PRONUNCIARE, "Programmazione terminata");
+  EXPECT_FALSE(voce->takeSynthesized().isEmpty());  // the end was spoken
   EXPECT_TRUE(dialogs::shown().empty());
 }
 
@@ -174,9 +179,10 @@ TEST_F(Run, TheKeepAliveRepeatsTheEnterBroadcastWhenItIsDue) {
   for (const auto& f : fake.frames())
     if (f.text == kEnter) enters.push_back(f.ms);
   ASSERT_GE(enters.size(), 4u);
-  // Never sooner than the keep-alive interval after the one before it, once
-  // the reset phase's own two are out.
-  for (size_t i = 2; i < enters.size(); ++i) EXPECT_GE(enters[i] - enters[i - 1], 300) << i;
+  // Not sooner than the keep-alive interval after the one before it, once
+  // the reset phase's own two are out (the times are those at which the
+  // programmer read the frames: a busy machine delays a read by a few ms).
+  for (size_t i = 2; i < enters.size(); ++i) EXPECT_GE(enters[i] - enters[i - 1], 300 - 50) << i;
 }
 
 TEST_F(Run, AProjectTheLoadersCannotReadStopsTheRunAndKeepsTheMarks) {

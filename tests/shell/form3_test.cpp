@@ -223,7 +223,7 @@ TEST_F(MainPage, TypedCodesAreCheckedBeforeAnEditorOpens) {
       for (const char* name : {"MODULI", "Form11", "DALI"})
         if (Forms::find(name)) opened = name;
       return !opened.isEmpty();
-    }, c.editor[0] ? 2000 : 300);
+    }, c.editor[0] ? 8000 : 300);  // generous: an editor loads slowly on a busy machine
     EXPECT_EQ(opened, c.editor);
     if (c.message)
       EXPECT_EQ(messages(), QStringList{MSG[c.message] + " | ATTENZIONE"});

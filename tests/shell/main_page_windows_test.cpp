@@ -217,7 +217,6 @@ TEST_F(MainPageWindows, PlaceholderCaptions) {
   INTESTAZIONE_PROGETTO = "Progetto  =  Prova             moduli    0";
   const std::vector<std::pair<QString, QString>> captions = {
       {"Form9", "WINDOW 4  Project  Prova    moduli presenti  0"},
-      {"Form11", "Form11"},
       {"SCENARI", "Progetto  =  Prova             moduli    0"},
       {"TAPP", "Progetto  =  Prova             moduli    0"},
       {"CLONA", "Window CLONA"},
