@@ -221,3 +221,48 @@ TEST_F(Run, SlowWholeRunKeepsTheProtocolsWaits) {
   EXPECT_GE(ms, 7500);
   EXPECT_EQ(w.Label22->text(), "PROGRAMMAZIONE TERMINATA");
 }
+
+// The voice links, rebuilt at the start of every run from the named
+// points, go out in every run except a partial one, also when one module is
+// programmed.
+TEST_F(Run, VoiceLinksGoOutUnlessTheRunIsPartial) {
+  MODO_SERVICE = "SI";
+  module(1, "005115", "Luci", "Pg");
+  fixtures::insertRow("nick", {{"ID", "1"}, {"n_ins", "1"}, {"codice", "005115"}, {"campo", "1"},
+                               {"numero_filo", "1"}, {"nome_vocale", "Luce cucina"}});
+  connectSerial();
+  struct Case {
+    const char* how;
+    bool sent;
+  };
+  for (const Case c : {Case{"whole", true}, Case{"partial", false}, Case{"one module", true}}) {
+    SCOPED_TRACE(c.how);
+    fixtures::connection().Execute("UPDATE attive SET Modificato = 'Pg'");
+    Form4& w = open();
+    const qsizetype before = frames().size();
+    if (QString(c.how) == "whole") {
+      fixtures::click(w.Image1);
+    } else if (QString(c.how) == "partial") {
+      fixtures::click(w.Image2);
+      fixtures::click(w.Command4);
+    } else {
+      QTest::keyClicks(w.Text4, "0051");
+      fixtures::click(w.Command3);
+    }
+    // The strings as the rebuild stored them, each as its frame.
+    db::Recordset rs;
+    rs.Open("Select * From VOCALI  Order by ID", fixtures::connection());
+    ASSERT_FALSE(rs.isEOF());
+    QList<QByteArray> expected;
+    for (; !rs.isEOF(); rs.MoveNext())
+      for (const QString& p : {rs.text("PROG1"), rs.text("PROG2")}) {
+        if (p.isEmpty()) continue;
+        expected << framed((p.startsWith('_') ? "(F" + p.mid(1, 50) + "00]" : "(1" + p + "]").toLatin1());
+      }
+    ASSERT_FALSE(expected.isEmpty());
+    const QList<QByteArray> run = frames().mid(before);
+    for (const QByteArray& f : expected) EXPECT_EQ(run.contains(f), c.sent) << f.toStdString();
+    EXPECT_EQ(run.last(), kLeave);
+    w.Unload();
+  }
+}
