@@ -1,15 +1,220 @@
 #pragma once
-// The installation programming window. Not built yet: it opens as a
-// placeholder. It hides the main page while it is open; closing it shows the
-// page again.
+// The programming window: sends the configuration of the open project to the
+// modules. A run resets the modules, then sends its phases of frames in a
+// fixed order, each frame waiting for the programmer's "OK", and ends with
+// the leave broadcast, the spoken announcement, the clearing of the "Pg"
+// marks of the modules that answered everything and a copy of the project
+// into "ULTIMA CARICATA".
+//
+// Files: form4_layout.cpp (the controls and their events), form4.cpp (load,
+// unload, the start commands, the preview, STOP, the report), form4_run.cpp
+// (the run: preparation, phase order, suspension check, end actions),
+// form4_sending.cpp (acknowledged sending, broadcasts, keep-alive, logs),
+// form4_marks.cpp (the modules of a run and their marks), form4_loaders.cpp
+// (the payload rows), form4_fasi_reset.cpp (reset and link-string phases),
+// form4_fasi_altre.cpp (the phases still to come).
 
-#include "shell/placeholder.h"
+#include <QElapsedTimer>
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <vector>
 
-class Form4 : public PlaceholderForm {
+#include "platform/controls.h"
+#include "platform/database.h"
+#include "platform/form.h"
+
+namespace programming {
+
+// The waits the protocol sets around the frames of a run.
+constexpr int kKeepAliveMs = 8000;   // the enter broadcast is repeated after this long
+constexpr int kPhasePauseMs = 500;   // before the phases of steps 3 to 7
+constexpr int kResetWaitMs = 5000;   // after the first reset pass
+constexpr int kBroadcastPauseMs = 100;  // after each enter or leave broadcast
+constexpr int kSerialAckMs = 150;    // longest wait for "OK" on the serial port
+constexpr int kLanAckMs = 1600;      // the same with "By Ethernet"
+constexpr int kSerialAfterMs = 10;   // added to each frame's pause
+constexpr int kLanAfterMs = 200;
+
+// The waits a run uses; tests shorten the long ones so that a run takes
+// fractions of a second. The program never changes them.
+struct Attese {
+  int keepAlive = kKeepAliveMs;
+  int phasePause = kPhasePauseMs;
+  int resetWait = kResetWaitMs;
+};
+Attese& attese();
+
+// The sequence the enter and leave broadcasts put on the wire: the frame,
+// its NUL and the "_" that only this window's broadcasts carry.
+QString enterBroadcast();
+QString leaveBroadcast();
+
+}  // namespace programming
+
+class Form4 : public Form {
   Q_OBJECT
  public:
   Form4();
 
+  // ---- background and launcher ----
+  Frame* Frame21 = nullptr;
+  Shape* Shape_sinistra = nullptr;
+  Image* Image1 = nullptr;  // whole installation
+  Image* Image2 = nullptr;  // preview of the partial run
+  Image* Image4 = nullptr;  // back to the main page
+  ControlArray<ClickLabel> Label4{"Label4"};  // 0 "Start Tutto", 1 AGGIORNA, 3 back
+  QPushButton* Command2 = nullptr;  // "IR": infrared modules only
+  QCheckBox* Check2 = nullptr;      // "By Ethernet": the longer waits
+  ClickLabel* LabelMon = nullptr;   // "Monitor di linea"
+  QLabel* Label23 = nullptr;        // connection status
+  QLabel* Label11 = nullptr;        // frames without an answer
+  QLabel* Label5 = nullptr;         // regulator caption (always empty)
+  QComboBox* Combo_REGOLATORI = nullptr;  // regulators (never filled, hidden)
+  QLineEdit* Text3 = nullptr;       // command list of the LAN interface (hidden)
+  // ---- Frame4: idle ----
+  Frame* Frame4 = nullptr;
+  QLabel* Label9 = nullptr;         // "Selezionare un comando"
+  // ---- Frame3: one module, stop (technician mode) ----
+  Frame* Frame3 = nullptr;
+  QLineEdit* Text4 = nullptr;       // the module's four address characters
+  QLabel* Label10 = nullptr;        // "SOLO UNA"
+  QPushButton* Command3 = nullptr;  // "S T A R T"
+  QPushButton* Command5 = nullptr;  // "S T O P "
+  // ---- Frame1: partial preview ----
+  Frame* Frame1 = nullptr;
+  QLabel* Label8 = nullptr;
+  QPlainTextEdit* Text5 = nullptr;  // changed modules and links
+  QPushButton* Command4 = nullptr;  // "PROSEGUI"
+  // ---- Frame2: the run ----
+  Frame* Frame2 = nullptr;
+  QLabel* Label1 = nullptr;         // caption of the running phase
+  QLabel* Label22 = nullptr;        // status
+  Shape* Shape2 = nullptr;          // progress bar
+  QLabel* Label2 = nullptr;         // "Stringhe inviate"
+  QPlainTextEdit* Text1 = nullptr;  // log of the frames sent
+  QLabel* Label3 = nullptr;         // "Stringhe senza risposta"
+  QPlainTextEdit* Text2 = nullptr;  // log of the frames without an answer
+  ControlArray<QLabel> Label6{"Label6"};  // 0..2 status lines
+  QLabel* Label7 = nullptr;         // "INFO :"
+  QPushButton* Command1 = nullptr;  // "SALVA  REPORT"
+  Timer* Timer2 = nullptr;          // keep-alive
+
+  // ---- window variables ----
+  // "" = every module; else the address of the only module to program.
+  QString INDIRIZZO_MODULO_SINGOLO;
+  int DOMANDA_SOSPENSIONE_FATTA = 0;  // -1 once the user said No this run
+  int BLOCCO_RICHIESTO = 0;           // -1 after a confirmed STOP
+  // Codes of the modules marked "Pg" when the preview was made.
+  std::vector<QString> MODULI_MODIFICATI;
+  // Module codes of the message modules named "SLAVE", in `attive` order.
+  std::vector<QString> ELENCO_SLAVE;
+  QString NOME_MODULO_IN_PROGRAMMAZIONE;
+  // The texts of the logs as they were written (lines start with CR LF);
+  // Text1 and Text2 show them.
+  QString testoInviate, testoSenzaRisposta;
+
+  // The window's own connection to the project file, and its working
+  // recordset (each loader and mark operation replaces its content).
+  db::Connection CN4;
+  db::Recordset RS4;
+
+  // ---- the run ----
+  void PROGRAMMA_IMPIANTO();
+  // ---- sending ----
+  // Sends STRINGA_DA_INVIARE and waits for "OK" (margin and pause in ms
+  // are added to the wait and to the pause after the frame).
+  void INVIA_STRINGA(int margine, int pausa);
+  void INVIA_SENZA_RISPOSTA(int pausa);
+  void CONTROLLA_quante(int colonna);
+  void ENTRA_PROGRAMMAZIONE();
+  void ESCI_PROGRAMMAZIONE();
+  // ---- marks and loaders ----
+  void CARICA_ELENCO_MODULI_PG();
+  void AZZERA_MARCHE_PG();
+  void VERIFICA_SE_DA_PROGRAMMARE(const QString& codice);
+  void CARICA_ARRAY_attive();
+  void CARICA_ARRAY_attive_bis();
+  void CARICA_ARRAY_nick();
+  void CARICA_ARRAY_testi();
+  void CARICA_ARRAY_associazioni();
+  void CARICA_ARRAY_VOCALI();
+  void CARICA_ARRAY_logiche_HW();
+  // ---- phases ----
+  void FASE_RESET();
+  void FASE_ASSOCIAZIONI();
+  void FASE_COLLEGAMENTI_VIRTUALIZZATI();
+  // The list of numbered points and the phases still to be built: they
+  // send nothing yet.
+  void NUMERA_SCENARI();
+  void FASE_TESTI();
+  void FASE_CARD();
+  void FASE_DISPLAY();
+  void FASE_TIPOLOGIE_INGRESSI();
+  void FASE_GESTURE();
+  void FASE_PARAMETRI();
+  void FASE_PARAMETRI_SINGOLI();
+  void FASE_RECIPROCI();
+  void FASE_CODICI_TASTIERA();
+  void FASE_CONFIGURAZIONE_INGRESSI();
+  void FASE_CANALI_DALI();
+  void FASE_GESTURE_PER_TIPO();
+  void FASE_GRUPPI();
+  void FASE_RADIO();
+  void FASE_COLLEGAMENTI();
+  void FASE_COLLEGAMENTI_SPECIALI();
+  void FASE_PRESENZA_CLONE();
+  void FASE_INGRESSI_SICUREZZA();
+  void FASE_IR();
+
+  // ---- event handlers ----
+  void Image1_Click();
+  void Image2_Click();
+  void Image4_Click();
+  void Label4_Click(int Index);
+  void Command1_Click();
+  void Command2_Click();
+  void Command3_Click();
+  void Command4_Click();
+  void Command5_Click();
+  void LabelMon_Click();
+  void Text4_Change();
+  void Text4_KeyPress(int& KeyAscii);
+  void Timer2_Timer();
+
  protected:
   void Form_Load() override;
+  void Form_Activate() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+  void Form_Unload(int& cancel) override;
+
+ private:
+  void ATTENDI_RISPOSTA(int margine, int& pausa);
+  void REGISTRA_MANCATA_RISPOSTA();
+  // Sends STRINGA_DA_INVIARE as it is, on the serial port or the LAN link.
+  void spedisci();
+  // Whether a programmer is connected, after offering the connection window.
+  bool connessioneVerificata();
+  // The panel changes every start command makes.
+  void preparaPannelli();
+  // The steps of the run and the check between them.
+  void eseguiFasi();
+  bool sospensioneRichiesta();
+  void pausaFase();
+  // A link string as a frame of type 1 or F (nothing for an empty one).
+  void inviaCollegamento(const QString& tipo, const QString& stringa);
+  // `azzeraMarche`: the run programmed everything it was started for;
+  // `copia`: the project goes into "ULTIMA CARICATA".
+  void AZIONI_FINALI(bool azzeraMarche, bool copia);
+  void copiaUltimaCaricata();
+  // Appends a line (starting with CR LF) to a log's text; the box shows the
+  // new lines at most every few tenths of a second, and all of them after
+  // mostraRighe().
+  void aggiungiRiga(QPlainTextEdit* box, QString& testo, const QString& riga);
+  void mostraRighe();
+
+  std::map<QPlainTextEdit*, QStringList> righeDaMostrare_;
+  QElapsedTimer righeMostrate_;
+  bool riscalata_ = false;
+  bool fermata_ = false;  // the run ends before its next step
 };

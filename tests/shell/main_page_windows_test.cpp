@@ -214,7 +214,6 @@ TEST_F(MainPageWindows, APlaceholderOpensSmallWhereThePageIsUnderItsCaptionWithO
 TEST_F(MainPageWindows, PlaceholderCaptions) {
   INTESTAZIONE_PROGETTO = "Progetto  =  Prova             moduli    0";
   const std::vector<std::pair<QString, QString>> captions = {
-      {"Form4", "Projet  Prova    moduli presenti  0"},
       {"SCENARI", "Progetto  =  Prova             moduli    0"},
       {"TAPP", "Progetto  =  Prova             moduli    0"},
       {"CLONA", "Window CLONA"},

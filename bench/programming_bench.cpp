@@ -1,0 +1,121 @@
+// A whole programming run of a 250-module project (one link into each
+// module) against a programmer that acknowledges every frame at once, on a
+// pseudo-terminal. The protocol itself makes the run wait: the pause after
+// the reset pass, the pauses before five steps, 100 ms after each enter and
+// leave broadcast and after the last step, and each frame's pause after its
+// acknowledgment. The run's own work (reading the project, building the
+// frames, the round trip of each acknowledgment, clearing the marks,
+// copying the project) must stay within 5 % of the sum of those waits.
+
+#include "bench_support.h"
+
+#include <QElapsedTimer>
+#include <cstdio>
+
+#include "buslink/port_table.h"
+#include "fixtures/fake_programmer.h"
+#include "fixtures/project_fixture.h"
+#include "platform/waits.h"
+#include "programming/form4.h"
+#include "shared/lingue.h"
+#include "shared/variabili_bus.h"
+#include "shell/form3.h"
+#include "shell/mdiform1.h"
+
+namespace {
+
+constexpr int kModules = 250;
+constexpr double kAllowedOverhead = 0.05;
+const QByteArray kEnter = "00(1E600000055]";
+const QByteArray kLeave = "00(366000000AA]";
+
+// The project: modules 0100 to 01F9 of type 11, each marked, each with one
+// link into its output 9.
+void makeProject() {
+  LINGUE::ITALIANO();
+  fixtures::newProject("Banco");
+  db::Connection& cn = fixtures::connection();
+  db::Transaction t(cn);
+  for (int i = 0; i < kModules; ++i) {
+    const QString address = QString::number(0x100 + i, 16).toUpper().rightJustified(4, '0');
+    fixtures::insertRow(cn, "attive", {{"ID", QString::number(i + 1)}, {"Codice", address + "11"},
+                                       {"nome", "Modulo"}, {"Modificato", "Pg"}});
+    fixtures::insertRow(cn, "associazioni", {{"ID", QString::number(i + 1)}, {"identificativoRX", address + "11/9"},
+                                             {"identificativoTX", "0090AB/1"}, {"PROG", "Pg"},
+                                             {"PROG1", (address + "8109").leftJustified(35, '0')}});
+  }
+  t.commit();
+}
+
+struct Result {
+  double runMs = 0, waitsMs = 0;
+  size_t frames = 0;
+};
+
+// The waits the protocol sets for the frames the programmer received.
+double mandatedWaits(const FakeProgrammer& fake) {
+  const auto& a = programming::attese();
+  double ms = a.resetWait + 5.0 * a.phasePause + programming::kBroadcastPauseMs /* before the leave broadcast */;
+  for (const auto& f : fake.frames()) {
+    if (f.text == kEnter || f.text == kLeave)
+      ms += programming::kBroadcastPauseMs;
+    else
+      ms += programming::kSerialAfterMs;
+  }
+  return ms;
+}
+
+Result runOnce() {
+  FakeProgrammer fake;
+  const int port = port_table::addPort(fake.openPty());
+  MDIForm1& main = Forms::get<MDIForm1>();
+  port_table::open(*main.MSComm1, port);
+  VARIABILI::MODO_LAN = "N0";
+  VARIABILI::PORTA_PROGRAMMATORE = port;
+  fake.sendPty("x");  // the port hands over its first answer at once from now on
+  waits::serveEventsUntil([] { return VARIABILI::FINESTRA_RICEZIONE[99] == 'x'; }, 2000);
+
+  Form3& page = Forms::get<Form3>();
+  page.Show();
+  page.Image8_Click();
+  Form4& w = Forms::get<Form4>();
+  QElapsedTimer clock;
+  clock.start();
+  w.Image1_Click();
+  Result r;
+  r.runMs = static_cast<double>(clock.elapsed());
+  r.waitsMs = mandatedWaits(fake);
+  r.frames = fake.frames().size();
+  w.Unload();
+  main.MSComm1->close();
+  return r;
+}
+
+void BM_ProgrammingRun(benchmark::State& state) {
+  makeProject();
+  Result r;
+  for (auto _ : state) {
+    fixtures::connection().Execute("UPDATE attive SET Modificato = 'Pg'");
+    fixtures::connection().Execute("UPDATE associazioni SET PROG = 'Pg'");
+    r = runOnce();
+  }
+  const double overhead = (r.runMs - r.waitsMs) / r.waitsMs;
+  state.counters["run_ms"] = r.runMs;
+  state.counters["waits_ms"] = r.waitsMs;
+  state.counters["frames"] = static_cast<double>(r.frames);
+  state.counters["overhead_pct"] = 100.0 * overhead;
+  std::printf("programming run: %zu frames, %.0f ms, protocol waits %.0f ms, own work %.0f ms = %.1f %% (allowed %.0f %%): %s\n",
+              r.frames, r.runMs, r.waitsMs, r.runMs - r.waitsMs, 100.0 * overhead, 100.0 * kAllowedOverhead,
+              overhead <= kAllowedOverhead ? "OK" : "TOO SLOW");
+}
+BENCHMARK(BM_ProgrammingRun)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bench_support::Environment env(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

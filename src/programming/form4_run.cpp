@@ -1,0 +1,184 @@
+// The programming run: the preparation (voice links, gateway copy,
+// numbered points), the phases in their fixed order with the loader before
+// each and the pauses, the check between phases that offers to suspend the
+// run or honours STOP, and the end actions.
+#include <QDir>
+#include <functional>
+
+#include "buslink/funzioni_calcolo.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "platform/values.h"
+#include "programming/form4.h"
+#include "programming/variabili_programmazione.h"
+#include "shared/variabili.h"
+#include "shared/variabili_bus.h"
+#include "shared/variabili_progetto.h"
+#include "shared/variabili_voce.h"
+#include "shell/mdiform1.h"
+
+using namespace VARIABILI;
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+constexpr uint32_t kVerde = 65280, kRosso = 255;
+// More unanswered frames than this, and the next check offers to suspend.
+constexpr int kErroriPrimaDellaDomanda = 10;
+constexpr int kPausaFinale = 100;
+
+// One step of the run: its pause, its loaders and phases, and whether the
+// suspension check follows it.
+struct Passo {
+  bool pausa;
+  std::function<void()> esegui;
+  bool controllo;
+};
+
+}  // namespace
+
+void Form4::PROGRAMMA_IMPIANTO() {
+  Frame4->hide();
+  Frame2->show();
+  Label11->clear();
+  BLOCCO_RICHIESTO = 0;
+  NUMERO_ERRORI = 0;
+  fermata_ = false;
+  PROGRAMMAZIONE_IN_CORSO = "IN CORSO";
+  STATO_COMANDI_VOCALI = "Non ci sono comandi vocali";
+  STATO_AGGIUNTIVO.clear();
+
+  Command1->hide();
+  twips::setWidth(Shape2, 0);
+  Shape2->show();
+  Text1->clear();
+  Text2->clear();
+  righeDaMostrare_.clear();
+  testoInviate.clear();
+  testoSenzaRisposta.clear();
+  Label1->clear();
+  LabelMon->hide();
+
+  // The first caption stays on screen while the tables are rebuilt.
+  Label22->setText(MSG[449]);
+  Label1->repaint();
+  Label22->repaint();
+  Label22->setText(MSG[59] + "  SU COM " + QString::number(PORTA_PROGRAMMATORE));
+
+  try {
+    // The main window rewrites the project next: nothing of ours may hold
+    // the file open for reading meanwhile.
+    RS4.Close();
+    MDIForm1& main = Forms::get<MDIForm1>();
+    main.CANCELLA_ASSOCIAZIONI_VOCALI();
+    main.AGGIUNTE_ASSOCIAZIONI_VOCALI_NEW();
+    main.AGGIUNGE_COLONNE();
+    NUMERA_SCENARI();
+    Label6[0]->setText(STATO_VOCABOLARIO);
+    Label6[1]->setText(STATO_COMANDI_VOCALI);
+    Label6[2]->setText(STATO_AGGIUNTIVO);
+    DOMANDA_SOSPENSIONE_FATTA = 0;
+    eseguiFasi();
+  } catch (const db::Error& e) {
+    // A project the run cannot read (a missing table or column): the
+    // modules are left out of programming mode and keep their marks.
+    RS4.Close();
+    dialogs::MsgBox("Programmazione interrotta: il progetto non si può leggere." + kCrLf + e.message(),
+                    dialogs::vbCritical, "Programmazione");
+    AZIONI_FINALI(false, false);
+    colors::setForeColor(Label22, kRosso);
+    Label22->setText("PROGRAMMAZIONE INTERROTTA");
+    return;
+  }
+  // A run the user suspended or stopped did not program everything it was
+  // started for: every mark stays.
+  AZIONI_FINALI(!fermata_, true);
+}
+
+void Form4::pausaFase() { FUNZIONI_CALCOLO::ATTENDI_MILLISECONDI(programming::attese().phasePause); }
+
+void Form4::eseguiFasi() {
+  const std::vector<Passo> passi = {
+      {false, [this] { CARICA_ELENCO_MODULI_PG(); CARICA_ARRAY_attive(); FASE_RESET(); }, true},
+      {false, [this] { CARICA_ARRAY_nick(); CARICA_ARRAY_associazioni(); FASE_ASSOCIAZIONI(); }, true},
+      {true, [this] { CARICA_ARRAY_VOCALI(); FASE_COLLEGAMENTI_VIRTUALIZZATI(); }, true},
+      {true, [this] { CARICA_ARRAY_nick(); FASE_TESTI(); }, false},
+      {true, [this] { CARICA_ARRAY_testi(); FASE_CARD(); }, true},
+      {true, [this] { CARICA_ARRAY_attive(); FASE_DISPLAY(); }, true},
+      {true, [this] { CARICA_ARRAY_attive(); FASE_TIPOLOGIE_INGRESSI(); }, true},
+      {false, [this] { FASE_GESTURE(); FASE_PARAMETRI(); }, true},
+      {false, [this] { CARICA_ARRAY_nick(); FASE_PARAMETRI_SINGOLI(); }, true},
+      {false, [this] { FASE_RECIPROCI(); FASE_CODICI_TASTIERA(); FASE_CONFIGURAZIONE_INGRESSI(); FASE_CANALI_DALI(); },
+       false},
+      {false, [this] { CARICA_ARRAY_associazioni(); FASE_GESTURE_PER_TIPO(); }, false},
+      {false, [this] { CARICA_ARRAY_logiche_HW(); FASE_GRUPPI(); }, true},
+      {false, [this] { FASE_RADIO(); FASE_COLLEGAMENTI(); FASE_COLLEGAMENTI_SPECIALI(); }, false},
+      {false, [this] { CARICA_ARRAY_attive_bis(); FASE_PRESENZA_CLONE(); }, true},
+      {false, [this] { CARICA_ARRAY_attive(); FASE_INGRESSI_SICUREZZA(); }, true},
+      {false, [this] { FASE_IR(); }, false},
+  };
+  for (const Passo& passo : passi) {
+    if (passo.pausa) pausaFase();
+    passo.esegui();
+    if (passo.controllo && sospensioneRichiesta()) return;
+    // STOP is honoured between any two steps.
+    if (BLOCCO_RICHIESTO == -1) {
+      fermata_ = true;
+      return;
+    }
+  }
+}
+
+// After more than ten unanswered frames the user is asked, once per run,
+// whether to suspend; Yes ends the run at once.
+bool Form4::sospensioneRichiesta() {
+  if (NUMERO_ERRORI <= kErroriPrimaDellaDomanda || DOMANDA_SOSPENSIONE_FATTA != 0) return false;
+  RISPOSTA_MSGBOX = dialogs::MsgBox(MSG[308], dialogs::vbYesNo, MSG[309]);
+  if (RISPOSTA_MSGBOX == dialogs::vbYes) {
+    fermata_ = true;
+    return true;
+  }
+  DOMANDA_SOSPENSIONE_FATTA = -1;
+  return false;
+}
+
+void Form4::AZIONI_FINALI(bool azzeraMarche, bool copia) {
+  mostraRighe();
+  Frame4->show();
+  FUNZIONI_CALCOLO::ATTENDI_MILLISECONDI(kPausaFinale);
+  ESCI_PROGRAMMAZIONE();
+  twips::setWidth(Shape2, 0);
+  Shape2->hide();
+  Label1->clear();
+  PROGRAMMAZIONE_IN_CORSO.clear();
+  Command1->show();
+  LabelMon->show();
+  colors::setForeColor(Label22, kVerde);
+  Label22->setText(MSG[60]);
+  if (values::Val(Label11->text()) > 0) {
+    colors::setForeColor(Label22, kRosso);
+    Label22->setText(MSG[450]);
+  }
+  FRASE_DA_PRONUNCIARE = "Programmazione terminata";
+  Forms::get<MDIForm1>().PARLA();
+  if (azzeraMarche) {
+    try {
+      AZZERA_MARCHE_PG();
+    } catch (const db::Error& e) {
+      dialogs::MsgBox("I moduli programmati restano segnati \"Pg\": il progetto non si può aggiornare." + kCrLf +
+                          e.message(),
+                      dialogs::vbExclamation, "Programmazione");
+    }
+  }
+  if (copia) copiaUltimaCaricata();
+}
+
+// The project as it was programmed, in the folder "ULTIMA CARICATA". Every
+// error of this step is ignored.
+void Form4::copiaUltimaCaricata() {
+  const QString cartella = CARTELLA_PROGETTO + "\\ULTIMA CARICATA";
+  QDir vecchia(paths::local(cartella));
+  for (const QString& file : vecchia.entryList(QDir::Files | QDir::Hidden)) vecchia.remove(file);
+  paths::makePath(cartella);
+  paths::FileCopy(CARTELLA_PROGETTO + "\\" + NOME_PROGETTO + ".ZTP", cartella + "\\" + NOME_PROGETTO + ".ZTP");
+}

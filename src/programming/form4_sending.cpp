@@ -1,0 +1,166 @@
+// The run's frame sending: the acknowledged sender with its one repetition,
+// the sender without acknowledgment, the wait for "OK", the two logs, the
+// progress bar, and the enter and leave broadcasts with the keep-alive that
+// repeats the enter broadcast every eight seconds.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <cmath>
+
+#include "buslink/funzioni_calcolo.h"
+#include "platform/waits.h"
+#include "programming/form4.h"
+#include "programming/variabili_programmazione.h"
+#include "shared/variabili_bus.h"
+#include "shell/mdiform1.h"
+
+using namespace VARIABILI;
+
+namespace programming {
+
+Attese& attese() {
+  static Attese a;
+  return a;
+}
+
+// The checksums are part of the texts: the envelope is not applied to them.
+QString enterBroadcast() { return QStringLiteral("00(1E600000055]") + QChar(0) + "_"; }
+QString leaveBroadcast() { return QStringLiteral("00(366000000AA]") + QChar(0) + "_"; }
+
+}  // namespace programming
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+// Unanswered frames to addresses below this are neither logged nor counted.
+constexpr int kPrimoIndirizzoModulo = 81;
+// The progress bar restarts past this width (twips).
+constexpr double kLarghezzaMassimaBarra = 6500;
+constexpr double kInizioBarra = 100;
+constexpr double kBarraPiena = 6000;
+
+// Serves events until the acknowledgment has come or `ms` have passed, on a
+// clock and a deadline of its own. It sleeps until the next event rather
+// than in steps, so the "OK" ends the wait in the event cycle that brings it:
+// with hundreds of frames in a run, every millisecond lost here counts.
+bool attendiConferma(int ms) {
+  QElapsedTimer clock;
+  clock.start();
+  QTimer scadenza;  // wakes the last sleep at the deadline
+  scadenza.setSingleShot(true);
+  scadenza.setTimerType(Qt::PreciseTimer);
+  scadenza.start(ms);
+  for (;;) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (CONFERMA_PROGRAMMATORE == "OK") return true;
+    if (clock.elapsed() >= ms) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    if (CONFERMA_PROGRAMMATORE == "OK") return true;
+  }
+}
+
+}  // namespace
+
+void Form4::spedisci() {
+  MDIForm1& main = Forms::get<MDIForm1>();
+  if (MODO_LAN != "SI")
+    main.writeSerial(STRINGA_DA_INVIARE);
+  else
+    main.trasmissione_rete();
+}
+
+void Form4::INVIA_STRINGA(int margine, int pausa) {
+  if (MANTIENI_PROGRAMMAZIONE == -1) ENTRA_PROGRAMMAZIONE();
+  double larghezza = twips::width(Shape2) + static_cast<double>(PASSO_AVANZAMENTO);
+  if (larghezza > kLarghezzaMassimaBarra) larghezza = kInizioBarra;
+  twips::setWidth(Shape2, larghezza);
+  FUNZIONI_CALCOLO::CALCOLA_CHECKSUM();
+  CONFERMA_PROGRAMMATORE = "NO";
+  RISPOSTA_MANCANTE = -1;
+  spedisci();
+  ATTENDI_RISPOSTA(margine, pausa);
+  if (RIPETI_INVIO != "SI") {
+    RIPETI_INVIO = "NO";
+    return;
+  }
+  RIPETI_INVIO = "NO";
+  if (RISPOSTA_MANCANTE != -1) return;
+  // The same completed frame once more; the pause keeps what the first
+  // wait added to it.
+  CONFERMA_PROGRAMMATORE = "NO";
+  RISPOSTA_MANCANTE = -1;
+  spedisci();
+  ATTENDI_RISPOSTA(margine, pausa);
+}
+
+void Form4::INVIA_SENZA_RISPOSTA(int pausa) {
+  if (MANTIENI_PROGRAMMAZIONE == -1) ENTRA_PROGRAMMAZIONE();
+  double larghezza = twips::width(Shape2) + static_cast<double>(PASSO_AVANZAMENTO);
+  if (larghezza > kLarghezzaMassimaBarra) larghezza = kInizioBarra;
+  twips::setWidth(Shape2, larghezza);
+  FUNZIONI_CALCOLO::CALCOLA_CHECKSUM();
+  spedisci();
+  FUNZIONI_CALCOLO::ATTENDI_MILLISECONDI(pausa);
+}
+
+void Form4::ATTENDI_RISPOSTA(int margine, int& pausa) {
+  const bool lan = Check2->isChecked();
+  const int base = lan ? programming::kLanAckMs : programming::kSerialAckMs;
+  pausa += lan ? programming::kLanAfterMs : programming::kSerialAfterMs;
+  if (attendiConferma(base + margine)) RISPOSTA_MANCANTE = 0;
+  if (pausa >= 1) waits::serveEventsFor(pausa);
+  REGISTRA_MANCATA_RISPOSTA();
+}
+
+void Form4::REGISTRA_MANCATA_RISPOSTA() {
+  // A repetition follows, and logs instead.
+  if (RIPETI_INVIO == "SI" && RISPOSTA_MANCANTE == -1) return;
+  if (RISPOSTA_MANCANTE == -1) {
+    if (!INDIRIZZO_INVIATO.isEmpty() && FUNZIONI_CALCOLO::HEX_A_DEC(INDIRIZZO_INVIATO) < kPrimoIndirizzoModulo)
+      return;
+    QString codice;
+    for (int64_t i = 1; i <= NUM_MODULI_PG; ++i) {
+      if (ELENCO_MODULI_PG(0, i).left(4) != INDIRIZZO_INVIATO) continue;
+      ELENCO_MODULI_PG.set("E", 2, i);
+      codice = ELENCO_MODULI_PG(0, i);
+    }
+    aggiungiRiga(Text2, testoSenzaRisposta,
+                 kCrLf + "Modulo n° " + codice + "  " + NOME_MODULO_IN_PROGRAMMAZIONE + "  " + Label1->text() + "  " +
+                     CONFERMA_PROGRAMMATORE);
+    ++NUMERO_ERRORI;
+  }
+  aggiungiRiga(Text1, testoInviate,
+               kCrLf + "Modulo n° " + INDIRIZZO_INVIATO + "  " + Label1->text() + "  " + CONFERMA_PROGRAMMATORE);
+  Label11->setText(QString::number(NUMERO_ERRORI));
+}
+
+void Form4::CONTROLLA_quante(int colonna) {
+  QUANTE_DA_INVIARE = 0;
+  twips::setWidth(Shape2, kInizioBarra);
+  for (int64_t i = 1; i <= NUM_RIGHE_ARRAY; ++i)
+    if (!ARRAY_PROGRAMMAZIONE(colonna, i).isEmpty()) ++QUANTE_DA_INVIARE;
+  // Halves round to even (the default rounding mode).
+  if (QUANTE_DA_INVIARE > 0)
+    PASSO_AVANZAMENTO = static_cast<int64_t>(std::nearbyint(kBarraPiena / static_cast<double>(QUANTE_DA_INVIARE)));
+}
+
+void Form4::ENTRA_PROGRAMMAZIONE() {
+  MANTIENI_PROGRAMMAZIONE = 0;
+  Timer2->setEnabled(false);
+  Timer2->setInterval(programming::attese().keepAlive);
+  Timer2->setEnabled(true);
+  MDIForm1& main = Forms::get<MDIForm1>();
+  if (MODO_LAN != "SI")
+    main.writeSerial(programming::enterBroadcast());
+  else
+    main.trasmissione_rete_zitto();
+  FUNZIONI_CALCOLO::ATTENDI_MILLISECONDI(programming::kBroadcastPauseMs);
+}
+
+void Form4::ESCI_PROGRAMMAZIONE() {
+  STRINGA_DA_INVIARE = programming::leaveBroadcast();
+  spedisci();
+  FUNZIONI_CALCOLO::ATTENDI_MILLISECONDI(programming::kBroadcastPauseMs);
+}
+
+void Form4::Timer2_Timer() { MANTIENI_PROGRAMMAZIONE = -1; }
