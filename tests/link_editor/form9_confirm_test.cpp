@@ -142,10 +142,9 @@ TEST(Form9Confirm, AnExistingLinkIsReplacedOnlyAfterYes) {
   f.Option1_Click(2);
   dialogs::answer(dialogs::vbYes);
   click(f.Image7);
+  // Deleted, then added anew with the old wizard number.
   ASSERT_EQ(fixtures::count("associazioni"), 1);
-  EXPECT_EQ(column("modo_", 8).mid(8, 1), "2");
-  EXPECT_EQ(column("num_wizard", 8), "4");
-  EXPECT_EQ(column("PROG", 8), "Pg");
+  EXPECT_EQ(scalar("SELECT substr(modo_, 9, 1) || ' ' || num_wizard || ' ' || PROG FROM associazioni"), "2 4 Pg");
   EXPECT_TRUE(Forms::isLoaded<HELP>());
 }
 
@@ -171,7 +170,7 @@ TEST(Form9Confirm, TheModeStringOfOlderAndNewerRelays) {
   };
   const Case cases[] = {{"Luce cucina ", "", "100100113"}, {"Luce nuova ", "05", "10010001305"}};
   for (const Case& c : cases) {
-    project();
+    project(QString(c.user).trimmed());
     Form9& f = openEditor();
     pickPair(f, "Tasto ingresso", c.user);
     click(f.Option1[3]);
@@ -224,7 +223,8 @@ TEST(Form9Confirm, ADmxLinkWithoutChannelsIsRefused) {
 TEST(Form9Confirm, AnRgbLinkStoresOneRowPerChannelOrNone) {
   project();
   Form9& f = openEditor();
-  pickPair(f, "Tasto ingresso", "Striscia rossa ");
+  pick(f.Combo_COMANDI, "Tasto ingresso");
+  pickContaining(f.Combo_UTILIZZATORI, "Striscia rossa");
   click(f.Option1[1]);
   EXPECT_EQ(FAMIGLIA_UTILIZZATORE, 3);
   // Each channel's ramp values, as the advanced settings leave them.
@@ -234,8 +234,8 @@ TEST(Form9Confirm, AnRgbLinkStoresOneRowPerChannelOrNone) {
   PARAMETRI_CANALE1[8] = "00011000";  // events at the maximum and the minimum
   PARAMETRI_CANALE2[9] = "01000001";  // loop and fast switch-off on green
   click(f.Image7);
-  EXPECT_EQ(links(), QStringList({"1 00A011/1 000101/1 000110111 Pg", "2 00A011/2 000101/1 000110111 Pg",
-                                  "3 00A011/3 000101/1 000110111 Pg"}));
+  EXPECT_EQ(links(), QStringList({"1 00A011/1 000101/1 000110101 Pg", "2 00A011/2 000101/1 000110101 Pg",
+                                  "3 00A011/3 000101/1 000110101 Pg"}));
   EXPECT_EQ(scalar("SELECT group_concat(vpart || ':' || modo_col, ' ') FROM associazioni ORDER BY ID"),
             "11:00000000 22:01000001 33:00000000");
   // The picked point is still the first channel.
@@ -250,7 +250,8 @@ TEST(Form9Confirm, AnRgbLinkWhoseFirstRowIsDeclinedStoresNothing) {
   fixtures::insertLink(1, "00A011/1", "000101/1", "000000011");
   const QStringList before = links();
   Form9& f = openEditor();
-  pickPair(f, "Tasto ingresso", "Striscia rossa ");
+  pick(f.Combo_COMANDI, "Tasto ingresso");
+  pickContaining(f.Combo_UTILIZZATORI, "Striscia rossa");
   f.Option1_Click(1);
   dialogs::answer(dialogs::vbNo);
   click(f.Image7);

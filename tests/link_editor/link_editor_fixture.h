@@ -23,10 +23,10 @@ constexpr int64_t kTastoBis = 8;
 // Modules: push-buttons 000101, relays 012011, a relay module of the new
 // generation 012111, a probe 000501, an RGB module 00A011 with its three
 // channels, a second push-button module 000201.
-inline void project() {
+inline void project(const QString& name = QStringLiteral("Villa")) {
   using fixtures::modulo;
   using fixtures::punto;
-  fixtures::newProject("Villa");
+  fixtures::newProject(name);
   LINGUE::ITALIANO();
   VARIABILI::SCALA_LARGHEZZA = 100;
   for (const char* code : {"000101", "012011", "012111", "000501", "00A011", "000201", "00051E", "000604"})
