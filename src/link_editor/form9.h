@@ -280,7 +280,6 @@ class Form9 : public Form {
   // ---- confirm and guidance (form9_confirm.cpp) ----
   void Image7_Click();
   void MOSTRA_SUGGERIMENTO();
-  bool storeByKind();
 
   // ---- to come with the sub-editors and the link lists: the handlers
   // below are where they attach ----
@@ -320,6 +319,9 @@ class Form9 : public Form {
   void Form_Unload(int& cancel) override;
 
  private:
+  // The builders by kind of user point; false when the link's builder ends
+  // the confirm (dimmer and RGB links).
+  bool storeByKind();
   void buildPanels();
   void buildParameterRows();
   void buildPointLists();

@@ -68,8 +68,6 @@ void Form9::Image7_Click() {
   notice(QString(29, ' ') + "OK !", 1800, 600, 30, Picture::None, 400);
 }
 
-// The builders by kind of user point. Whether the confirm goes on to its
-// "OK !": dimmer and RGB links end with their builder.
 bool Form9::storeByKind() {
   Frame_condizioni->hide();
   // Message, SMS, DMX and Modbus links are stored by their own builder
