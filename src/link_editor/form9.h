@@ -312,6 +312,8 @@ class Form9 : public Form {
   // Character `position` (from 1) of `s` becomes `c`; a shorter string is
   // left as it is.
   static void setCharacter(QString& s, int position, QChar c);
+  // Whether `s` is one of the keywords.
+  static bool isOneOf(const QString& s, std::initializer_list<const char*> keywords);
 
  protected:
   void Form_Load() override;

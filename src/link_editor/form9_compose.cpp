@@ -20,6 +20,9 @@ MDIForm1& main() { return Forms::get<MDIForm1>(); }
 
 QChar bit(bool on) { return on ? '1' : '0'; }
 
+// A command point whose letter sends analogue values.
+bool analogueLetter() { return Form9::isOneOf(LETTERA_INGRESSO_TX, {"A", "V", "K"}); }
+
 // A value text as two hex digits; a text that is not a number reads as 0.
 QString hex2(const QString& value) { return FUNZIONI_CALCOLO::DEC_A_HEX2(QString::number(values::ValInt(value))); }
 
@@ -77,8 +80,7 @@ QString channelModeCol(const std::array<QString, 11>& p) {
   QString col = "00000000";
   col[1] = bit(Mid(p[9], 2, 1) == "1");
   col[7] = bit(Mid(p[9], 8, 1) == "1");
-  const QString& l = LETTERA_INGRESSO_TX;
-  col[6] = bit(l == "V" || l == "A" || l == "K");
+  col[6] = bit(analogueLetter());
   return col;
 }
 
@@ -96,10 +98,9 @@ void channelEvents(const std::array<QString, 11>& p) {
 void Form9::COMPONI_LINK_STANDARD() {
   LINK_OPZIONE = LETTERA_INGRESSO_TX;
   LINK_MODO = "00000000" + NUMERO_MODO;
-  const QString& l = LETTERA_INGRESSO_TX;
   setCharacter(LINK_MODO, 1, bit(CONDIZIONI_SOLO_SE_ATTIVE == -1));
   setCharacter(LINK_MODO, 2, bit(MODO_CARATTERE2 == "SI" || CARATTERE2_EVENTO == "SI"));
-  setCharacter(LINK_MODO, 3, bit((l == "A" || l == "V" || l == "K") && CARATTERE2_EVENTO != "SI"));
+  setCharacter(LINK_MODO, 3, bit(analogueLetter() && CARATTERE2_EVENTO != "SI"));
   setCharacter(LINK_MODO, 4, bit(Check5->isChecked()));
   setCharacter(LINK_MODO, 5, bit(Check6->isChecked()));
   setCharacter(LINK_MODO, 6, bit(INVERTITO == "1"));
@@ -159,7 +160,7 @@ void Form9::COMPONI_LINK_NUOVI() {
   if (TIPO_UTILIZZATORE != "I_VIRT") {
     const QLabel* retrigger[] = {Label13, Label15, Label16};
     for (int k = 0; k < 3; ++k) setCharacter(LINK_SETTIMANA, k + 1, bit(retrigger[k]->text() != "T non Ricaricabile"));
-    if (TIPO_MODULO == "69" || TIPO_MODULO == "68" || TIPO_MODULO == "6A" || TIPO_MODULO == "6B")
+    if (isOneOf(TIPO_MODULO, {"69", "68", "6A", "6B"}))
       for (int k = 1; k <= 3; ++k) setCharacter(LINK_SETTIMANA, k, '0');
   }
 }
@@ -264,8 +265,7 @@ void Form9::COMPONI_LINK_RGB() {
 
 void Form9::COMPONI_LINK_DIMMER() {
   LINK_MODO_COL = "00000000";
-  const QString& l = LETTERA_INGRESSO_TX;
-  setCharacter(LINK_MODO_COL, 7, bit(l == "V" || l == "A" || l == "K"));
+  setCharacter(LINK_MODO_COL, 7, bit(analogueLetter()));
   const std::array<QString, 11>* p = nullptr;
   if (LINK_OUT_RX == "1") p = &PARAMETRI_CANALE1;
   else if (LINK_OUT_RX == "2") p = &PARAMETRI_CANALE2;

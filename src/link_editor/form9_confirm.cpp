@@ -29,12 +29,6 @@ void notice(const QString& text, double dx, double dy, int points, Picture pictu
   help.Show(duration > 0 ? Form::vbModeless : Form::vbModal);
 }
 
-bool isOneOf(const QString& s, std::initializer_list<const char*> values) {
-  for (const char* v : values)
-    if (s == QLatin1String(v)) return true;
-  return false;
-}
-
 }  // namespace
 
 void Form9::Image7_Click() {

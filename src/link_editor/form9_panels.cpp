@@ -20,12 +20,6 @@ constexpr uint32_t kBlack = 0;
 constexpr uint32_t kRed = 0x0000FF;
 constexpr uint32_t kGreen = 0x00C000;
 
-bool isOneOf(const QString& s, std::initializer_list<const char*> values) {
-  for (const char* v : values)
-    if (s == QLatin1String(v)) return true;
-  return false;
-}
-
 void showAll(std::initializer_list<QWidget*> widgets) {
   for (QWidget* w : widgets) w->show();
 }
@@ -41,6 +35,12 @@ void retrigger(QLabel* label, bool on) {
 }
 
 }  // namespace
+
+bool Form9::isOneOf(const QString& s, std::initializer_list<const char*> keywords) {
+  for (const char* k : keywords)
+    if (s == QLatin1String(k)) return true;
+  return false;
+}
 
 void Form9::MOSTRA_PARAMETRI_MODO() {
   if (LINK_NOME_VOCALE == "MESSAGGI") return;

@@ -258,3 +258,19 @@ TEST(Form9Confirm, AnRgbLinkWhoseFirstRowIsDeclinedStoresNothing) {
   EXPECT_EQ(fixtures::prompts(), QStringList({MSG[120]}));
   EXPECT_EQ(links(), before);
 }
+
+// A replacement deletes and adds in one piece: when the new row cannot be
+// written, the old link is still there.
+TEST(Form9Confirm, AReplacementThatFailsKeepsTheOldLink) {
+  project();
+  fixtures::insertLink(7, "012011/2", "000101/1", "000000011");
+  const QStringList before = links();
+  Form9& f = openEditor();
+  pickPair(f, "Tasto ingresso", "Luce cucina ");
+  f.Option1_Click(2);
+  fixtures::connection().Execute(
+      "CREATE TRIGGER no_new_links BEFORE INSERT ON associazioni BEGIN SELECT RAISE(ABORT, 'full'); END");
+  dialogs::answer(dialogs::vbYes);
+  EXPECT_THROW(f.Image7_Click(), db::Error);
+  EXPECT_EQ(links(), before);
+}
