@@ -223,3 +223,16 @@ TEST(Form9Modes, TheConfirmButtonBlinksUntilTheNextPanelReset) {
   EXPECT_FALSE(f.Timer1->Enabled());
   EXPECT_TRUE(sameImage(f.Image7->pixmap(), f.Image100->pixmap()));
 }
+
+// Step by step on a group only warns; the choice stands.
+TEST(Form9Modes, StepByStepOnAGroupWarnsOnEachClick) {
+  project();
+  fixtures::punto({"012011", "12", "4", "RELE", "", "USA GRUPPO", "", "", 40});
+  Form9& f = openEditor();
+  pickPair(f, "Tasto ingresso", "USA GRUPPO");
+  click(f.Option1[1]);
+  EXPECT_TRUE(dialogs::shown().empty());
+  click(f.Option1[2]);
+  EXPECT_EQ(fixtures::messages(), QStringList({MSG[118] + " | " + MSG[117]}));
+  EXPECT_EQ(PASSO_PASSO, "1");
+}
