@@ -9,13 +9,18 @@
 // (opening, start-up layout, leaving, timers), form9_picking.cpp (the two
 // pick lists and the picks), form9_pair.cpp (pair check, loading of a
 // stored link, record reset), form9_resets.cpp (panel and state resets,
-// small handlers, option panel layout), opzioni.cpp (the option sets).
+// small handlers, option panel layout), form9_modes.cpp (the mode choice
+// and the sub-options), form9_panels.cpp (the parameter panels of a mode),
+// form9_compose.cpp (the link builders), form9_store.cpp (storing),
+// form9_confirm.cpp (the confirm button and its guidance), opzioni.cpp (the
+// option sets).
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QSlider>
 #include <array>
 
 #include "platform/control_array.h"
@@ -141,6 +146,10 @@ class Form9 : public Form {
   QPushButton* Command5 = nullptr;
   Frame* Frame19 = nullptr;  // "Non memorizza (USO INDUSTRIALE)"
   Frame* Frame20 = nullptr;  // value range
+  QCheckBox* Check1 = nullptr;                 // "6,7,8"
+  QLabel* Label30 = nullptr;
+  QLabel* Label32 = nullptr;
+  ControlArray<QLineEdit> Text10{"Text10"};    // 0 from, 1 to
   Frame* Frame22 = nullptr;  // switch-on value
   QLabel* Label33 = nullptr;
   QLabel* Label34 = nullptr;
@@ -154,6 +163,10 @@ class Form9 : public Form {
   ControlArray<QRadioButton> Option3{"Option3"};  // 0 to 17
   ControlArray<QLabel> Label41{"Label41"};        // regulation captions 0 to 5
   ControlArray<QLineEdit> Text12{"Text12"};       // regulation values 0 to 5
+  ControlArray<QLabel> Label2{"Label2"};          // their defaults, 0 to 5
+  ControlArray<QLineEdit> Text21{"Text21"};       // their second fields, 0 to 5
+  QSlider* Slider6 = nullptr;                     // the regulation slider
+  QLineEdit* Text22 = nullptr;                    // and its value
   Frame* Frame15 = nullptr;  // analogue source
   QLabel* Label11 = nullptr;
   // Item data: the `ID` of the point's nick row (+ 1000000 for a gateway
@@ -161,6 +174,7 @@ class Form9 : public Form {
   QComboBox* Combo2 = nullptr;
   Frame* Frame17 = nullptr;  // threshold graph
   QComboBox* Combo7 = nullptr;
+  QLineEdit* Text13 = nullptr;  // the threshold panel's value, stored as `ora`
   Frame* Frame_eventi = nullptr;
   QComboBox* Combo4 = nullptr;
   Frame* Frame_gestur = nullptr;
@@ -198,6 +212,12 @@ class Form9 : public Form {
   int16_t NUMERO_LAMPADE = 0;     // 16 or 32 steps once the flash editor ran
   QString CODICE_FUNZIONE_MODBUS = QStringLiteral("00000000");
   QString NUMERO_SOTTO_OPZIONE;   // "01" to "18", "" none
+  QString LETTERE_SOTTO_OPZIONI;  // letters of the sub-options the mode offers
+  QString SOTTO_OPZIONE_DA_SCEGLIERE;  // "SI" while offered sub-options wait for a choice
+  QString CARATTERE2_EVENTO;      // "SI": character 2 of the mode string, never 3
+  // The thresholds of the threshold panel, 0 to 255.
+  int SOGLIA_ATTIVAZIONE = 0;
+  int SOGLIA_DISATTIVAZIONE = 0;
 
   // ---- opening, leaving, start-up layout (form9_window.cpp) ----
   void IMPOSTA_TESTI();
@@ -234,15 +254,51 @@ class Form9 : public Form {
   void Timer1_Timer();
   void Timer100_Timer();
 
-  // ---- to come with the mode selection, the sub-editors and the link
-  // lists: the handlers below are where they attach ----
-  // The mode choice (Option1), the gesture choice (Option2), the gateway
-  // channel (Combo1) and the source (Combo2) picks; the confirm (Image7).
-  void Option1_Click(int Index) { (void)Index; }
+  // ---- mode choice and sub-options (form9_modes.cpp) ----
+  void Option1_Click(int Index);
+  void Option3_Click(int Index);
+  void ELENCA_SOTTO_OPZIONI();
+  void NASCONDI_RIGHE_REGOLAZIONE();
+
+  // ---- parameter panels of a mode (form9_panels.cpp) ----
+  void MOSTRA_PARAMETRI_MODO();
+  void ABILITA_CONTROLLI_PER_TIPO();
+
+  // ---- link builders (form9_compose.cpp) ----
+  void COMPONI_LINK_STANDARD();
+  void COMPONI_LINK_NUOVI();
+  void COMPONI_LINK_MODBUS();
+  void COMPONI_LINK_COMPARATORE();
+  void COMPONI_LINK_RGB();
+  void COMPONI_LINK_DIMMER();
+  void COMPONI_LINK_DIMMER_N();
+
+  // ---- storing (form9_store.cpp) ----
+  void SALVA_LINK();
+  void SALVA_LINK2();
+
+  // ---- confirm and guidance (form9_confirm.cpp) ----
+  void Image7_Click();
+  void MOSTRA_SUGGERIMENTO();
+
+  // ---- to come with the sub-editors and the link lists: the handlers
+  // below are where they attach ----
+  // The gesture choice (Option2), the gateway channel (Combo1) and the
+  // source (Combo2) picks.
   void Option2_Click(int Index) { (void)Index; }
   void Combo1_Click() {}
   void Combo2_Click() {}
-  void Image7_Click() {}
+  // The flash, condition and event sub-editors' buttons: each applies and
+  // closes its sub-editor when its Tag is "1".
+  void Command_lampeggia_Click() {}
+  void Command_condizioni_Click() {}
+  void Command_eventi_Click() {}
+  // The threshold panel's unit chooser; the stored times shown in the time
+  // fields; an indicator's default blink; an infrared link's store.
+  void SCEGLI_UNITA_SOGLIE() {}
+  void CODIFICA_TEMPI() {}
+  void LAMPEGGIO_PREDEFINITO() {}
+  void SALVA_LINK_IR() {}
   // The gesture panel of a touch pad.
   void MOSTRA_GESTURE() {}
   // The name filters rebuild their pick lists.
@@ -253,6 +309,11 @@ class Form9 : public Form {
   // button, the threshold mark of a mode button.
   static QString Tag(const QWidget* w);
   static void setTag(QWidget* w, const QString& tag);
+  // Character `position` (from 1) of `s` becomes `c`; a shorter string is
+  // left as it is.
+  static void setCharacter(QString& s, int position, QChar c);
+  // Whether `s` is one of the keywords.
+  static bool isOneOf(const QString& s, std::initializer_list<const char*> keywords);
 
  protected:
   void Form_Load() override;
@@ -260,6 +321,9 @@ class Form9 : public Form {
   void Form_Unload(int& cancel) override;
 
  private:
+  // The builders by kind of user point; false when the link's builder ends
+  // the confirm (dimmer and RGB links).
+  bool storeByKind();
   void buildPanels();
   void buildParameterRows();
   void buildPointLists();

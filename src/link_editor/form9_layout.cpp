@@ -201,7 +201,12 @@ void Form9::buildPanels() {
   for (int k = 0; k < 6; ++k) {
     rows.push_back(label(Label41, k, 5500, 300 + 400 * k, 3300, 300).in("Frame8").hidden());
     rows.push_back(textBox(Text12, k, 8880, 280 + 400 * k, 700, 300).in("Frame8").hidden());
+    rows.push_back(label(Label2, k, 5500, 560 + 400 * k, 2000, 200).font(7).in("Frame8").hidden());
+    rows.push_back(textBox(Text21, k, 8880, 580 + 400 * k, 700, 100).in("Frame8").hidden());
   }
+  rows.push_back(slider(Slider6, "Slider6", 5500, 2800, 3300, 400).range(0, 255).in("Frame8"));
+  rows.push_back(textBox(Text22, "Text22", 8880, 2800, 700, 300).in("Frame8"));
+  rows.push_back(textBox(Text13, "Text13", 7200, 3700, 2400, 360).in("Frame17"));
   // The 44 gestures, four columns of eleven.
   for (int i = 0; i < 44; ++i)
     rows.push_back(option(Option2, i, 240 + 2380 * (i / 11), 300 + 380 * (i % 11), 2300, 300).in("Frame_gestur").hidden());
@@ -242,6 +247,9 @@ void Form9::buildParameterRows() {
       button(Command5, "Command5", 7400, 60, 1500, 380, "Edit").in("Frame16"),
       frame(Frame19, "Frame19", 0, 0, 9100, 500, "Non memorizza (USO INDUSTRIALE)").flat(),
       frame(Frame20, "Frame20", 0, 0, 9100, 500).flat(),
+      checkBox(Check1, "Check1", 120, 100, 1200, 300, "6,7,8").in("Frame20"),
+      label(Label30, "Label30", 1400, 120, 2000, 300, "VALIDO   dal valore").in("Frame20"),
+      label(Label32, "Label32", 4300, 120, 1200, 300, "al valore").in("Frame20"),
       frame(Frame22, "Frame22", 0, 0, 9100, 900).flat(),
       label(Label33, "Label33", 120, 100, 4000, 300, "Specifica un valore di accensione").in("Frame22"),
       button(Command1, "Command1", 7400, 40, 1500, 380, "Edit").in("Frame22"),
@@ -257,6 +265,8 @@ void Form9::buildParameterRows() {
     times.push_back(textBox(Text3, i, 4600, 120, 650, 320, "0").in(kTimeFrames[i]));
     times.push_back(textBox(Text4, i, 5300, 120, 650, 320, "0").in(kTimeFrames[i]));
   }
+  times.push_back(textBox(Text10, 0, 3450, 80, 700, 320, "9").in("Frame20"));
+  times.push_back(textBox(Text10, 1, 5550, 80, 700, 320, "251").in("Frame20"));
   times.push_back(textBox(Text9, 0, 4300, 80, 700, 320, "100").in("Frame22").hidden());
   times.push_back(textBox(Text9, 1, 4300, 480, 700, 320, "0").in("Frame22").hidden());
   build(this, times);
@@ -278,6 +288,7 @@ void Form9::bindEvents() {
   events::onClick(Combo1, [this] { Combo1_Click(); });
   events::onClick(Combo2, [this] { Combo2_Click(); });
   events::onClick(Option1, [this](int i) { Option1_Click(i); });
+  events::onClick(Option3, [this](int i) { Option3_Click(i); });
   events::onClick(Option2, [this](int i) { Option2_Click(i); });
   events::onChange(Text8, [this] { Text8_Change(); });
   events::onChange(Text16, [this] { Text16_Change(); });

@@ -49,4 +49,30 @@ inline int16_t FILTRO_AUTOSELEZIONE = 0;
 // then does nothing beyond clearing.
 inline QString AUTOSELEZIONE_IN_CORSO;
 
+// ---- the chosen mode (the mode buttons' click) ----
+// The button index as text, "1" to "9": character 9 of a built mode string.
+inline QString NUMERO_MODO;
+// Mode flags, emptied at every mode click. "SI": the mode only switches on
+// (no OFF time) / only switches off (no ON times); "1": inverted / step by
+// step; "SI": character 2 of the mode string for a direct analogue mode.
+inline QString SOLO_ACCENDE;
+inline QString SOLO_SPEGNE;
+inline QString INVERTITO;
+inline QString PASSO_PASSO;
+inline QString MODO_CARATTERE2;
+// "SI" when the clicked button is the mode the stored link has.
+inline QString STESSO_MODO;
+// -1 for a direct analogue command (no time panels), else 0.
+inline int16_t COMANDO_ANALOGICO_DIRETTO = 0;
+// -1 for an analogue link into a dimmer or RGB point, else 0.
+inline int16_t ANALOGICO_VARIATORE = 0;
+// "LAMPEGGIA" when the stored link flashes.
+inline QString STATO_LAMPEGGIO;
+
+// ---- storing ----
+// "SI" when the last store wrote nothing (refused or declined).
+inline QString SALVATAGGIO_ANNULLATO;
+// The answer of the last Yes/No box (6 Yes).
+inline int RISPOSTA_MSGBOX = 0;
+
 }  // namespace VARIABILI
