@@ -65,7 +65,8 @@ MODULI::MODULI() : Form("MODULI") {
   for (int i = 1; i <= 9; ++i) {
     const double top = i == 9 ? kExitTop : 120 + 600 * (i - 1);
     bar.push_back(picture(BOTTONE, i, 100, top, kButtonWidth, kButtonHeight).picture(plain).stretch().in("Frame_bottoni"));
-    bar.push_back(label(Label2, i, 100, top + 150, kButtonWidth, 300, kPageCaptions[i]).center().bold().in("Frame_bottoni"));
+    // 7.5 points: the longest caption, "SOSTITUISCI MODULO", fits on one line.
+    bar.push_back(label(Label2, i, 100, top + 150, kButtonWidth, 300, kPageCaptions[i]).font(7.5).center().bold().in("Frame_bottoni"));
     bar.push_back(picture(Image1, i, 100, top, kButtonWidth, kButtonHeight).in("Frame_bottoni"));
   }
   build(this, bar);
