@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "fixtures/link_fixture.h"
+#include "link_editor_fixture.h"
 #include "fixtures/point_list_fixture.h"
 #include "fixtures/ui.h"
 #include "link_editor/form9.h"
@@ -24,6 +25,8 @@
 
 using namespace fixtures;
 using namespace VARIABILI;
+using villa::openEditor;
+using villa::pick;
 
 namespace {
 
@@ -52,23 +55,6 @@ void casa(const QString& name = "Casa") {
   punto({"013011", "14", "6", "I_VIRT", "", "Scenario sera", "", "", kScenario});
   punto({"000501", "1", "1", "INPUT", "J", "Sonda soggiorno", "", "", kSonda});
   punto({"000601", "1", "1", "INPUT", "P", "Evento di Luce ", "", "", kEventoLuce});
-}
-
-// Opens the editor as the user does: the main page, then its link entry.
-Form9& openEditor() {
-  Form3& page = Forms::get<Form3>();
-  page.Show();
-  click(page.Image7);
-  EXPECT_FALSE(Forms::isLoaded<Form3>());
-  return Forms::get<Form9>();
-}
-
-// A user's choice of the row showing `text`.
-void pick(QComboBox* box, const QString& text) {
-  const int row = box->findText(text);
-  ASSERT_GE(row, 0) << text.toStdString();
-  box->setCurrentIndex(row);
-  emit box->activated(row);
 }
 
 // The mode buttons the user sees, as "index=caption", "*" after a

@@ -50,6 +50,7 @@ inline Form9& openEditor() {
   Form3& page = Forms::get<Form3>();
   page.Show();
   fixtures::click(page.Image7);
+  EXPECT_FALSE(Forms::isLoaded<Form3>());  // the editor takes the page's place
   return Forms::get<Form9>();
 }
 
