@@ -114,9 +114,10 @@ TEST_F(BaseParameters, SpecialRowsOfSomeTypes) {
   EXPECT_EQ(radio.Label41[0]->text(), "");
   radio.Unload();
 
-  // The radio transmitter's row 3 shows setting 6 as stored.
+  // The radio transmitter's row 3 shows setting 4, the one its confirm
+  // stores; a setting 6 left by older files is not shown.
   MODULI& transmitter = withSettings("0A204A", {{4, "045D2"}, {6, "7"}});
-  EXPECT_EQ(transmitter.Text4[3]->text(), "7");
+  EXPECT_EQ(transmitter.Text4[3]->text(), "45");
   transmitter.Unload();
 
   // The light sensor after the mode "L": one row, row 1 reworded.
