@@ -69,7 +69,7 @@ TEST_F(BaseParameters, RowsAndFrameByType) {
       {"14", 3, "Sec.            (default =0 )", ",,20,,,"},
       {"0B", 5, "Sec.            (default =0 )", ",,20,,,"},
       {"1A", 1, "Sec.            (default =0 )", ",,,,,"},
-      {"4A", 4, "Sec.            (default =0 )", ",,20,,,"},
+      {"4A", 4, "Sec.            (default =0 )", ",,20,30,,"},
       {"50", 2, "Sec.            (default =0 )", ",50,,,,"},
       {"52", 3, "Sec.                      (default =0 )", ",50,,,,"},
       {"70", 1, "Sec.            (default =0 )", ",,,,,"},
