@@ -15,8 +15,12 @@
 // output-function lists), moduli_save.cpp (the save),
 // moduli_replace.cpp (replacement and deletion of the module),
 // moduli_params.cpp, moduli_params_old.cpp and moduli_params_new.cpp (the
-// per-input parameter page of both generations) and moduli_values.cpp (the
-// value boxes and the per-input confirm).
+// per-input parameter page of both generations), moduli_values.cpp (the
+// value boxes and the per-input confirm), moduli_options_confirm.cpp (the
+// confirmations of the options pages), moduli_output_pages.cpp (an
+// output's interlock and unit pages), moduli_name_fields.cpp (the name
+// fields and the live tests) and moduli_codes.cpp (card and keypad codes,
+// the zone chooser).
 
 #include <QCheckBox>
 #include <QComboBox>
