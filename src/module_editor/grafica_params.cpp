@@ -187,7 +187,6 @@ void VALORI_BASE() {
     if (t->visibleRows) twips::setHeight(m.Frame11, frameHeight(t->visibleRows));
   }
   if (is("19")) lightSensor(m);
-  if (is("4A")) m.Text4[3]->setText(MODULO_SET[6]);  // row 3 shows setting 6 as stored
   if (is("52")) {
     twips::setTop(m.Check2, 1850);
     twips::setLeft(m.Check2, 400);

@@ -4,6 +4,7 @@
 
 #include "buslink/funzioni_calcolo.h"
 #include "module_editor/moduli.h"
+#include "module_editor/signed_offset.h"
 #include "module_editor/variabili_moduli.h"
 #include "platform/values.h"
 #include "shared/variabili_links.h"
@@ -38,12 +39,7 @@ void badgeReader(const MODULI& m) {
 // the value marks it negative.
 void negativeOffset(const MODULI& m) {
   if (m.Check2->checkState() != Qt::Checked) return;
-  QString& set3 = MODULO_SET[3];
-  if (set3.isEmpty()) {
-    set3 = "0";
-    return;
-  }
-  set3 = QString::number(values::ValInt(set3.left(3)) + 128) + set3.mid(3);
+  MODULO_SET[3] = signed_offset::storedNegative(MODULO_SET[3]);
 }
 
 }  // namespace

@@ -15,8 +15,12 @@
 // output-function lists), moduli_save.cpp (the save),
 // moduli_replace.cpp (replacement and deletion of the module),
 // moduli_params.cpp, moduli_params_old.cpp and moduli_params_new.cpp (the
-// per-input parameter page of both generations) and moduli_values.cpp (the
-// value boxes and the per-input confirm).
+// per-input parameter page of both generations), moduli_values.cpp (the
+// value boxes and the per-input confirm), moduli_options_confirm.cpp (the
+// confirmations of the options pages), moduli_output_pages.cpp (an
+// output's interlock and unit pages), moduli_name_fields.cpp (the name
+// fields and the live tests) and moduli_codes.cpp (card and keypad codes,
+// the zone chooser).
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -100,6 +104,7 @@ class MODULI : public Form {
   ClickLabel* Label15 = nullptr;  // leaves the page
   Frame* Frame6 = nullptr;
   ControlArray<QCheckBox> Check5{"Check5"};  // display options 1 to 7
+  ClickLabel* Label5 = nullptr;              // "O.K." of the display's options
 
   // ---- Frame7: options; Frame11 in it: the base parameters ----
   // Rows 0 to 5 lie in Frame11, which shows only the rows of the module's
@@ -117,13 +122,26 @@ class MODULI : public Form {
   QRadioButton* Option4 = nullptr;  // "LETTORE GENERICO"
   QCheckBox* Check2 = nullptr;      // "Offset  negativo"
   QCheckBox* Check6 = nullptr;      // "Offset  Negativo"
+  ClickLabel* Label9 = nullptr;     // "O.K." of the options page
 
   // ---- Frame8: output interlock; Frame14: output unit ----
   Frame* Frame8 = nullptr;
+  QLabel* Label35 = nullptr;                       // the interlock heading
+  ControlArray<QCheckBox> Check4{"Check4"};        // 9 to 16: box i + 8 for output i
+  ControlArray<ClickLabel> Label36{"Label36"};     // 0 and 1: "OK" of either page
   Frame* Frame14 = nullptr;
   QLabel* Label26 = nullptr;
   QLabel* Label27 = nullptr;
   QLabel* Label28 = nullptr;
+  QSlider* Slider2 = nullptr;  // value of the switch-on event
+  QSlider* Slider3 = nullptr;  // value of the switch-off event
+  QLabel* Label19 = nullptr;   // Slider2's value in the chosen unit
+  QLabel* Label20 = nullptr;   // Slider3's value in the chosen unit
+  QLabel* Label21 = nullptr;   // "(default =251 )"
+  QLabel* Label23 = nullptr;   // "(default =9 )"
+  QLabel* Label24 = nullptr;   // the unit, beside Label19
+  QLabel* Label25 = nullptr;   // the unit, beside Label20
+  QComboBox* Combo3 = nullptr; // the display unit
 
   // ---- Frame9: per-input parameters ----
   // The rows lie in the table frame Frame13(0), whose height decides how
@@ -152,7 +170,17 @@ class MODULI : public Form {
   // ---- window variables ----
   bool primoCaricamentoFatto = false;  // after the first load of this instance
   int USCITA_IN_PROVA = 0;             // output whose level the slider sends
-  int INDICE_ZONA = 0;                 // zone field that opened the chooser
+  int16_t RIGA_ZONA_SCELTA = 0;        // row 1 to 16 whose zone is being chosen
+  int USCITA_IN_MODIFICA = 0;          // output row of the interlock and unit pages
+  // The display unit of the unit page: value shown = Int((slider - offset) * factor).
+  double FATTORE_UNITA = 1.0;
+  int16_t OFFSET_UNITA = 0;
+  QString MASCHERA_RECIPROCI;          // the interlock mask while its page is open
+  // The output row whose unit page was filled last (0 none), and where that
+  // filling put the two sliders: the confirm stores an event value only when
+  // the user moved its slider away from there.
+  int soglieUscita = 0;
+  std::array<int, 2> soglieIniziali{};
   int RIGA_INGRESSO_PARAMETRI = 0;     // input row of the parameter page
   int EDITOR_PRONTO = 0;               // -1 from the first tick of Timer6
   // -1 from the moment the user opens an input-mode list; a refusal sets it
@@ -218,8 +246,40 @@ class MODULI : public Form {
   // The confirm: the page's rows into the settings of input
   // RIGA_INGRESSO_PARAMETRI, then back to the main page.
   void Label16_Click();
-  // The confirmation of the type-99 options page: it comes with that page.
-  void Label5_Click() {}
+  // ---- options confirmations (moduli_options_confirm.cpp) ----
+  void Label9_Click();
+  // The type-99 options page; nothing for another type.
+  void Label5_Click();
+
+  // ---- interlock and unit pages of an output (moduli_output_pages.cpp) ----
+  void MOSTRA_RECIPROCI();
+  void MOSTRA_SOGLIE_USCITA();
+  void Image8_Click(int Index);
+  void Combo3_Click();
+  void Label36_Click(int Index);
+  void Slider2_Click();
+  void Slider2_Scroll();
+  void Slider3_Click();
+  void Slider3_Scroll();
+
+  // ---- name fields and live tests (moduli_name_fields.cpp) ----
+  void Text1_Change(int Index);
+  void Text2_Change(int Index);
+  void Text1_GotFocus(int Index);
+  void Text2_GotFocus(int Index);
+  void Text1_LostFocus(int Index);
+  void Text2_LostFocus(int Index);
+  void Text1_KeyPress(int Index, int& KeyAscii);
+  void Text2_KeyPress(int Index, int& KeyAscii);
+  void Text24_KeyPress(int& KeyAscii);
+  void Text1_DblClick(int Index);
+  void Text2_DblClick(int Index);
+  void LabelMon_Click();
+
+  // ---- card and keypad codes, zone chooser (moduli_codes.cpp) ----
+  void Text9_KeyPress(int Index, int& KeyAscii);
+  void Text9_Change(int Index);
+  void Text8_Click(int Index);
 
   // ---- event handlers ----
   void Check2_Click();
@@ -275,4 +335,8 @@ class MODULI : public Form {
   static bool inOneTransaction(const QString& failure, const std::function<void(MDIForm1&)>& work);
   // moduli_replace.cpp
   void replaceModule();
+  // moduli_name_fields.cpp
+  void refreshConnectionCaption();
+  void nameFieldFocused(QLineEdit* field, bool isOutput);
+  void testDimmerChannel(int Index, int lastChannel);
 };

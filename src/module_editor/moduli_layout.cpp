@@ -177,6 +177,27 @@ MODULI::MODULI() : Form("MODULI") {
   for (int k = 1; k <= 7; ++k)
     pages.push_back(checkBox(Check5, k, 300, 300 + 360 * (k - 1), 6000, 340, QString::fromUtf8(kDisplayOptions[k])).in("Frame6"));
   pages.push_back(checkBox(Check6, "Check6", 300, 3500, 3000, 400, "Offset  Negativo").in("Frame6"));
+  pages.push_back(label(Label5, "Label5", 10200, 5400, 1300, 300, "O.K.").bold().center().back(0xE0E0E0).in("Frame6"));
+  pages.push_back(label(Label9, "Label9", 12300, 6600, 1300, 300, "O.K.").bold().center().back(0xE0E0E0).in("Frame7"));
+  // The interlock page: one box per output; the unit page: two sliders
+  // with their values, units and defaults, and the unit list.
+  pages.push_back(label(Label35, "Label35", 300, 300, 12000, 300,
+                        "Prima di accendersi spegne quelli indicati (INTERBLOCCO)").bold().in("Frame8"));
+  for (int i = 9; i <= 16; ++i)
+    pages.push_back(checkBox(Check4, i, 600 + 6000 * ((i - 9) / 4), 800 + 440 * ((i - 9) % 4), 5600, 400).in("Frame8"));
+  // Both pages may be shown together: the interlock boxes stay above the
+  // unit page, which covers the lower part of this one.
+  pages.push_back(label(Label36, 0, 18000, 2400, 1300, 300, "OK").bold().center().back(0xE0E0E0).in("Frame8"));
+  for (int k = 0; k < 2; ++k) {
+    const double top = 250 + 450 * k;
+    QSlider*& s = k == 0 ? Slider2 : Slider3;
+    pages.push_back(slider(s, k == 0 ? "Slider2" : "Slider3", 9400, top, 5000, 400).range(9, 251).in("Frame14"));
+    pages.push_back(label(k == 0 ? Label19 : Label20, k == 0 ? "Label19" : "Label20", 14600, top + 50, 900, 300).right().in("Frame14"));
+    pages.push_back(label(k == 0 ? Label24 : Label25, k == 0 ? "Label24" : "Label25", 15600, top + 50, 1500, 300, "UNIT").in("Frame14"));
+    pages.push_back(label(k == 0 ? Label21 : Label23, k == 0 ? "Label21" : "Label23", 17200, top + 50, 2000, 300).in("Frame14"));
+  }
+  pages.push_back(combo(Combo3, "Combo3", 9400, 1150, 3500, 340).in("Frame14"));
+  pages.push_back(label(Label36, 1, 18000, 1550, 1300, 300, "OK").bold().center().back(0xE0E0E0).in("Frame14"));
   // The per-input parameters: six rows 324 apart in the table frame, the
   // mask frame in front of it, the bit boxes and the step buttons below.
   pages.push_back(frame(Frame13, 0, 240, 408, 9156, 2196).flat().back(0xE0E0E0).in("Frame9"));
@@ -193,7 +214,7 @@ MODULI::MODULI() : Form("MODULI") {
   pages.push_back(button(Command2, 0, 6888, 2664, 324, 264, "+").hidden().in("Frame9"));
   pages.push_back(button(Command2, 1, 5952, 2664, 324, 264, "-").hidden().in("Frame9"));
   pages.push_back(label(Label16, "Label16", 8000, 4560, 1300, 300, "O.K.").bold().center().back(0xE0E0E0).in("Frame9"));
-  pages.push_back(label(LabelMon, "LabelMon", 0, 0, 0, 0).hidden());
+  pages.push_back(label(LabelMon, "LabelMon", 100, 80, 2300, 300).fore(kWhite));
   pages.push_back(timer(Timer1, "Timer1", 20));
   pages.push_back(timer(Timer2, "Timer2", 1000));
   pages.push_back(timer(Timer3, "Timer3", 3000).enabled());
@@ -225,6 +246,30 @@ MODULI::MODULI() : Form("MODULI") {
   events::onChange(Text3, [this] { Text3_Change(); });
   events::onClick(Label15, [this] { Label15_Click(); });
   events::onScroll(Slider4, [this] { Slider4_Scroll(); });
+  events::onClick(Label9, [this] { Label9_Click(); });
+  events::onClick(Label5, [this] { Label5_Click(); });
+  events::onClick(Image8, [this](int i) { Image8_Click(i); });
+  events::onClick(Combo3, [this] { Combo3_Click(); });
+  events::onClick(Label36, [this](int i) { Label36_Click(i); });
+  events::onClick(Slider2, [this] { Slider2_Click(); });
+  events::onScroll(Slider2, [this] { Slider2_Scroll(); });
+  events::onClick(Slider3, [this] { Slider3_Click(); });
+  events::onScroll(Slider3, [this] { Slider3_Scroll(); });
+  events::onChange(Text1, [this](int i) { Text1_Change(i); });
+  events::onChange(Text2, [this](int i) { Text2_Change(i); });
+  events::onGotFocus(Text1, [this](int i) { Text1_GotFocus(i); });
+  events::onGotFocus(Text2, [this](int i) { Text2_GotFocus(i); });
+  events::onLostFocus(Text1, [this](int i) { Text1_LostFocus(i); });
+  events::onLostFocus(Text2, [this](int i) { Text2_LostFocus(i); });
+  events::onKeyPress(Text1, [this](int i, int& key) { Text1_KeyPress(i, key); });
+  events::onKeyPress(Text2, [this](int i, int& key) { Text2_KeyPress(i, key); });
+  events::onKeyPress(Text24, [this](int& key) { Text24_KeyPress(key); });
+  events::onDblClick(Text1, [this](int i) { Text1_DblClick(i); });
+  events::onDblClick(Text2, [this](int i) { Text2_DblClick(i); });
+  events::onClick(LabelMon, [this] { LabelMon_Click(); });
+  events::onKeyPress(Text9, [this](int i, int& key) { Text9_KeyPress(i, key); });
+  events::onChange(Text9, [this](int i) { Text9_Change(i); });
+  events::onClick(Text8, [this](int i) { Text8_Click(i); });
   events::onMouseMove(Frame_bottoni, [this](int, int, double, double) { Frame_bottoni_MouseMove(); });
   events::onMouseMove(Frame1, [this](int, int, double, double) { Frame1_MouseMove(); });
   events::onTimer(Timer1, [this] { Timer1_Timer(); });

@@ -282,17 +282,17 @@ void MODULI::Command2_Click(int Index) {
 }
 
 void MODULI::Combo4_Click() {
-  if (!Text8.exists(INDICE_ZONA)) return;
-  QLineEdit* field = Text8[INDICE_ZONA];
+  if (!Text8.exists(RIGA_ZONA_SCELTA)) return;
+  QLineEdit* field = Text8[RIGA_ZONA_SCELTA];
   if (Combo4->currentIndex() <= 0) {
     field->clear();
-    PUNTI_PROJ[size_t(INDICE_ZONA)].clear();
+    PUNTI_PROJ[size_t(RIGA_ZONA_SCELTA)].clear();
     Frame12->hide();
     colors::setBackColor(field, kWhite);
     return;
   }
   field->setText(Combo4->currentText());
-  PUNTI_PROJ[size_t(INDICE_ZONA)] = Combo4->currentData().toString();
+  PUNTI_PROJ[size_t(RIGA_ZONA_SCELTA)] = Combo4->currentData().toString();
   colors::setBackColor(field, kChosenZone);
   Frame12->hide();
 }

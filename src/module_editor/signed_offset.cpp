@@ -23,4 +23,9 @@ QString format(int value) {
   return QString::number(std::abs(value)) + (value > 0 ? "+" : "-");
 }
 
+QString storedNegative(const QString& setting) {
+  if (setting.isEmpty()) return QStringLiteral("0");
+  return QString::number(values::ValInt(setting.left(3)) + 128) + setting.mid(3);
+}
+
 }  // namespace signed_offset

@@ -13,5 +13,8 @@ namespace signed_offset {
 int parse(const QString& text);
 // The shown form: magnitude and "+" or "-", "0" for zero.
 QString format(int value);
+// A stored module setting made negative: its value plus 128, the command
+// code after it kept; an empty setting (the default 0) becomes "0".
+QString storedNegative(const QString& setting);
 
 }  // namespace signed_offset

@@ -66,3 +66,13 @@ inline std::array<QString, 9> NOMI_USCITE_TAPP;
 inline std::array<QString, 9> NOMI_INGRESSI_TAPP;
 
 }  // namespace VARIABILI
+
+namespace VARIABILI {
+
+// The output row (1 to 8) whose interlock or unit page was opened last.
+inline int USCITA_SELEZIONATA = 0;
+// A name field's text when it got the focus: a linked point's name that is
+// emptied gets it back.
+inline QString NOME_PRECEDENTE;
+
+}  // namespace VARIABILI

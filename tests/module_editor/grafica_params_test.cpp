@@ -69,7 +69,7 @@ TEST_F(BaseParameters, RowsAndFrameByType) {
       {"14", 3, "Sec.            (default =0 )", ",,20,,,"},
       {"0B", 5, "Sec.            (default =0 )", ",,20,,,"},
       {"1A", 1, "Sec.            (default =0 )", ",,,,,"},
-      {"4A", 4, "Sec.            (default =0 )", ",,20,,,"},
+      {"4A", 4, "Sec.            (default =0 )", ",,20,30,,"},
       {"50", 2, "Sec.            (default =0 )", ",50,,,,"},
       {"52", 3, "Sec.                      (default =0 )", ",50,,,,"},
       {"70", 1, "Sec.            (default =0 )", ",,,,,"},
@@ -114,9 +114,10 @@ TEST_F(BaseParameters, SpecialRowsOfSomeTypes) {
   EXPECT_EQ(radio.Label41[0]->text(), "");
   radio.Unload();
 
-  // The radio transmitter's row 3 shows setting 6 as stored.
+  // The radio transmitter's row 3 shows setting 4, the one its confirm
+  // stores; a setting 6 left by older files is not shown.
   MODULI& transmitter = withSettings("0A204A", {{4, "045D2"}, {6, "7"}});
-  EXPECT_EQ(transmitter.Text4[3]->text(), "7");
+  EXPECT_EQ(transmitter.Text4[3]->text(), "45");
   transmitter.Unload();
 
   // The light sensor after the mode "L": one row, row 1 reworded.

@@ -51,3 +51,23 @@ TEST(Screenshots, ModuleEditorReplacementPage) {
   QTest::keyClicks(m.Text3, "0130");
   fixtures::savePicture(m, "module_editor_replacement.png");
 }
+
+TEST(Screenshots, ModuleEditorInterlockAndUnitPages) {
+  LINGUE::ITALIANO();
+  fixtures::newProject("Prova");
+  record_builder::newModule("006015", 16);
+  const char* const outputs[] = {"Luce ingresso ", "Luce cucina ", "", "Luce sala ", "Presa giardino ", "", "", ""};
+  for (int p = 9; p <= 16; ++p) {
+    PUNTI_NICK[size_t(p)] = QString::fromUtf8(outputs[p - 9]);
+    PUNTI_TIPOLOGIA[size_t(p)] = "RELE";
+  }
+  PUNTI_RECIPROCI[9] = "01000000";
+  PUNTI_S4[9] = "200";
+  fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO("006015", "");
+  CODICE_MODULO = "006015";
+  TIPO_MODULO = "15";
+  MODULI& m = Forms::get<MODULI>();
+  m.Image8_Click(1);
+  m.Combo3->setCurrentIndex(1);  // "%"
+  fixtures::savePicture(m, "module_editor_interlock.png");
+}

@@ -1,0 +1,108 @@
+// The card and keypad code entry and the zone chooser on a real project,
+// typed as a user types, with the real one-second restore timer.
+#include "module_editor/editor_fixture.h"
+
+#include "shared/variabili_liste.h"
+
+using namespace VARIABILI;
+using editor_fixture::EditorTest;
+
+namespace {
+
+constexpr uint32_t kRed = 0x0000FF, kGreen = 0x00FF00;
+
+class Codes : public EditorTest {
+ protected:
+  static QStringList entries(QComboBox* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i) out << list->itemText(i);
+    return out;
+  }
+  static void type(QLineEdit* box, const QString& keys) { QTest::keyClicks(box, keys); }
+};
+
+}  // namespace
+
+TEST_F(Codes, ACardIsAddedThenRemovedAndTheBoxComesBackAfterASecond) {
+  storeModule("00601A", 16, [] { PUNTI_TESTO[2].clear(); });
+  MODULI& m = open("00601A");
+  QLineEdit* box = m.Text9[2];
+  type(box, "a1b2c");
+  EXPECT_EQ(entries(m.Combo1[2]), QStringList{"Elenco card inserite"}) << "five characters add nothing";
+  type(box, "3");
+  EXPECT_EQ(entries(m.Combo1[2]), (QStringList{"Elenco card inserite", "A1B2C3"}));
+  EXPECT_EQ(colors::backColor(box), kGreen);
+  EXPECT_FALSE(box->isEnabled());
+  EXPECT_EQ(m.Combo1[2]->currentIndex(), 0);
+  QElapsedTimer clock;
+  clock.start();
+  ASSERT_TRUE(fixtures::waitFor([&] { return box->isEnabled(); }, 3000));
+  EXPECT_GE(clock.elapsed(), 800);
+  EXPECT_EQ(box->text(), QString::fromUtf8("n° CARD"));
+  // The same card again: removed, red.
+  type(box, "A1B2C3");
+  EXPECT_EQ(entries(m.Combo1[2]), QStringList{"Elenco card inserite"});
+  EXPECT_EQ(colors::backColor(box), kRed);
+}
+
+TEST_F(Codes, AnEleventhCardIsRefusedAndTenRemain) {
+  QString ten;
+  for (int i = 0; i < 10; ++i) ten += QString("A0000%1").arg(i);
+  storeModule("00601A", 16, [&] { PUNTI_TESTO[2] = ten; });
+  MODULI& m = open("00601A");
+  ASSERT_EQ(m.Combo1[2]->count(), 11);
+  dialogs::clearShown();
+  type(m.Text9[2], "BBBBBB");
+  EXPECT_EQ(fixtures::messages(), QStringList{"Accetta al massimo 10 card | " + MSG[49]});
+  EXPECT_EQ(m.Combo1[2]->count(), 11);
+  EXPECT_FALSE(entries(m.Combo1[2]).contains("BBBBBB"));
+  // Saved, the ten are all there.
+  save(m);
+  EXPECT_EQ(point("00601A", 2, "testo"), ten);
+}
+
+TEST_F(Codes, AKeypadInputTakesOneCodeAndASlaveNone) {
+  storeModule("00600C", 8, [] { PUNTI_TESTO[3].clear(); });
+  MODULI& m = open("00600C");
+  QLineEdit* box = m.Text9[3];
+  box->setText("Codice");
+  type(box, "12ab");
+  EXPECT_EQ(entries(m.Combo1[3]), (QStringList{"Cod inserito", "12AB"}));
+  m.Timer2_Timer();
+  dialogs::clearShown();
+  type(box, "9999");
+  EXPECT_EQ(fixtures::messages(), QStringList{"Accetta solo un codice | " + MSG[49]});
+  m.Timer2_Timer();
+  type(box, "12AB");
+  EXPECT_EQ(entries(m.Combo1[3]), QStringList{"Cod inserito"});
+  m.Timer2_Timer();
+  m.Option2->setChecked(true);
+  dialogs::clearShown();
+  type(box, "5555");
+  EXPECT_EQ(fixtures::messages(), QStringList{"Modalita slave \r\nNon accetta codici | " + MSG[49]});
+  EXPECT_EQ(entries(m.Combo1[3]), QStringList{"Cod inserito"});
+}
+
+TEST_F(Codes, AZoneChosenForRowFiveGoesToRowFiveOnly) {
+  fixtures::insertRow("zone", {{"ID", "1"}, {"nome", "Cucina"}, {"num", "1"}});
+  fixtures::insertRow("zone", {{"ID", "7"}, {"nome", "Sala"}, {"num", "2"}});
+  fixtures::mainWindow().CARICA_ARRAY_ZONE();
+  storeModule("006011", 16, [] {
+    for (QString& z : PUNTI_PROJ) z.clear();
+  });
+  MODULI& m = open("006011");
+  fixtures::click(m.Text8[5]);
+  ASSERT_FALSE(m.Frame12->isHidden());
+  EXPECT_EQ(entries(m.Combo4), (QStringList{"Nessuna", "1 Cucina", "2 Sala"}));
+  EXPECT_EQ(m.RIGA_ZONA_SCELTA, 5);
+  for (int r = 1; r <= 16; ++r) EXPECT_EQ(PUNTI_PROJ[size_t(r)], "") << "opening the list chooses nothing";
+  choose(m.Combo4, 2);
+  EXPECT_EQ(PUNTI_PROJ[5], "7");
+  EXPECT_EQ(m.Text8[5]->text(), "2 Sala");
+  for (int r = 1; r <= 16; ++r)
+    if (r != 5) EXPECT_EQ(PUNTI_PROJ[size_t(r)], "") << "row " << r;
+  EXPECT_TRUE(m.Frame12->isHidden());
+  // Under an output row: the chooser moves below it.
+  fixtures::click(m.Text8[11]);
+  EXPECT_EQ(twips::top(m.Frame12), twips::top(m.Frame2) + twips::top(m.Frame_out[3]) + 216);
+}
