@@ -193,3 +193,71 @@ TEST_F(Fasi, APartialRunFiltersThePhasesThatHaveThePartialFilter) {
                                       "(300558D0F]", "(300558E0F]", "(300558F0F]", "(300560503]", "(300531E08]",
                                       "(8FFFE0181]"}));
 }
+
+// A LAN interface module: the list of numbered points and the stamped
+// command list in the project folder, five links per named output into the
+// output's module, then one link per named output into the LAN interface.
+TEST_F(Fasi, TheLanInterfaceGetsItsListsAndLinks) {
+  put({modulo("007028"), modulo("007111"),
+       punto(1, "007111", "9", {{"nick", "Luce"}, {"OUT_UNIVOCO", "0"}, {"tipologia", "Luce"}}),
+       punto(2, "007111", "10", {{"nick", ""}, {"OUT_UNIVOCO", "1"}}),
+       punto(3, "007111", "11", {{"nick", "Lampada"}, {"OUT_UNIVOCO", "49"}, {"tipologia", "Dimmer regolabile lungo"}}),
+       punto(4, "007111", "3", {{"nick", "Pulsante"}})});
+  connectSerial();
+  runWhole();
+
+  const QDir cartella(paths::local(CARTELLA_PROGETTO));
+  QFile numerazione(cartella.filePath(" Numerazione scenari.txt"));
+  ASSERT_TRUE(numerazione.open(QIODevice::ReadOnly));
+  EXPECT_EQ(numerazione.readAll(),
+            "                                Numerazione degli scenari e delle uscite\r\n\r\n"
+            "0      Luce            Luce\r\n49     Dimmer regolabilLampada\r\n\r\n");
+  const QStringList liste = cartella.entryList({"* LISTA_UNIVOCI.txt"});
+  ASSERT_EQ(liste.size(), 1);
+  EXPECT_FALSE(liste[0].contains('/') || liste[0].contains(':'));
+  QFile univoci(cartella.filePath(liste[0]));
+  ASSERT_TRUE(univoci.open(QIODevice::ReadOnly));
+  EXPECT_EQ(univoci.readAll(), "              LISTA DEI COMANDI LAN \r\n0     Luce\r\n1     \r\n49     Lampada\r\n");
+
+  QStringList destinazioni;
+  for (const QByteArray& f : phaseFrames())
+    if (f.mid(5, 1) == "1") destinazioni << QString::fromLatin1(f.mid(6, 4));
+  QStringList attese(10, "0071");
+  attese << "0070" << "0070";
+  EXPECT_EQ(destinazioni, attese);
+}
+
+// The infrared step: two questions, then every emitter in the order of its
+// code, only after two Yes.
+TEST_F(Fasi, TheInfraredEmittersAreProgrammedOnlyAfterTwoYes) {
+  struct Caso {
+    std::vector<int> risposte;
+    QStringList programmati;
+    size_t domande;
+  };
+  const std::vector<Caso> casi = {{{dialogs::vbYes, dialogs::vbYes}, {"007207", "007307"}, 2},
+                                  {{dialogs::vbYes, dialogs::vbCancel}, {}, 2},
+                                  {{dialogs::vbNo}, {}, 1}};
+  connectSerial();
+  for (const Caso& c : casi) {
+    put({modulo("007307"), modulo("007207"), modulo("007411")});
+    fixtures::mainWindow().PROGRAMMI_IR_CHIESTI.clear();
+    dialogs::clearShown();
+    for (int r : c.risposte) dialogs::answer(r);
+    runWhole();
+    EXPECT_EQ(fixtures::mainWindow().PROGRAMMI_IR_CHIESTI, c.programmati);
+    ASSERT_EQ(dialogs::shown().size(), c.domande);
+    EXPECT_EQ(dialogs::shown()[0].prompt, MSG[310]);
+    EXPECT_EQ(dialogs::shown()[0].buttons, dialogs::vbYesNo);
+    if (c.domande == 2) {
+      EXPECT_EQ(dialogs::shown()[1].prompt,
+                "ATTENZIONE non programmare i moduli infrarossi sull'impianto\r\nHai connesso solo i moduli infrarossi ? ");
+      EXPECT_EQ(dialogs::shown()[1].buttons, dialogs::vbYesNoCancel);
+    }
+  }
+  // Without emitters nothing is asked.
+  put({modulo("007411")});
+  dialogs::clearShown();
+  runWhole();
+  EXPECT_TRUE(dialogs::shown().empty());
+}
