@@ -29,25 +29,20 @@ void Form4::FASE_RADIO() {
 }
 
 void Form4::FASE_PRESENZA_CLONE() {
-  CONTROLLA_quante(3);
-  if (QUANTE_DA_INVIARE != 0) {
-    didascalia(" Avviso presenza ");
+  // One register write per module that has the value in `colonna`.
+  const auto serie = [this](int colonna, const QString& titolo, const auto& registro) {
+    CONTROLLA_quante(colonna);
+    if (QUANTE_DA_INVIARE == 0) return;
+    didascalia(titolo);
     for (int64_t r = 1; r <= NUM_RIGHE_ARRAY; ++r) {
-      const QString set1 = ARRAY_PROGRAMMAZIONE(3, r);
-      if (set1.isEmpty()) continue;
-      inviaRegistro(ARRAY_PROGRAMMAZIONE(0, r), FUNZIONI_CALCOLO::BYTE_DA_CAMPO(set1),
-                    FUNZIONI_CALCOLO::TRE_CIFRE_A_HEX2(set1), 0, 0, false);
+      const QString valore = ARRAY_PROGRAMMAZIONE(colonna, r);
+      if (!valore.isEmpty())
+        inviaRegistro(ARRAY_PROGRAMMAZIONE(0, r), registro(valore), FUNZIONI_CALCOLO::TRE_CIFRE_A_HEX2(valore), 0, 0,
+                      false);
     }
-  }
-  CONTROLLA_quante(19);
-  if (QUANTE_DA_INVIARE != 0) {
-    didascalia(" Dati per clone ");
-    for (int64_t r = 1; r <= NUM_RIGHE_ARRAY; ++r) {
-      const QString clone = ARRAY_PROGRAMMAZIONE(19, r);
-      if (clone.isEmpty()) continue;
-      inviaRegistro(ARRAY_PROGRAMMAZIONE(0, r), "88", FUNZIONI_CALCOLO::TRE_CIFRE_A_HEX2(clone), 0, 0, false);
-    }
-  }
+  };
+  serie(3, " Avviso presenza ", [](const QString& set1) { return FUNZIONI_CALCOLO::BYTE_DA_CAMPO(set1); });
+  serie(19, " Dati per clone ", [](const QString&) { return QStringLiteral("88"); });
   FUNZIONI_CALCOLO::ATTENDI_MILLISECONDI(kPausaFineFase);
 }
 
