@@ -47,22 +47,22 @@ void Form4::FASE_TESTI() {
     const QString indirizzo = ARRAY_PROGRAMMAZIONE(0, r), tipo = ARRAY_PROGRAMMAZIONE(1, r);
     const QString testo = ARRAY_PROGRAMMAZIONE(18, r);
     if (testo.isEmpty() || parzialeLoEsclude(indirizzo) || singoloLoEsclude(indirizzo)) continue;
-    int slot = slotDelMessaggio(tipo, static_cast<int>(values::Val(ARRAY_PROGRAMMAZIONE(4, r))));
+    const int slot = slotDelMessaggio(tipo, static_cast<int>(values::Val(ARRAY_PROGRAMMAZIONE(4, r))));
     if (tipo == "7C") {
       STRINGA_DA_INVIARE = "(2" + indirizzo + hex2(slot) + testo.left(32) + ")";
       INVIA_STRINGA(kMargineRegistroTesto, 0);
       continue;
     }
-    QString banco = "0";
-    if (slot > 255) {
-      banco = "1";
-      slot -= 256;
-    }
     QString primo = testo.left(32);
     // The leading two-digit number becomes one character.
     if (tipo != "3E") primo = QChar(48 + static_cast<int>(values::Val(primo.left(2)))) + primo.mid(2);
-    // To the module and to every slave, each text frame followed by its pause.
+    // To the module and to every slave, each text frame followed by its
+    // pause. Slots above 255 are those of bank "1"; each piece finds its own
+    // bank, so the second half of a message in slot 255 goes to slot 0 of
+    // bank "1" and does not overwrite slot 0 of bank "0".
     const auto invia = [&](int s, const QString& pezzo) {
+      const QString banco = s > 255 ? QStringLiteral("1") : QStringLiteral("0");
+      if (s > 255) s -= 256;
       QStringList destinatari{indirizzo};
       for (const QString& slave : ELENCO_SLAVE)
         if (!slave.isEmpty()) destinatari << slave.left(4);
