@@ -235,23 +235,30 @@ void Form4::LabelMon_Click() {
 // ---- report ----
 
 void Form4::Command1_Click() {
-  const QLocale locale = QLocale::system();
-  QString stamp = locale.toString(QDate::currentDate(), QLocale::ShortFormat) + "-" +
-                  locale.toString(QTime::currentTime(), QLocale::ShortFormat);
-  stamp.replace('/', '-').replace(':', '-');
-  const QString nome = paths::local(CARTELLA_PROGETTO) + "/" + " " + stamp + " REPORT.txt";
+  const QString nome = paths::local(CARTELLA_PROGETTO) + "/" + " " + programming::timbro() + " REPORT.txt";
   const QString testo = "                                REPORT DELLA PROGRAMMAZIONE IMPIANTO" + testoInviate + kCrLf +
                         kCrLf + "                          LISTA DEI MODULI CHE NON HANNO RISPOSTO" +
                         testoSenzaRisposta + kCrLf;
-  QFile file(nome);
-  // One byte per character, as the installers' editors read these files.
-  const QByteArray bytes = testo.toLatin1();
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
-      !file.flush()) {
-    dialogs::MsgBox("Impossibile scrivere il report" + kCrLf + nome + kCrLf + file.errorString(),
-                    dialogs::vbExclamation);
+  if (!programming::scriviFile(nome, testo)) {
+    dialogs::MsgBox("Impossibile scrivere il report" + kCrLf + nome, dialogs::vbExclamation);
     return;
   }
-  file.close();
   Command1->hide();
 }
+
+namespace programming {
+
+QString timbro() {
+  const QLocale locale = QLocale::system();
+  QString stamp = locale.toString(QDate::currentDate(), QLocale::ShortFormat) + "-" +
+                  locale.toString(QTime::currentTime(), QLocale::ShortFormat);
+  return stamp.replace('/', '-').replace(':', '-');
+}
+
+bool scriviFile(const QString& nome, const QString& testo) {
+  QFile file(nome);
+  const QByteArray bytes = testo.toLatin1();
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+}  // namespace programming

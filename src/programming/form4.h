@@ -12,7 +12,12 @@
 // form4_sending.cpp (acknowledged sending, broadcasts, keep-alive, logs),
 // form4_marks.cpp (the modules of a run and their marks), form4_loaders.cpp
 // (the payload rows), form4_fasi_reset.cpp (reset and link-string phases),
-// form4_fasi_altre.cpp (the phases still to come).
+// form4_fasi_testi.cpp (texts, cards, displays), form4_fasi_parametri.cpp
+// (input types, gestures, module and point parameters, keypad codes),
+// form4_fasi_ingressi.cpp (input configuration, DALI channels, touch-pad
+// masks, logic groups), form4_fasi_lan.cpp (numbered outputs, gateway
+// channels, special links), form4_fasi_radio.cpp (radio, presence, clone,
+// security inputs, infrared).
 
 #include <QElapsedTimer>
 #include <QString>
@@ -49,6 +54,13 @@ Attese& attese();
 // its NUL and the "_" that only this window's broadcasts carry.
 QString enterBroadcast();
 QString leaveBroadcast();
+
+// The date and time of a file name: the short system formats joined by "-",
+// every "/" and ":" made "-".
+QString timbro();
+// Writes a text file new, one byte per character, as the installers'
+// editors read these files; false when it cannot be written.
+bool scriviFile(const QString& nome, const QString& testo);
 
 }  // namespace programming
 
@@ -113,6 +125,9 @@ class Form4 : public Form {
   // The texts of the logs as they were written (lines start with CR LF);
   // Text1 and Text2 show them.
   QString testoInviate, testoSenzaRisposta;
+  // The command list of the LAN interface, as Text3 holds it (lines start
+  // with CR LF).
+  QString listaUnivoci;
 
   // The window's own connection to the project file, and its working
   // recordset (each loader and mark operation replaces its content).
@@ -144,9 +159,12 @@ class Form4 : public Form {
   void FASE_RESET();
   void FASE_ASSOCIAZIONI();
   void FASE_COLLEGAMENTI_VIRTUALIZZATI();
-  // The list of numbered points and the phases still to be built: they
-  // send nothing yet.
+  // The numbered outputs and the LAN interface module.
   void NUMERA_SCENARI();
+  void CARICA_ARRAY_USCITE_NUMERATE();
+  void PROGRAMMA_USCITE_NUMERATE();
+  void SALVA_LISTA_UNIVOCI();
+  // The configuration phases.
   void FASE_TESTI();
   void FASE_CARD();
   void FASE_DISPLAY();
@@ -203,6 +221,20 @@ class Form4 : public Form {
   void pausaFase();
   // A link string as a frame of type 1 or F (nothing for an empty one).
   void inviaCollegamento(const QString& tipo, const QString& stringa);
+  // The filters of the phases: whether a partial run programs the module at
+  // this address, and whether a one-module run leaves it out.
+  bool parzialeLoEsclude(const QString& indirizzo);
+  bool singoloLoEsclude(const QString& indirizzo) const;
+  // A register write "(3" address register value "]", acknowledged; `ripeti`
+  // asks for the one repetition.
+  void inviaRegistro(const QString& indirizzo, const QString& registro, const QString& valore, int margine, int pausa,
+                     bool ripeti);
+  // The `codice` of every row of a query on table `attive`, in its order.
+  QStringList leggiCodici(const QString& sql);
+  // A line in the log of the frames sent for a frame the run left out.
+  void annotaNonInviato(const QString& indirizzo, const QString& motivo);
+  // Caption of the running phase, drawn at once.
+  void didascalia(const QString& testo);
   // `azzeraMarche`: the run programmed everything it was started for;
   // `copia`: the project goes into "ULTIMA CARICATA".
   void AZIONI_FINALI(bool azzeraMarche, bool copia);

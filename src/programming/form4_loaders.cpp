@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "buslink/funzioni_calcolo.h"
+#include "platform/values.h"
 #include "programming/form4.h"
 #include "programming/variabili_programmazione.h"
 
@@ -160,4 +161,38 @@ void Form4::CARICA_ARRAY_logiche_HW() {
            }
            cella(17, r, rs.text("TIPO") == "N" ? QStringLiteral("NUO") : QString());
          });
+}
+
+// The named outputs (points 9 to 16) of every module but the deleted ones
+// and the LAN interfaces, by number; the command list of the LAN interface
+// names every such output, named or not.
+void Form4::CARICA_ARRAY_USCITE_NUMERATE() {
+  NUM_RIGHE_ARRAY = 0;
+  RS4.Open("Select * From nick order by OUT_UNIVOCO ASC", CN4);
+  const int64_t n = RS4.RecordCount();
+  ARRAY_PROGRAMMAZIONE.ReDim({19, n + 1});
+  listaUnivoci.clear();
+  for (; !RS4.isEOF(); RS4.MoveNext()) {
+    const QString codice = RS4.text("codice"), tipo = codice.mid(4, 2);
+    const double campo = values::Val(RS4.text("campo"));
+    if (tipo == "FF" || tipo == "28" || campo < 9 || campo > 16) continue;
+    listaUnivoci += "\r\n" + RS4.text("OUT_UNIVOCO") + "     " + RS4.text("nick");
+    if (RS4.text("nick").trimmed().isEmpty()) continue;
+    const int64_t r = ++NUM_RIGHE_ARRAY;
+    codiceModulo(codice, r);
+    copia(RS4, r, {{3, "campo"}, {4, "numero_filo"}, {5, "tipologia"}, {6, "Ing"}, {7, "Usc"}, {8, "Spec"},
+                   {9, "_and"}, {10, "reciproci"}, {17, "nick"}, {18, "OUT_UNIVOCO"}});
+    for (int s = 1; s <= 6; ++s) cella(10 + s, r, RS4.text(QStringLiteral("S%1").arg(s)));
+  }
+  RS4.Close();
+  Text3->setText(listaUnivoci);
+  SALVA_LISTA_UNIVOCI();
+}
+
+QStringList Form4::leggiCodici(const QString& sql) {
+  QStringList codici;
+  RS4.Open(sql, CN4);
+  for (; !RS4.isEOF(); RS4.MoveNext()) codici << RS4.text("codice");
+  RS4.Close();
+  return codici;
 }

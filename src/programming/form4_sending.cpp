@@ -164,3 +164,31 @@ void Form4::ESCI_PROGRAMMAZIONE() {
 }
 
 void Form4::Timer2_Timer() { MANTIENI_PROGRAMMAZIONE = -1; }
+
+// ---- what the phases share ----
+
+bool Form4::parzialeLoEsclude(const QString& indirizzo) {
+  if (MODO_PROGRAMMAZIONE == "P_totale") return false;
+  VERIFICA_SE_DA_PROGRAMMARE(indirizzo);
+  return MODULO_DA_PROGRAMMARE == "NO";
+}
+
+bool Form4::singoloLoEsclude(const QString& indirizzo) const {
+  return !INDIRIZZO_MODULO_SINGOLO.isEmpty() && indirizzo.left(4) != INDIRIZZO_MODULO_SINGOLO;
+}
+
+void Form4::inviaRegistro(const QString& indirizzo, const QString& registro, const QString& valore, int margine,
+                          int pausa, bool ripeti) {
+  if (ripeti) RIPETI_INVIO = "SI";
+  STRINGA_DA_INVIARE = "(3" + indirizzo + registro + valore + "]";
+  INVIA_STRINGA(margine, pausa);
+}
+
+void Form4::didascalia(const QString& testo) {
+  Label1->setText(testo);
+  Label1->repaint();
+}
+
+void Form4::annotaNonInviato(const QString& indirizzo, const QString& motivo) {
+  aggiungiRiga(Text1, testoInviate, kCrLf + "Modulo n° " + indirizzo + "  " + Label1->text() + "  " + motivo);
+}

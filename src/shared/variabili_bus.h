@@ -55,6 +55,8 @@ inline QString PROGRAMMAZIONE_IN_CORSO;  // "IN CORSO": nothing is routed
 // Bus scan results (the scan-answer collector fills them).
 inline QString ELENCO_SCANSIONE;
 inline int64_t CONTA_SCANSIONE = 0;
+// The next index the bus scan polls, as decimal text.
+inline QString INDICE_SCANSIONE;
 
 // ---- receive log, echo and diversions ----
 inline QString REGISTRA_LOG;   // "SI": received characters go to the receive log

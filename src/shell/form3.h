@@ -8,8 +8,20 @@
 // entries and the scan panel's buttons), form3_codice.cpp (choosing a module
 // by code or by finder, opening its editor, the module type query).
 
+#include <cstdint>
+
 #include "platform/controls.h"
 #include "platform/form.h"
+
+namespace scansione {
+// The scan's waits: the tick of the poll and the pause after each enter
+// broadcast. Tests shorten the tick; the program never changes them.
+struct Attese {
+  int tick = 200;
+  int dopoIngresso = 150;
+};
+Attese& attese();
+}  // namespace scansione
 
 class Form3 : public Form {
   Q_OBJECT
@@ -94,6 +106,13 @@ class Form3 : public Form {
   QLabel* Label2 = nullptr;          // count of List1
   QLabel* Label21 = nullptr;         // "Moduli non presenti nel progetto"
   QListWidget* List2 = nullptr;      // answered, not in the project
+  QLabel* Label4 = nullptr;          // count of List2
+  QLabel* Label11 = nullptr;         // "Moduli nel progetto ma non rilevati"
+  QListWidget* List6 = nullptr;      // in the project, did not answer
+  QLabel* Label5 = nullptr;          // count of List6
+  QLabel* Label9 = nullptr;          // scan status
+  Shape* Shape2 = nullptr;           // progress of the scan
+  QLabel* Label22 = nullptr;         // next poll index, in hex
   ControlArray<QPushButton> Command2{"Command2"};  // 0 "Esci", 1 "FERMA", 2 "RIS"
   // Module type query.
   QLineEdit* Text1 = nullptr;        // address
@@ -114,8 +133,10 @@ class Form3 : public Form {
   // Opens the editor for TIPO_MODULO_SCELTO and CODICE_MODULO, and returns
   // when the module editor has closed.
   void APRI_FORM();
-  // Starts or stops the bus scan.
+  // Starts the bus scan, or ends the running one with the comparison
+  // (form3_scansione.cpp).
   void SCANSIONE_ONeOFF();
+  void Timer1_Timer();
   // Captions and places of the page's controls at load.
   void IMPOSTA_TESTI();
 
@@ -173,5 +194,15 @@ class Form3 : public Form {
   // Opens the editor of a module type (by the page's timer or by APRI_FORM).
   void apriEditor(bool fromTimer);
   void VERIFICA_MODULO_RADIO();
+  // ---- bus scan (form3_scansione.cpp) ----
+  int16_t TICK_SCANSIONE = 0;
+  // The found modules against the project, the scan list file and the
+  // insertion of the new modules.
+  void CONFRONTA_SCANSIONE();
+  void inserisciNuovo(int k);
+  // Writes one frame of the scan to the programmer, without waiting.
+  void inviaScansione(const QString& frame);
+  // Ends a running scan: the modules leave programming mode.
+  void chiudiScansione();
   bool scaled_ = false;  // rescaled after a screen calibration
 };

@@ -146,6 +146,14 @@ void Form3::buildBoxes() {
       button(Command2, 0, 240, 7400, 1800, 500, "ESCI").in("Frame5"),
       button(Command2, 1, 2240, 7400, 1800, 500, "FERMA").in("Frame5"),
       button(Command2, 2, 4240, 7400, 1800, 500, "RIS").in("Frame5"),
+      label(Label4, "Label4", 4600, 6300, 1200, 300).fore(kBoxText).in("Frame5"),
+      label(Label11, "Label11", 9000, 4100, 4700, 300, "Moduli nel progetto ma non rilevati").fore(kBoxText)
+          .in("Frame5"),
+      list(List6, "List6", 9000, 4440, 4700, 1800).in("Frame5"),
+      label(Label5, "Label5", 9000, 6300, 1200, 300).fore(kBoxText).in("Frame5"),
+      label(Label9, "Label9", 240, 6650, 8400, 300).fore(kBoxText).in("Frame5"),
+      shape(Shape2, "Shape2", 240, 7000, 0, 200).fill(kBand).border(kBand).in("Frame5"),
+      label(Label22, "Label22", 6400, 7500, 1200, 300).fore(kBoxText).in("Frame5"),
 
       timer(Timer1, "Timer1", 0),
       timer(Timer2, "Timer2", 100),
@@ -190,7 +198,7 @@ void Form3::bindEvents() {
   events::onKeyPress(Text1, [this](int& k) { Text1_KeyPress(k); });
   onClick(Command10, [this] { Command10_Click(); });
 
-  // Timer1, the scan poll, comes with the bus scan.
+  events::onTimer(Timer1, [this] { Timer1_Timer(); });
   events::onTimer(Timer2, [this] { Timer2_Timer(); });
   events::onTimer(Timer3, [this] { Timer3_Timer(); });
   events::onTimer(Timer4, [this] { Timer4_Timer(); });

@@ -144,27 +144,3 @@ void Form3::Label1_Click(int index) {
   }
 }
 
-// ---------------------------------------------------------------- scan panel
-
-// The connection check and the scan panel. The scan run itself (polling and
-// comparison) comes with the bus scan.
-void Form3::SCANSIONE_ONeOFF() {
-  if (PORTA_PROGRAMMATORE == 0) {
-    Forms::get<SERIALE>().Show(vbModal);
-    Label23->setText(STATO_CONNESSIONE);
-    if (PORTA_PROGRAMMATORE == 0) return;
-  }
-  Frame5->show();
-}
-
-void Form3::Command2_Click(int index) {
-  if (index == 0) {
-    AGGIUNTA_DA_SCANSIONE = 0;
-    SCANSIONE_ATTIVA.clear();
-    Frame5->hide();
-    ECO_RICEZIONE.clear();
-  } else if (index == 1) {
-    Timer1->setEnabled(false);
-    ECO_RICEZIONE.clear();
-  }
-}

@@ -7,6 +7,7 @@
 
 #include <QSerialPort>
 #include <QTcpSocket>
+#include <QStringList>
 #include <QTimer>
 #include <cstdint>
 #include <functional>
@@ -36,6 +37,7 @@ class MDIForm1 : public Form {
 #include "buslink/mdiform1_bus.h"
 #include "voice/mdiform1_voice.h"
 #include "exchange/mdiform1_exchange.h"
+#include "infrared/mdiform1_infrared.h"
 #undef KORVO_MDIFORM1_PARTS
 
  protected:

@@ -45,9 +45,10 @@ TEST_F(Run, WholeRunResetsTheModulesSendsTheLinksAndClearsTheMarks) {
   fixtures::click(w.Image1);
 
   // Resets to 0051 and 0060, none to the type-34 module; the second enter
-  // broadcast after the reset pause; the link; the leave broadcast.
+  // broadcast after the reset pause; the link; the enter broadcast that
+  // opens the input types; the leave broadcast.
   const QList<QByteArray> expected = {kEnter, "00(41300516F68]", reset("0060"), kEnter,
-                                      framed("(1" + prog1("0051").toLatin1() + "]"), kLeave};
+                                      framed("(1" + prog1("0051").toLatin1() + "]"), kEnter, kLeave};
   EXPECT_EQ(frames(), expected);
   // Only the window's broadcasts carry "_" after their NUL.
   const QByteArray wire = fake.ptyReceived();
@@ -215,9 +216,10 @@ TEST_F(Run, SlowWholeRunKeepsTheProtocolsWaits) {
   const qint64 ms = clock.elapsed();
 
   const auto& f = fake.frames();
-  ASSERT_EQ(f.size(), 6u);
+  ASSERT_EQ(f.size(), 7u);
   EXPECT_GE(f[3].ms - f[2].ms, 5000);  // the second enter broadcast after the reset pause
-  EXPECT_GE(f[5].ms - f[4].ms, 5 * 500);  // the leave broadcast after the five phase pauses
+  // The input types' enter broadcast after the five phase pauses.
+  EXPECT_GE(f[5].ms - f[4].ms, 5 * 500);
   EXPECT_GE(ms, 7500);
   EXPECT_EQ(w.Label22->text(), "PROGRAMMAZIONE TERMINATA");
 }

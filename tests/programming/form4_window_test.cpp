@@ -79,6 +79,7 @@ TEST_F(Window, APartialRunProgramsTheMarkedModulesAndTheirLinksOnly) {
                                       kEnter,
                                       framed("(1" + prog1("0051").toLatin1() + "]"),
                                       framed("(1" + prog1("0060").toLatin1() + "]"),
+                                      kEnter,
                                       kLeave};
   EXPECT_EQ(frames(), expected);
   EXPECT_EQ(mark("0051AA"), "");
@@ -122,7 +123,7 @@ TEST_F(Window, TheAddressBoxTakesFourHexDigitsAndAOneModuleRunClearsOnlyThatModu
   EXPECT_EQ(w.Text4->text(), "");
 
   const QList<QByteArray> expected = {kEnter, reset("0060"), kEnter, framed("(1" + prog1("0060").toLatin1() + "]"),
-                                      kLeave};
+                                      kEnter, kLeave};
   EXPECT_EQ(frames(), expected);
   EXPECT_EQ(mark("006011"), "");
   EXPECT_EQ(linkMark(2), "");

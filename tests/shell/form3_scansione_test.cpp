@@ -1,0 +1,155 @@
+// The bus scan of the main page against the fake programmer, which answers
+// the type queries of three addresses: the frames on the wire, the three
+// lists, the scan list file, the insertion question and the ways a scan
+// ends.
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "programming/programming_fixture.h"
+#include "shared/variabili.h"
+#include "shared/variabili_bus.h"
+#include "shared/variabili_progetto.h"
+#include "shared/variabili_pagina.h"
+#include "shell/help.h"
+
+using namespace VARIABILI;
+using namespace programming_fixture;
+
+namespace {
+
+QByteArray typeAnswer(const QByteArray& code) {
+  const QByteArray rest = "8" + code.left(4) + "FF" + code.mid(4, 2) + "]";
+  return framed("[" + rest).mid(2);
+}
+
+class Scansione : public Programmazione {
+ protected:
+  Form3* page = nullptr;
+
+  // The project holds 005111, 006011 and 007011; 005111, 006011 and the
+  // new modules answer.
+  void SetUp() override {
+    Programmazione::SetUp();
+    scansione::attese().tick = 5;
+    module(1, "005111", "Luci");
+    module(2, "006011", "Rele");
+    module(3, "007011", "Assente");
+    fake.setResponder([](const QByteArray& frame) -> QByteArray {
+      const qsizetype i = frame.indexOf("A01");
+      if (!frame.contains("[") || i < 0) return {};
+      const QByteArray hh = frame.mid(i + 3, 2);
+      for (const QByteArray code : {"005111", "006011", "009011", "009111"})
+        if (code.mid(2, 2) == hh) return typeAnswer(code);
+      return {};
+    });
+    connectSerial();
+    page = &Forms::get<Form3>();
+    page->Show();
+  }
+  // Presses a button of the insertion question once it shows.
+  void answerWith(const std::function<void(HELP&)>& press) {
+    auto* t = new QTimer(page);
+    t->setInterval(30);
+    QObject::connect(t, &QTimer::timeout, [t, press] {
+      if (!Forms::isLoaded<HELP>() || !Forms::get<HELP>().isVisible()) return;
+      t->stop();
+      press(Forms::get<HELP>());
+      t->deleteLater();
+    });
+    t->start();
+  }
+  bool scanEnded() {
+    return fixtures::waitFor([this] { return !page->Timer1->Enabled() && SCANSIONE_ATTIVA_vuota(); }, 20000);
+  }
+  bool SCANSIONE_ATTIVA_vuota() const { return page->SCANSIONE_ATTIVA.isEmpty(); }
+  QStringList items(QListWidget* l) const {
+    QStringList out;
+    for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
+    return out;
+  }
+};
+
+}  // namespace
+
+TEST_F(Scansione, AFullScanListsFoundNewAndMissingModulesAndWritesTheList) {
+  struct Caso {
+    const char* come;
+    std::function<void(HELP&)> press;
+  };
+  const std::vector<Caso> casi = {
+      {"Non inserirli", [](HELP& h) { QTest::mouseClick(h.Command3, Qt::LeftButton); }},
+      {"closed without a button", [](HELP& h) { h.Unload(); }},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.come);
+    const size_t before = fake.frames().size();
+    answerWith(c.press);
+    fixtures::click(page->ImageA8);
+    ASSERT_TRUE(scanEnded());
+
+    EXPECT_EQ(items(page->List1), (QStringList{"005111", "006011", "009011", "009111"}));
+    EXPECT_EQ(items(page->List2), (QStringList{"009011", "009111"}));
+    ASSERT_EQ(page->List6->count(), 1);
+    EXPECT_TRUE(page->List6->item(0)->text().startsWith("007011")) << page->List6->item(0)->text().toStdString();
+    EXPECT_EQ(page->Label2->text(), "4");
+    EXPECT_EQ(page->Label4->text(), "2");
+    EXPECT_EQ(page->Label5->text(), "1");
+    EXPECT_EQ(page->Label22->text(), "100");
+    // Nothing inserted; the panel stays with its lists.
+    EXPECT_TRUE(page->Frame5->isVisible());
+    EXPECT_EQ(fixtures::scalar("SELECT COUNT(*) FROM attive"), "3");
+    EXPECT_FALSE(Forms::find("MODULI"));
+    // 256 polls, the enter broadcast before every twentieth, the leave
+    // broadcast at the end.
+    const auto& f = fake.frames();
+    ASSERT_EQ(f.size() - before, 256u + 13u + 1u);
+    EXPECT_EQ(f[before].text, kEnter);
+    EXPECT_EQ(f[before + 1].text, "0000[20A01000000]");
+    EXPECT_EQ(f.back().text, kLeave);
+  }
+  // The scan's broadcasts carry nothing after their NUL.
+  const QByteArray wire = fake.ptyReceived();
+  EXPECT_TRUE(wire.contains(QByteArray("00(1E600000055]\0" "0000[20A01000000]\0", 34)));
+  EXPECT_TRUE(wire.contains(QByteArray("0000[4CA01FF0000]\0" "00(366000000AA]\0", 34)));
+  EXPECT_FALSE(wire.contains("_"));
+
+  const QStringList liste = QDir(paths::local(CARTELLA_PROGETTO)).entryList({"* LISTA_SCANSIONE.txt"});
+  ASSERT_GE(liste.size(), 1);
+  QFile lista(QDir(paths::local(CARTELLA_PROGETTO)).filePath(liste.last()));
+  ASSERT_TRUE(lista.open(QIODevice::ReadOnly));
+  EXPECT_EQ(lista.readAll(), "005111\r\n006011\r\n009011\r\n009111\r\n\r\n");
+}
+
+TEST_F(Scansione, AllTogetherInsertsEveryNewModuleThroughTheModuleEditor) {
+  answerWith([](HELP& h) { QTest::mouseClick(h.Command2, Qt::LeftButton); });
+  fixtures::click(page->ImageA8);
+  ASSERT_TRUE(scanEnded());
+  EXPECT_EQ(fixtures::scalar("SELECT COUNT(*) FROM attive WHERE substr(Codice,1,6) IN ('009011', '009111')"), "2");
+  ASSERT_FALSE(dialogs::shown().empty());
+  EXPECT_EQ(dialogs::shown().back().prompt, MSG[307]);
+  EXPECT_EQ(dialogs::shown().back().title, MSG[304]);
+  EXPECT_FALSE(page->Frame5->isVisible());
+  EXPECT_EQ(AGGIUNTA_DA_SCANSIONE, 0);
+}
+
+// FERMA and ESCI end a running scan as the scan button does: the polls stop
+// and the modules are told to leave programming mode.
+TEST_F(Scansione, FermaAndEsciStopThePollsAndSendTheLeaveBroadcast) {
+  for (int bottone : {1, 0}) {
+    SCOPED_TRACE(bottone);
+    if (bottone == 0) page->SCANSIONE_ATTIVA.clear();  // after FERMA the scan button would compare
+    fixtures::click(page->ImageA8);
+    ASSERT_TRUE(fixtures::waitFor([this] { return page->Label22->text() == "5"; }, 5000));
+    fixtures::click(page->Command2[bottone]);
+    EXPECT_FALSE(page->Timer1->Enabled());
+    EXPECT_TRUE(fixtures::waitFor([this] { return fake.frames().back().text == kLeave; }));
+    const size_t sent = fake.frames().size();
+    QTest::qWait(100);
+    EXPECT_EQ(fake.frames().size(), sent);
+  }
+  EXPECT_FALSE(page->Frame5->isVisible());
+}
