@@ -13,7 +13,8 @@
 // and the sub-options), form9_panels.cpp (the parameter panels of a mode),
 // form9_compose.cpp (the link builders), form9_store.cpp (storing),
 // form9_confirm.cpp (the confirm button and its guidance), opzioni.cpp (the
-// option sets).
+// option sets), form9_conditions.cpp, form9_events.cpp, form9_flash.cpp
+// (the condition, event and flash sub-editors), unita.cpp (the units).
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -396,6 +397,8 @@ class Form9 : public Form {
   void conditionSummary();
   void eventSummary();
   void showEventValues();
+  void showValueControls(bool shown);
+  void eventBox(QCheckBox* box, QLineEdit* value, QLabel* unit);
   bool lampShows(int step, const Image* picture) const;
   bool anyLampDark(int steps) const;
   void flashSummary(int steps);

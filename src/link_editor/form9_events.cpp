@@ -29,8 +29,7 @@ void storeTyped(const QLineEdit* field, double scala, int offset, QString& store
 
 void Form9::Command_eventi_Click() {
   closeSubEditorsBut(Command_eventi);
-  for (QWidget* w : std::initializer_list<QWidget*>{Text23A, Label7A, Text23B, Label7B, Label31, Label4, Combo4})
-    w->hide();
+  showValueControls(false);
   const bool opening = Tag(Command_eventi).isEmpty();
   setTag(Command_eventi, opening ? "1" : "");
   if (!opening) {
@@ -69,12 +68,16 @@ void Form9::Command_eventi_Click() {
 void Form9::showEventValues() {
   if (PUNTO_NUO != "NUO") return;
   if (TIPO_UTILIZZATORE == "RELE" || TIPO_UTILIZZATORE == "RELEV") {
-    for (QWidget* w : std::initializer_list<QWidget*>{Text23A, Label7A, Text23B, Label7B, Label31, Label4, Combo4})
-      w->show();
+    showValueControls(true);
   } else {
     LINK_MODO_COL = "0";
     LINK_VACC = "0";
   }
+}
+
+void Form9::showValueControls(bool shown) {
+  for (QWidget* w : std::initializer_list<QWidget*>{Text23A, Label7A, Text23B, Label7B, Label31, Label4, Combo4})
+    w->setVisible(shown);
 }
 
 void Form9::eventSummary() {
@@ -82,19 +85,16 @@ void Form9::eventSummary() {
   else summary(Label1C, false, "Evento non generato");
 }
 
-void Form9::Check6_Click() {
-  const bool on = Check6->isChecked();
-  colors::setForeColor(Check6, on ? kRed : kBlack);
-  Text23A->setEnabled(on);
-  Label7A->setEnabled(on);
-  eventSummary();
-}
+void Form9::Check6_Click() { eventBox(Check6, Text23A, Label7A); }
 
-void Form9::Check5_Click() {
-  const bool on = Check5->isChecked();
-  colors::setForeColor(Check5, on ? kRed : kBlack);
-  Text23B->setEnabled(on);
-  Label7B->setEnabled(on);
+void Form9::Check5_Click() { eventBox(Check5, Text23B, Label7B); }
+
+// A ticked event box is red and its value and unit can be set.
+void Form9::eventBox(QCheckBox* box, QLineEdit* value, QLabel* unit) {
+  const bool on = box->isChecked();
+  colors::setForeColor(box, on ? kRed : kBlack);
+  value->setEnabled(on);
+  unit->setEnabled(on);
   eventSummary();
 }
 
