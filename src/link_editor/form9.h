@@ -13,8 +13,10 @@
 // and the sub-options), form9_panels.cpp (the parameter panels of a mode),
 // form9_compose.cpp (the link builders), form9_store.cpp (storing),
 // form9_confirm.cpp (the confirm button and its guidance), opzioni.cpp (the
-// option sets).
+// option sets), form9_conditions.cpp, form9_events.cpp, form9_flash.cpp
+// (the condition, event and flash sub-editors), unita.cpp (the units).
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -195,6 +197,59 @@ class Form9 : public Form {
   Frame* Frame13 = nullptr;
   Frame* Frame18 = nullptr;
 
+  // ---- sub-editors: conditions, events, flash (form9_conditions.cpp,
+  // form9_events.cpp, form9_flash.cpp) ----
+  // The condition grid: element 0 of each array is the unseen template,
+  // rows 1 to 24 (output i of the user module) are loaded at each opening.
+  ControlArray<QCheckBox> Check40{"Check40"};  // the output must be ON
+  ControlArray<QCheckBox> Check20{"Check20"};  // the output must be OFF
+  ControlArray<QLabel> Label8{"Label8"};       // the output's name
+  QLabel* Label210 = nullptr;                  // heading of the ON column
+  QLabel* Label200 = nullptr;                  // heading of the OFF column
+  QRadioButton* Option100 = nullptr;  // older module: " solo se ATTIVE"
+  QRadioButton* Option200 = nullptr;  // older module: "solo se  DISATTIVE"
+  // The event values of a new-generation relay, in the unit of Combo4.
+  QLabel* Label31 = nullptr;  // "Valore  generato"
+  QLabel* Label4 = nullptr;   // "Unità di misura"
+  QLineEdit* Text23A = nullptr;  // ON value
+  QLabel* Label7A = nullptr;     // its unit
+  QLineEdit* Text23B = nullptr;  // OFF value
+  QLabel* Label7B = nullptr;
+  // The flash editor's caption and presets.
+  QLabel* Label1 = nullptr;
+  QPushButton* Command2 = nullptr;  // "LAMPEGGIO BASE"
+  QPushButton* Command3 = nullptr;  // "FISSO"
+  // The current unit conversion: byte b reads (b - OFFSET_UNITA) x
+  // SCALA_UNITA (- CORREZIONE_UNITA on the threshold graph); typed event
+  // values are bounded by MINIMO_UNITA and MASSIMO_UNITA.
+  double SCALA_UNITA = 1.0;
+  int16_t OFFSET_UNITA = 0;
+  int16_t CORREZIONE_UNITA = 0;
+  int16_t MASSIMO_UNITA = 251;
+  int16_t MINIMO_UNITA = 9;
+  QString SIGLA_UNITA = QStringLiteral("U");
+  // The two event bytes while the event editor is open.
+  int16_t VALORE_EVENTO_ON = 0;
+  int16_t VALORE_EVENTO_OFF = 0;
+  void Command_condizioni_Click();
+  void MOSTRA_GRIGLIA_CONDIZIONI();
+  void Check40_Click(int Index);
+  void Check20_Click(int Index);
+  void Command_eventi_Click();
+  void Check6_Click();
+  void Check5_Click();
+  void Combo4_Click();
+  // The threshold panel's unit list: filled once, a row chosen, its unit
+  // applied.
+  void SCEGLI_UNITA_SOGLIE();
+  void Command_lampeggia_Click();
+  void Image6_Click(int Index);
+  void Command2_Click();
+  void Command3_Click();
+  void Check9_Click();
+  // An older indicator's default blink.
+  void LAMPEGGIO_PREDEFINITO();
+
   Timer* Timer1 = nullptr;    // 500 ms: blinks the confirm button
   Timer* Timer4 = nullptr;    // 1 s: keeps the window position
   Timer* Timer100 = nullptr;  // 200 ms: the flash preview
@@ -290,14 +345,9 @@ class Form9 : public Form {
   void Combo2_Click() {}
   // The flash, condition and event sub-editors' buttons: each applies and
   // closes its sub-editor when its Tag is "1".
-  void Command_lampeggia_Click() {}
-  void Command_condizioni_Click() {}
-  void Command_eventi_Click() {}
-  // The threshold panel's unit chooser; the stored times shown in the time
-  // fields; an indicator's default blink; an infrared link's store.
-  void SCEGLI_UNITA_SOGLIE() {}
+  // (Filled in form9_conditions.cpp, form9_events.cpp, form9_flash.cpp.)
+  // The stored times shown in the time fields; an infrared link's store.
   void CODIFICA_TEMPI() {}
-  void LAMPEGGIO_PREDEFINITO() {}
   void SALVA_LINK_IR() {}
   // The gesture panel of a touch pad.
   void MOSTRA_GESTURE() {}
@@ -339,5 +389,18 @@ class Form9 : public Form {
   // The flash, condition and event rows' summaries back to their neutral
   // texts, in black.
   void neutralSummaries();
+  // The sub-editors (form9_layout.cpp, form9_conditions.cpp ...).
+  void buildSubEditors();
+  // A sub-editor's summary label: red or black, with its text.
+  static void summary(QLabel* label, bool red, const QString& text);
+  void closeSubEditorsBut(QPushButton* keep);
+  void conditionSummary();
+  void eventSummary();
+  void showEventValues();
+  void showValueControls(bool shown);
+  void eventBox(QCheckBox* box, QLineEdit* value, QLabel* unit);
+  bool lampShows(int step, const Image* picture) const;
+  bool anyLampDark(int steps) const;
+  void flashSummary(int steps);
   bool scaled_ = false;  // the window was scaled since it was loaded
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "link_editor/form9.h"
+#include "link_editor/unita.h"
 #include "platform/layout.h"
 #include "shell/menu_art.h"
 
@@ -66,6 +67,7 @@ Form9::Form9() : Form("Form9") {
   buildPointLists();
   buildPanels();
   buildParameterRows();
+  buildSubEditors();
   bindEvents();
 }
 
@@ -277,6 +279,34 @@ void Form9::buildParameterRows() {
   });
 }
 
+// The sub-editors: the condition grid's templates and headings, the event
+// values and the unit lists, the flash editor's caption and presets.
+void Form9::buildSubEditors() {
+  using namespace layout;
+  build(this, {
+      label(Label210, "Label210", 1300, 120, 8400, 260, QString::fromUtf8("  Il comando agirà solo se queste uscite sono  ATTIVE")).bold().in("Frame_condizioni"),
+      label(Label200, "Label200", 1300, 420, 8400, 260, QString::fromUtf8(" Il comando agirà solo se queste uscite sono  DISATTIVE")).bold().in("Frame_condizioni"),
+      option(Option100, "Option100", 60, 80, 1000, 260, " solo se ATTIVE").font(7).in("Frame18"),
+      option(Option200, "Option200", 60, 380, 1000, 260, "solo se  DISATTIVE").font(7).in("Frame18"),
+      checkBox(Check40, 0, 120, 708, 260, 300).in("Frame_condizioni").hidden(),
+      checkBox(Check20, 0, 396, 708, 260, 300).in("Frame_condizioni").hidden(),
+      label(Label8, 0, 650, 708, 8000, 300).in("Frame_condizioni").hidden(),
+      label(Label4, "Label4", 240, 60, 2400, 240, QString::fromUtf8("Unità di misura")).in("Frame_eventi"),
+      label(Label31, "Label31", 3000, 60, 2400, 240, "Valore  generato").in("Frame_eventi"),
+      label(Label1, "Label1", 96, 600, 9000, 300).bold().in("Frame_lampeggio"),
+      button(Command2, "Command2", 96, 3000, 2400, 420, "LAMPEGGIO BASE").in("Frame_lampeggio"),
+      button(Command3, "Command3", 2700, 3000, 1500, 420, "FISSO").in("Frame_lampeggio"),
+  });
+  build(this, {
+      textBox(Text23A, "Text23A", 3000, 340, 1200, 320).in("Frame_eventi"),
+      label(Label7A, "Label7A", 4300, 370, 2000, 280).in("Frame_eventi"),
+      textBox(Text23B, "Text23B", 3000, 800, 1200, 320).in("Frame_eventi"),
+      label(Label7B, "Label7B", 4300, 830, 2000, 280).in("Frame_eventi"),
+  });
+  for (const UNITA::Unita& u : UNITA::unitaEventi()) events::addItem(Combo4, u.riga);
+  for (const UNITA::Unita& u : UNITA::unitaSoglie()) events::addItem(Combo7, u.riga);
+}
+
 void Form9::bindEvents() {
   events::onClick(Image9, [this] { Image9_Click(); });
   events::onClick(Image10, [this] { Image10_Click(); });
@@ -295,6 +325,19 @@ void Form9::bindEvents() {
   events::onChange(Text80, [this] { Text80_Change(); });
   events::onChange(Text160, [this] { Text16_Change(); });
   events::onChange(Text9, [this](int i) { Text9_Change(i); });
+  // The sub-editors.
+  events::onClick(Command_condizioni, [this] { Command_condizioni_Click(); });
+  events::onClick(Check40, [this](int i) { Check40_Click(i); });
+  events::onClick(Check20, [this](int i) { Check20_Click(i); });
+  events::onClick(Command_eventi, [this] { Command_eventi_Click(); });
+  events::onClick(Check6, [this] { Check6_Click(); });
+  events::onClick(Check5, [this] { Check5_Click(); });
+  events::onClick(Combo4, [this] { Combo4_Click(); });
+  events::onClick(Command_lampeggia, [this] { Command_lampeggia_Click(); });
+  events::onClick(Image6, [this](int i) { Image6_Click(i); });
+  events::onClick(Command2, [this] { Command2_Click(); });
+  events::onClick(Command3, [this] { Command3_Click(); });
+  events::onClick(Check9, [this] { Check9_Click(); });
   events::onTimer(Timer1, [this] { Timer1_Timer(); });
   events::onTimer(Timer4, [this] { Timer4_Timer(); });
   events::onTimer(Timer100, [this] { Timer100_Timer(); });
