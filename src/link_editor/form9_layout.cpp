@@ -67,6 +67,9 @@ Form9::Form9() : Form("Form9") {
   buildPanels();
   buildParameterRows();
   bindEvents();
+  // Threshold graph, value rows, filters and times.
+  buildThresholdGraph();
+  bindValueEvents();
 }
 
 // The background, the left strip and the two point lists with their filters.
