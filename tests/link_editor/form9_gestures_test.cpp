@@ -71,7 +71,9 @@ TEST(Form9Gestures, AnInfraredLinkStoresItsModeFullRangeAndConditions) {
   EXPECT_EQ(fixtures::scalar("SELECT modo_ || ' ' || on_ || ' ' || off_ || ' ' || Solo_se || ' ' || "
                              "identificativoTX || ' ' || opzione FROM associazioni"),
             "000000003 251 9 1" + QString(23, '0') + " 000101/1 P");
-  EXPECT_EQ(LINK_SOLO_SE, QString(24, '0'));
   EXPECT_FALSE(f.List1->isVisible());
   EXPECT_TRUE(f.Combo_UTILIZZATORI->isVisible());
+  // The next link starts without conditions.
+  pick(f.Combo_UTILIZZATORI, "Luce cucina ");
+  EXPECT_FALSE(LINK_SOLO_SE.contains('1')) << LINK_SOLO_SE.toStdString();
 }

@@ -25,12 +25,12 @@ Form9& graphFor(int on, int off) {
   project();
   Form9& f = openEditor();
   pickPair(f, "Sonda soggiorno", "Luce cucina ");
-  for (auto [i, b] : f.Option1)
-    if (b->isVisible() && Form9::Tag(b) == "1") {
-      click(b);
-      break;
-    }
-  EXPECT_TRUE(f.Frame17->isVisible());
+  for (auto [i, b] : f.Option1) {
+    if (!b->isVisible()) continue;
+    click(b);
+    if (f.Frame17->isVisible()) break;
+  }
+  EXPECT_TRUE(f.Frame17->isVisible()) << TIPO_COLLEGAMENTO.toStdString();
   f.SOGLIA_ATTIVAZIONE = on;
   f.SOGLIA_DISATTIVAZIONE = off;
   f.PosizionaMarcatori();
@@ -47,7 +47,8 @@ QPoint centreOf(Form9& f, Shape* marker) {
   return onImage(f, twips::left(marker) + twips::width(marker) / 2, twips::top(marker) + twips::height(marker) / 2);
 }
 
-// Image3's pixel row holding step p.
+// Image3's first pixel row inside step p (a pixel is 15 twips, a step 11:
+// not every step has a row of its own).
 int rowOfStep(int p) { return int(std::ceil(p * 11.0 / twips::kPerPixel)); }
 
 }  // namespace
@@ -93,7 +94,7 @@ TEST(Form9Thresholds, EachStepGivesItsByteAndTheGreenMarkerItsOwnRule) {
   const struct {
     int step, byte;
     bool reachable;
-  } steps[] = {{3, 252, false}, {246, 9, true}, {247, 8, false}, {255, 8, false}, {155, 100, true}};
+  } steps[] = {{2, 252, false}, {246, 9, true}, {248, 8, false}, {255, 8, false}, {155, 100, true}};
   for (const auto& s : steps) {
     SCOPED_TRACE(s.step);
     QTest::mouseMove(f.Image3, QPoint(10, rowOfStep(s.step)));

@@ -8,6 +8,7 @@
 #include "link_editor/variabili_link_editor.h"
 #include "link_editor_fixture.h"
 #include "shared/variabili_elenchi.h"
+#include "shell/mdiform1.h"
 
 using namespace VARIABILI;
 using namespace villa;
@@ -94,8 +95,8 @@ TEST(Form9Values, ValueRowsReadTheirBytesAndTheSliderWritesTheSelectedRow) {
   QTest::keyClicks(f.Text22, "100");
   EXPECT_EQ(f.Text12[3]->text(), "92");
   fixtures::click(f.Text21[5]);
-  f.Text22->setText("100");
-  EXPECT_EQ(f.Text12[5]->text(), "101");
+  f.Text22->setText("50");
+  EXPECT_EQ(f.Text12[5]->text(), "51");
   f.Text22->setText("300");
   EXPECT_EQ(f.Text22->text(), "255");
   EXPECT_EQ(f.Slider6->value(), -255);
