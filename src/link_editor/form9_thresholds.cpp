@@ -78,12 +78,12 @@ bool hit(const Shape* marker, double x, double y) {
 void Form9::buildThresholdGraph() {
   using namespace layout;
   build(this, {
-      frame(Frame14, "Frame14", 1512, 95, 4400, 3300).flat().in("Frame17"),
+      frame(Frame14, "Frame14", 1512, 95, 4400, 3110).flat().in("Frame17"),
       textBox(Text5, "Text5", 1512, 3480, 1000, 300).in("Frame17"),
       textBox(Text6, "Text6", 4848, 3480, 1000, 300).in("Frame17"),
-      label(Label35, "Label35", 2688, 3216, 2100, 220, "Unità di misura").in("Frame17"),
+      label(Label35, "Label35", 5200, 4260, 1900, 300, "Unità di misura").right().in("Frame17"),
       label(LabelROSSA, "LabelROSSA", 264, 1500, 1240, 700).in("Frame17"),
-      label(LabelVERDE, "LabelVERDE", 5760, 1500, 1800, 700).in("Frame17"),
+      label(LabelVERDE, "LabelVERDE", 5760, 1500, 2800, 700).in("Frame17"),
       shape(Shape10, "Shape10", 264, 0, 4100, 260).fill(0xA0A0A0).border(0xA0A0A0).in("Frame14"),
       shape(Shape14, "Shape14", 264, 3105, 4100, 200).fill(0xA0A0A0).border(0xA0A0A0).in("Frame14"),
       shape(Shape4, "Shape4", 264, 0, 3850, 5000).fill(kDarkRed).border(kDarkRed).in("Frame14"),
