@@ -239,9 +239,8 @@ class Form9 : public Form {
   void Check6_Click();
   void Check5_Click();
   void Combo4_Click();
-  // The threshold panel's unit list: filled once, a row chosen, its unit
-  // applied.
-  void SCEGLI_UNITA_SOGLIE();
+  // The threshold unit chosen in Combo7: the current unit and both markers.
+  void Combo7_Click();
   void Command_lampeggia_Click();
   void Image6_Click(int Index);
   void Command2_Click();
@@ -340,20 +339,69 @@ class Form9 : public Form {
   // below are where they attach ----
   // The gesture choice (Option2), the gateway channel (Combo1) and the
   // source (Combo2) picks.
-  void Option2_Click(int Index) { (void)Index; }
   void Combo1_Click() {}
   void Combo2_Click() {}
   // The flash, condition and event sub-editors' buttons: each applies and
   // closes its sub-editor when its Tag is "1".
   // (Filled in form9_conditions.cpp, form9_events.cpp, form9_flash.cpp.)
-  // The stored times shown in the time fields; an infrared link's store.
-  void CODIFICA_TEMPI() {}
-  void SALVA_LINK_IR() {}
-  // The gesture panel of a touch pad.
-  void MOSTRA_GESTURE() {}
   // The name filters rebuild their pick lists.
   void Text8_Change();
   void Text16_Change();
+
+  // ---- times, threshold graph, value fields and filters, gesture and
+  // infrared links (form9_times.cpp, form9_thresholds.cpp,
+  // form9_values.cpp, form9_gestures.cpp) ----
+  Frame* Frame14 = nullptr;  // the graph inside Frame17
+  Image* Image3 = nullptr;   // the graph's hit area: 255 steps from its top
+  Line* Line1 = nullptr;
+  Line* Line2 = nullptr;
+  Line* Line3 = nullptr;  // the diagonal the markers slide along
+  Line* Line4 = nullptr;
+  Line* Line5 = nullptr;
+  Line* Line6 = nullptr;  // the activation line
+  Line* Line7 = nullptr;  // the deactivation line
+  Shape* ShapeROSSO = nullptr;  // activation marker
+  Shape* ShapeVERDE = nullptr;  // deactivation marker
+  Shape* Shape4 = nullptr;      // band above the activation line
+  Shape* Shape8 = nullptr;      // band below the deactivation line
+  Shape* Shape19 = nullptr;     // band between the lines (inverted rule)
+  Shape* Shape10 = nullptr;
+  Shape* Shape14 = nullptr;
+  QLabel* LabelROSSA = nullptr;
+  QLabel* LabelVERDE = nullptr;
+  QLabel* Label35 = nullptr;
+  QLineEdit* Text5 = nullptr;  // activation value in the graph's unit
+  QLineEdit* Text6 = nullptr;  // deactivation value
+  int ROSSO_PRESO = 0, VERDE_PRESO = 0;    // -1: this marker moves
+  int ROSSO_ATTIVO = 0, VERDE_ATTIVO = 0;  // -1: this threshold is reachable
+  int SCRITTURA_SOGLIE = 0;    // -1 while the graph writes Text5 / Text6
+  int DIGITAZIONE_SOGLIE = 0;  // -1 while Text5 / Text6 move a marker
+  QString TASTO_SU_GRAFICO;    // "SX", "DX", "" none
+  double PASSO_GRAFICO = 11;   // twips per byte step
+  int RIGA_VALORE_SCELTA = 0;  // value row driven by the slider
+  void CALCOLA_TEMPI(int Index);
+  void CODIFICA_TEMPI();
+  void TempoCambiato(int Index, ControlArray<QLineEdit>& field, int maxLength, const QString& cap);
+  void AGGIORNA_SOGLIE(double p);
+  void SCEGLI_UNITA_SOGLIE();
+  void Image3_MouseDown(int Button, int Shift, double X, double Y);
+  void Image3_MouseMove(int Button, int Shift, double X, double Y);
+  void Image3_MouseUp(int Button, int Shift, double X, double Y);
+  void SogliaDigitata(QLineEdit* box, int& soglia, int& preso, Shape* marker);
+  void Text12_Change(int Index);
+  void Text21_Click(int Index);
+  void Slider6_Scroll();
+  void Text22_Change();
+  void Text17_Change();
+  void Text18_Change();
+  void MOSTRA_GESTURE();
+  void Option2_Click(int Index);
+  void SALVA_LINK_IR();
+  void buildThresholdGraph();
+  void PosizionaMarcatori();
+  void placeMarker(Shape* marker, Line* line, double p);
+  void writeValue(QLineEdit* box, const QString& text);
+  void bindValueEvents();
 
   // The Tag of a control ("" when none): the open mark of a sub-editor
   // button, the threshold mark of a mode button.

@@ -114,14 +114,3 @@ void Form9::Combo4_Click() {
   Label7B->setText(row);
 }
 
-// The threshold panel opens in the unit its list shows (the first row the
-// first time); the list keeps the installer's choice between links.
-void Form9::SCEGLI_UNITA_SOGLIE() {
-  if (Combo7->currentIndex() < 0) Combo7->setCurrentIndex(0);
-  if (const UNITA::Unita* u = UNITA::cercaUnita(UNITA::unitaSoglie(), Combo7->currentText())) {
-    SCALA_UNITA = u->scala;
-    OFFSET_UNITA = u->offset;
-    CORREZIONE_UNITA = u->correzione;
-    SIGLA_UNITA = u->sigla;
-  }
-}

@@ -69,6 +69,9 @@ Form9::Form9() : Form("Form9") {
   buildParameterRows();
   buildSubEditors();
   bindEvents();
+  // Threshold graph, value rows, filters and times.
+  buildThresholdGraph();
+  bindValueEvents();
 }
 
 // The background, the left strip and the two point lists with their filters.
@@ -333,6 +336,7 @@ void Form9::bindEvents() {
   events::onClick(Check6, [this] { Check6_Click(); });
   events::onClick(Check5, [this] { Check5_Click(); });
   events::onClick(Combo4, [this] { Combo4_Click(); });
+  events::onClick(Combo7, [this] { Combo7_Click(); });
   events::onClick(Command_lampeggia, [this] { Command_lampeggia_Click(); });
   events::onClick(Image6, [this](int i) { Image6_Click(i); });
   events::onClick(Command2, [this] { Command2_Click(); });

@@ -1,6 +1,7 @@
 // The link editor's opening, its start-up layout, scaling, leaving, the
 // linked name filters and the window-position timer.
 #include "link_editor/form9.h"
+#include "link_editor/unita.h"
 #include "link_editor/variabili_link_editor.h"
 #include "platform/values.h"
 #include "shared/variabili.h"
@@ -137,12 +138,10 @@ void Form9::IMPOSTA_TESTI() {
   // The unit lists: the two differ in the order of "C°est" and "C°ind" and
   // in the last entry; the threshold panel selects by index.
   events::clearItems(Combo4);
-  for (const char* u : {"Valore del Byte", "%", "C°amb", "C°est", "C°ind", "W a 220 v", "W a 380 v"})
-    events::addItem(Combo4, QString::fromUtf8(u));
+  for (const UNITA::Unita& u : UNITA::unitaEventi()) events::addItem(Combo4, u.riga);
   Combo4->setCurrentIndex(0);
   events::clearItems(Combo7);
-  for (const char* u : {"Valore del Byte", "%", "C°amb", "C°ind", "C°est", "W a 220 v", "W a 380 v", "Hum Rel"})
-    events::addItem(Combo7, QString::fromUtf8(u));
+  for (const UNITA::Unita& u : UNITA::unitaSoglie()) events::addItem(Combo7, u.riga);
   Combo7->setCurrentIndex(0);
 }
 

@@ -83,8 +83,12 @@ PuntiPerGruppo leggiPunti(MDIForm1& m) {
   const elenchi::GruppiLike g = elenchi::gruppiLike("tipologia", {"INPUT", "I_VIRT", "DIMMER_N", "CALCOLO"});
   QString q = "Select ID, nick, numero_filo, Ing, codice, campo, " + g.gruppo + " AS gruppo From nick WHERE " +
               g.filtro;
-  if (!FILTRO_CODICE_COMANDI.isEmpty()) q += "  AND substr(codice,1,4)  LIKE " + db::sqlLike(FILTRO_CODICE_COMANDI);
-  m.RS.Open(q + " ORDER BY nick ASC", m.CN);
+  db::Values filtro;
+  if (!FILTRO_CODICE_COMANDI.isEmpty()) {
+    q += "  AND substr(codice,1,4)  LIKE ?";
+    filtro = {FILTRO_CODICE_COMANDI};
+  }
+  m.RS.Open(q + " ORDER BY nick ASC", m.CN, filtro);
 
   PuntiPerGruppo out;
   // The fields are found once, not once per row.

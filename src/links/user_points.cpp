@@ -64,10 +64,18 @@ void passoTollerante(const char* nome, const std::function<void()>& passo) {
 // included), or every point of a live module when the filter is empty; in
 // `ordine`.
 QString queryPunti(const QString& colonne, const QString& tipologie, const QString& filtro, const QString& ordine) {
+  // The filter is typed text: it is bound to the `?`, never written into
+  // the statement.
   const QString moduli = filtro.isEmpty() ? "codice NOT LIKE " + db::sqlLike(elenchi::modelloTipo("FF"))
-                                          : "substr(codice,1,4)  LIKE " + db::sqlLike(filtro);
+                                          : "substr(codice,1,4)  LIKE ?";
   return "Select " + colonne + " From nick WHERE (" + tipologie + ") AND " + moduli + " ORDER BY " + ordine +
          " ASC";
+}
+
+// The value bound to queryPunti's `?`: the filter, when there is one.
+db::Values filtroPunti(const QString& filtro) {
+  if (filtro.isEmpty()) return {};
+  return {filtro};
 }
 
 // ---- RGB outputs and dimmers, in ID order ----
@@ -183,7 +191,7 @@ void MDIForm1::CARICA_PUNTI_UTILIZZATORI() {
 
   RS.Open(queryPunti("ID, nick, numero_filo, tipologia, Ris, codice, campo",
                      "tipologia IN ('RGB', 'DIMMER', 'DIMMER_N')", f.Text17->text(), "ID"),
-          CN);
+          CN, filtroPunti(f.Text17->text()));
   const UsciteRegolabili regolabili = leggiUsciteRegolabili(RS);
   aggiungi(regolabili.rgb);
   passoTollerante("dimmers", [&] { aggiungi(regolabili.dimmer); });
@@ -191,7 +199,7 @@ void MDIForm1::CARICA_PUNTI_UTILIZZATORI() {
   passoTollerante("outputs by name", [&] {
     RS.Open(queryPunti("ID, nick, numero_filo, tipologia, Ris, codice", "(" + condizioneGruppi() + ") AND nick <> ''",
                        f.Text17->text(), "nick"),
-            CN);
+            CN, filtroPunti(f.Text17->text()));
     for (const std::vector<Voce>& gruppo : leggiUscite(RS)) aggiungi(gruppo);
   });
 

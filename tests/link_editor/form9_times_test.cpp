@@ -1,0 +1,101 @@
+// The three times of a link as the installer types them: coded into the
+// two bytes of each row in either time base, shown back from stored bytes,
+// with the fields' length, cap and key rules.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "fixtures/ui.h"
+#include "link_editor/variabili_link_editor.h"
+#include "link_editor_fixture.h"
+#include "shared/variabili_bus.h"
+#include "shared/variabili_links.h"
+
+using namespace VARIABILI;
+using namespace villa;
+using fixtures::click;
+
+namespace {
+
+// The editor with a pair picked and a mode chosen: the new-generation relay
+// codes in "ESTESO", the older one in "NORMALE".
+Form9& editorFor(const QString& user) {
+  project();
+  Form9& f = openEditor();
+  pickPair(f, "Tasto ingresso", user);
+  click(f.Option1[2]);
+  return f;
+}
+
+// Empties the four fields of row 0, then types h, m, s and tenths into
+// them, seconds and tenths first (a long time locks those two fields).
+void typeTime(Form9& f, const char* h, const char* m, const char* s, const char* d) {
+  for (auto* field : {&f.Text1, &f.Text2, &f.Text3, &f.Text4}) (*field)[0]->setText(QString());
+  QTest::keyClicks(f.Text4[0], d);
+  QTest::keyClicks(f.Text3[0], s);
+  QTest::keyClicks(f.Text2[0], m);
+  QTest::keyClicks(f.Text1[0], h);
+}
+
+QString bytes() { return LINK_TEMPO_ON1 + "/" + LINK_TEMPO_ON2; }
+
+QString shown(Form9& f) {
+  return f.Text1[0]->text() + "h" + f.Text2[0]->text() + "m" + f.Text3[0]->text() + "s" + f.Text4[0]->text();
+}
+
+}  // namespace
+
+TEST(Form9Times, TimesTypedInTenthsSecondsAndMinutesAreCodedAndShownBack) {
+  Form9& f = editorFor("Luce nuova ");
+  ASSERT_EQ(BASE_TEMPI, "ESTESO");
+  const struct {
+    const char *h, *m, *s, *d, *coded, *back;
+  } cases[] = {
+      // Tenths up to 25.5 s; the tenths field stays open.
+      {"", "", "25", "5", "0/255", "0h0m25s5"},
+      // Past 25.5 s a unit is a second and the typed time rounds up: both
+      // give the next step, 26.5 s, whose tenths the locked field no
+      // longer shows.
+      {"", "", "25", "6", "1/0", "0h0m26s"},
+      {"", "", "26", "0", "1/0", "0h0m26s"},
+      {"", "", "30", "0", "1/4", "0h0m30s"},
+      {"", "1", "", "", "1/34", "0h1m0s"},
+      // Past 32767 units a minute: seconds and tenths are locked.
+      {"9", "", "", "", "127/118", "9h0ms"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.coded);
+    typeTime(f, c.h, c.m, c.s, c.d);
+    EXPECT_EQ(bytes(), c.coded);
+    f.CODIFICA_TEMPI();
+    EXPECT_EQ(shown(f), c.back);
+    EXPECT_EQ(bytes(), c.coded) << "showing changes no byte";
+    EXPECT_EQ(f.Text4[0]->isEnabled(), QString(c.coded) == "0/255");
+  }
+  // The other rows code into their own pairs.
+  QTest::keyClicks(f.Text3[2], "7");
+  EXPECT_EQ(LINK_TEMPO_ASP1 + "/" + LINK_TEMPO_ASP2, "0/70");
+}
+
+TEST(Form9Times, SecondsTimesOfAnOlderModuleAreCappedAndStored) {
+  Form9& f = editorFor("Luce cucina ");
+  ASSERT_EQ(BASE_TEMPI, "NORMALE");
+  typeTime(f, "17", "59", "59", "");
+  EXPECT_EQ(bytes(), "253/31");
+  // A larger value becomes the cap, an over-long text empties the field.
+  QTest::keyClicks(f.Text1[0], "8");
+  EXPECT_EQ(f.Text1[0]->text(), "17");
+  f.Text2[0]->setText(QString());
+  QTest::keyClicks(f.Text2[0], "75");
+  EXPECT_EQ(f.Text2[0]->text(), "59");
+  QTest::keyClicks(f.Text2[0], "1");
+  EXPECT_EQ(f.Text2[0]->text(), "");
+  // Letters never reach a field.
+  QTest::keyClicks(f.Text3[0], "a-");
+  EXPECT_EQ(f.Text3[0]->text(), "59");
+
+  typeTime(f, "1", "2", "3", "");
+  EXPECT_EQ(bytes(), "14/139");  // 3723 s
+  click(f.Image7);
+  EXPECT_EQ(fixtures::scalar("SELECT tempo_on1 || '/' || tempo_on2 FROM associazioni"), "14/139");
+}
