@@ -129,9 +129,10 @@ void Form4::FASE_COLLEGAMENTI() {
     const qlonglong id = l.notee.trimmed().toLongLong(&numero);
     if (!numero) continue;
     RS4.Open("Select * From nick WHERE ID = ?", CN4, {id});
-    const std::optional<QString> spec = RS4.isEOF() ? std::nullopt : std::optional<QString>(RS4.text("Spec"));
+    const std::optional<QString> valoreSpeciale =
+        RS4.isEOF() ? std::nullopt : std::optional<QString>(RS4.text("Spec"));
     RS4.Close();
-    if (spec) scrivi(l.canale, hex2(*spec));
+    if (valoreSpeciale) scrivi(l.canale, hex2(*valoreSpeciale));
   }
 }
 
