@@ -40,15 +40,14 @@ struct UnitaGrafico {
   int correzione = 0;
   QString sigla = QStringLiteral("U");
 };
-UnitaGrafico unitaGrafico() {
-  const Form9& f = Forms::get<Form9>();
+UnitaGrafico unitaGrafico(const Form9& f) {
   return {f.SCALA_UNITA, f.OFFSET_UNITA, f.CORREZIONE_UNITA, f.SIGLA_UNITA};
 }
 
 // The reading of byte b in the graph's unit, with no fixed decimals;
 // relative humidity is whole and held to what the sensor can tell (10..95).
-QString lettura(int b) {
-  const UnitaGrafico u = unitaGrafico();
+QString lettura(const Form9& f, int b) {
+  const UnitaGrafico u = unitaGrafico(f);
   const double v = (b - u.offset) * u.scala - u.correzione;
   if (u.sigla == "Hum Rel") return QString::number(std::clamp<int64_t>(int64_t(std::floor(v)), 10, 95));
   return QString::number(v, 'g', 15);
@@ -166,8 +165,8 @@ void Form9::placeMarker(Shape* marker, Line* line, double p) {
 void Form9::AGGIORNA_SOGLIE(double p) {
   PASSO_GRAFICO = heightScale() * 11 / 100;
   const double v = 255 - p;
-  const QString unit = unitaGrafico().sigla;
-  const QString a = lettura(SOGLIA_ATTIVAZIONE), d = lettura(SOGLIA_DISATTIVAZIONE);
+  const QString unit = SIGLA_UNITA;
+  const QString a = lettura(*this, SOGLIA_ATTIVAZIONE), d = lettura(*this, SOGLIA_DISATTIVAZIONE);
   const bool normal = SOGLIA_DISATTIVAZIONE <= SOGLIA_ATTIVAZIONE;
   const QString r = QString(normal ? "Attiva se maggiore di " : "Attiva se minore di ") + "\r\n" + a + "  " + unit;
   const QString g = QString(normal ? "Disattiva se minore di " : "Disattiva se maggiore di ") + "\r\n" + d + "  " + unit;
@@ -266,7 +265,7 @@ void Form9::Image3_MouseUp(int, int, double, double) {
 void Form9::SogliaDigitata(QLineEdit* box, int& soglia, int& preso, Shape* marker) {
   const QString text = box->text();
   if (SCRITTURA_SOGLIE == -1 || text.isEmpty() || text.endsWith('.')) return;
-  const UnitaGrafico u = unitaGrafico();
+  const UnitaGrafico u = unitaGrafico(*this);
   const double v = values::Val(text);
   if (u.sigla == "Hum Rel") {
     if (v > 95) return box->setText("95");
