@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "link_editor/form9.h"
-#include "link_editor/unita.h"
 #include "platform/layout.h"
 #include "shell/menu_art.h"
 
@@ -306,8 +305,6 @@ void Form9::buildSubEditors() {
       textBox(Text23B, "Text23B", 3000, 800, 1200, 320).in("Frame_eventi"),
       label(Label7B, "Label7B", 4300, 830, 2000, 280).in("Frame_eventi"),
   });
-  for (const UNITA::Unita& u : UNITA::unitaEventi()) events::addItem(Combo4, u.riga);
-  for (const UNITA::Unita& u : UNITA::unitaSoglie()) events::addItem(Combo7, u.riga);
 }
 
 void Form9::bindEvents() {
