@@ -353,7 +353,7 @@ void Form9::buildDescription() {
   using namespace layout;
   const Qt::CursorShape hand = Qt::PointingHandCursor;
   build(Frame6, {
-      label(Label21, "Label21", 240, 360, 9300, 3240).font(9).back(kWhite),
+      label(Label21, "Label21", 240, 360, 9300, 3240).font(10).back(kWhite),
       label(Label23, "Label23", 240, 3880, 3600, 320).bold().fore(kTitle),
       label(Label24, 0, 5400, 3800, 1900, 460, "Elimina").font(10).bold().fore(kWhite).back(0x3C3CBE).center().cursor(hand),
       label(Label24, 1, 7560, 3800, 1980, 460, "Chiudi").font(10).bold().fore(kWhite).back(0x808080).center().cursor(hand),
