@@ -80,6 +80,8 @@ void Form9::LISTA_COMANDANTI_Click() {
   }
   if (Combo_COMANDI->currentIndex() == found) Combo_COMANDI_Click();
   else Combo_COMANDI->setCurrentIndex(found);
+  // Also when the pick stopped early (the autoselect listener at work).
+  SCELTA_DA_ELENCO = 0;
 
   if (channel && FAMIGLIA_COMANDO == "QWG") {
     // The channel's row by its name ("QWG  7"), else by its number.

@@ -6,7 +6,6 @@
 #include "link_editor/variabili_link_editor.h"
 #include "platform/database.h"
 #include "platform/dialogs.h"
-#include "platform/values.h"
 #include "shared/variabili.h"
 #include "shared/variabili_links.h"
 #include "shell/mdiform1.h"
