@@ -335,6 +335,31 @@ class Form9 : public Form {
   void Image7_Click();
   void MOSTRA_SUGGERIMENTO();
 
+  // ---- link lists, description, deletion (form9_lists.cpp) ----
+  // Frame6, the description of one link of the two link lists: the text,
+  // the link's ID, and two clickable words, 0 "Elimina" and 1 "Chiudi".
+  QLabel* Label21 = nullptr;
+  QLabel* Label23 = nullptr;
+  ControlArray<QLabel> Label24{"Label24"};
+  // The link shown in Frame6 (the item data of the row double-clicked).
+  int64_t ID_LINK_SCELTO = 0;
+  // A click on a row moves to the point at the other end of its link; a
+  // double click shows the link in Frame6.
+  void LISTA_COMANDANTI_Click();
+  void LISTA_COMANDANTI_DblClick();
+  void LISTA_COMANDATI_Click();
+  void LISTA_COMANDATI_DblClick();
+  void MOSTRA_LINK_PER_ID();
+  void Label24_Click(int Index);
+  // The line monitor of the service window (a programmer connection first).
+  void LabelMon_Click();
+  // Frame6's rows and the events of the link lists (form9_layout.cpp).
+  void buildDescription();
+  void bindListEvents();
+  // A HELP notice at (FINESTRA_LEFT + dx, FINESTRA_TOP + dy) that closes
+  // itself after `duration` ms (form9_confirm.cpp).
+  void timedNotice(const QString& text, double dx, double dy, int points, int16_t duration);
+
   // ---- to come with the sub-editors and the link lists: the handlers
   // below are where they attach ----
   // The gesture choice (Option2), the gateway channel (Combo1) and the

@@ -31,6 +31,10 @@ void notice(const QString& text, double dx, double dy, int points, Picture pictu
 
 }  // namespace
 
+void Form9::timedNotice(const QString& text, double dx, double dy, int points, int16_t duration) {
+  notice(text, dx, dy, points, Picture::None, duration);
+}
+
 void Form9::Image7_Click() {
   if (LINK_NOTEE_SCELTA.isEmpty() && TIPO_COLLEGAMENTO == "COMP") {
     dialogs::MsgBox(MSG[115], dialogs::vbOKOnly, MSG[113]);

@@ -71,6 +71,9 @@ Form9::Form9() : Form("Form9") {
   // Threshold graph, value rows, filters and times.
   buildThresholdGraph();
   bindValueEvents();
+  // The link description and the link lists.
+  buildDescription();
+  bindListEvents();
 }
 
 // The background, the left strip and the two point lists with their filters.
@@ -342,4 +345,28 @@ void Form9::bindEvents() {
   events::onTimer(Timer1, [this] { Timer1_Timer(); });
   events::onTimer(Timer4, [this] { Timer4_Timer(); });
   events::onTimer(Timer100, [this] { Timer100_Timer(); });
+}
+
+// Frame6, the description of a link: the text on a white sheet, the link's
+// ID under it at the left, "Elimina" and "Chiudi" at the right.
+void Form9::buildDescription() {
+  using namespace layout;
+  const Qt::CursorShape hand = Qt::PointingHandCursor;
+  build(Frame6, {
+      label(Label21, "Label21", 240, 360, 9300, 3240).font(10).back(kWhite),
+      label(Label23, "Label23", 240, 3880, 3600, 320).bold().fore(kTitle),
+      label(Label24, 0, 5400, 3800, 1900, 460, "Elimina").font(10).bold().fore(kWhite).back(0x3C3CBE).center().cursor(hand),
+      label(Label24, 1, 7560, 3800, 1980, 460, "Chiudi").font(10).bold().fore(kWhite).back(0x808080).center().cursor(hand),
+  });
+  Label21->setMargin(6);
+  for (auto [i, word] : Label24) word->setAlignment(Qt::AlignCenter);
+}
+
+void Form9::bindListEvents() {
+  events::onClick(LISTA_COMANDANTI, [this] { LISTA_COMANDANTI_Click(); });
+  events::onDblClick(LISTA_COMANDANTI, [this] { LISTA_COMANDANTI_DblClick(); });
+  events::onClick(LISTA_COMANDATI, [this] { LISTA_COMANDATI_Click(); });
+  events::onDblClick(LISTA_COMANDATI, [this] { LISTA_COMANDATI_DblClick(); });
+  events::onClick(Label24, [this](int i) { Label24_Click(i); });
+  events::onClick(LabelMon, [this] { LabelMon_Click(); });
 }

@@ -6,7 +6,6 @@
 #include "link_editor/variabili_link_editor.h"
 #include "platform/database.h"
 #include "platform/dialogs.h"
-#include "platform/values.h"
 #include "shared/variabili.h"
 #include "shared/variabili_links.h"
 #include "shell/mdiform1.h"
@@ -40,12 +39,10 @@ void Form9::SALVA_LINK() {
       SALVATAGGIO_ANNULLATO = "SI";
       return;
     }
-    const int64_t found = ID_LINK_TROVATO;
     db::Transaction replacement(m.CN);
-    m.CANCELLA_LINK(found);
-    // The second row of a pair follows its first row.
-    m.DATI_DEL_LINK(found + 1);
-    if (values::Mid(MODO_DEL_LINK, 9, 1) == "R") m.CANCELLA_LINK(found + 1);
+    // The old link goes whole (its paired row, its other RGB channels),
+    // and nothing of another link.
+    m.CANCELLA_LINK(ID_LINK_TROVATO);
     add(m, NUMERO_WIZARD);
     replacement.commit();
   }

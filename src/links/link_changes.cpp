@@ -32,6 +32,43 @@ int64_t pairPartner(db::Recordset& rs, const db::Connection& cn, int64_t id) {
   return links::isPairedRow(rs.text("modo_")) != paired ? other : 0;
 }
 
+// The IDs of the three channel rows of the RGB link that row `id` belongs
+// to, as far as they are there; empty when the row is no channel row of an
+// RGB link. An RGB link is stored as one row per colour channel (outputs
+// 1, 2, 3 of points 9 to 11 of kind "RGB"), with consecutive IDs, the same
+// command point and the receivers in the same module; a row that differs in
+// any of these belongs to another link.
+std::vector<int64_t> rgbChannelRows(db::Recordset& rs, db::Connection& cn, int64_t id) {
+  const QString transmitter = rs.text("identificativoTX");
+  const QString receiver = rs.text("identificativoRX");
+  const QString module = values::Left(receiver, 6);
+  const int64_t output = values::ValInt(Mid(receiver, 8));
+  if (output < 1 || output > 3 || Mid(receiver, 7, 1) != "/") return {};
+  const QString kind = cn.Scalar("Select tipologia From nick WHERE codice = ?1 AND campo = ?2 LIMIT 1",
+                                 {module, QString::number(output + 8)});
+  if (kind != "RGB") return {};
+  std::vector<int64_t> rows;
+  for (int64_t channel = 1; channel <= 3; ++channel) {
+    const int64_t other = id + channel - output;
+    if (other == id || (openLink(rs, cn, other) && rs.text("identificativoTX") == transmitter &&
+                        rs.text("identificativoRX") == module + "/" + QString::number(channel)))
+      rows.push_back(other);
+  }
+  return rows;
+}
+
+// The IDs of every row of the link that row `id` (open in rs) belongs to:
+// both rows of a value-setting pair, the channel rows of an RGB link, or
+// the row alone.
+std::vector<int64_t> linkRows(db::Recordset& rs, db::Connection& cn, int64_t id) {
+  if (!links::isPairedRow(rs.text("modo_"))) {
+    std::vector<int64_t> rows = rgbChannelRows(rs, cn, id);
+    if (rows.size() > 1) return rows;
+    if (!openLink(rs, cn, id)) return {};
+  }
+  return {id, pairPartner(rs, cn, id)};
+}
+
 // `s` with the four characters from position `pos` (1-based) replaced by
 // `address`; an empty string stays empty.
 QString withAddressAt(const QString& s, int pos, const QString& address) {
@@ -80,14 +117,14 @@ void rewriteLink(db::Connection& cn, int64_t rowid, const char* identifierColumn
 }  // namespace
 
 void MDIForm1::CANCELLA_LINK(int64_t SELEZIONATO) {
-  // The rows and the marks of the receiving module go together.
+  // The rows and the marks of the receiving module go together: a failure
+  // on the way leaves every row where it was.
   db::Transaction transaction(CN);
   if (!openLink(RS, CN, SELEZIONATO)) return;
   const QString module = values::Left(RS.text("identificativoRX"), 6);
-  // A pair is one link: deleting either row alone would leave the other
-  // behind as a link nobody can see in the editor.
-  const int64_t partner = pairPartner(RS, CN, SELEZIONATO);
-  for (int64_t id : {SELEZIONATO, partner}) {
+  // A link is deleted whole: a row of a pair or of an RGB link left behind
+  // would go on being programmed as a link nobody sees in the editor.
+  for (int64_t id : linkRows(RS, CN, SELEZIONATO)) {
     if (id != 0 && openLink(RS, CN, id)) RS.Delete();
   }
   RS.Close();

@@ -33,9 +33,9 @@
   // Marks module CO_D "to be programmed" in table `attive`.
   void MARCA_Pg(const QString& CO_D);
 
-  // Deletes link SELEZIONATO together with the other row of its pair, then
-  // marks the receiving module and its links "Pg". An unknown ID changes
-  // nothing.
+  // Deletes link SELEZIONATO whole, in one transaction: with the other row
+  // of its pair, or with the other channel rows of its RGB link; then marks
+  // the receiving module and its links "Pg". An unknown ID changes nothing.
   void CANCELLA_LINK(int64_t SELEZIONATO);
   // Deletes every link of wizard NUMERO_WIZZ (marks nothing).
   void CANCELLA_LINK_WIZZ(int64_t NUMERO_WIZZ);

@@ -103,6 +103,68 @@ TEST(LinkDeletion, APairGoesAsAWholeFromEitherRow) {
   EXPECT_EQ(ids(), "31,32");
 }
 
+// An RGB link is one row per colour channel (outputs 1 to 3 of the
+// module's points 9 to 11 of kind "RGB"), with consecutive IDs and one
+// command point; from any of its rows the whole link goes, and nothing of
+// the links beside it.
+TEST(LinkDeletion, AnRgbLinkGoesWithItsChannelRowsFromAnyOfThem) {
+  fixtures::newProject();
+  addModule("00A011");
+  addModule("012011");
+  for (int p = 9; p <= 11; ++p)
+    fixtures::insertRow("nick", {{"ID", QString::number(p)}, {"codice", "00A011"}, {"campo", QString::number(p)},
+                                 {"numero_filo", QString::number(p - 8)}, {"tipologia", "RGB"}});
+  for (int p = 9; p <= 11; ++p)
+    fixtures::insertRow("nick", {{"ID", QString::number(p + 10)}, {"codice", "012011"}, {"campo", QString::number(p)},
+                                 {"numero_filo", QString::number(p - 8)}, {"tipologia", "RELE"}});
+  auto rgbAt = [](int64_t id, const QString& command) {
+    for (int channel = 1; channel <= 3; ++channel)
+      insertLink(id + channel - 1, "00A011/" + QString::number(channel), command);
+  };
+  rgbAt(1, "000101/1");
+  insertLink(4, "00A011/1", "000101/2");  // the next link into the strip
+  rgbAt(40000, "000101/3");
+  // One push-button on three relays, stored one after the other.
+  for (int out = 1; out <= 3; ++out) insertLink(19 + out, "012011/" + QString::number(out), "000101/4");
+  // Two channel rows left of an older link, and a row of another command.
+  insertLink(30, "00A011/1", "000101/5");
+  insertLink(31, "00A011/2", "000101/5");
+  insertLink(32, "00A011/3", "000101/6");
+
+  main().CANCELLA_LINK(2);  // from its green channel
+  EXPECT_EQ(ids(), "4,20,21,22,30,31,32,40000,40001,40002");
+  EXPECT_EQ(moduleMark("00A011"), "Pg");
+  main().CANCELLA_LINK(40002);  // from its blue channel, past 32767
+  EXPECT_EQ(ids(), "4,20,21,22,30,31,32");
+  main().CANCELLA_LINK(21);  // relays are links of their own
+  EXPECT_EQ(ids(), "4,20,22,30,31,32");
+  main().CANCELLA_LINK(30);
+  EXPECT_EQ(ids(), "4,20,22,32");
+  main().CANCELLA_LINK(4);
+  EXPECT_EQ(ids(), "20,22,32");
+}
+
+TEST(LinkDeletion, ALinkThatCannotBeDeletedWholeStaysWhole) {
+  fixtures::newProject();
+  addModule("00A011", "X");
+  for (int p = 9; p <= 11; ++p)
+    fixtures::insertRow("nick", {{"ID", QString::number(p)}, {"codice", "00A011"}, {"campo", QString::number(p)},
+                                 {"tipologia", "RGB"}});
+  for (int channel = 1; channel <= 3; ++channel)
+    insertLink(channel, "00A011/" + QString::number(channel), "000101/1");
+  insertLink(10, "00A011/1", "000101/2");
+  insertLink(11, "00A011/1", "000501/1", "01000000R");
+  db::Connection& cn = fixtures::connection();
+  const QString before = fixtures::dump(cn);
+  cn.Execute("CREATE TRIGGER fault BEFORE DELETE ON associazioni WHEN OLD.ID IN (3, 11) "
+             "BEGIN SELECT RAISE(ABORT, 'busy'); END");
+  EXPECT_THROW(main().CANCELLA_LINK(1), db::Error);
+  EXPECT_THROW(main().CANCELLA_LINK(10), db::Error);
+  cn.Execute("DROP TRIGGER fault");
+  EXPECT_EQ(fixtures::dump(cn), before);
+  EXPECT_FALSE(cn.inTransaction());
+}
+
 TEST(LinkDeletion, WizardAndModuleDeletions) {
   fixtures::newProject();
   insertLink(1, "012315/1", "045614/1", "000100001", {{"num_wizard", "4"}});
