@@ -20,6 +20,11 @@ using namespace avanzate_geometria;
 
 namespace {
 
+// A level of the slider: k x c / 100 without its fraction. The factor is a
+// rounded quotient (-255 / 200 is not exact), so a level that is whole in
+// exact arithmetic (255 at full power) must not come out one lower.
+int scaled(double k, int c) { return int(std::floor(k * c / 100 + 1e-9)); }
+
 uint32_t rgb(int r, int g, int b) { return uint32_t(r) | uint32_t(g) << 8 | uint32_t(b) << 16; }
 
 // The swatch index of a level element, -1 for the others.
@@ -108,12 +113,12 @@ void AVANZATE::Slider1_Scroll() {
   Slider1->setToolTip("Power  " + QString::number(std::abs(v)) + "%");
   int r = 0, g = 0, b = 0;
   if (FAMIGLIA_UTILIZZATORE == 3) {
-    r = int(std::floor(k * ROSSO_BASE / 100));
-    g = int(std::floor(k * VERDE_BASE / 100));
-    b = int(std::floor(k * BLU_BASE / 100));
+    r = scaled(k, ROSSO_BASE);
+    g = scaled(k, VERDE_BASE);
+    b = scaled(k, BLU_BASE);
     if (r > 255 || g > 255 || b > 255) return;
   } else if (FAMIGLIA_UTILIZZATORE == 1) {
-    r = int(std::floor(k * ROSSO_BASE / 100));
+    r = scaled(k, ROSSO_BASE);
     if (r > 255) return;
     g = b = r;
   }

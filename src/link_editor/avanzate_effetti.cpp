@@ -51,8 +51,8 @@ QString field(const QString& preset, int position) { return values::Mid(preset, 
 
 void AVANZATE::CARICA_EFFETTI() {
   events::clearItems(Combo1);
-  Combo1->setEditText("              Seleziona");
   for (const Effetto& e : kEffetti) events::addItem(Combo1, e.name);
+  Combo1->setEditText("              Seleziona");
 }
 
 void AVANZATE::Combo1_Click() {

@@ -52,10 +52,11 @@ inline void type(QLineEdit* box, const QString& text) {
   QTest::keyClicks(box, text);
 }
 
+// Selected and deleted (Delete has no character: no key filter sees it).
 inline void erase(QLineEdit* box) {
   box->setFocus();
   box->selectAll();
-  QTest::keyClick(box, Qt::Key_Backspace);
+  QTest::keyClick(box, Qt::Key_Delete);
 }
 
 inline QStringList rowTexts(ControlArray<QLineEdit>& row, int last = 7) {

@@ -125,15 +125,17 @@ TEST(Avanzate, ADimmerShowsItsOwnRowAndKeepsTheOtherChannels) {
   EXPECT_EQ(PARAMETRI_CANALE2, two);
   EXPECT_EQ(PARAMETRI_CANALE3, one);
 
-  // Confirmed: the row goes to all three arrays, the flags only to channel 2.
+  // Confirmed: each row goes to its array (the hidden ones hold channel 2
+  // as it was), the flags only to channel 2.
   AVANZATE& again = openFor(kDimmer2, false);
   type(again.Text2[3], "100");
   click(again.Check5);
   click(again.Check1);
   click(again.Command4);
   EXPECT_FALSE(Forms::isLoaded<AVANZATE>());
-  for (const Channel* c : {&PARAMETRI_CANALE1, &PARAMETRI_CANALE2, &PARAMETRI_CANALE3})
-    EXPECT_EQ((*c)[3], "100");
+  EXPECT_EQ(PARAMETRI_CANALE2[3], "100");
+  EXPECT_EQ(PARAMETRI_CANALE1[3], "200");
+  EXPECT_EQ(PARAMETRI_CANALE3[0], "7");
   EXPECT_EQ(PARAMETRI_CANALE2[8], "00010000");
   EXPECT_EQ(PARAMETRI_CANALE2[9], "01000001");
   EXPECT_EQ(PARAMETRI_CANALE1[8], "00000000");
