@@ -26,7 +26,8 @@ inline constexpr double kSelectorLeft = 150;
 // The swatches of elements 0, 3, 6 and 7.
 inline constexpr std::array<int, 4> kSwatchElement = {0, 3, 6, 7};
 inline constexpr double kSwatchTop = 3050, kSwatchSide = 600;
-inline constexpr double kSliderTop = 3700, kSliderHeight = 2900;
+// The power slider stands above its swatch, clear of the grid.
+inline constexpr double kSliderTop = 650, kSliderHeight = 2050;
 inline constexpr double kPaletteSide = 1800;
 inline constexpr double kOutOfSight = 30000;
 
@@ -43,7 +44,7 @@ inline constexpr double kRiseChartLeft = 1700, kFallChartLeft = 5600;
 // Background panels behind the grid and behind the flags.
 inline constexpr double kPanelTop = 2700, kPanelHeightRgb = 4050, kPanelHeightDimmer = 3400;
 inline constexpr double kGridPanelLeft = 100, kGridPanelWidth = 10600;
-inline constexpr double kFlagsLeft = 11400, kEffectsLeft = 15800;
+inline constexpr double kFlagsLeft = 11400, kFlagsWidth = 4500, kEffectsLeft = 16600;
 
 // The palette colour at (x, y) twips: red grows from left to right while
 // green falls (their sum 512 before limiting), blue grows from top to

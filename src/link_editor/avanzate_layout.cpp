@@ -59,18 +59,18 @@ AVANZATE::AVANZATE() : Form("AVANZATE") {
       frame(Frame8, "Frame8", 0, 0, kWindowWidth, kFrame8Height).flat().back(kBackground),
       shape(Shape18, 0, kGridPanelLeft, kPanelTop, kGridPanelWidth, kPanelHeightRgb)
           .fill(kPanel).border(kPanelBorder).in("Frame8"),
-      shape(Shape18, 1, kFlagsLeft - 200, kPanelTop, 4100, kPanelHeightRgb)
+      shape(Shape18, 1, kFlagsLeft - 200, kPanelTop, kFlagsWidth + 400, kPanelHeightRgb)
           .fill(kPanel).border(kPanelBorder).in("Frame8"),
-      frame(Frame4, "Frame4", kEffectsLeft, 6288, 4800, 900).flat().back(kWindow).in("Frame8"),
+      frame(Frame4, "Frame4", kEffectsLeft, 6288, 4800, 120).flat().back(kWindow).in("Frame8"),
       title(Label15, "Label15", 600, 180, 14000, 420).font(12).fore(kTitle).in("Frame8"),
   });
   buildPreview();
   buildGrid();
   build(this, {
-      checkBox(Check5, "Check5", kFlagsLeft, 3000, 3700, 420).in("Frame8"),
-      checkBox(Check6, "Check6", kFlagsLeft, 3500, 3700, 420).in("Frame8"),
-      checkBox(Check1, "Check1", kFlagsLeft, 4000, 3700, 420).in("Frame8"),
-      checkBox(Check4, "Check4", kFlagsLeft, 4500, 3700, 420).in("Frame8"),
+      checkBox(Check5, "Check5", kFlagsLeft, 3000, kFlagsWidth, 420).in("Frame8"),
+      checkBox(Check6, "Check6", kFlagsLeft, 3500, kFlagsWidth, 420).in("Frame8"),
+      checkBox(Check1, "Check1", kFlagsLeft, 4000, kFlagsWidth, 420).in("Frame8"),
+      checkBox(Check4, "Check4", kFlagsLeft, 4500, kFlagsWidth, 420).in("Frame8"),
       frame(Frame2, "Frame2", kEffectsLeft, kPanelTop, 4800, 2400).back(kWindow).in("Frame8"),
       label(Label11, "Label11", 240, 360, 4300, 300).fore(0xFFFFFF).in("Frame2"),
       combo(Combo1, "Combo1", 240, 760, 4300, 380).editable().in("Frame2"),
@@ -112,7 +112,7 @@ void AVANZATE::buildPreview() {
       line(Line2, 0, kLineStart, kLineY, kLineEnd, kLineY).border(0x404040).in("Frame8"),
       shape(Shape7, "Shape7", kLineStart, kLoopY, kColumnLeft[6] - kLineStart, 60).fill(0x404040).hidden().in("Frame8"),
       title(Label1, "Label1", kLineStart - 60, kLoopY - 200, 300, 420, "<").font(14).hidden().in("Frame8"),
-      title(Label66, "Label66", kColumnLeft[3], kLoopY - 200, 300, 420, "<").font(14).hidden().in("Frame8"),
+      title(Label66, "Label66", kColumnLeft[5] - 200, kLoopY - 200, 300, 420, "<").font(14).hidden().in("Frame8"),
       title(Label2, "Label2", kColumnLeft[0] - 150, kSwatchTop - 300, 900, 280, "START").center().in("Frame8"),
       title(Label3, "Label3", kColumnLeft[3] - 150, kSwatchTop - 300, 900, 280, "MAX").center().in("Frame8"),
       title(Label4, "Label4", kColumnLeft[6] - 150, kSwatchTop - 300, 900, 280, "MIN").center().in("Frame8"),

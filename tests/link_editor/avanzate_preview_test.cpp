@@ -272,6 +272,7 @@ TEST(AvanzateRamps, DraggingOnAChartSetsTimeAndStepOfTheChosenChannel) {
 TEST(Screenshots, AdvancedSettings) {
   AVANZATE& w = openFor(kStrip);
   w.APPLICA_EFFETTO(4);
+  type(w.Text2[3], "180");
   type(w.Text1[6], "40");
   type(w.Text2[6], "10");
   type(w.Text3[6], "90");
