@@ -99,6 +99,35 @@ TEST(AvanzateLive, TheSliderScalesTheBaseColourAndSendsOneFramePerChannel) {
   EXPECT_EQ(STRINGA_DA_INVIARE, QString("(3030012033F]") + QChar(0));
 }
 
+// The slider starts where the swatch's brightest component is; at the top
+// that component reaches 255 and the others keep their proportion; black
+// is taken as 1, 1, 1.
+TEST(AvanzateLive, TheSliderStartsAtTheSwatchBrightnessAndScalesFromThere) {
+  struct Case {
+    std::array<const char*, 3> levels;
+    int start;
+    int moved;
+    std::array<const char*, 3> expected;
+  };
+  for (const Case& c : {Case{{"200", "100", "50"}, -78, -100, {"255", "127", "63"}},
+                        Case{{"0", "0", "0"}, 0, -100, {"255", "255", "255"}},
+                        Case{{"255", "0", "51"}, -100, -50, {"127", "0", "25"}}}) {
+    AVANZATE& w = openFor(kStrip);
+    type(w.Text1[6], c.levels[0]);
+    type(w.Text2[6], c.levels[1]);
+    type(w.Text3[6], c.levels[2]);
+    click(w.Picture2[2]);
+    clickBackground(w);
+    EXPECT_EQ(w.Slider1->value(), c.start) << c.levels[0];
+    dragSlider(w.Slider1, c.moved);
+    EXPECT_EQ(QStringList({w.Text1[6]->text(), w.Text2[6]->text(), w.Text3[6]->text()}),
+              QStringList({c.expected[0], c.expected[1], c.expected[2]}))
+        << c.levels[0];
+    EXPECT_EQ(colors::backColor(w.Picture2[3]), colors::backColor(w.Picture2[2]));  // OFF follows MIN
+    w.Unload();
+  }
+}
+
 TEST(AvanzateLive, ThePaletteSendsWhatThePointerIsOverAndGivesItToTheSwatch) {
   FakeProgrammer fake;
   openSerial(fake);
@@ -138,6 +167,18 @@ TEST(AvanzateLive, ADimmerSendsItsOwnChannelAndOtherKindsSendNothing) {
             QStringList({"0", "0", "0"}));
   waits::serveEventsFor(50);
   EXPECT_EQ(fake.ptyReceived().size(), 14);
+}
+
+// Without the module's address a frame would reach some other module, or
+// none: nothing goes out.
+TEST(AvanzateLive, APointWithoutAnAddressSendsNothing) {
+  FakeProgrammer fake;
+  openSerial(fake);
+  AVANZATE& w = openFor({"RGB", "1", "", "", 3});
+  click(w.Picture2[0]);
+  w.Picture1_MouseMove(0, 0, 400, 400);
+  waits::serveEventsFor(50);
+  EXPECT_TRUE(fake.ptyReceived().isEmpty());
 }
 
 TEST(AvanzateLive, WithTheSerialPortClosedNothingIsWrittenAndTheBoxesStillFollow) {
