@@ -55,7 +55,7 @@ class AVANZATE : public Form {
   // ---- Frame8: the background of the grid, swatches and charts ----
   Frame* Frame8 = nullptr;
   ControlArray<Shape> Shape18{"Shape18"};  // 0 behind the grid, 1 behind the flags
-  Frame* Frame4 = nullptr;                 // decorative
+  Frame* Frame4 = nullptr;                 // the band under Frame8 (decorative)
   QLabel* Label15 = nullptr;               // "Canale " n "   " name
   // The grid: one row per channel (Text1 red / the dimmer's channel, Text2
   // green, Text3 blue), one box per element 0 to 7; box 7 is always hidden.

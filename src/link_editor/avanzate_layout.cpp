@@ -56,12 +56,14 @@ AVANZATE::AVANZATE() : Form("AVANZATE") {
   colors::setBackColor(this, kWindow);
   using namespace layout;
   build(this, {
+      // The band under the background, where the base and connection boxes
+      // and the confirm button stand.
+      frame(Frame4, "Frame4", 0, 6288, kWindowWidth, kWindowHeight - 6288).flat().back(kWindow),
       frame(Frame8, "Frame8", 0, 0, kWindowWidth, kFrame8Height).flat().back(kBackground),
       shape(Shape18, 0, kGridPanelLeft, kPanelTop, kGridPanelWidth, kPanelHeightRgb)
           .fill(kPanel).border(kPanelBorder).in("Frame8"),
       shape(Shape18, 1, kFlagsLeft - 200, kPanelTop, kFlagsWidth + 400, kPanelHeightRgb)
           .fill(kPanel).border(kPanelBorder).in("Frame8"),
-      frame(Frame4, "Frame4", kEffectsLeft, 6288, 4800, 120).flat().back(kWindow).in("Frame8"),
       title(Label15, "Label15", 600, 180, 14000, 420).font(12).fore(kTitle).in("Frame8"),
   });
   buildPreview();
