@@ -106,7 +106,6 @@ void AVANZATE::Form_Load() {
   CARICAMENTO_IN_CORSO = 0;
   for (int i = 0; i <= 7; ++i)
     for (int r = 0; r < 3; ++r) row(r)[i]->setText(source(r)[i]);
-  CARICAMENTO_IN_CORSO = 0;
 
   // The flags of the first row's array; an unchecked box keeps its state.
   const auto& flags = source(0);

@@ -90,6 +90,9 @@ AVANZATE::AVANZATE() : Form("AVANZATE") {
   Slider1->setOrientation(Qt::Vertical);
   Slider1->setInvertedAppearance(true);  // the minimum, -100, at the top
   Slider1->setValue(0);
+  // The list shows its prompt as edit text; what the user types there never
+  // becomes an effect of its own.
+  Combo1->setInsertPolicy(QComboBox::NoInsert);
   bindEvents();
 }
 

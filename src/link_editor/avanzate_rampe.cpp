@@ -41,23 +41,10 @@ QString duration(int n, double time) {
 // Time and step of a drag at (x, y) twips of a chart: each 1 to 255.
 int dragValue(double v) { return int(std::clamp(std::floor(v), 1.0, 255.0)); }
 
-}  // namespace
-
-void AVANZATE::DISEGNA_RAMPE(int r) {
-  ControlArray<QLineEdit>& shown = row(CANALE_SCELTO);
-  ControlArray<QLineEdit>& drawn = row(r);
-  const double riseTime = boxValue(shown[1]), fallTime = boxValue(shown[4]);
-  startX5_ = int(values::roundHalfEven(boxValue(drawn[0]) * 5));
-  onX5_ = int(values::roundHalfEven(boxValue(drawn[3]) * 5));
-  offX5_ = int(values::roundHalfEven(boxValue(drawn[6]) * 5));
-  DISEGNA_SALITA(boxValue(drawn[2]), riseTime);
-  DISEGNA_DISCESA(boxValue(drawn[5]), fallTime);
-}
-
 // The bars of one ramp: n bars side by side, each 1.2 times as wide as its
 // place so they overlap a little (the last one exactly as wide), of the
 // heights `height` gives.
-static void drawBars(ControlArray<Shape>& bars, int n, const std::function<double(int)>& height) {
+void drawBars(ControlArray<Shape>& bars, int n, const std::function<double(int)>& height) {
   const double w = double(values::roundHalfEven(kRampWidth / n));
   bars.unloadAbove(0);
   for (int i = 1; i <= n; ++i) {
@@ -70,8 +57,21 @@ static void drawBars(ControlArray<Shape>& bars, int n, const std::function<doubl
 
 // A step below 1 (a hexadecimal 0, an emptied box) is drawn as 1: the count
 // of steps would otherwise never reach the on level.
-static int64_t drawnStep(double step) {
+int64_t drawnStep(double step) {
   return std::max<int64_t>(values::roundHalfEven(std::min(step, 255.0)), 1);
+}
+
+}  // namespace
+
+void AVANZATE::DISEGNA_RAMPE(int r) {
+  ControlArray<QLineEdit>& shown = row(CANALE_SCELTO);
+  ControlArray<QLineEdit>& drawn = row(r);
+  const double riseTime = boxValue(shown[1]), fallTime = boxValue(shown[4]);
+  startX5_ = int(values::roundHalfEven(boxValue(drawn[0]) * 5));
+  onX5_ = int(values::roundHalfEven(boxValue(drawn[3]) * 5));
+  offX5_ = int(values::roundHalfEven(boxValue(drawn[6]) * 5));
+  DISEGNA_SALITA(boxValue(drawn[2]), riseTime);
+  DISEGNA_DISCESA(boxValue(drawn[5]), fallTime);
 }
 
 void AVANZATE::DISEGNA_SALITA(double step, double time) {
