@@ -310,6 +310,30 @@ TEST(AvanzateRamps, DraggingOnAChartSetsTimeAndStepOfTheChosenChannel) {
   EXPECT_EQ(w.Text1[4]->text(), "1");
 }
 
+// In hexadecimal entry the boxes are read as hexadecimal: what the slider
+// and a drag write is written so, and a step of 0 (which that entry lets
+// through) is drawn as a step of 1 instead of never reaching the level.
+TEST(AvanzateRamps, InHexadecimalEntryTheSliderAndTheDragWriteHexadecimal) {
+  AVANZATE& w = maxSwatchPicked();
+  click(w.Check2);
+  dragSlider(w.Slider1, -100);
+  EXPECT_EQ(QStringList({w.Text1[3]->text(), w.Text2[3]->text(), w.Text3[3]->text()}),
+            QStringList({"FF", "7F", "3F"}));
+  EXPECT_EQ(colors::backColor(w.Picture2[1]), 0x3F7FFFu);
+  w.Frame3_MouseMove(events::vbLeftButton, 0, 450, 50);
+  EXPECT_EQ(w.Text1[1]->text(), "32");
+  EXPECT_EQ(w.Text1[2]->text(), " A");
+  EXPECT_EQ(w.Label12->text(), " 0'  13''");  // 26 steps of 10 up to FF, 500 ms each
+
+  type(w.Text1[2], "0");
+  EXPECT_EQ(w.Text1[2]->text(), "0");
+  EXPECT_EQ(w.Shape3.UBound(), 255);  // from 0 to FF one level at a time
+  click(w.Command4);
+  EXPECT_EQ(PARAMETRI_CANALE1[2], "1");
+  EXPECT_EQ(PARAMETRI_CANALE1[1], "50");
+  EXPECT_EQ(PARAMETRI_CANALE1[3], "255");
+}
+
 TEST(Screenshots, AdvancedSettings) {
   AVANZATE& w = openFor(kStrip);
   w.APPLICA_EFFETTO(4);
