@@ -360,6 +360,11 @@ class Form9 : public Form {
   // itself after `duration` ms (form9_confirm.cpp).
   void timedNotice(const QString& text, double dx, double dy, int points, int16_t duration);
 
+  // ---- advanced settings (avanzate.h) ----
+  // Opens the advanced dimmer and RGB settings modally; the editor goes on
+  // with PARAMETRI_CANALE1..3 as the window leaves them.
+  void Command5_Click();
+
   // ---- to come with the sub-editors and the link lists: the handlers
   // below are where they attach ----
   // The gesture choice (Option2), the gateway channel (Combo1) and the

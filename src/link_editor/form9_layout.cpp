@@ -345,6 +345,7 @@ void Form9::bindEvents() {
   events::onTimer(Timer1, [this] { Timer1_Timer(); });
   events::onTimer(Timer4, [this] { Timer4_Timer(); });
   events::onTimer(Timer100, [this] { Timer100_Timer(); });
+  events::onClick(Command5, [this] { Command5_Click(); });
 }
 
 // Frame6, the description of a link: the text on a white sheet, the link's

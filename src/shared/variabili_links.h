@@ -59,6 +59,8 @@ inline QString LINK_OFF_LETTO;
 inline std::array<QString, 11> PARAMETRI_CANALE1;
 inline std::array<QString, 11> PARAMETRI_CANALE2;
 inline std::array<QString, 11> PARAMETRI_CANALE3;
+// "SI" while the advanced settings window (AVANZATE) is loaded, "NO" after.
+inline QString AVANZATE_APERTO;
 
 // Times of the extended second string (copies the editors fill).
 inline QString PROG_TEMPO_ON1;
