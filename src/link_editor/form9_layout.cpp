@@ -64,6 +64,7 @@ Form9::Form9() : Form("Form9") {
   setWidth(22900);
   setHeight(12000);
   buildPointLists();
+  buildAutoselect();
   buildPanels();
   buildParameterRows();
   buildSubEditors();
@@ -71,6 +72,7 @@ Form9::Form9() : Form("Form9") {
   // Threshold graph, value rows, filters and times.
   buildThresholdGraph();
   bindValueEvents();
+  bindHandoffEvents();
 }
 
 // The background, the left strip and the two point lists with their filters.
@@ -342,4 +344,19 @@ void Form9::bindEvents() {
   events::onTimer(Timer1, [this] { Timer1_Timer(); });
   events::onTimer(Timer4, [this] { Timer4_Timer(); });
   events::onTimer(Timer100, [this] { Timer100_Timer(); });
+}
+
+// The autoselect boxes on the left strip, under the line monitor.
+void Form9::buildAutoselect() {
+  using namespace layout;
+  build(this, {
+      checkBox(Check3, "Check3", 120, 1080, 2200, 300, "AUTOSELECT").bold().fore(kWhite),
+      checkBox(Check10, "Check10", 120, 1440, 2200, 300, "FILTRA").fore(kWhite),
+  });
+}
+
+void Form9::bindHandoffEvents() {
+  events::onClick(Check3, [this] { Check3_Click(); });
+  events::onClick(Check10, [this] { Check10_Click(); });
+  events::onClick(Label26, [this](int i) { Label26_Click(i); });
 }
