@@ -100,7 +100,10 @@ void AUTOSELEZIONE_TIPO_MODULO() {
   if (Mid(frame, 5, 6) != AUTOSELEZIONE_INDIRIZZO + "FF") return;  // not the answer awaited
   if (!linkEditor()) return;
   ATTESA_TIPO_MODULO = "NO";
-  CODICE_MODULO = Mid(frame, 5, 4) + Mid(frame, 11, 2);
+  // The module answered; CODICE_MODULO itself may change while its editor
+  // is open (the way back picks the user point on screen again).
+  const QString answered = Mid(frame, 5, 4) + Mid(frame, 11, 2);
+  CODICE_MODULO = answered;
   TIPO_MODULO_SCELTO = Mid(frame, 11, 2);
   ATTESA_EDITOR_MODULO = "SI";
   CAMPO_DA_EVIDENZIARE = int(values::ValInt(AUTOSELEZIONE_PUNTO));
@@ -118,7 +121,7 @@ void AUTOSELEZIONE_TIPO_MODULO() {
 
   Form9* editor = linkEditor();
   if (!editor) return;
-  editor->Label26[0]->setText("Codice  " + CODICE_MODULO + "/" + AUTOSELEZIONE_PUNTO);
+  editor->Label26[0]->setText("Codice  " + answered + "/" + AUTOSELEZIONE_PUNTO);
   main().LEGGI_INFO(AUTOSELEZIONE_INDIRIZZO, AUTOSELEZIONE_PUNTO);
   if (!namedPointFound()) return;
 
@@ -126,9 +129,7 @@ void AUTOSELEZIONE_TIPO_MODULO() {
   main().CARICA_PUNTI_TRASMITTENTI_ESTESI();
   main().EVENTI_SPECIALI();
   // The named point is chosen with the editor's pick handling, so the
-  // command side of the link on screen becomes this point. Its module code
-  // is the one just read: the editor's way back has picked the user point
-  // on screen again, which put that point's module in CODICE_MODULO.
+  // command side of the link on screen becomes this point.
   if (editor->SELEZIONA_COMANDO(INFO_NICK, INFO_CODICE)) return;
   for (int i = 1; i <= 8; ++i) {
     QRadioButton* mode = editor->Option1[i];

@@ -176,6 +176,40 @@ TEST_P(Autoselect, AModuleNotInTheProjectIsAskedItsTypeAddedInItsEditorAndThenPi
             "00A115/3 012011/2");
 }
 
+TEST(Autoselect, ANewModuleLeftWithoutANameStaysShownAndOpensAgainFromItsLabel) {
+  project();
+  FakeProgrammer fake;
+  connectSerial(fake);
+  Form9& f = openEditor();
+  villa::pickPair(f, "Tasto ingresso", "Luce cucina ");
+  click(f.Check3);
+  fake.sendPty(press("00A1", "03"));
+  ASSERT_TRUE(waitFor([] { return ATTESA_TIPO_MODULO == "SI"; }));
+
+  // The editor of the answered module is left without saving: the way back
+  // picks the points on screen again, and the label shows the module that
+  // answered, not the user point's.
+  editor_driver::whenShown<MODULI>([](MODULI& m) {
+    dialogs::answer(dialogs::vbYes);
+    click(m.Image1[9]);
+  });
+  fake.sendPty("(26800A1FF15)");
+  ASSERT_TRUE(waitFor([&] { return f.Label26[0]->text() == "Codice  00A115/3"; }, 15000)) << f.Label26[0]->text().toStdString();
+  EXPECT_EQ(f.Combo_COMANDI->currentText(), "Tasto ingresso");
+
+  // A click on the label opens that module on input 3.
+  QString code, focused;
+  editor_driver::whenShown<MODULI>([&](MODULI& m) {
+    code = CODICE_MODULO;
+    focused = m.focusWidget() ? m.focusWidget()->objectName() : QString();
+    dialogs::answer(dialogs::vbYes);
+    click(m.Image1[9]);
+  });
+  click(f.Label26[0]);
+  EXPECT_EQ(code, "00A115");
+  EXPECT_EQ(focused, "Text2_3");
+}
+
 TEST(Autoselect, WithoutAProgrammerTheConnectionWindowIsOfferedOnceAndTheBoxUnticks) {
   project();
   Form9& f = openEditor();
