@@ -56,7 +56,9 @@ int autoselectPoint(const QString& eventField) {
 
 void AUTOSELEZIONE_RICEVUTO() {
   Form9* editor = linkEditor();
-  if (!editor) return;
+  // While a module editor is open the user is busy there: the press waits
+  // for the next one (autoselect stays armed).
+  if (!editor || EDITOR_MODULO_APERTO == -1) return;
   INFO_CODICE.clear();
   const QString frame = STRINGA_RICEVUTA;
   const int point = autoselectPoint(Mid(frame, 9, 2));

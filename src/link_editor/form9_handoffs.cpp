@@ -90,6 +90,10 @@ void Form9::Label26_Click(int Index) {
   const bool userSide = Index == 1;
   QLabel* label = Label26[userSide ? 1 : 0];
   if (Index != 1000 && label->text().isEmpty()) return;
+  // One module editor at a time: the one open (the message editor stays
+  // beside this window) keeps its module, which it stores under
+  // CODICE_MODULO.
+  if (EDITOR_MODULO_APERTO == -1) return;
 
   QString code;
   int point = 0;

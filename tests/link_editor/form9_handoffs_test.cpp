@@ -112,12 +112,18 @@ TEST(Form9Handoffs, AUserPointOpensItsModuleAndLeavingComesBackWithThePointsPick
 TEST(Form9Handoffs, AMessageModuleOpensBesideTheLinkEditor) {
   villa::project();
   Form9& f = openEditor();
+  villa::pick(f.Combo_COMANDI, "Tasto ingresso");
   villa::pickContaining(f.Combo_UTILIZZATORI, "00051E");
   ASSERT_EQ(f.Label26[1]->text(), "00051E/0");
   bool beside = false;
   editor_driver::whenShown<Form11>([&](Form11& w) {
     beside = f.isVisible();
     EXPECT_EQ(CODICE_MODULO, "00051E");
+    // The other label opens no second editor: the open one keeps its module.
+    click(f.Label26[0]);
+    EXPECT_FALSE(Forms::isLoaded<MODULI>());
+    EXPECT_EQ(CODICE_MODULO, "00051E");
+    EXPECT_TRUE(f.isVisible());
     dialogs::answer(dialogs::vbYes);
     click(w.Image1[2]);  // leave
   });
