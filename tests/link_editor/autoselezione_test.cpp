@@ -3,6 +3,7 @@
 // pseudo-terminal or the LAN link, and reads what the program sends back.
 #include <gtest/gtest.h>
 
+#include "buslink/bus_hooks.h"
 #include "buslink/port_table.h"
 #include "buslink/seriale.h"
 #include "editor_driver.h"
@@ -277,6 +278,15 @@ TEST(Autoselect, FramesThatAreNotAPressOfAPickablePointLeaveItArmedOrSendNothing
   waits::serveEventsFor(200);
   EXPECT_TRUE(fake.ptyReceived().isEmpty());
   EXPECT_NE(ATTESA_TIPO_MODULO, "SI");
+
+  // Leaving the editor armed disarms it: no press is taken for a window
+  // that is gone.
+  click(f.Check3);
+  ASSERT_EQ(AUTOSELEZIONE_ATTIVA, "SI");
+  click(f.Image9);
+  EXPECT_EQ(AUTOSELEZIONE_ATTIVA, "N0");
+  EXPECT_FALSE(bus_hooks::AUTOSELEZIONE_RICEVUTO);
+  EXPECT_FALSE(bus_hooks::AUTOSELEZIONE_TIPO_MODULO);
 }
 
 TEST(Autoselect, AnUnnamedPointIsNamedInTheModuleEditorFirst) {
