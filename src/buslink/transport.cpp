@@ -33,6 +33,10 @@ namespace FUNZIONI_COMUNI {
 
 void SPEDISCI_STRINGA() {
   FUNZIONI_CALCOLO::CALCOLA_CHECKSUM();
+  sendAsIs();
+}
+
+void sendAsIs() {
   MDIForm1& main = Forms::get<MDIForm1>();
   if (MODO_LAN == "SI")
     main.trasmissione_rete();

@@ -365,6 +365,27 @@ class Form9 : public Form {
   // with PARAMETRI_CANALE1..3 as the window leaves them.
   void Command5_Click();
 
+  // ---- autoselect and the module-editor hand-off (form9_handoffs.cpp) ----
+  // On the left strip: the next press on the installation picks the command
+  // point ("AUTOSELECT"), sensors left out while "FILTRA" is ticked.
+  QCheckBox* Check3 = nullptr;
+  QCheckBox* Check10 = nullptr;
+  void Check3_Click();
+  void Check10_Click();
+  // Opens the module editor on the module and point that Label26(0)
+  // (Index 0, and 1000 from the autoselect listener) or Label26(1) (Index 1)
+  // shows, and returns once the editor is left; "AUTOSELECT" is then
+  // cleared.
+  void Label26_Click(int Index);
+  // Selects the command point whose entry reads `name`, with the editor's
+  // pick handling, and sets CODICE_TX to `code`; an entry that is not in
+  // the list leaves the list without a selection. Whether it was found.
+  bool SELEZIONA_COMANDO(const QString& name, const QString& code);
+  void buildAutoselect();
+  void bindHandoffEvents();
+  // The autoselect listeners reach the bus while the window is loaded.
+  void setHandoffHooks(bool on);
+
   // ---- to come with the sub-editors and the link lists: the handlers
   // below are where they attach ----
   // The gesture choice (Option2), the gateway channel (Combo1) and the

@@ -64,6 +64,7 @@ Form9::Form9() : Form("Form9") {
   setWidth(22900);
   setHeight(12000);
   buildPointLists();
+  buildAutoselect();
   buildPanels();
   buildParameterRows();
   buildSubEditors();
@@ -74,6 +75,7 @@ Form9::Form9() : Form("Form9") {
   // The link description and the link lists.
   buildDescription();
   bindListEvents();
+  bindHandoffEvents();
 }
 
 // The background, the left strip and the two point lists with their filters.
@@ -370,4 +372,19 @@ void Form9::bindListEvents() {
   events::onDblClick(LISTA_COMANDATI, [this] { LISTA_COMANDATI_DblClick(); });
   events::onClick(Label24, [this](int i) { Label24_Click(i); });
   events::onClick(LabelMon, [this] { LabelMon_Click(); });
+}
+
+// The autoselect boxes on the left strip, under the line monitor.
+void Form9::buildAutoselect() {
+  using namespace layout;
+  build(this, {
+      checkBox(Check3, "Check3", 120, 1080, 2200, 300, "AUTOSELECT").bold().fore(kWhite),
+      checkBox(Check10, "Check10", 120, 1440, 2200, 300, "FILTRA").fore(kWhite),
+  });
+}
+
+void Form9::bindHandoffEvents() {
+  events::onClick(Check3, [this] { Check3_Click(); });
+  events::onClick(Check10, [this] { Check10_Click(); });
+  events::onClick(Label26, [this](int i) { Label26_Click(i); });
 }

@@ -35,6 +35,7 @@ void Form9::Form_Load() {
   setLeft(FINESTRA_LEFT);
   setTop(FINESTRA_TOP);
   LINK_EDITOR_APERTO = "SI";
+  setHandoffHooks(true);
   FUNZIONI_COMUNI::POSIZIONA_SFONDO(*this);
   for (QLineEdit* t : {Text8, Text14, Text15, Text16}) t->show();
   IMPOSTA_TESTI();
@@ -63,6 +64,7 @@ void Form9::Form_Activate() {
 
 void Form9::Form_Unload(int&) {
   scaled_ = false;
+  setHandoffHooks(false);
   // The close box leaves like the leave button: the page comes back.
   LINK_EDITOR_APERTO.clear();
   FILTRI_COLLEGATI = 0;

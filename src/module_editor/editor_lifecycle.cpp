@@ -1,5 +1,10 @@
 #include "module_editor/editor_lifecycle.h"
 
+#include <QPointer>
+
+#include "module_editor/variabili_moduli.h"
+#include "platform/form.h"
+#include "platform/waits.h"
 #include "shared/variabili_pagina.h"
 #include "shell/form3.h"
 
@@ -15,6 +20,16 @@ void opened() {
 void closed() {
   EDITOR_MODULO_APERTO = 0;
   Forms::get<Form3>().Show();
+}
+
+void waitForEditor(const Form* awaited) {
+  const QPointer<const Form> editor(awaited);
+  const bool watching = awaited != nullptr;
+  const auto over = [&] {
+    return ATTESA_EDITOR_MODULO != "SI" || EDITOR_MODULO_APERTO != -1 ||
+           (watching && (editor.isNull() || !editor->isLoaded()));
+  };
+  while (!over()) waits::serveEventsUntil(over, 20);
 }
 
 }  // namespace editor_lifecycle

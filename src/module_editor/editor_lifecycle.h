@@ -3,11 +3,21 @@
 // waits on EDITOR_MODULO_APERTO, and the page comes back when the editor
 // closes (the editor took its place).
 
+class Form;
+
 namespace editor_lifecycle {
 
 // EDITOR_MODULO_APERTO := -1; AVVISO_TIPO_MOSTRATO := 0.
 void opened();
 // EDITOR_MODULO_APERTO := 0; the main page is shown again.
 void closed();
+
+// An opener's wait for the module editor it opened, serving events. It ends
+// when the editor is left (ATTESA_EDITOR_MODULO is no longer "SI"), when no
+// module editor is open (EDITOR_MODULO_APERTO is not -1: the editor closed
+// by a path that did not release the opener, or what was opened was not a
+// module editor, or nothing was opened), or when `awaited`, if given, is
+// unloaded or destroyed. Checked every 20 ms at most.
+void waitForEditor(const Form* awaited = nullptr);
 
 }  // namespace editor_lifecycle

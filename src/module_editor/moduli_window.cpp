@@ -102,16 +102,17 @@ void MODULI::Form_Load() {
 }
 
 // The field the opener asked for takes the focus; a point that this module
-// does not show is simply not focused.
+// does not show, or has no field for, is simply not focused. Outputs are
+// points 9 on (field n - 8), inputs points 1 to 8.
 void MODULI::focusRequestedField() {
   const int n = CAMPO_DA_EVIDENZIARE;
   CAMPO_DA_EVIDENZIARE = 0;
-  if (n >= 9 && n <= 16 && Frame_out[n - 8]->isVisible()) {
+  if (n >= 9 && Text1.exists(n - 8) && Text1[n - 8]->isVisible()) {
     QLineEdit* field = Text1[n - 8];
     field->setFocus();
     colors::setBackColor(field, kFocusedField);
     if (!NOME_USCITA_IR.isEmpty()) field->setText(NOME_USCITA_IR);
-  } else if (n >= 1 && n <= 8 && Frame_ingressi[n]->isVisible()) {
+  } else if (n >= 1 && n <= 8 && Text2.exists(n) && Text2[n]->isVisible()) {
     Text2[n]->setFocus();
     colors::setBackColor(Text2[n], kFocusedField);
   }

@@ -193,7 +193,20 @@ void bindMouseClick(QWidget* control, Handler handler);
 
 void onClick(QWidget* control, Handler handler) {
   if (auto* check = qobject_cast<QCheckBox*>(control)) {
-    QObject::connect(check, &QCheckBox::stateChanged, check, [handler] { handler(); });
+    // Each new value is reported once. A handler may change its own box:
+    // Qt then leaves out the box's stateChanged for the inner change (and
+    // may leave it out for the user's next click too), but toggled comes
+    // for every change between ticked and clear, and stateChanged for the
+    // grey state.
+    auto seen = std::make_shared<int>(check->checkState());
+    auto report = [check, seen, handler] {
+      const int now = check->checkState();
+      if (now == *seen) return;
+      *seen = now;
+      handler();
+    };
+    QObject::connect(check, &QCheckBox::stateChanged, check, report);
+    QObject::connect(check, &QAbstractButton::toggled, check, report);
   } else if (auto* option = qobject_cast<QRadioButton*>(control)) {
     bindOptionClick(option, handler);
   } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {

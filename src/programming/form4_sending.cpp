@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "buslink/funzioni_calcolo.h"
+#include "buslink/transport.h"
 #include "platform/waits.h"
 #include "programming/form4.h"
 #include "programming/variabili_programmazione.h"
@@ -61,13 +62,7 @@ bool attendiConferma(int ms) {
 
 }  // namespace
 
-void Form4::spedisci() {
-  MDIForm1& main = Forms::get<MDIForm1>();
-  if (MODO_LAN != "SI")
-    main.writeSerial(STRINGA_DA_INVIARE);
-  else
-    main.trasmissione_rete();
-}
+void Form4::spedisci() { FUNZIONI_COMUNI::sendAsIs(); }
 
 void Form4::INVIA_STRINGA(int margine, int pausa) {
   if (MANTIENI_PROGRAMMAZIONE == -1) ENTRA_PROGRAMMAZIONE();

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include "buslink/funzioni_calcolo.h"
+#include "buslink/transport.h"
 #include "climate_lighting/dali.h"
 #include "module_editor/form11.h"
 #include "module_editor/moduli.h"
@@ -207,11 +208,7 @@ void Form3::Command10_Click() {
   STRINGA_DA_INVIARE = "[A" + address + "0000]";
   FUNZIONI_CALCOLO::CALCOLA_CHECKSUM();
   STRINGA_DA_INVIARE += "**";
-  MDIForm1& main = Forms::get<MDIForm1>();
-  if (MODO_LAN != "SI")
-    main.writeSerial(STRINGA_DA_INVIARE);
-  else
-    main.trasmissione_rete();
+  FUNZIONI_COMUNI::sendAsIs();
   Timer4->setInterval(3000);
   Timer4->setEnabled(true);
 }

@@ -6,6 +6,7 @@
 
 #include "buslink/funzioni_calcolo.h"
 #include "buslink/seriale.h"
+#include "buslink/transport.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "programming/form4.h"
@@ -43,11 +44,7 @@ const QString kInCorso = QStringLiteral("SCANSIONE  IN  CORSO . . . . . . . ");
 
 void Form3::inviaScansione(const QString& frame) {
   STRINGA_DA_INVIARE = frame;
-  MDIForm1& main = Forms::get<MDIForm1>();
-  if (MODO_LAN == "SI")
-    main.trasmissione_rete();
-  else
-    main.writeSerial(STRINGA_DA_INVIARE);
+  FUNZIONI_COMUNI::sendAsIs();
 }
 
 // A scan still polling that the installer ends: the polls stop and the

@@ -47,6 +47,25 @@ TEST(CheckBoxClick, RunsOnEveryChangeOfValueFromCodeOrByTheUser) {
   }
 }
 
+TEST(CheckBoxClick, AHandlerThatClearsItsOwnBoxRunsForThatTooAndTheNextClickRunsIt) {
+  ShownWindow w;
+  auto* box = makeControl<CheckBox>(&w.window, "Check3");
+  box->setGeometry(10, 10, 120, 24);
+  QList<bool> seen;
+  // As a box that may not stay ticked: the handler clears it at once.
+  events::onClick(box, [&] {
+    seen << box->isChecked();
+    if (box->isChecked()) box->setChecked(false);
+  });
+  w.show();
+  for (int click = 1; click <= 2; ++click) {
+    seen.clear();
+    fixtures::click(box);
+    EXPECT_EQ(seen, (QList<bool>{true, false})) << "click " << click;
+    EXPECT_FALSE(box->isChecked());
+  }
+}
+
 TEST(OptionButtonClick, OnlyTheButtonThatBecomesSelectedRuns) {
   ShownWindow w;
   ControlArray<QRadioButton> Option1{"Option1"};
