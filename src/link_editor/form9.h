@@ -386,12 +386,43 @@ class Form9 : public Form {
   // The autoselect listeners reach the bus while the window is loaded.
   void setHandoffHooks(bool on);
 
+  // ---- pickers, timer toggles, message lists (form9_pickers.cpp) ----
+  // The gateway channel as command point, the comparator's second source.
+  void Combo1_Click();
+  void Combo2_Click();
+  // The show buttons of the two value fields Text9(0) and Text9(1).
+  void Command1_Click();
+  void Command4_Click();
+  // The rechargeable flags of the activation time, the time before
+  // activation and the time before switching off.
+  void Label13_Click();
+  void Label15_Click();
+  void Label16_Click();
+  // The message lists: a row is ticked by selecting it; the limits per
+  // module type, "Annulla tutti i messaggi" alone, and the two lists kept
+  // side by side.
+  void List1_ItemCheck(int Item);
+  void List2_ItemCheck(int Item);
+  void List1_Click();
+  void List2_Click();
+  void List1_MouseDown(int Button, int Shift, double X, double Y);
+  void List2_MouseDown(int Button, int Shift, double X, double Y);
+  void List1_MouseMove(int Button, int Shift, double X, double Y);
+  void List2_MouseMove(int Button, int Shift, double X, double Y);
+  void List1_Scroll();
+  void List2_Scroll();
+  // A time's label: red "T Ricaricabile" or green "T non Ricaricabile".
+  static void retrigger(QLabel* label, bool rechargeable);
+  void toggleRetrigger(QLabel* clicked);
+  // `to` shows the same top row as `from` and makes the same row current
+  // (without ticking it); the Click this runs in `to` only follows.
+  void alignList(const QListWidget* from, QListWidget* to);
+  bool aligningLists_ = false;
+  void bindPickerEvents();
+
   // ---- to come with the sub-editors and the link lists: the handlers
   // below are where they attach ----
-  // The gesture choice (Option2), the gateway channel (Combo1) and the
-  // source (Combo2) picks.
-  void Combo1_Click() {}
-  void Combo2_Click() {}
+  // The gesture choice (Option2).
   // The flash, condition and event sub-editors' buttons: each applies and
   // closes its sub-editor when its Tag is "1".
   // (Filled in form9_conditions.cpp, form9_events.cpp, form9_flash.cpp.)

@@ -76,6 +76,7 @@ Form9::Form9() : Form("Form9") {
   buildDescription();
   bindListEvents();
   bindHandoffEvents();
+  bindPickerEvents();
 }
 
 // The background, the left strip and the two point lists with their filters.
@@ -387,4 +388,24 @@ void Form9::bindHandoffEvents() {
   events::onClick(Check3, [this] { Check3_Click(); });
   events::onClick(Check10, [this] { Check10_Click(); });
   events::onClick(Label26, [this](int i) { Label26_Click(i); });
+}
+
+// The pickers, the value fields' buttons, the times' flags and the message
+// lists (form9_pickers.cpp). Combo1 and Combo2 are bound with the pick lists.
+void Form9::bindPickerEvents() {
+  events::onClick(Command1, [this] { Command1_Click(); });
+  events::onClick(Command4, [this] { Command4_Click(); });
+  events::onClick(Label13, [this] { Label13_Click(); });
+  events::onClick(Label15, [this] { Label15_Click(); });
+  events::onClick(Label16, [this] { Label16_Click(); });
+  events::onItemCheck(List1, [this](int item) { List1_ItemCheck(item); });
+  events::onItemCheck(List2, [this](int item) { List2_ItemCheck(item); });
+  events::onClick(List1, [this] { List1_Click(); });
+  events::onClick(List2, [this] { List2_Click(); });
+  events::onMouseDown(List1, [this](int b, int s, double x, double y) { List1_MouseDown(b, s, x, y); });
+  events::onMouseDown(List2, [this](int b, int s, double x, double y) { List2_MouseDown(b, s, x, y); });
+  events::onMouseMove(List1, [this](int b, int s, double x, double y) { List1_MouseMove(b, s, x, y); });
+  events::onMouseMove(List2, [this](int b, int s, double x, double y) { List2_MouseMove(b, s, x, y); });
+  events::onScroll(List1, [this] { List1_Scroll(); });
+  events::onScroll(List2, [this] { List2_Scroll(); });
 }

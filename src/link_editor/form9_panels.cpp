@@ -18,20 +18,12 @@ namespace {
 
 constexpr uint32_t kBlack = 0;
 constexpr uint32_t kRed = 0x0000FF;
-constexpr uint32_t kGreen = 0x00C000;
 
 void showAll(std::initializer_list<QWidget*> widgets) {
   for (QWidget* w : widgets) w->show();
 }
 void hideAll(std::initializer_list<QWidget*> widgets) {
   for (QWidget* w : widgets) w->hide();
-}
-
-// A time row's retrigger label: "1" red "T Ricaricabile", else green
-// "T non Ricaricabile".
-void retrigger(QLabel* label, bool on) {
-  colors::setForeColor(label, on ? kRed : kGreen);
-  label->setText(on ? "T Ricaricabile" : "T non Ricaricabile");
 }
 
 }  // namespace

@@ -11,10 +11,12 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextEdit>
 #include <QTimer>
 #include <memory>
+#include <set>
 #include <stdexcept>
 
 #include "platform/controls.h"
@@ -37,6 +39,11 @@ namespace {
 // just ran for the same entry.
 struct ClickGuard {
   int justRan = -1;
+  // A list whose rows are ticked by selecting them (MultiSelection): while
+  // a press is handled, the Click of the row it made current waits in
+  // `pending` until the press has ticked or unticked the row.
+  bool pressing = false;
+  int pending = -1;
 };
 void ranFor(const std::shared_ptr<ClickGuard>& g, int index) {
   g->justRan = index;
@@ -49,15 +56,28 @@ void ranFor(const std::shared_ptr<ClickGuard>& g, int index) {
 // holds the row at the release.
 class PressClearsGuard : public QObject {
  public:
-  PressClearsGuard(QObject* parent, std::shared_ptr<ClickGuard> g) : QObject(parent), guard(std::move(g)) {}
+  PressClearsGuard(QObject* parent, std::shared_ptr<ClickGuard> g, Handler runPending)
+      : QObject(parent), guard(std::move(g)), runPending(std::move(runPending)) {}
   bool eventFilter(QObject*, QEvent* ev) override {
-    if (ev->type() == QEvent::MouseButtonPress) guard->justRan = -1;
+    if (ev->type() == QEvent::MouseButtonPress || ev->type() == QEvent::MouseButtonDblClick) {
+      guard->justRan = -1;
+      guard->pressing = true;
+    } else if (ev->type() == QEvent::MouseButtonRelease) {
+      guard->pressing = false;
+      runPending();  // a press that did not report itself as done
+    }
     return false;
   }
 
  private:
   std::shared_ptr<ClickGuard> guard;
+  Handler runPending;
 };
+
+// A list whose rows are ticked by selecting them.
+bool ticksBySelection(const QListWidget* list) {
+  return list->selectionMode() == QAbstractItemView::MultiSelection && !list->property("checkList").toBool();
+}
 
 // ---- buttons ----
 
@@ -237,6 +257,10 @@ void onChange(QWidget* control, Handler handler) {
 }
 
 void onScroll(QWidget* control, Handler handler) {
+  if (auto* view = qobject_cast<QAbstractItemView*>(control)) {
+    QObject::connect(view->verticalScrollBar(), &QAbstractSlider::valueChanged, view, [handler] { handler(); });
+    return;
+  }
   auto* slider = qobject_cast<QAbstractSlider*>(control);
   if (!slider) noSuchEvent(control, "Scroll");
   QObject::connect(slider, &QAbstractSlider::valueChanged, slider, [slider, handler] {
@@ -259,6 +283,18 @@ void onDropDown(QComboBox* box, Handler handler) {
 }
 
 void onItemCheck(QListWidget* list, ItemHandler handler) {
+  if (ticksBySelection(list)) {
+    // The rows whose selection changed, each once, in row order.
+    QObject::connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, list,
+                     [list, handler](const QItemSelection& on, const QItemSelection& off) {
+                       std::set<int> rows;
+                       for (const QModelIndex& i : on.indexes()) rows.insert(i.row());
+                       for (const QModelIndex& i : off.indexes()) rows.insert(i.row());
+                       for (int r : rows)
+                         if (r >= 0 && r < list->count()) handler(r);
+                     });
+    return;
+  }
   auto remember = [list](int first, int last) {
     for (int r = first; r <= last; ++r)
       if (QListWidgetItem* item = list->item(r)) item->setData(kCheckSeenRole, int(item->checkState()));
@@ -303,11 +339,28 @@ void onComboClick(QComboBox* box, Handler handler) {
 
 void onListClick(QListWidget* list, Handler handler) {
   auto guard = std::make_shared<ClickGuard>();
-  list->viewport()->installEventFilter(new PressClearsGuard(list, guard));
-  QObject::connect(list, &QListWidget::currentRowChanged, list, [guard, handler](int r) {
+  auto runPending = [guard, handler] {
+    if (guard->pending < 0) return;
+    guard->justRan = guard->pending;
+    guard->pending = -1;
+    handler();
+  };
+  list->viewport()->installEventFilter(new PressClearsGuard(list, guard, runPending));
+  const bool ticks = ticksBySelection(list);
+  QObject::connect(list, &QListWidget::currentRowChanged, list, [guard, handler, ticks](int r) {
+    if (ticks && guard->pressing) {
+      guard->pending = r;  // runs once the press has ticked the row
+      return;
+    }
     guard->justRan = r;
     handler();
   });
+  // Emitted at the end of a press, after its change of selection.
+  if (ticks)
+    QObject::connect(list, &QAbstractItemView::pressed, list, [guard, runPending] {
+      guard->pressing = false;
+      runPending();
+    });
   QObject::connect(list, &QListWidget::itemClicked, list, [guard, handler, list](QListWidgetItem* item) {
     const int r = list->row(item);
     if (guard->justRan == r) {

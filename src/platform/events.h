@@ -60,7 +60,9 @@ using IndexDropHandler = std::function<void(int index, QWidget* source, double x
 //   already selected runs it again;
 // - combo box: a selection set from code when it changes to another entry,
 //   and every user choice, also of the entry already chosen (once);
-// - list box: the same as a combo box, for rows;
+// - list box: the same as a combo box, for rows; in a list whose rows are
+//   ticked by selecting them (below, ItemCheck) the Click of a press runs
+//   after the press has ticked or unticked the row;
 // - any other control (label, picture, frame, text box, shape, the window
 //   itself): the mouse button pressed and released over it. A double-click
 //   gives Click, then DblClick (not a second Click).
@@ -79,6 +81,8 @@ void onDblClick(QWidget* control, Handler handler);
 void onChange(QWidget* control, Handler handler);
 // Slider and scroll bar: the value changes while the user drags the thumb
 // (the value is already the new one when the handler runs).
+// List box: its rows scroll, by the user (scroll bar, wheel, keys) or from
+// code.
 void onScroll(QWidget* slider, Handler handler);
 
 // ---- mouse ----
@@ -113,7 +117,12 @@ void onDropDown(QComboBox* box, Handler handler);
 
 // ---- list with check marks: ItemCheck ----
 // A row's check mark changes, by the user or from code; the handler gets
-// the row. Adding a row runs nothing.
+// the row. Adding a row runs nothing. In a list that chooses several rows
+// at a time (MultiSelection, set before binding) a row's selection is its
+// check mark: selecting or deselecting a row, by a click, Space or code
+// (setSelected, clearSelection), runs the handler for that row; a row made
+// current from code without selecting it (setCurrentRow(row,
+// QItemSelectionModel::NoUpdate)) is no tick.
 void onItemCheck(QListWidget* list, ItemHandler handler);
 
 // ---- drag and drop ----

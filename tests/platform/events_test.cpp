@@ -327,6 +327,65 @@ TEST(ListItemCheck, RunsWithTheRowWhenItsCheckMarkChanges) {
   EXPECT_EQ(ran, std::vector<int>{});
 }
 
+// A list that chooses several rows at a time ticks a row by selecting it:
+// ItemCheck reports each selection change, and a press's Click comes after
+// the press's tick, so a Click handler sees the row as the user left it.
+TEST(ListItemCheck, InAMultiSelectionListTheSelectionIsTheTick) {
+  ShownWindow w;
+  auto* list = makeControl<QListWidget>(&w.window, "List1");
+  list->setSelectionMode(QAbstractItemView::MultiSelection);
+  list->setGeometry(10, 10, 200, 100);
+  QStringList log;
+  events::onItemCheck(list, [&](int r) {
+    log << QString("check %1 %2").arg(r).arg(list->item(r)->isSelected() ? "on" : "off");
+  });
+  events::onClick(list, [&] {
+    const int r = list->currentRow();
+    log << QString("click %1 %2").arg(r).arg(r >= 0 && list->item(r)->isSelected() ? "on" : "off");
+  });
+  events::onScroll(list, [&] { log << "scroll"; });
+  for (int i = 0; i < 12; ++i) events::addItem(list, QString("riga %1").arg(i));
+  w.show();
+  auto press = [&](int r) { QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(r)).center()); };
+
+  const struct {
+    const char* action;
+    std::function<void()> act;
+    QStringList log;
+  } steps[] = {
+      {"user ticks row 1", [&] { press(1); }, {"check 1 on", "click 1 on"}},
+      {"user unticks it again", [&] { press(1); }, {"check 1 off", "click 1 off"}},
+      {"user ticks row 2", [&] { press(2); }, {"check 2 on", "click 2 on"}},
+      {"ticked from code", [&] { list->item(0)->setSelected(true); }, {"check 0 on"}},
+      {"ticked again: no change", [&] { list->item(0)->setSelected(true); }, {}},
+      {"made current, not ticked", [&] { list->setCurrentRow(3, QItemSelectionModel::NoUpdate); }, {"click 3 off"}},
+      {"Space ticks the current row", [&] { list->setFocus(); QTest::keyClick(list, Qt::Key_Space); }, {"check 3 on"}},
+      {"all unticked from code", [&] { list->clearSelection(); }, {"check 0 off", "check 2 off", "check 3 off"}},
+      {"the rows scroll", [&] { list->scrollToItem(list->item(11)); }, {"scroll"}},
+  };
+  for (const auto& s : steps) {
+    log.clear();
+    s.act();
+    EXPECT_EQ(log, s.log) << s.action;
+  }
+
+  // A handler that unticks the row at once (a limit) leaves it unticked,
+  // and the Click that follows sees it so.
+  QListWidget limited(&w.window);
+  limited.setSelectionMode(QAbstractItemView::MultiSelection);
+  limited.setGeometry(220, 10, 200, 100);
+  QStringList seen;
+  events::onItemCheck(&limited, [&](int r) {
+    if (limited.item(r)->isSelected()) limited.item(r)->setSelected(false);
+  });
+  events::onClick(&limited, [&] { seen << (limited.currentItem()->isSelected() ? "on" : "off"); });
+  events::addItem(&limited, "uno");
+  limited.show();
+  QTest::mouseClick(limited.viewport(), Qt::LeftButton, {}, limited.visualItemRect(limited.item(0)).center());
+  EXPECT_FALSE(limited.item(0)->isSelected());
+  EXPECT_EQ(seen, QStringList{"off"});
+}
+
 namespace {
 
 // Where a slider's or scroll bar's parts are, as its style draws them.
