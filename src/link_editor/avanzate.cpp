@@ -175,7 +175,7 @@ void AVANZATE::IMPOSTA_TESTI() {
     twips::setHeight(chart, kChartHeight);
     twips::setWidth(chart, kChartWidth);
   }
-  for (BorderShape* border : {Shape5, Shape6}) {
+  for (Shape* border : {Shape5, Shape6}) {
     twips::move(border, 24, 24, 2258, 1250);
     border->BorderWidth = 4;
     border->BorderColor = 0x0000FF;

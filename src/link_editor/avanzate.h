@@ -22,31 +22,6 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 
-// A shape whose outline is BorderWidth pixels wide (the ramp charts'
-// borders).
-class BorderShape : public Shape {
-  Q_OBJECT
- public:
-  using Shape::Shape;
-  int BorderWidth = 1;
-
- protected:
-  void paintEvent(QPaintEvent* e) override;
-};
-
-// A line drawn BorderWidth pixels wide. The width is kept as the dynamic
-// property "BorderWidth", so a line loaded from a template takes it along.
-class WideLine : public Line {
-  Q_OBJECT
- public:
-  using Line::Line;
-  int BorderWidth() const;
-  void setBorderWidth(int pixels);
-
- protected:
-  void paintEvent(QPaintEvent* e) override;
-};
-
 class AVANZATE : public Form {
   Q_OBJECT
  public:
@@ -89,12 +64,12 @@ class AVANZATE : public Form {
 
   // ---- ramp preview (avanzate_rampe.cpp) ----
   Frame* Frame3 = nullptr;  // rise chart
-  BorderShape* Shape5 = nullptr;
+  Shape* Shape5 = nullptr;
   ControlArray<Shape> Shape3{"Shape3"};  // rise bars, 0 the hidden template
   QLabel* Label9 = nullptr;   // "Tempo per fare la rampa"
   QLabel* Label12 = nullptr;  // rise duration
   Frame* Frame1 = nullptr;    // fall chart
-  BorderShape* Shape6 = nullptr;
+  Shape* Shape6 = nullptr;
   ControlArray<Shape> Shape4{"Shape4"};  // fall bars
   QLabel* Label10 = nullptr;
   QLabel* Label13 = nullptr;  // fall duration
@@ -102,7 +77,7 @@ class AVANZATE : public Form {
   ControlArray<Image> Image1{"Image1"};
   // The time line through the swatch row (0); for an RGB point 2, 3, 4 in
   // red, green and blue take its place.
-  ControlArray<WideLine> Line2{"Line2"};
+  ControlArray<Line> Line2{"Line2"};
   // Loop marks.
   Shape* Shape7 = nullptr;
   QLabel* Label1 = nullptr;

@@ -176,34 +176,3 @@ void AVANZATE::bindEvents() {
   events::onMouseMove(Frame1, [this](int b, int s, double x, double y) { Frame1_MouseMove(b, s, x, y); });
   events::onClick(Image1, [this](int i) { Image1_Click(i); });
 }
-
-// ---------------------------------------------------------------- drawn shapes
-
-void BorderShape::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  QPen pen(colors::toQColor(BorderColor));
-  pen.setWidth(BorderWidth);
-  pen.setJoinStyle(Qt::MiterJoin);
-  p.setPen(pen);
-  if (filled) p.setBrush(colors::toQColor(FillColor));
-  const int inset = BorderWidth / 2;
-  p.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
-}
-
-int WideLine::BorderWidth() const {
-  const QVariant v = property("BorderWidth");
-  return v.isValid() ? v.toInt() : 1;
-}
-
-void WideLine::setBorderWidth(int pixels) {
-  setProperty("BorderWidth", pixels);
-  update();
-}
-
-void WideLine::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  QPen pen(colors::toQColor(BorderColor));
-  pen.setWidth(BorderWidth());
-  p.setPen(pen);
-  p.drawLine(QPointF(X1 / twips::kPerPixel, Y1 / twips::kPerPixel), QPointF(X2 / twips::kPerPixel, Y2 / twips::kPerPixel));
-}

@@ -114,7 +114,7 @@ void AVANZATE::Frame1_MouseMove(int Button, int, double X, double Y) {
 
 void AVANZATE::Image1_Click(int Index) {
   CANALE_SCELTO = int16_t(Index);
-  for (BorderShape* border : {Shape5, Shape6}) {
+  for (Shape* border : {Shape5, Shape6}) {
     border->BorderColor = kChannelColour[std::clamp(Index, 0, 2)];
     border->update();
   }
@@ -132,10 +132,10 @@ void AVANZATE::Check4_Click() {
 }
 
 void AVANZATE::LINEE_RGB() {
-  WideLine* base = Line2[0];
-  base->setBorderWidth(3);
+  Line* base = Line2[0];
+  base->BorderWidth = 3;
   for (int i = 2; i <= 4; ++i) {
-    WideLine* l = Line2.exists(i) ? Line2[i] : Line2.Load(i);
+    Line* l = Line2.exists(i) ? Line2[i] : Line2.Load(i);
     l->BorderColor = kChannelColour[i - 2];
     l->show();
     // In front of the time line, behind the swatches it runs through.

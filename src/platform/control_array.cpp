@@ -69,6 +69,7 @@ void copyWidget(const QWidget* from, QWidget* to) {
     auto* t = static_cast<Shape*>(to);
     t->FillColor = f->FillColor;
     t->BorderColor = f->BorderColor;
+    t->BorderWidth = f->BorderWidth;
     t->filled = f->filled;
   } else if (auto* f = qobject_cast<const Line*>(from)) {
     auto* t = static_cast<Line*>(to);
@@ -77,6 +78,7 @@ void copyWidget(const QWidget* from, QWidget* to) {
     t->X2 = f->X2;
     t->Y2 = f->Y2;
     t->BorderColor = f->BorderColor;
+    t->BorderWidth = f->BorderWidth;
   }
 }
 

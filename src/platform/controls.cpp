@@ -139,9 +139,14 @@ Shape::Shape(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_Transparen
 
 void Shape::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.setPen(colors::toQColor(BorderColor));
+  QPen pen(colors::toQColor(BorderColor));
+  pen.setWidth(BorderWidth);
+  pen.setJoinStyle(Qt::MiterJoin);
+  p.setPen(pen);
   if (filled) p.setBrush(colors::toQColor(FillColor));
-  p.drawRect(rect().adjusted(0, 0, -1, -1));
+  // A wide border stays inside the shape.
+  const int inset = BorderWidth / 2;
+  p.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
 }
 
 Line::Line(QWidget* parent) : QWidget(parent) {
@@ -151,7 +156,9 @@ Line::Line(QWidget* parent) : QWidget(parent) {
 
 void Line::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.setPen(colors::toQColor(BorderColor));
+  QPen pen(colors::toQColor(BorderColor));
+  pen.setWidth(BorderWidth);
+  p.setPen(pen);
   p.drawLine(QPointF(X1 / twips::kPerPixel, Y1 / twips::kPerPixel),
              QPointF(X2 / twips::kPerPixel, Y2 / twips::kPerPixel));
 }

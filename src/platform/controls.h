@@ -101,6 +101,7 @@ class Shape : public QWidget {
   explicit Shape(QWidget* parent = nullptr);
   uint32_t FillColor = 0xFFFFFF;
   uint32_t BorderColor = 0;
+  int BorderWidth = 1;  // pixels, drawn inside the shape
   bool filled = true;
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -114,6 +115,7 @@ class Line : public QWidget {
   explicit Line(QWidget* parent);
   double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
   uint32_t BorderColor = 0;
+  int BorderWidth = 1;  // pixels
  protected:
   void paintEvent(QPaintEvent* e) override;
 };
