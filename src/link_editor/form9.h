@@ -14,7 +14,12 @@
 // form9_compose.cpp (the link builders), form9_store.cpp (storing),
 // form9_confirm.cpp (the confirm button and its guidance), opzioni.cpp (the
 // option sets), form9_conditions.cpp, form9_events.cpp, form9_flash.cpp
-// (the condition, event and flash sub-editors), unita.cpp (the units).
+// (the condition, event and flash sub-editors), unita.cpp (the units),
+// form9_lists.cpp (the link lists, the description panel and deletion),
+// form9_pickers.cpp (gateway channel and comparator pickers, timer flags,
+// message lists), form9_handoffs.cpp with autoselezione.cpp (autoselect
+// and the hand-off to the module editors); the advanced dimmer and RGB
+// settings are the window AVANZATE (avanzate.h).
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -420,13 +425,7 @@ class Form9 : public Form {
   bool aligningLists_ = false;
   void bindPickerEvents();
 
-  // ---- to come with the sub-editors and the link lists: the handlers
-  // below are where they attach ----
-  // The gesture choice (Option2).
-  // The flash, condition and event sub-editors' buttons: each applies and
-  // closes its sub-editor when its Tag is "1".
-  // (Filled in form9_conditions.cpp, form9_events.cpp, form9_flash.cpp.)
-  // The name filters rebuild their pick lists.
+  // ---- the name filters rebuild their pick lists (form9_window.cpp) ----
   void Text8_Change();
   void Text16_Change();
 
