@@ -102,6 +102,9 @@ TEST(Form9Lists, AClickOnADrivingLinkPicksItsCommandPoint) {
   EXPECT_EQ(f.Combo_COMANDI->currentText(), "QWG");
   EXPECT_TRUE(f.Frame2->isVisible());
   EXPECT_EQ(f.Combo1->currentText(), "QWG  7");
+  // Choosing the channel made it the command side.
+  EXPECT_EQ(LINK_IDENTIFICATIVO_TX, "FFFEFF/7");
+  EXPECT_EQ(f.Label26[0]->text(), "FFFEFF/7");
 
   // A command point that is not in the list: its identifier is shown.
   clickLink(f.LISTA_COMANDANTI, 3);
