@@ -15,6 +15,7 @@ void HELP::Form_Load() {
   HELP_RISPOSTA = "no";
   Label1->setAttribute(Qt::WA_TranslucentBackground);
   Label1->setText(HELP_MESSAGGIO);
+  modalita_ = HELP_MODALITA;
   if (HELP_DURATA > 0) {
     Timer1->setInterval(HELP_DURATA);
     HELP_DURATA = 0;
@@ -34,7 +35,7 @@ void HELP::Form_Load() {
 }
 
 void HELP::Form_Unload(int&) {
-  if (HELP_MODALITA == "MODALITA_PREFERENZE" && !preferenzeSalvate_) {
+  if (modalita_ == "MODALITA_PREFERENZE" && !preferenzeSalvate_) {
     // Closed without saving: the edits are dropped, so no window goes on
     // using values the project does not hold.
     try {
@@ -98,7 +99,13 @@ void HELP::Image1_MouseUp() { dragging_ = 0; }
 // ---------------------------------------------------------------- notices for every window
 
 HELP& help::loadAfresh() {
-  if (Forms::isLoaded<HELP>()) Forms::get<HELP>().Unload();
+  if (Forms::isLoaded<HELP>()) {
+    // The mode set by the caller is the new notice's: the old one's unload
+    // must not clear it.
+    const QString mode = HELP_MODALITA;
+    Forms::get<HELP>().Unload();
+    HELP_MODALITA = mode;
+  }
   return Forms::get<HELP>();
 }
 

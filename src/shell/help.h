@@ -136,6 +136,7 @@ class HELP : public Form {
   QPointF grab_;                      // where it was grabbed (twips)
   bool preferenzeSalvate_ = false;    // the save picture wrote the preferences
   int64_t rigaVocabolo_ = 0;          // the word being edited
+  QString modalita_;                  // the mode this load was made in
 };
 
 namespace help {
