@@ -38,7 +38,7 @@ struct Gruppo {
   std::vector<int> azione;       // positions of the action string: k (on), k + 8 (off), 17 (OR)
 };
 
-// A module of 32 points: inputs 1 to 8 named "<ingressi> n", outputs 1 to 8
+// A module of 32 points: push-button inputs 1 to 8 named "<ingressi> n", outputs 1 to 8
 // (points 9 to 16) relays named "<uscite> n", outputs 9 to 24 flags named
 // "Flag n"; a new-generation module marks every point "N".
 inline void modulo(const QString& code, const QString& ingressi, const QString& uscite, bool nuovo = false,
@@ -48,7 +48,7 @@ inline void modulo(const QString& code, const QString& ingressi, const QString& 
   for (int p = 1; p <= 32; ++p) {
     const size_t i = size_t(p);
     PUNTI_NUMERO_FILO[i] = QString::number(p <= 8 ? p : p - 8);
-    PUNTI_TIPOLOGIA[i] = p <= 8 ? "PULSANTE" : p <= 16 && !uscite.isEmpty() ? "RELE" : "FLAG";
+    PUNTI_TIPOLOGIA[i] = p <= 8 ? "INPUT" : p <= 16 && !uscite.isEmpty() ? "RELE" : "FLAG";
     PUNTI_RIS[i] = nuovo ? "N" : "";
     if (p <= 8 && !ingressi.isEmpty()) PUNTI_NICK[i] = ingressi + " " + QString::number(p);
     if (p > 8 && p <= 16 && !uscite.isEmpty()) PUNTI_NICK[i] = uscite + " " + QString::number(p - 8);
