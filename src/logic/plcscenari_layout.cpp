@@ -117,17 +117,18 @@ void PLCSCENARI::buildRowTemplates() {
       riga(label(SOTTO8, 0, 9168, kY + 890, 756, h).center()),
       riga(label(LabelA8, 0, 9168, kY - 380, 756, h).center()),
       riga(label(LabelB8, 0, 9168, kY + 220, 756, h).center()),
-      // 9 and 10: the timers, their times over the symbol right of its clock.
+      // 9 and 10: the timers, their times over the symbol right of its clock:
+      // the first from the left, the second from the right.
       riga(picture(Image9, 0, 10584, kU - 294, 1668, 588).stretch()),
       riga(label(SOPRA9, 0, 10584, kU - 550, 1668, h).center()),
       riga(label(SOTTO9, 0, 10284, kU + 290, 2268, 420).center()),
-      riga(label(LabelA9, 0, 10944, kU - 150, 654, h).center()),
-      riga(label(LabelB9, 0, 11598, kU - 150, 654, h).center()),
+      riga(label(LabelA9, 0, 10974, kU - 150, 1248, h)),
+      riga(label(LabelB9, 0, 10974, kU - 150, 1248, h).right()),
       riga(picture(Image10, 0, 12624, kL - 294, 1668, 588).stretch()),
       riga(label(SOPRA10, 0, 12624, kL - 550, 1668, h).center()),
       riga(label(SOTTO10, 0, 12624, kL + 290, 1668, h).center()),
-      riga(label(LabelA10, 0, 12984, kL - 150, 654, h).center()),
-      riga(label(LabelB10, 0, 13638, kL - 150, 654, h).center()),
+      riga(label(LabelA10, 0, 13014, kL - 150, 1248, h)),
+      riga(label(LabelB10, 0, 13014, kL - 150, 1248, h).right()),
   };
   build(this, rows);
 }

@@ -43,7 +43,7 @@ void scatola(QPainter& p, int w, int h, const QColor& fondo, bool rami) {
 
 // The clock of a timer, in the left part of its picture.
 void orologio(QPainter& p, int h) {
-  const double r = h * 0.34;
+  const double r = h * 0.28;
   const QPointF c(r + 3, h / 2.0);
   p.setBrush(QColor(255, 255, 255));
   p.drawEllipse(c, r, r);

@@ -1,5 +1,6 @@
-// The picture of the output diagram: the worked example, a relay with two
-// links of its own and a logic group with two taking-part outputs.
+// The picture of the output diagram: the worked example (a relay with two
+// links of its own and a logic group with two taking-part outputs), its
+// links with times and modes, scrolled so the group's section shows.
 #include <gtest/gtest.h>
 
 #include "fixtures/screenshots.h"
@@ -8,12 +9,19 @@
 using namespace diagramma;
 
 TEST(Screenshots, OutputDiagram) {
-  esempio();
-  collega({"012011/1", "000101/5", "180", "0", "000001010", 0, 300, 0});
-  Link ritardo{"012011/2", "000101/6", "255", "20", "000000000", 3725, 90, 15};
-  collega(ritardo);
+  fixtures::newProject("Esempio");
+  LINGUE::ITALIANO();
+  modulo("000101", "Tasto", QString());
+  modulo("012011", "Ingresso", "Luce", false, {{1, {2, 5 + 24}, {1}}});
+  collega({"012011/1", "000101/1", "200", "9", "000000000", 90, 0, 0});
+  collega({"012011/1", "000101/2", "251", "20", "000001010", 0, 300, 3725});
+  collega({"012011/2", "000101/3", "255", "0", "000000010", 3600, 90, 0});
+  collega({"012011/5", "000101/4"});
   VARIABILI::INTESTAZIONE_PROGETTO = "Progetto  =  Esempio             moduli    2";
   scegli("Luce 1", "012011", 1);
   PLCSCENARI& w = mostra();
+  w.VScroll1->setSliderDown(true);
+  w.VScroll1->setValue(700);
+  w.VScroll1->setSliderDown(false);
   fixtures::savePicture(w, "output_diagram.png");
 }
