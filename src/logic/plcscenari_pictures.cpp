@@ -4,6 +4,7 @@
 // middle of each box stays light, for the captions the row writes over it.
 #include <QPainter>
 #include <QPainterPath>
+#include <functional>
 
 #include "logic/plcscenari.h"
 
@@ -26,19 +27,21 @@ void penna(QPainter& p, double width = 1.6) {
   p.setPen(pen);
 }
 
-// A box across both branches: the main line enters on the left, the two
-// branches (at 7/68 and 61/68 of its height) leave on the right.
-void scatola(QPainter& p, int w, int h, const QColor& fondo, bool rami) {
+// A box across both branches, with its symbol drawn by `simbolo`: the main
+// line enters on the left, the two branches (at 7/68 and 61/68 of its
+// height) leave on the right.
+QPixmap scatola(int w, int h, const QColor& fondo, const std::function<void(QPainter&)>& simbolo) {
+  QPixmap pm = tela(w, h);
+  QPainter p(&pm);
+  penna(p);
   const double u = h * 7.3 / 68, l = h * 60.7 / 68;
   p.setBrush(fondo);
   p.drawRoundedRect(QRectF(w * 0.12, 1.5, w * 0.76, h - 3), 5, 5);
   p.drawLine(QPointF(0, h / 2.0), QPointF(w * 0.12, h / 2.0));
-  if (!rami) {
-    p.drawLine(QPointF(w * 0.88, h / 2.0), QPointF(w, h / 2.0));
-    return;
-  }
   p.drawLine(QPointF(w * 0.88, u), QPointF(w, u));
   p.drawLine(QPointF(w * 0.88, l), QPointF(w, l));
+  simbolo(p);
+  return pm;
 }
 
 // The clock of a timer, in the left part of its picture.
@@ -94,47 +97,38 @@ QPixmap contatto(int w, int h) {
 }
 
 QPixmap valori(int w, int h) {
-  QPixmap pm = tela(w, h);
-  QPainter p(&pm);
-  penna(p);
-  scatola(p, w, h, QColor(225, 238, 255), true);
   // A small gauge at the top of the box.
-  const QRectF arco(w * 0.32, h * 0.08, w * 0.36, h * 0.3);
-  p.setBrush(Qt::NoBrush);
-  p.drawArc(arco, 0, 180 * 16);
-  p.drawLine(arco.center(), arco.center() + QPointF(w * 0.1, -h * 0.1));
-  return pm;
+  return scatola(w, h, QColor(225, 238, 255), [w, h](QPainter& p) {
+    const QRectF arco(w * 0.32, h * 0.08, w * 0.36, h * 0.3);
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(arco, 0, 180 * 16);
+    p.drawLine(arco.center(), arco.center() + QPointF(w * 0.1, -h * 0.1));
+  });
 }
 
 QPixmap modo(int w, int h) {
-  QPixmap pm = tela(w, h);
-  QPainter p(&pm);
-  penna(p);
-  scatola(p, w, h, QColor(255, 245, 200), true);
   // A switch in the middle, between the two captions.
-  const double y = h / 2.0, a = w * 0.36, b = w * 0.64;
-  p.setBrush(kTratto);
-  p.drawEllipse(QPointF(a, y), 2, 2);
-  p.drawEllipse(QPointF(b, y), 2, 2);
-  p.drawLine(QPointF(a, y), QPointF(b - 2, y - h * 0.12));
-  return pm;
+  return scatola(w, h, QColor(255, 245, 200), [w, h](QPainter& p) {
+    const double y = h / 2.0, a = w * 0.36, b = w * 0.64;
+    p.setBrush(kTratto);
+    p.drawEllipse(QPointF(a, y), 2, 2);
+    p.drawEllipse(QPointF(b, y), 2, 2);
+    p.drawLine(QPointF(a, y), QPointF(b - 2, y - h * 0.12));
+  });
 }
 
 QPixmap condizioni(int w, int h) {
-  QPixmap pm = tela(w, h);
-  QPainter p(&pm);
-  penna(p);
-  scatola(p, w, h, QColor(225, 245, 225), true);
   // A decision: a diamond in the middle.
-  const double x = w / 2.0, y = h / 2.0, r = w * 0.24;
-  QPainterPath rombo(QPointF(x, y - r));
-  rombo.lineTo(x + r, y);
-  rombo.lineTo(x, y + r);
-  rombo.lineTo(x - r, y);
-  rombo.closeSubpath();
-  p.setBrush(QColor(255, 255, 255));
-  p.drawPath(rombo);
-  return pm;
+  return scatola(w, h, QColor(225, 245, 225), [w, h](QPainter& p) {
+    const double x = w / 2.0, y = h / 2.0, r = w * 0.24;
+    QPainterPath rombo(QPointF(x, y - r));
+    rombo.lineTo(x + r, y);
+    rombo.lineTo(x, y + r);
+    rombo.lineTo(x - r, y);
+    rombo.closeSubpath();
+    p.setBrush(QColor(255, 255, 255));
+    p.drawPath(rombo);
+  });
 }
 
 QPixmap timer1(int w, int h) { return timer(w, h, 0.45, 1.0); }
