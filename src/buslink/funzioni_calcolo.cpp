@@ -191,6 +191,19 @@ QString TESTO_CON_UNITA(const QString& s, int suffix) {
 
 // ---- coded times and waits ----
 
+int64_t COMPONI_TEMPO_CODIFICATO(int64_t hours, int64_t minutes, int64_t seconds, int64_t tenths,
+                                 const QString& base) {
+  if (base == "NORMALE") return 3600 * hours + 60 * minutes + seconds;
+  if (base != "ESTESO") return 0;
+  int64_t t = 36000 * hours + 600 * minutes + 10 * seconds + tenths;
+  // Past 25.5 s one unit is a second, past 32767 units a minute; the
+  // rounding steps up to the next representable time (a remainder of 42
+  // seconds or more counts as a whole minute).
+  if (t > 255) t = 255 + (t - 255 + 10) / 10;
+  if (t > 32767) t = 32767 + (t - 32767 + 18) / 60;
+  return t;
+}
+
 void SCOMPONI_TEMPO_CODIFICATO(long codedTime) {
   using namespace VARIABILI;
   TEMPO_ORE = TEMPO_MINUTI = TEMPO_SECONDI = TEMPO_DECIMI = 0;

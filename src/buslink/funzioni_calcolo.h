@@ -2,7 +2,7 @@
 // Frame envelope and checksum, the check characters of typed module codes,
 // the converters between numbers, hexadecimal bytes and bit strings from
 // which frames and link programming strings are built, the coded-time
-// decoder and the millisecond wait.
+// encoder and decoder and the millisecond wait.
 
 #include <QString>
 #include <optional>
@@ -44,6 +44,13 @@ QString BYTE_DA_CAMPO(const QString& field);     // the bus code of a 5- or 10-c
 QString TESTO_CON_UNITA(const QString& s, int suffix);  // s padded to three characters
 
 // ---- coded times and waits ----
+// The coded time (0 to 65535) of hours, minutes, seconds and tenths in a
+// base: "NORMALE" counts seconds (tenths ignored); "ESTESO" counts tenths up
+// to 255, then seconds up to 32767, then minutes, each step rounding up to
+// the next time it can hold; any other base gives 0. The two stored bytes
+// are the value div 256 and mod 256.
+int64_t COMPONI_TEMPO_CODIFICATO(int64_t hours, int64_t minutes, int64_t seconds, int64_t tenths,
+                                 const QString& base);
 // Splits a coded time (0 to 65535) into TEMPO_ORE, TEMPO_MINUTI,
 // TEMPO_SECONDI and TEMPO_DECIMI by BASE_TEMPI ("NORMALE" or "ESTESO").
 void SCOMPONI_TEMPO_CODIFICATO(long codedTime);

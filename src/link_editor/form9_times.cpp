@@ -42,16 +42,8 @@ void Form9::CALCOLA_TEMPI(int Index) {
   const auto m = int64_t(values::Val(Text2[Index]->text()));
   const auto s = int64_t(values::Val(Text3[Index]->text()));
   const auto d = int64_t(values::Val(Text4[Index]->text()));
-  int64_t units = 0;
-  if (BASE_TEMPI == "NORMALE") {
-    units = 3600 * h + 60 * m + s;
-  } else if (BASE_TEMPI == "ESTESO") {
-    int64_t t = 36000 * h + 600 * m + 10 * s + d;
-    // Past 25.5 s one unit is a second, past 32767 units a minute; the
-    // rounding steps up to the next representable time.
-    if (t > 255) t = 255 + (t - 255 + 10) / 10;
-    if (t > 32767) t = 32767 + (t - 32767 + 18) / 60;
-    units = t;
+  const int64_t units = FUNZIONI_CALCOLO::COMPONI_TEMPO_CODIFICATO(h, m, s, d, BASE_TEMPI);
+  if (BASE_TEMPI == "ESTESO") {
     // Locking empties the field, which runs this again: guard it.
     const bool wasUpdating = AGGIORNAMENTO_IN_CORSO;
     AGGIORNAMENTO_IN_CORSO = true;

@@ -135,7 +135,7 @@ void MDIForm1::CANCELLA_LINK(int64_t SELEZIONATO) {
 }
 
 void MDIForm1::CANCELLA_LINK_WIZZ(int64_t NUMERO_WIZZ) {
-  CN.Execute("Delete From associazioni WHERE num_wizard = ?1", {QString::number(NUMERO_WIZZ)});
+  links::deleteAndMarkReceivers(*this, "num_wizard = ?1", {QString::number(NUMERO_WIZZ)});
 }
 
 void MDIForm1::ELIMINA_COLLEGAMENTI_DEL_MODULO(const QString& NUMERO) {

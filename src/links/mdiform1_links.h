@@ -37,7 +37,9 @@
   // of its pair, or with the other channel rows of its RGB link; then marks
   // the receiving module and its links "Pg". An unknown ID changes nothing.
   void CANCELLA_LINK(int64_t SELEZIONATO);
-  // Deletes every link of wizard NUMERO_WIZZ (marks nothing).
+  // Deletes every link of wizard NUMERO_WIZZ through the link deletion with
+  // marks (links::deleteAndMarkReceivers): each receiving module is marked
+  // "Pg", so a programming of the changed parts clears the old links.
   void CANCELLA_LINK_WIZZ(int64_t NUMERO_WIZZ);
   // Deletes every link from or into module NUMERO and marks "Pg" the other
   // modules that received one; NUM_RIGHE_ELENCO = the number of links before.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "buslink/funzioni_calcolo.h"
+#include "logic/associa.h"
 #include "module_editor/grafica.h"
 #include "module_editor/moduli.h"
 #include "module_editor/variabili_moduli.h"
@@ -177,10 +178,11 @@ void MODULI::PAGINA_VARIATORI_MATEMATICHE() {
   if (type == "67" || type == "68" || type == "69" || type == "6A" || type == "6B") Frame4->hide();
 }
 
-// The logic-group editor is not part of the program yet: the page comes
-// back as it was.
+// The logic-group editor edits the groups of the current module record;
+// the page label then shows whether the module has any.
 void MODULI::APRI_LOGICHE() {
   NASCONDI_PAGINE();
+  Forms::get<ASSOCIA>().Show(vbModal);
   EVIDENZIA_PULSANTI();
   colors::setForeColor(Label2[5], LOGICA_PRESENTE == "SI" ? kHighlight : kWhite);
 }

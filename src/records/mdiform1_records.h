@@ -148,4 +148,9 @@
   void ADD_wizz();
   void leggi_wizz(const QString& AA);
   void MODIFICA_nick_per_wizz(const QString& N_CODICE, const QString& camp, const QString& NOME);
+  // Deletes wizard SELEZIONATO: its links through the link deletion with
+  // marks (links::deleteAndMarkReceivers, each receiving module marked
+  // "Pg"), the names and wizard marks of its points (freeing its virtual
+  // input), and its record's state "K"; then the notice "OK !". An empty
+  // number names no wizard and changes nothing.
   void CANCELLA_WIZZ(const QString& SELEZIONATO);

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "links/link_deletion.h"
 #include "platform/controls.h"
 #include "platform/values.h"
 #include "shared/variabili.h"
@@ -74,8 +75,10 @@ void MDIForm1::CANCELLA_WIZZ(const QString& SELEZIONATO) {
   // Links and points of no wizard carry an empty number: an empty number
   // names no wizard and must not reach them.
   if (SELEZIONATO.trimmed().isEmpty()) return;
+  // Each receiving module is marked "Pg", so a programming of the changed
+  // parts clears the deleted links from it.
+  links::deleteAndMarkReceivers(*this, "num_wizard = ?1", {SELEZIONATO});
   const QString numero = db::sqlText(SELEZIONATO);
-  CN.Execute("Delete From associazioni WHERE num_wizard = " + numero);
   RS.Open("Select * From nick WHERE  num_wizard = " + numero + " Order by ID", CN);
   if (RS.RecordCount() > 0) {
     for (RS.MoveFirst(); !RS.isEOF(); RS.MoveNext()) {

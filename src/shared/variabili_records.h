@@ -63,6 +63,8 @@ inline std::array<QString, 5> LOGICA_GRUPPI;
 inline std::array<QString, 5> LOGICA_AZIONE;
 inline std::array<QString, 5> LOGICA_NOME;
 inline QString LOGICA_PRESENTE;  // "SI" when the module has a logiche_HW row
+// The group (1 to 4) the logic-group editor shows, 0 while it shows none.
+inline int16_t GRUPPO_LOGICO_CORRENTE = 0;
 
 inline QString CODICE_TROVATO;  // module code found at an address
 

@@ -1,14 +1,124 @@
+// The zone editor's behaviour: the list, the proposals for a new zone, the
+// refusal of a cloned zone and the save.
+#include "platform/dialogs.h"
+#include "platform/values.h"
+#include "shared/variabili_liste.h"
+#include "shared/variabili_preferenze.h"
+#include "module_editor/variabili_moduli.h"
+#include "shell/mdiform1.h"
+#include "shell/one_transaction.h"
+#include "shell/placeholder.h"
 #include "wizards/zone.h"
 
-#include "platform/layout.h"
+using namespace VARIABILI;
 
-KORVO_REGISTER_FORM(Zone)
+namespace {
 
-Zone::Zone() : PlaceholderForm("Zone", [] { return QStringLiteral("Zone"); }) {
-  // Hidden until the window is built around them.
-  using namespace layout;
-  build(this, {
-      textBox(Text1, "Text1", 0, 0, 0, 0).hidden(),
-      textBox(Text2, "Text2", 0, 0, 0, 0).hidden(),
+constexpr uint32_t kChosenMode = 0x00FFFF;  // yellow: the mode in use
+constexpr uint32_t kButtonFace = 0xF0F0F0;
+
+int64_t zoneCount() { return values::ValInt(ELENCO_ZONE(0, 0)); }
+
+// The row of ELENCO_ZONE that holds zone `id`, 0 when none does.
+int64_t zoneRow(int64_t id) {
+  for (int64_t i = 1; i <= zoneCount(); ++i)
+    if (values::ValInt(ELENCO_ZONE(i, 0)) == id) return i;
+  return 0;
+}
+
+}  // namespace
+
+void Zone::Form_Load() {
+  setHeight(7600);
+  setLeft(ZONE_LEFT);
+  setTop(ZONE_TOP);
+  twips::setLeft(Frame1, 240);
+  twips::setTop(Frame1, 3864);
+  Frame1->hide();
+  Command1->setText("Aggiungi nuova zona");
+  Command2->setText("Modifica zona");
+  Command3->hide();
+  const char* captions[] = {"Nome", "Numero", "Ris_1", "Ris_2"};
+  for (int i = 0; i < 4; ++i) Label1[i]->setText(captions[i]);
+  CARICA_LISTA_ZONE();
+  List1->setCurrentRow(0);
+}
+
+void Zone::Form_Unload(int&) { main_page::comeBack(*this); }
+
+void Zone::CARICA_LISTA_ZONE() {
+  List1->clear();
+  events::addItem(List1, QString());
+  for (int64_t i = 1; i <= zoneCount(); ++i)
+    events::addItem(List1,
+                    ELENCO_ZONE(i, 0) + "  " + ELENCO_ZONE(i, 1) + " " + ELENCO_ZONE(i, 2) + " " + ELENCO_ZONE(i, 4),
+                    values::ValInt(ELENCO_ZONE(i, 0)));
+}
+
+void Zone::List1_Click() {
+  const int r = List1->currentRow();
+  if (r < 0) return;
+  ZONA_SCELTA = 0;
+  Frame1->show();
+  if (r == 0) return proposeNewZone();
+  // The item data names the zone; the clone mark is read from that zone.
+  const int64_t id = events::itemData(List1, r);
+  const int64_t row = zoneRow(id);
+  if (ELENCO_ZONE(row, 4) == "*") {
+    dialogs::MsgBox(QString::fromUtf8("Non è possibile modificare una zona già clonata"), dialogs::vbOKOnly,
+                    "Attenzione");
+    Frame1->hide();
+    return;
+  }
+  Text1->setText(ELENCO_ZONE(row, 1));
+  Text2->setText(ELENCO_ZONE(row, 2));
+  ZONA_SCELTA = id;
+}
+
+// A new zone: the name and the number the preferences propose, if any. The
+// number follows the last zone's; the first zone of a project is number 1.
+void Zone::proposeNewZone() {
+  Text1->clear();
+  Text2->clear();
+  if (ELENCO_PREFERENZE[0][1] == "SI") Text1->setText(ELENCO_PREFERENZE[0][0]);
+  if (ELENCO_PREFERENZE[1][1] == "SI")
+    Text2->setText(QString::number(values::ValInt(ELENCO_ZONE(zoneCount(), 2)) + 1));
+}
+
+void Zone::Command1_Click() {
+  if (List1->currentRow() != 0) {
+    List1->setCurrentRow(0);
+  } else {
+    List1_Click();
+  }
+  colors::setBackColor(Command1, kChosenMode);
+  colors::setBackColor(Command2, kButtonFace);
+}
+
+void Zone::Command2_Click() {
+  List1->setCurrentRow(-1);
+  List1->clearSelection();
+  colors::setBackColor(Command2, kChosenMode);
+  colors::setBackColor(Command1, kButtonFace);
+  Frame1->hide();
+}
+
+void Zone::Text1_Change() { Command3->setVisible(!Text1->text().isEmpty()); }
+
+void Zone::Command3_Click() {
+  if (Text1->text().isEmpty()) return;
+  const int64_t chosen = ZONA_SCELTA;
+  const bool stored = shell::inOneTransaction("La zona non è stata salvata.", [chosen](MDIForm1& main) {
+    if (chosen == 0) {
+      main.Salva_zona();
+    } else {
+      main.Modifica_zona(chosen);
+    }
   });
+  if (!stored) return;
+  MDIForm1& main = Forms::get<MDIForm1>();
+  main.CARICA_ARRAY_ZONE();
+  CARICA_LISTA_ZONE();
+  Frame1->hide();
+  Command3->hide();
 }

@@ -143,6 +143,50 @@ TEST(CodedTimes, SplitsByBase) {
   EXPECT_EQ(TEMPO_ORE + TEMPO_MINUTI + TEMPO_SECONDI + TEMPO_DECIMI, 0);
 }
 
+TEST(CodedTimes, ComposesByBaseWithTheRoundingSteps) {
+  struct Case {
+    int64_t h, m, s, d;
+    const char* base;
+    int64_t code;
+  } cases[] = {
+      {0, 0, 12, 5, "ESTESO", 125},
+      // The last tenths value and the first second: 25.6 s and 26.0 s both
+      // round up to 256 (26.5 s), 26.5 s itself takes the one after.
+      {0, 0, 25, 5, "ESTESO", 255},
+      {0, 0, 25, 6, "ESTESO", 256},
+      {0, 0, 26, 0, "ESTESO", 256},
+      {0, 0, 26, 5, "ESTESO", 257},
+      {0, 0, 30, 0, "ESTESO", 260},
+      {0, 5, 0, 0, "ESTESO", 530},
+      // The last second and the first minute: 42 s or more of a started
+      // minute count as the whole minute.
+      {9, 2, 58, 0, "ESTESO", 32767},
+      {9, 2, 59, 0, "ESTESO", 32768},
+      {10, 0, 0, 0, "ESTESO", 32825},
+      {500, 59, 59, 9, "ESTESO", 62285},
+      {1, 2, 3, 9, "NORMALE", 3723},
+      {17, 59, 59, 0, "NORMALE", 64799},
+      {1, 2, 3, 4, "", 0},
+  };
+  for (const auto& c : cases) {
+    const int64_t code = COMPONI_TEMPO_CODIFICATO(c.h, c.m, c.s, c.d, c.base);
+    EXPECT_EQ(code, c.code) << c.h << ":" << c.m << ":" << c.s << "." << c.d << " " << c.base;
+  }
+  // A decoded time encodes back to itself, except in the seconds steps of
+  // "ESTESO", where a whole decoded second (n.5 s) takes the next step.
+  const std::pair<long, long> extended[] = {{0, 0},         {1, 1},         {255, 255},
+                                            {256, 257},     {25500, 25501}, {32766, 32767},
+                                            {32767, 32767}, {32768, 32768}, {62285, 62285}};
+  for (const auto& [t, back] : extended) {
+    BASE_TEMPI = "ESTESO";
+    SCOMPONI_TEMPO_CODIFICATO(t);
+    EXPECT_EQ(COMPONI_TEMPO_CODIFICATO(TEMPO_ORE, TEMPO_MINUTI, TEMPO_SECONDI, TEMPO_DECIMI, "ESTESO"), back) << t;
+    BASE_TEMPI = "NORMALE";
+    SCOMPONI_TEMPO_CODIFICATO(t);
+    EXPECT_EQ(COMPONI_TEMPO_CODIFICATO(TEMPO_ORE, TEMPO_MINUTI, TEMPO_SECONDI, TEMPO_DECIMI, "NORMALE"), t) << t;
+  }
+}
+
 TEST(Waits, NestedWaitDoesNotMoveTheOuterDeadline) {
   // A long wait started by an event inside a short one must not stretch the
   // short one beyond the nested wait itself, nor cut it short.

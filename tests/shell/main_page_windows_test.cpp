@@ -214,10 +214,8 @@ TEST_F(MainPageWindows, APlaceholderOpensSmallWhereThePageIsUnderItsCaptionWithO
 TEST_F(MainPageWindows, PlaceholderCaptions) {
   INTESTAZIONE_PROGETTO = "Progetto  =  Prova             moduli    0";
   const std::vector<std::pair<QString, QString>> captions = {
-      {"SCENARI", "Progetto  =  Prova             moduli    0"},
       {"TAPP", "Progetto  =  Prova             moduli    0"},
       {"CLONA", "Window CLONA"},
-      {"Zone", "Zone"},
       {"Z_CLIMA", "Utilità Clima"},
       {"DALI", "DALI"},
       {"SERVICE", "Monitor linea"},

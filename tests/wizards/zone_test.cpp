@@ -1,0 +1,249 @@
+// The zone editor on a real project: the list, the proposals of the
+// preferences for a new zone, adding and changing zones, the refusal of a
+// cloned zone, the key filters, and the editor as the module editor's zone
+// button opens it.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTimer>
+
+#include "fixtures/project_fixture.h"
+#include "fixtures/screenshots.h"
+#include "fixtures/ui.h"
+#include "module_editor/moduli.h"
+#include "module_editor/variabili_moduli.h"
+#include "platform/dialogs.h"
+#include "shared/lingue.h"
+#include "shared/variabili.h"
+#include "shared/variabili_links.h"
+#include "shared/variabili_liste.h"
+#include "shared/variabili_preferenze.h"
+#include "shared/variabili_records.h"
+#include "shell/mdiform1.h"
+#include "wizards/zone.h"
+#include "fixtures/module_record_builder.h"
+
+using namespace VARIABILI;
+
+namespace {
+
+class ZoneEditor : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LINGUE::ITALIANO();
+    fixtures::newProject("Prova");
+    for (auto& row : ELENCO_PREFERENZE)
+      for (QString& value : row) value.clear();
+  }
+
+  // Zones as earlier saves left them, loaded as the main page loads them.
+  static void zones(const std::vector<std::pair<QString, QString>>& rows) {
+    int64_t id = 0;
+    for (const auto& [name, number] : rows)
+      fixtures::insertRow("zone", {{"ID", QString::number(++id)}, {"nome", name}, {"num", number},
+                                   {"ris2", ""}, {"ris3", ""}});
+    fixtures::mainWindow().CARICA_ARRAY_ZONE();
+  }
+
+  static Zone& open() {
+    Zone& w = Forms::get<Zone>();
+    w.Show();
+    return w;
+  }
+
+  // The user clicks row r of the list.
+  static void clickRow(QListWidget* list, int r) {
+    const QRect rect = list->visualItemRect(list->item(r));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+  }
+
+  static QStringList rows(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+    return out;
+  }
+
+  static QString zone(int64_t id, const QString& column) {
+    return fixtures::scalar("SELECT " + column + " FROM zone WHERE ID = " + QString::number(id));
+  }
+};
+
+TEST_F(ZoneEditor, ProposesTheNextNumberAndAppendsTheZone) {
+  zones({{"Sala", "001"}, {"Cucina", "019"}});
+  ELENCO_PREFERENZE[1][1] = "SI";
+  Zone& w = open();
+  EXPECT_EQ(rows(w.List1), (QStringList{"", "1  Sala 001 ", "2  Cucina 019 "}));
+  EXPECT_EQ(w.List1->currentRow(), 0);
+  EXPECT_TRUE(w.Frame1->isVisible());
+  EXPECT_EQ(w.Text1->text(), "");
+  EXPECT_EQ(w.Text2->text(), "20");
+  // No name, no save button.
+  EXPECT_FALSE(w.Command3->isVisible());
+
+  QTest::keyClicks(w.Text1, "Studio");
+  ASSERT_TRUE(w.Command3->isVisible());
+  fixtures::click(w.Command3);
+  EXPECT_EQ(fixtures::scalar("SELECT nome || '|' || num || '|' || ris2 || '|' || ris3 FROM zone WHERE ID = 3"),
+            "Studio|020||");
+  EXPECT_EQ(fixtures::count("zone"), 3);
+  EXPECT_EQ(w.List1->item(3)->text(), "3  Studio 020 ");
+  EXPECT_EQ(w.List1->currentRow(), -1);
+  EXPECT_FALSE(w.Frame1->isVisible());
+  EXPECT_FALSE(w.Command3->isVisible());
+  EXPECT_EQ(ELENCO_ZONE(0, 0), "3");
+}
+
+TEST_F(ZoneEditor, TheFirstZoneOfAProject) {
+  // Without the numbering preference: empty boxes; a number typed as 1 is
+  // stored with three digits.
+  {
+    Zone& w = open();
+    EXPECT_EQ(rows(w.List1), QStringList{""});
+    EXPECT_EQ(w.Text1->text(), "");
+    EXPECT_EQ(w.Text2->text(), "");
+    QTest::keyClicks(w.Text1, "Ingresso");
+    QTest::keyClicks(w.Text2, "1");
+    fixtures::click(w.Command3);
+    EXPECT_EQ(fixtures::scalar("SELECT ID || '|' || nome || '|' || num FROM zone"), "1|Ingresso|001");
+    w.Unload();
+  }
+  // With it, and no zone yet, the number proposed is 1; the name
+  // preference proposes its text.
+  fixtures::connection().Execute("DELETE FROM zone");
+  fixtures::mainWindow().CARICA_ARRAY_ZONE();
+  ELENCO_PREFERENZE[0][0] = "Camera";
+  ELENCO_PREFERENZE[0][1] = "SI";
+  ELENCO_PREFERENZE[1][1] = "SI";
+  Zone& w = open();
+  EXPECT_EQ(w.Text1->text(), "Camera");
+  EXPECT_EQ(w.Text2->text(), "1");
+  EXPECT_TRUE(w.Command3->isVisible());
+}
+
+TEST_F(ZoneEditor, ChangesOnlyTheNameAndNumberOfTheChosenZone) {
+  zones({{"Sala", "001"}, {"Cucina", "019"}});
+  fixtures::connection().Execute("UPDATE zone SET ris2 = 'x' WHERE ID = 2");
+  Zone& w = open();
+  clickRow(w.List1, 2);
+  EXPECT_EQ(w.ZONA_SCELTA, 2);
+  EXPECT_EQ(w.Text1->text(), "Cucina");
+  EXPECT_EQ(w.Text2->text(), "019");
+  w.Text1->clear();
+  QTest::keyClicks(w.Text1, "Cantina");
+  w.Text2->clear();
+  QTest::keyClicks(w.Text2, "12");
+  fixtures::click(w.Command3);
+  EXPECT_EQ(fixtures::scalar("SELECT nome || '|' || num || '|' || ris2 FROM zone WHERE ID = 2"), "Cantina|012|x");
+  EXPECT_EQ(fixtures::scalar("SELECT nome || '|' || num FROM zone WHERE ID = 1"), "Sala|001");
+  EXPECT_EQ(fixtures::count("zone"), 2);
+  EXPECT_EQ(w.List1->item(2)->text(), "2  Cantina 012 ");
+}
+
+TEST_F(ZoneEditor, AClonedZoneIsRefusedAndTheButtonsShowTheMode) {
+  zones({{"Sala", "001"}, {"Cucina", "019"}});
+  fixtures::mainWindow().Segna_zona(2, "SI");
+  fixtures::mainWindow().CARICA_ARRAY_ZONE();
+  ELENCO_PREFERENZE[1][1] = "SI";
+  Zone& w = open();
+  EXPECT_EQ(w.List1->item(2)->text(), "2  Cucina 019 *");
+  dialogs::clearShown();
+  clickRow(w.List1, 2);
+  EXPECT_EQ(fixtures::messages(), QStringList{QString::fromUtf8("Non è possibile modificare una zona già clonata | Attenzione")});
+  EXPECT_FALSE(w.Frame1->isVisible());
+
+  // "Aggiungi nuova zona" brings the panel back for a new zone.
+  fixtures::click(w.Command1);
+  EXPECT_TRUE(w.Frame1->isVisible());
+  EXPECT_EQ(w.List1->currentRow(), 0);
+  EXPECT_EQ(w.ZONA_SCELTA, 0);
+  EXPECT_EQ(w.Text2->text(), "20");
+  EXPECT_EQ(colors::backColor(w.Command1), 0x00FFFFu);
+  EXPECT_EQ(colors::backColor(w.Command2), 0xF0F0F0u);
+  // Pressed again while row 0 is chosen, it proposes again.
+  w.Text2->setText("7");
+  fixtures::click(w.Command1);
+  EXPECT_EQ(w.Text2->text(), "20");
+
+  // "Modifica zona": no row chosen, no panel.
+  fixtures::click(w.Command2);
+  EXPECT_EQ(w.List1->currentRow(), -1);
+  EXPECT_TRUE(w.List1->selectedItems().isEmpty());
+  EXPECT_FALSE(w.Frame1->isVisible());
+  EXPECT_EQ(colors::backColor(w.Command2), 0x00FFFFu);
+  EXPECT_EQ(colors::backColor(w.Command1), 0xF0F0F0u);
+  clickRow(w.List1, 1);
+  EXPECT_TRUE(w.Frame1->isVisible());
+  EXPECT_EQ(w.Text1->text(), "Sala");
+}
+
+TEST_F(ZoneEditor, KeyFiltersAndNamesWithAnApostrophe) {
+  Zone& w = open();
+  QTest::keyClicks(w.Text2, "1a2b");
+  EXPECT_EQ(w.Text2->text(), "12");
+  QTest::keyClicks(w.Text1, "Sala+1");
+  EXPECT_EQ(w.Text1->text(), "Sala1");
+  // A pasted name with an apostrophe is stored as it stands.
+  w.Text1->setText("Camera dell'ospite");
+  fixtures::click(w.Command3);
+  EXPECT_EQ(zone(1, "nome"), "Camera dell'ospite");
+  EXPECT_EQ(w.List1->item(1)->text(), "1  Camera dell'ospite 012 ");
+}
+
+TEST_F(ZoneEditor, ADatabaseFailureIsShownAndStoresNothing) {
+  zones({{"Sala", "001"}});
+  fixtures::connection().Execute(
+      "CREATE TRIGGER fault BEFORE INSERT ON zone BEGIN SELECT RAISE(ABORT, 'disco pieno'); END");
+  Zone& w = open();
+  QTest::keyClicks(w.Text1, "Studio");
+  dialogs::clearShown();
+  fixtures::click(w.Command3);
+  ASSERT_EQ(dialogs::shown().size(), 1u);
+  EXPECT_TRUE(dialogs::shown()[0].prompt.contains("disco pieno"));
+  EXPECT_EQ(dialogs::shown()[0].title, MSG[49]);
+  EXPECT_EQ(fixtures::count("zone"), 1);
+  // The panel keeps what the user typed.
+  EXPECT_TRUE(w.Frame1->isVisible());
+  EXPECT_EQ(w.Text1->text(), "Studio");
+}
+
+TEST_F(ZoneEditor, TheModuleEditorsZoneButtonOpensItWhereTheEditorIs) {
+  zones({{"Sala", "001"}});
+  record_builder::newModule("012011", 16);
+  fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO("012011", "");
+  CODICE_MODULO = "012011";
+  TIPO_MODULO = "11";
+  FINESTRA_LEFT = 300;
+  FINESTRA_TOP = 600;
+  MODULI& editor = Forms::get<MODULI>();
+  editor.Show();
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    Zone& w = Forms::get<Zone>();
+    seen = w.isVisible();
+    EXPECT_EQ(w.Left(), 300);
+    EXPECT_EQ(w.Top(), 600);
+    EXPECT_EQ(w.List1->count(), 2);
+    w.close();
+  });
+  fixtures::click(editor.Command1[1]);
+  EXPECT_TRUE(seen);
+  EXPECT_FALSE(Forms::isLoaded<Zone>());
+  EXPECT_TRUE(editor.isVisible());
+}
+
+TEST(Screenshots, ZoneEditor) {
+  LINGUE::ITALIANO();
+  fixtures::newProject("Casa");
+  for (const auto& [id, name, number] : std::vector<std::tuple<QString, QString, QString>>{
+           {"1", "Soggiorno", "001"}, {"2", "Camera dell'ospite", "002"}, {"3", "Cantina", "003"}})
+    fixtures::insertRow("zone", {{"ID", id}, {"nome", name}, {"num", number}, {"ris2", ""}, {"ris3", ""}});
+  fixtures::mainWindow().Segna_zona(3, "SI");
+  fixtures::mainWindow().CARICA_ARRAY_ZONE();
+  ELENCO_PREFERENZE[1][1] = "SI";
+  Zone& w = Forms::get<Zone>();
+  w.Show();
+  QTest::keyClicks(w.Text1, "Studio");
+  fixtures::savePicture(w, "zone_editor.png");
+}
+
+}  // namespace
