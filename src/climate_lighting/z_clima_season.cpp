@@ -107,10 +107,13 @@ void Z_CLIMA::Combo7_Click() {
     SHIFT_SCALA = u.shift;
     UNITA = QString::fromUtf8(u.sigla);
   }
-  VALORE_RIFERIMENTO = float(inUnita(GREZZO_RIFERIMENTO));
+  // Before any report the set-point stays "none" (0) in every unit.
+  VALORE_RIFERIMENTO = GREZZO_RIFERIMENTO == 0 ? 0.0f : float(inUnita(GREZZO_RIFERIMENTO));
   Label11->setText(GREZZO_RIFERIMENTO > 8 ? conUnita(VALORE_RIFERIMENTO, 7) : QStringLiteral("Non pervenuto"));
   Label12->setText(GREZZO_MISURA > 8 ? conUnita(inUnita(GREZZO_MISURA), 15) : QStringLiteral("Non pervenuto"));
-  for (int i = 0; i <= 1; ++i) Text6[i]->setText(values::displayNumber(inUnita(VALORI_TEST[size_t(i)]), 15));
+  // A locked set-point test value shows a fixed set-point as it is stored.
+  for (int i = 0; i <= 1; ++i)
+    if (!Text6[i]->isReadOnly()) Text6[i]->setText(values::displayNumber(inUnita(VALORI_TEST[size_t(i)]), 15));
   Text16[1]->setText(RIFERIMENTO_LETTO == 0 ? QString() : values::displayNumber(inUnita(RIFERIMENTO_LETTO), 15));
   RIDISEGNA_USCITE();
 }

@@ -5,6 +5,7 @@
 
 #include <QTimer>
 
+#include "buslink/bus_hooks.h"
 #include "buslink/port_table.h"
 #include "buslink/seriale.h"
 #include "fixtures/fake_programmer.h"
@@ -36,10 +37,17 @@ class ClimaBus : public ::testing::Test {
     MODO_LAN = "N0";
     PORTA_PROGRAMMATORE = 1;
   }
-  // A frame from the installation, through the reception of the bus link.
+  // A frame from the installation, through the reception of the bus link:
+  // served until the reception has handed it to the window.
   void ricevi(const QByteArray& frame) {
+    bool consegnato = false;
+    const bus_hooks::Listener finestra = bus_hooks::Z_CLIMA_CONTROLLI;
+    bus_hooks::Installed spia(bus_hooks::Z_CLIMA_CONTROLLI, [&] {
+      if (STRINGA_RICEVUTA == QString::fromLatin1(frame)) consegnato = true;
+      finestra();
+    });
     fake.sendPty(frame);
-    waits::serveEventsFor(120);
+    EXPECT_TRUE(fixtures::waitFor([&] { return consegnato; }, 5000)) << frame.toStdString();
   }
   // The connection window, closed unconnected as soon as it shows.
   static void chiudiSeriale() {
@@ -67,7 +75,7 @@ TEST_F(ClimaBus, TheMonitorOfAnUnsavedFunctionIsRefusedWithANotice) {
   EXPECT_EQ(notizia(), "Prima salvare la configurazione !");
   EXPECT_EQ(HELP_LEFT, 3810);
   EXPECT_EQ(HELP_TOP, 2610);
-  EXPECT_EQ(HELP_DURATA, 800);
+  EXPECT_EQ(Forms::get<HELP>().Timer1->Interval(), 800);
   EXPECT_EQ(twips::fontSize(Forms::get<HELP>().Label1), 15);
   EXPECT_TRUE(w->MONITOR_ATTIVO.isEmpty());
   EXPECT_TRUE(w->Frame2->isHidden());
