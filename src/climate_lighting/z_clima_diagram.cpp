@@ -24,14 +24,6 @@ constexpr double kFineVisibile = 14364;  // segments must end before this X
 constexpr double kFineScala = 15000;     // scale lines beyond it are hidden
 constexpr uint32_t kArancio = 0x80FF, kVerde = 0xFF00, kRosso = 255;
 
-void posiziona(Line* l, double x1, double y1, double x2, double y2) {
-  l->X1 = x1;
-  l->Y1 = y1;
-  l->X2 = x2;
-  l->Y2 = y2;
-  l->update();
-}
-
 // The three terms of the curves, in single precision as the module computes.
 float lineare(float a, float g) { return g * a * g / 16; }
 float cubico(float a) { return a * a * a / 1024; }
@@ -136,7 +128,7 @@ void Z_CLIMA::DISEGNA_SEGMENTI_CURVA() {
       const double y = BASE_Y - CURVA[size_t(h)] * 14;
       if (h > 255) l->BorderColor = kRosso;
       if (h == 255) l->BorderColor = kVerde;
-      posiziona(l, x0, y, x1, y);
+      l->place(x0, y, x1, y);
       l->show();
     }
     x0 = x1;
@@ -147,9 +139,9 @@ void Z_CLIMA::DISEGNA_SCALA() {
   for (int i = 1; i <= 25; ++i) {
     const double passo = FATTORE_ZOOM * (PASSO_X * 10 * i);
     const double destra = ORIGINE_X + passo, sinistra = ORIGINE_X - passo;
-    posiziona(Line11[i], destra, Line11[i]->Y1, destra, Line11[i]->Y2);
+    Line11[i]->place(destra, Line11[i]->Y1, destra, Line11[i]->Y2);
     Line11[i]->setVisible(destra <= kFineScala);
-    posiziona(Line16[i], sinistra, Line16[i]->Y1, sinistra, Line16[i]->Y2);
+    Line16[i]->place(sinistra, Line16[i]->Y1, sinistra, Line16[i]->Y2);
     Line16[i]->show();
   }
 }
@@ -173,7 +165,7 @@ void Z_CLIMA::List_zoom_Scroll() {
   DISEGNA_SEGMENTI_CURVA();
   if (!Line4->isHidden()) {
     const double x = (GREZZO_MISURA - GREZZO_RIFERIMENTO) * PASSO_X * FATTORE_ZOOM + ORIGINE_X;
-    posiziona(Line4, x, Line4->Y1, x, Line4->Y2);
+    Line4->place(x, Line4->Y1, x, Line4->Y2);
     twips::setLeft(Label12, x - 120);
   }
   RIDISEGNA_USCITE();
@@ -214,7 +206,7 @@ void Z_CLIMA::Label23_MouseMove(double X) {
   Label24->show();
   colors::setForeColor(Label24, kRosso);
   const double x = X + 100;
-  posiziona(Line6, x, Line6->Y1, x, Line6->Y2);
+  Line6->place(x, Line6->Y1, x, Line6->Y2);
   twips::setLeft(Label24, x - 240);
   const int passi = int(values::roundDown((x - ORIGINE_X) / (PASSO_X * FATTORE_ZOOM)));
   const int valore = UNITA::valoreInUnita(passi + int(GREZZO_RIFERIMENTO), FATTORE_SCALA, OFFSET_SCALA, SHIFT_SCALA);
@@ -252,8 +244,8 @@ void Z_CLIMA::AGGIORNA_SCHEMA(int k, const QString& nome) {
   Text33[k]->setText(COLLEGAMENTI_PID(k, 18));
 
   const double yLinea = BASE_Y + 80 + 250 * k;
-  posiziona(Line1[k], 0, yLinea, twips::left(etichetta), yLinea);
-  posiziona(Line3[k], twips::left(etichetta) + twips::width(etichetta), yLinea, kFineVisibile, yLinea);
+  Line1[k]->place(0, yLinea, twips::left(etichetta), yLinea);
+  Line3[k]->place(twips::left(etichetta) + twips::width(etichetta), yLinea, kFineVisibile, yLinea);
   Line1[k]->show();
   Line3[k]->show();
 }

@@ -35,8 +35,7 @@ void avvisoSenzaRiferimento() {
 // The deviation marker at the measured value's distance from the set-point.
 static void marcatoreScarto(Z_CLIMA& w) {
   const double x = w.PASSO_X * (w.GREZZO_MISURA - w.GREZZO_RIFERIMENTO) * w.FATTORE_ZOOM + w.ORIGINE_X;
-  w.Line4->X1 = w.Line4->X2 = x;
-  w.Line4->update();
+  w.Line4->place(x, w.Line4->Y1, x, w.Line4->Y2);
   twips::setLeft(w.Label12, x - 120);
 }
 
@@ -96,8 +95,7 @@ void Z_CLIMA::CONTROLLI() {
       const int v = byteHex(S, 11);
       const float volt = float(values::roundDown(float(v - 9) / 24 * 10)) / 10;
       Label2->setText(QString::number(v) + " (" + values::displayNumber(volt, 7) + " V)");
-      Line5->Y1 = Line5->Y2 = BASE_Y - v * 14;
-      Line5->update();
+      Line5->place(Line5->X1, BASE_Y - v * 14, Line5->X2, BASE_Y - v * 14);
       twips::setTop(Label2, Line5->Y1 - 120);
     }
   }

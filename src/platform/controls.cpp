@@ -154,6 +154,14 @@ Line::Line(QWidget* parent) : QWidget(parent) {
   if (parent) resize(parent->size());
 }
 
+void Line::place(double x1, double y1, double x2, double y2) {
+  X1 = x1;
+  Y1 = y1;
+  X2 = x2;
+  Y2 = y2;
+  update();
+}
+
 void Line::paintEvent(QPaintEvent*) {
   QPainter p(this);
   QPen pen(colors::toQColor(BorderColor));

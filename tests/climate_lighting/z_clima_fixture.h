@@ -190,13 +190,7 @@ inline Z_CLIMA& apri() {
   return Forms::get<Z_CLIMA>();
 }
 
-// A user's choice of the row showing `text` in a combo box.
-inline void pick(QComboBox* box, const QString& text) {
-  const int row = box->findText(text);
-  ASSERT_GE(row, 0) << text.toStdString();
-  box->setCurrentIndex(row);
-  emit box->activated(row);
-}
+using fixtures::pick;
 
 // A function chosen as the user does: the list opened, the entry clicked.
 inline void scegli(Z_CLIMA& w, const QString& nome) {
