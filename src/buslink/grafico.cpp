@@ -21,12 +21,8 @@ constexpr double kAltezzaLinea = 20;  // twips per unit of the line's value
 constexpr double kMezzo = 3000;       // the middle reference line
 
 void setLine(Line* l, double x1, double y1, double x2, double y2) {
-  l->X1 = x1;
-  l->Y1 = y1;
-  l->X2 = x2;
-  l->Y2 = y2;
+  l->place(x1, y1, x2, y2);
   l->show();
-  l->update();
 }
 
 }  // namespace

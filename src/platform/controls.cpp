@@ -162,6 +162,14 @@ bool Line::eventFilter(QObject* watched, QEvent* e) {
   return QWidget::eventFilter(watched, e);
 }
 
+void Line::place(double x1, double y1, double x2, double y2) {
+  X1 = x1;
+  Y1 = y1;
+  X2 = x2;
+  Y2 = y2;
+  update();
+}
+
 void Line::paintEvent(QPaintEvent*) {
   QPainter p(this);
   QPen pen(colors::toQColor(BorderColor));

@@ -116,6 +116,8 @@ class Line : public QWidget {
  public:
   explicit Line(QWidget* parent);
   double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+  // Moves both ends and repaints.
+  void place(double x1, double y1, double x2, double y2);
   uint32_t BorderColor = 0;
   int BorderWidth = 1;  // pixels
  protected:

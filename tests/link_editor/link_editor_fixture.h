@@ -55,12 +55,7 @@ inline Form9& openEditor() {
 }
 
 // A user's choice of the row showing `text`.
-inline void pick(QComboBox* box, const QString& text) {
-  const int row = box->findText(text);
-  ASSERT_GE(row, 0) << text.toStdString();
-  box->setCurrentIndex(row);
-  emit box->activated(row);
-}
+using fixtures::pick;
 
 // A user's choice of the first row whose text contains `text`.
 inline void pickContaining(QComboBox* box, const QString& text) {

@@ -196,10 +196,10 @@ TEST_F(MainPageWindows, AnEditorInThePagesPlaceBringsItBackWhenClosedHoweverItIs
 }
 
 TEST_F(MainPageWindows, APlaceholderOpensSmallWhereThePageIsUnderItsCaptionWithOneLine) {
-  fixtures::click(page().ImageA7);
-  Form& w = *Forms::byName("Z_CLIMA");
+  fixtures::click(page().Image16);
+  Form& w = *Forms::byName("VOCALE");
   ASSERT_TRUE(w.isVisible());
-  EXPECT_EQ(w.Caption(), "Utilità Clima");
+  EXPECT_EQ(w.Caption(), "Controllo vocale");
   EXPECT_EQ(w.Left(), FINESTRA_LEFT);
   EXPECT_EQ(w.Top(), FINESTRA_TOP);
   EXPECT_LT(w.width(), w.screen()->availableGeometry().width() / 2);
@@ -216,7 +216,6 @@ TEST_F(MainPageWindows, PlaceholderCaptions) {
   const std::vector<std::pair<QString, QString>> captions = {
       {"TAPP", "Progetto  =  Prova             moduli    0"},
       {"CLONA", "Window CLONA"},
-      {"Z_CLIMA", "Utilità Clima"},
       {"DALI", "DALI"},
       {"SERVICE", "Monitor linea"},
       {"Form_IR", "Libreria codici IR"},
@@ -239,8 +238,8 @@ TEST(Screenshots, PlaceholderWindow) {
   NOME_PROGETTO = "Casa";
   Form3& page = Forms::get<Form3>();
   page.Show();
-  fixtures::click(page.ImageA7);
-  Form& w = *Forms::byName("Z_CLIMA");
+  fixtures::click(page.Image16);
+  Form& w = *Forms::byName("VOCALE");
   QTest::qWait(50);
   const QString dir = QDir::currentPath() + "/screenshots";
   QDir().mkpath(dir);

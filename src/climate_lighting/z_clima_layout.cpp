@@ -1,0 +1,262 @@
+// The climate window's controls and their events. The left strip holds the
+// choice of a function; Frame21, shown once a function is chosen, holds the
+// regulation diagram (Frame19) with the rows of the outputs, the monitor and
+// test panel (Frame2) on the right, and the point pickers and the output
+// settings (Frame1) below.
+#include <QListWidget>
+#include <vector>
+
+#include "climate_lighting/z_clima.h"
+#include "platform/layout.h"
+
+KORVO_REGISTER_FORM(Z_CLIMA)
+
+namespace {
+
+constexpr uint32_t kWhite = 0xFFFFFF, kRed = 0x0000FF, kGrey = 0xC0C0C0, kGrid = 0xA0A0A0;
+constexpr uint32_t kStrip = 0x805020, kSelector = 0xC1834A, kButton = 0x66503A;
+constexpr uint32_t kRuler = 0xE0E0E0, kBand = 0xC0FFC0, kMonitor = 0x80FFFF;
+constexpr uint32_t kHysteresis = 0xFFC080;
+
+// Frame21's controls lie right of the strip; the diagram's top in it is
+// where the controls beside the output rows are measured from.
+constexpr double kPanelLeft = 1400;
+constexpr double kDiagramTop = 80;
+constexpr double kRightColumn = 16600;
+
+}  // namespace
+
+Z_CLIMA::Z_CLIMA() : Form("Z_CLIMA") {
+  setCaption(QString::fromUtf8("Utilità Clima"));
+  setWidth(22900);
+  setHeight(12000);
+  buildPanel();
+  buildDiagram();
+  buildPoints();
+  buildOutputSettings();
+  buildTests();
+  buildSelector();
+  bindEvents();
+}
+
+// Above Frame21: the strip with the selector, the save and close pictures,
+// and the top band with the function chosen.
+void Z_CLIMA::buildSelector() {
+  using namespace layout;
+  build(this, {
+      shape(Shape_sinistra, "Shape_sinistra", 0, 0, 1296, 12000).fill(kStrip).border(kStrip),
+      textBox(Textfocus, "Textfocus", 0, 0, 15, 15),
+      frame(Frame4, "Frame4", 40, 480, 1212, 900).flat().back(kSelector),
+      title(Label8, "Label8", 60, 100, 1100, 260, "Seleziona").fore(kWhite).center().in("Frame4"),
+      combo(Combo_PID, "Combo_PID", 88, 880, 1116, 330),
+      label(Image7, "Image7", 120, 1700, 1056, 600, "SALVA").bold().center().back(kButton).fore(kWhite)
+          .cursor(Qt::PointingHandCursor).hidden(),
+      label(Image9, 0, 120, 10900, 1056, 600, "ESCI").bold().center().back(kButton).fore(kWhite)
+          .cursor(Qt::PointingHandCursor),
+      label(Image9, 1, 22380, 60, 420, 300, "X").bold().center().back(kButton).fore(kWhite)
+          .cursor(Qt::PointingHandCursor),
+      title(Label26, "Label26", kPanelLeft, 70, 12000, 330).font(11).hidden(),
+      label(Label1, "Label1", 13600, 90, 8000, 300),
+      timer(Timer1, "Timer1", 500).enabled(),
+      timer(Timer2, "Timer2", 1000),
+      timer(Timer_focus, "Timer_focus", 100),
+  });
+}
+
+// Frame21 and the controls of its right column.
+void Z_CLIMA::buildPanel() {
+  using namespace layout;
+  build(this, {
+      frame(Frame21, "Frame21", 0, 420, 22820, 11148).flat().back(kGrey).hidden(),
+      checkBox(Check4, "Check4", kRightColumn, 100, 3000, 300, "SPEGNIBILE DA FLAG").in("Frame21"),
+      checkBox(Check3, "Check3", kRightColumn + 3200, 100, 2800, 300, "Curva climatica").in("Frame21"),
+      button(Command3, "Command3", kRightColumn, 480, 6100, 480).in("Frame21"),
+      label(LabelMon, "LabelMon", kRightColumn, 1060, 6100, 330, " Attiva il monitor PID").bold().center()
+          .back(kMonitor).cursor(Qt::PointingHandCursor).in("Frame21"),
+  });
+}
+
+// Frame19: the curve over the deviation axis, the ruler, the live markers,
+// one row per output below the axis and the curve controls at the bottom.
+void Z_CLIMA::buildDiagram() {
+  using namespace layout;
+  build(this, {
+      frame(Frame19, "Frame19", kPanelLeft, kDiagramTop, 15100, 7300).flat().back(kWhite).hidden().in("Frame21"),
+      shape(Shape5, "Shape5", 0, 4440, 6300, 90).fill(kBand).border(kBand).in("Frame19"),
+      label(Label23, "Label23", 100, 120, 14300, 330, "RIGHELLO").back(kRuler).cursor(Qt::SizeHorCursor).in("Frame19"),
+      label(Label24, "Label24", 6390, 470, 900, 260).fore(kRed).in("Frame19"),
+      title(Label11, "Label11", 200, 470, 3600, 280).fore(0x800000).hidden().in("Frame19"),
+      title(Label12, "Label12", 6510, 740, 3000, 280).fore(0x008000).hidden().in("Frame19"),
+      label(Label2, "Label2", 12600, 1500, 2000, 260).fore(0x800080).hidden().in("Frame19"),
+      line(Line11, 0, 6630, 950, 6630, 4500).border(kGrid).in("Frame19"),
+      line(Line16, 0, 0, 950, 0, 4500).border(kGrid).hidden().in("Frame19"),
+      line(Line30, 0, 0, 0, 0, 0).border(0x0080FF).hidden().in("Frame19"),
+      line(Line4, "Line4", 6630, 950, 6630, 4500).border(0x008000).hidden().in("Frame19"),
+      line(Line5, "Line5", 0, 2700, 14364, 2700).border(0x800080).hidden().in("Frame19"),
+      line(Line6, "Line6", 6630, 120, 6630, 4500).border(kRed).hidden().in("Frame19"),
+      // Templates of the output rows (element 0, hidden).
+      label(Label13, 0, 300, 0, 14000, 60).back(kRed).hidden().in("Frame19"),
+      label(Label17, 0, 300, 0, 14000, 40).back(kHysteresis).hidden().in("Frame19"),
+      line(Line1, 0, 0, 0, 0, 0).border(0x404040).hidden().in("Frame19"),
+      line(Line3, 0, 0, 0, 0, 0).border(0x404040).hidden().in("Frame19"),
+      line(Line17, 0, 0, 0, 0, 0).border(0x00C000).hidden().in("Frame19"),
+      line(Line18, 0, 0, 0, 0, 0).border(kRed).hidden().in("Frame19"),
+      line(Line19, 0, 0, 0, 0, 0).border(0xC00000).hidden().in("Frame19"),
+      label(Label19, 0, 150, 0, 2000, 200).font(7).back(kWhite).hidden().in("Frame19"),
+      label(Label6, 0, 0, 0, 1200, 200).font(7).hidden().in("Frame19"),
+      label(Label7, 0, 0, 0, 1200, 200).font(7).hidden().in("Frame19"),
+      textBox(Text9, 0, 14400, 0, 650, 230, "ON").font(7).center().hidden().in("Frame19"),
+      // The curve controls.
+      label(Label35, 1, 12300, 6560, 1000, 240, "ZOOM").in("Frame19"),
+      combo(Combo1, "Combo1", 200, 6830, 2900, 330).in("Frame19"),
+      title(Label15, "Label15", 3300, 6560, 2400, 240, "GAIN").center().in("Frame19"),
+      slider(Slider2, "Slider2", 3300, 6830, 2400, 330).range(1, 21).in("Frame19"),
+      title(Label5, "Label5", 5900, 6560, 2800, 240, "SHIFT").center().in("Frame19"),
+      slider(Slider4, "Slider4", 5900, 6830, 2800, 330).range(0, 64).in("Frame19"),
+      checkBox(Check2, "Check2", 8900, 6830, 900, 330, "Look").in("Frame19"),
+      label(Label35, 0, 10000, 6560, 2000, 240, QString::fromUtf8("Unità di misura")).in("Frame19"),
+      combo(Combo7, "Combo7", 10000, 6830, 2100, 330).in("Frame19"),
+      list(List_zoom, "List_zoom", 12300, 6830, 1400, 270).in("Frame19"),
+      label(Label16, "Label16", 13800, 6860, 1200, 280).in("Frame19"),
+  });
+  List_zoom->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  List_zoom->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+  // Beside the diagram, one per output row (templates).
+  build(this, {
+      checkBox(Check1, 0, kRightColumn, 0, 1000, 240, "Evento").font(7).hidden().in("Frame21"),
+      label(Label100, 0, kRightColumn + 1050, 0, 2700, 240, " Off                 On").font(7).hidden().in("Frame21"),
+      textBox(Text22, 0, kRightColumn + 1500, 0, 550, 240).font(7).hidden().in("Frame21"),
+      textBox(Text33, 0, kRightColumn + 2900, 0, 550, 240).font(7).hidden().in("Frame21"),
+  });
+}
+
+// Below the diagram: the measuring point and the set-point source, the
+// enabling points, the outputs.
+void Z_CLIMA::buildPoints() {
+  using namespace layout;
+  const double top = 7480, left = kPanelLeft;
+  build(this, {
+      title(LabelCOM, "LabelCOM", left, top, 3500, 260, "PUNTO DI LETTURA").in("Frame21"),
+      combo(Combo_misuratori, "Combo_misuratori", left, top + 290, 3500, 330).hidden().in("Frame21"),
+      list(LISTA_MISURATORI, "LISTA_MISURATORI", left, top + 660, 3500, 330).in("Frame21"),
+      label(Label40, 0, left, top + 1030, 1000, 260, "Codice").in("Frame21"),
+      label(Label27, 1, left + 1050, top + 1030, 2450, 260).in("Frame21"),
+      title(LabelIMP, "LabelIMP", left, top + 1450, 3500, 260, " PUNTO IMPOSTATORE").in("Frame21"),
+      combo(Combo_impostatori, "Combo_impostatori", left, top + 1740, 3500, 330).hidden().in("Frame21"),
+      list(LISTA_IMPOSTATORI, "LISTA_IMPOSTATORI", left, top + 2110, 3500, 330).in("Frame21"),
+      label(Label40, 1, left, top + 2500, 1000, 260, "Codice").in("Frame21"),
+      textBox(Text7, "Text7", left + 1050, top + 2470, 2450, 330).in("Frame21"),
+      label(Label25, 0, left, top + 2900, 1000, 260).hidden().in("Frame21"),
+      label(Label27, 2, left + 1050, top + 2900, 2450, 260, " ").in("Frame21"),
+
+      title(Label31, "Label31", left + 3700, top, 3700, 260, "FUNZIONE ATTIVATA DA").in("Frame21"),
+      title(Label27, 3, left + 3700, top + 3320, 3700, 260, "NON ATTIVATA").fore(kRed).center().hidden().in("Frame21"),
+      combo(Combo_COMANDI, "Combo_COMANDI", left + 3700, top + 290, 3700, 330).in("Frame21"),
+      list(LISTA_ATTIVATORI, 0, left + 3700, top + 660, 3700, 2600).in("Frame21"),
+      list(LISTA_ATTIVATORI, 1, left + 3700, top + 660, 3700, 2600).hidden().in("Frame21"),
+      label(Label25, 1, left + 3700, top + 3320, 3700, 260).hidden().in("Frame21"),
+
+      title(LabelUTIL, "LabelUTIL", left + 7600, top, 3700, 260, "PUNTO UTILIZZATORE").in("Frame21"),
+      textBox(Text8, "Text8", left + 7600, top + 290, 1100, 330).in("Frame21"),
+      combo(Combo2, "Combo2", left + 8750, top + 290, 2550, 330).in("Frame21"),
+      list(LISTA_UTILIZZATORI, "LISTA_UTILIZZATORI", left + 7600, top + 660, 3700, 2600).in("Frame21"),
+      textBox(Text14, "Text14", left + 7600, top + 3300, 3700, 300).hidden().in("Frame21"),
+      label(Label25, 2, left + 7600, top + 3300, 3700, 260).hidden().in("Frame21"),
+      label(Label25, 3, left + 7600, top + 3300, 3700, 260).hidden().in("Frame21"),
+  });
+}
+
+// Frame1: the note, and Frame3 with the levels, presets and times of the
+// output selected.
+void Z_CLIMA::buildOutputSettings() {
+  using namespace layout;
+  build(this, {
+      frame(Frame1, "Frame1", 12800, 7460, 9900, 3640).back(kGrey).in("Frame21"),
+      title(Label4, "Label4", 120, 260, 800, 260, "NOTE ").in("Frame1"),
+      textBox(Text10, "Text10", 950, 230, 8800, 330).in("Frame1"),
+      frame(Frame3, "Frame3", 80, 640, 9740, 2940).back(kGrey).hidden().in("Frame1"),
+      title(LabelSELEZIONE, "LabelSELEZIONE", 100, 180, 6800, 260, " PUNTO UTILIZZATORE").in("Frame3"),
+  });
+  std::vector<Row> rows;
+  // The three levels: ON on the first line, OFF on the second, LIMIT on the third.
+  QLineEdit** levels[] = {&Text5, &Text44, &Text45};
+  const char* names[] = {"Text5", "Text44", "Text45"};
+  const int minus[] = {3, 1, 5}, plus[] = {2, 0, 4};
+  for (int i = 0; i < 3; ++i) {
+    const double y = 540 + 360 * i;
+    rows.push_back(button(Command1, minus[i], 100, y, 420, 310, "-").in("Frame3"));
+    rows.push_back(textBox(*levels[i], names[i], 560, y, 700, 310).center().in("Frame3"));
+    rows.push_back(button(Command1, plus[i], 1300, y, 420, 310, "+").in("Frame3"));
+    rows.push_back(label(Label14, i, 1800, y + 30, 2600, 280).in("Frame3"));
+  }
+  const char* presets[] = {"Su tutta la curva", "Senza isteresi", "All'equilibrio", "Solo ON"};
+  for (int i = 0; i < 4; ++i)
+    rows.push_back(option(Option1, i, 7000, 200 + 330 * i, 2600, 300, presets[i]).in("Frame3"));
+  rows.push_back(label(Label14, 3, 1700, 1650, 3000, 260).in("Frame3"));
+  for (int i = 4; i <= 7; ++i) rows.push_back(label(Label14, i, 4700, 540 + 300 * (i - 4), 2200, 260).in("Frame3"));
+  for (int r = 0; r < 3; ++r) {
+    const double y = 1930 + 330 * r;
+    rows.push_back(textBox(Text1, r, 1700, y, 550, 300).center().in("Frame3"));
+    rows.push_back(textBox(Text2, r, 2300, y, 550, 300).center().in("Frame3"));
+    rows.push_back(textBox(Text3, r, 2900, y, 550, 300).center().in("Frame3"));
+    rows.push_back(textBox(Text4, r, 3500, y, 550, 300).center().in("Frame3"));
+    rows.push_back(title(Label18, r, 4150, y + 20, 300, 280, "R").fore(kRed).in("Frame3"));
+  }
+  rows.push_back(label(Label10, "Label10", 100, 1950, 1550, 280, "Rit accensione").in("Frame3"));
+  rows.push_back(label(Label20, "Label20", 100, 2280, 1550, 280, "Rit spegnimento").in("Frame3"));
+  rows.push_back(label(Label3, 6, 100, 2610, 1550, 280, "Tempo max").in("Frame3"));
+  build(this, rows);
+}
+
+// Frame2: the memory reads and the test values, shown with the monitor.
+void Z_CLIMA::buildTests() {
+  using namespace layout;
+  build(this, {
+      frame(Frame2, "Frame2", kRightColumn, 1450, 6100, 3250).back(kGrey).hidden().in("Frame21"),
+      title(Label9, 0, 120, 230, 5800, 260, "LETTURE DELLA EEPROM    ").in("Frame2"),
+      button(Command2, 0, 120, 540, 1900, 400, " Stato PID").in("Frame2"),
+      textBox(Text16, 0, 2150, 575, 3750, 330).in("Frame2"),
+      button(Command2, 1, 120, 1000, 1900, 400, "Rif   salvato").in("Frame2"),
+      textBox(Text16, 1, 2150, 1035, 3750, 330).in("Frame2"),
+      title(Label9, 1, 120, 1560, 5800, 260, " INVIO VALORI  PER TEST").in("Frame2"),
+      button(Command6, 0, 120, 1870, 1900, 400, "IMPOSTAZIONE").in("Frame2"),
+      button(Command4, 0, 2150, 1905, 450, 330, "-").in("Frame2"),
+      textBox(Text6, 0, 2650, 1905, 2000, 330).center().in("Frame2"),
+      button(Command5, 0, 4700, 1905, 450, 330, "+").in("Frame2"),
+      button(Command6, 1, 120, 2400, 1900, 400, "Simula sensore").in("Frame2"),
+      button(Command4, 1, 2150, 2435, 450, 330, "-").in("Frame2"),
+      textBox(Text6, 1, 2650, 2435, 2000, 330).center().in("Frame2"),
+      button(Command5, 1, 4700, 2435, 450, 330, "+").in("Frame2"),
+  });
+}
+
+void Z_CLIMA::bindEvents() {
+  events::onDropDown(Combo_PID, [this] { Combo_PID_DropDown(); });
+  events::onClick(Combo_PID, [this] { Combo_PID_Click(); });
+  events::onDblClick(Label8, [this] { Label8_DblClick(); });
+  events::onClick(LabelMon, [this] { LabelMon_Click(); });
+  events::onClick(Image7, [this] { Image7_Click(); });
+  events::onClick(Image9, [this](int i) { Image9_Click(i); });
+  events::onClick(Combo_impostatori, [this] { Combo_impostatori_Click(); });
+  events::onClick(Combo_misuratori, [this] { Combo_misuratori_Click(); });
+  events::onChange(Text8, [this] { Text8_Change(); });
+  events::onScroll(List_zoom, [this] { List_zoom_Scroll(); });
+  events::onClick(List_zoom, [this] { List_zoom_Click(); });
+  events::onScroll(Slider2, [this] { Slider2_Scroll(); });
+  events::onChange(Slider2, [this] { Slider2_Change(); });
+  events::onScroll(Slider4, [this] { Slider4_Scroll(); });
+  events::onChange(Slider4, [this] { Slider4_Change(); });
+  events::onMouseMove(Label23, [this](int, int, double x, double) { Label23_MouseMove(x); });
+  events::onClick(Combo1, [this] { Combo1_Click(); });
+  events::onClick(Check2, [this] { Check2_Click(); });
+  events::onClick(Command3, [this] { Command3_Click(); });
+  events::onClick(Combo7, [this] { Combo7_Click(); });
+  events::onClick(Command4, [this](int i) { Command4_Click(i); });
+  events::onClick(Command5, [this](int i) { Command5_Click(i); });
+  events::onClick(Command2, [this](int i) { Command2_Click(i); });
+  events::onClick(Command6, [this](int i) { Command6_Click(i); });
+  events::onTimer(Timer1, [this] { Timer1_Timer(); });
+  events::onTimer(Timer2, [this] { Timer2_Timer(); });
+  events::onTimer(Timer_focus, [this] { Timer_focus_Timer(); });
+}
