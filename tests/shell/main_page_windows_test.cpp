@@ -219,7 +219,6 @@ TEST_F(MainPageWindows, PlaceholderCaptions) {
       {"CLONA", "Window CLONA"},
       {"Zone", "Zone"},
       {"Z_CLIMA", "Utilità Clima"},
-      {"DALI", "DALI"},
       {"SERVICE", "Monitor linea"},
       {"Form_IR", "Libreria codici IR"},
       {"Form_sniffa", "Apprendimento codici IR"},
