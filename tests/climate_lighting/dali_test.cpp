@@ -49,7 +49,8 @@ class DaliWindow : public lighting_fixture::Lighting {
     Form3& page = Forms::get<Form3>();
     page.Show();
     fixtures::click(page.Image3);
-    QTest::keyClicks(page.Text3, code);
+    // Codes from address 81 on are typed with their check characters.
+    QTest::keyClicks(page.Text3, code + FUNZIONI_CALCOLO::CODICE_CONTROLLO_MODULO(code));
     EXPECT_TRUE(fixtures::waitFor([] { return Forms::isLoaded<DALI>() && !Forms::isLoaded<Form3>(); }, 8000));
     return Forms::get<DALI>();
   }
@@ -90,7 +91,10 @@ class DaliWindow : public lighting_fixture::Lighting {
   void scan(DALI& w) {
     dialogs::answer(dialogs::vbYes);
     dialogs::answer(dialogs::vbYes);
+    const size_t before = fake.frames().size();
     fixtures::click(w.Command1);
+    // Both frames reach the programmer before anything answers them.
+    fixtures::waitFor([&] { return fake.frames().size() >= before + 2; }, 3000);
   }
   // The interface's answer: IN "FE", the lamp count as VAL.
   void answer(int lamps, const QString& address = "01B0", const QString& in = "FE") {
@@ -376,6 +380,7 @@ TEST_F(DaliWindow, TheBlinkTestFindsALampOnTheLine) {
 
   // Lamp 2 while lamp 1 blinks: lamp 1 is left lit first.
   fixtures::click(w.Label2[2]);
+  fixtures::waitFor([&] { return fake.frames().size() >= 3; }, 500);
   EXPECT_EQ(frameTexts(2), QList<QByteArray>{"00(3D301B021F0]"});
   EXPECT_EQ(colors::backColor(w.Label2[1]), 0xE0E0E0u);
   EXPECT_EQ(colors::backColor(w.Label2[2]), 255u);
@@ -384,6 +389,7 @@ TEST_F(DaliWindow, TheBlinkTestFindsALampOnTheLine) {
 
   // Lamp 2 again: left lit once, and the test ends.
   fixtures::click(w.Label2[2]);
+  fixtures::waitFor([&] { return fake.frames().size() >= 5; }, 500);
   EXPECT_EQ(frameTexts(4), QList<QByteArray>{framed("(301B022F0]")});
   EXPECT_EQ(colors::backColor(w.Label2[2]), 0xE0E0E0u);
   EXPECT_FALSE(w.Timer2->isActive());
