@@ -11,6 +11,7 @@
 #include "shared/variabili_records.h"
 #include "shell/funzioni_comuni.h"
 #include "shell/mdiform1.h"
+#include "shell/one_transaction.h"
 
 using namespace VARIABILI;
 
@@ -71,14 +72,20 @@ void AVANZATE2::Form_Activate() {
   if (SCALA_ATTIVA == -1) FUNZIONI_COMUNI::RIDIMENSIONA_FORM(*this);
 }
 
+bool AVANZATE2::storeSetPoint() {
+  const QString failure = "Il punto di lavoro del regolatore " + CODICE_REGOLATORE + " non è stato salvato.";
+  return shell::inOneTransaction(failure, [this](MDIForm1& main) {
+    // The record read at load may have been replaced by another read since.
+    main.LEGGI_MODULO(CODICE_REGOLATORE);
+    MODULO_SET[4] = LIVELLO_IMPOSTATO;
+    CODICE_MODULO = CODICE_REGOLATORE;
+    main.AGGIUNGI_MODIFICA_MODULO(CODICE_MODULO, QString());
+  });
+}
+
 void AVANZATE2::Label1_Click() {
   Timer2->setEnabled(false);
-  MDIForm1& main = Forms::get<MDIForm1>();
-  // The record read at load may have been replaced by another read since.
-  main.LEGGI_MODULO(CODICE_REGOLATORE);
-  MODULO_SET[4] = LIVELLO_IMPOSTATO;
-  CODICE_MODULO = CODICE_REGOLATORE;
-  main.AGGIUNGI_MODIFICA_MODULO(CODICE_MODULO, QString());
+  if (!storeSetPoint()) return;  // said; the window stays open to try again
   AVANZATE2_APERTO = 0;
   if (PORTA_PROGRAMMATORE != 0) sendWhole("(3" + address() + "6581]");
   Unload();

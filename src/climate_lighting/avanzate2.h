@@ -72,6 +72,9 @@ class AVANZATE2 : public Form {
   // Whether CODICE_REGOLATORE names a light regulator of the project.
   static bool regulatorInProject();
   void showStoredSetPoint();
+  // Writes LIVELLO_IMPOSTATO back as the regulator's setting 4 (marked
+  // "Pg"); a failure is shown and stores nothing.
+  bool storeSetPoint();
   void stopListening();
   // The ways the window writes a frame (see avanzate2_bus.cpp).
   static void sendWhole(const QString& bare);

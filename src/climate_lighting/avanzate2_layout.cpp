@@ -40,7 +40,7 @@ AVANZATE2::AVANZATE2() : Form("AVANZATE2") {
       shape(Shape3, "Shape3", kLeft + 30, 7050, 90, 700).fill(kGreen).border(0),
       title(Label6, "Label6", kLeft + kSliderWidth + 400, 7150, 1500, 480).font(16).fore(kText),
       picture(BOTTONE_C, "BOTTONE_C", 18600, 10200, 2400, 810).picture(menu_art::buttonFace(QColor(0x3A, 0x8A, 0x3A))).stretch(),
-      title(Label1, "Label1", 18600, 10380, 2400, 450, "OK").font(14).fore(kText).center().cursor(Qt::PointingHandCursor),
+      title(Label1, "Label1", 18600, 10440, 2400, 420, "OK").font(14).fore(kText).center().cursor(Qt::PointingHandCursor),
       timer(Timer2, "Timer2", 500),
       timer(Timer3, "Timer3", 8000),
   });

@@ -14,6 +14,7 @@
 #include "shared/variabili_records.h"
 #include "shell/form3.h"
 #include "shell/mdiform1.h"
+#include "shell/one_transaction.h"
 #include "shell/placeholder.h"
 
 using namespace VARIABILI;
@@ -109,16 +110,17 @@ void DALI::newInterfaceRecord() {
   CODICE_MODULO = current;
 }
 
-void DALI::storeInterface(const QString* slaves) {
-  MDIForm1& main = Forms::get<MDIForm1>();
-  main.LEGGI_MODULO(codice_);
-  if (STATO_MODULO == "NUOVO_MODULO") newInterfaceRecord();
-  for (int n = 1; n <= kPoints; ++n) {
-    PUNTI_NICK[n] = nick_[n];
-    PUNTI_SPEC[n] = spec_[n];
-  }
-  if (slaves) MODULO_NOME = *slaves;
-  main.AGGIUNGI_MODIFICA_MODULO(codice_, QString());
+bool DALI::storeInterface(const QString* slaves) {
+  return shell::inOneTransaction("L'interfaccia DALI " + codice_ + " non è stata salvata.", [&](MDIForm1& main) {
+    main.LEGGI_MODULO(codice_);
+    if (STATO_MODULO == "NUOVO_MODULO") newInterfaceRecord();
+    for (int n = 1; n <= kPoints; ++n) {
+      PUNTI_NICK[n] = nick_[n];
+      PUNTI_SPEC[n] = spec_[n];
+    }
+    if (slaves) MODULO_NOME = *slaves;
+    main.AGGIUNGI_MODIFICA_MODULO(codice_, QString());
+  });
 }
 
 void DALI::showLampLabel(int n, const QString& caption) {
@@ -189,7 +191,7 @@ void DALI::Image7_Click() {
   for (int n = 1; n <= kLampsShown; ++n)
     if (Label2.exists(n) && !Label2[n]->text().isEmpty()) setLamp(n, Label2[n]->text(), spec_[n]);
   const QString slaves = slaveList();
-  storeInterface(&slaves);
+  if (!storeInterface(&slaves)) return;  // said, and the window stays open
   Forms::get<Form3>().Show();
   Unload();
 }

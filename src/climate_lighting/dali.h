@@ -88,8 +88,9 @@ class DALI : public Form {
   void setLamp(int n, const QString& nick, const QString& spec);
   void setChannel(int n, const QString& spec);
   // Stores the interface: its record read afresh, with the window's lamp
-  // rows (and, from the save, the slave list).
-  void storeInterface(const QString* slaveList = nullptr);
+  // rows (and, from the save, the slave list). A failure is shown, and
+  // nothing of the store stays.
+  bool storeInterface(const QString* slaveList = nullptr);
   // The record of an interface that has no rows yet: 64 DALI points.
   void newInterfaceRecord();
   QString slaveList() const;

@@ -6,6 +6,7 @@
 #include "module_editor/output_commands.h"
 #include "platform/dialogs.h"
 #include "shared/variabili.h"
+#include "shell/help.h"
 
 using namespace VARIABILI;
 
@@ -37,7 +38,8 @@ void DALI::Label2_Click(int Index) {
   if (underTest(Index)) return stopTest(Index);
   for (auto [i, label] : Label2)
     if (i >= 1 && i != Index && underTest(i)) stopTest(i);
-  // notice: see help::timedNotice
+  help::timedNotice(" Tulli i corpi illuminanti devono essere collegatI e alimentati.", FINESTRA_LEFT + 10800,
+                    FINESTRA_TOP + 5600, 20, 600);
   REGISTRO_LAMPADA = static_cast<int16_t>(Index + 32);
   Timer2->setInterval(1000);
   Timer2->setEnabled(true);

@@ -43,6 +43,10 @@ DALI::DALI() : Form("DALI") {
   std::vector<Row> boxes;
   for (int k = 0; k < 4; ++k) boxes.push_back(textBox(Text1, k, 240, 700 + 520 * k, 2400, 380).font(11).in("Frame1"));
   build(this, boxes);
+  // A list that takes the focus makes its first row current, which would
+  // count as choosing that channel for the lamp under test: the channel is
+  // chosen with the mouse only.
+  List3->setFocusPolicy(Qt::NoFocus);
 
   events::onChange(Text1, [this](int i) { Text1_Change(i); });
   events::onClick(Command1, [this] { Command1_Click(); });

@@ -9,8 +9,10 @@
 #include "buslink/funzioni_calcolo.h"
 #include "climate_lighting/dali.h"
 #include "climate_lighting/lighting_fixture.h"
+#include "fixtures/module_record_builder.h"
 #include "module_editor/punti_default.h"
 #include "shell/form3.h"
+#include "shell/help.h"
 
 using namespace VARIABILI;
 using lighting_fixture::framed;
@@ -73,14 +75,11 @@ class DaliWindow : public lighting_fixture::Lighting {
     for (int n = from; n <= to; ++n) out[n] = QString::number(n);
     return out;
   }
-  QStringList column(const QString& code, const QString& col, int from, int to) {
-    QStringList out;
-    db::Recordset rs;
-    rs.Open("SELECT * FROM nick WHERE codice = ? AND CAST(campo AS INTEGER) BETWEEN ? AND ? ORDER BY ID",
-            fixtures::connection(), {code, QString::number(from), QString::number(to)});
-    for (; !rs.isEOF(); rs.MoveNext()) out << rs.text(col);
-    return out;
+  // Points `from` to `to` of a module (its rows in ID order are its points).
+  static QStringList column(const QString& code, const QString& col, int from, int to) {
+    return record_builder::column(fixtures::connection(), code, col).mid(from - 1, to - from + 1);
   }
+
   static QStringList texts(int from, int to) {
     QStringList out;
     for (int n = from; n <= to; ++n) out << QString::number(n);
@@ -371,6 +370,14 @@ TEST_F(DaliWindow, TheBlinkTestFindsALampOnTheLine) {
     return out;
   };
   fixtures::click(w.Label2[1]);
+  // The notice over the window, 600 ms, in 20 points.
+  ASSERT_TRUE(Forms::isLoaded<HELP>());
+  HELP& notice = Forms::get<HELP>();
+  EXPECT_TRUE(notice.isVisible());
+  EXPECT_EQ(notice.Label1->text(), " Tulli i corpi illuminanti devono essere collegatI e alimentati.");
+  EXPECT_EQ(twips::fontSize(notice.Label1), 20);
+  EXPECT_EQ(HELP_LEFT, FINESTRA_LEFT + 10800);
+  EXPECT_EQ(HELP_TOP, FINESTRA_TOP + 5600);
   EXPECT_EQ(colors::backColor(w.Label2[1]), 255u);
   EXPECT_EQ(colors::backColor(w.Label2[2]), 0xE0E0E0u);
   EXPECT_TRUE(fake.frames().empty());  // the first level comes with the first tick
