@@ -40,24 +40,6 @@ QPixmap lamp(const QColor& colour) {
   return pm;
 }
 
-// A wide button face with its word on it.
-QPixmap face(const QColor& colour, const QString& word) {
-  QPixmap pm(120, 44);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QColor(0x30, 0x30, 0x30));
-  p.setBrush(colour);
-  p.drawRoundedRect(QRectF(1, 1, 118, 42), 8, 8);
-  QFont f = p.font();
-  f.setBold(true);
-  f.setPointSizeF(10);
-  p.setFont(f);
-  p.setPen(Qt::white);
-  p.drawText(pm.rect(), Qt::AlignCenter, word);
-  return pm;
-}
-
 }  // namespace
 
 Form9::Form9() : Form("Form9") {
@@ -83,7 +65,7 @@ Form9::Form9() : Form("Form9") {
 void Form9::buildPointLists() {
   using namespace layout;
   const Qt::CursorShape hand = Qt::PointingHandCursor;
-  const QPixmap confirm = face(QColor(40, 150, 90), "CONFERMA");
+  const QPixmap confirm = menu_art::buttonFace(QColor(40, 150, 90), "CONFERMA");
   build(this, {
       frame(Frame21, "Frame21", 0, 0, 22820, 12000).flat(),
       shape(Shape_sinistra, "Shape_sinistra", 0, 0, 2400, 12000).fill(kStrip).border(kStrip),
@@ -96,11 +78,11 @@ void Form9::buildPointLists() {
       label(LabelMon, "LabelMon", 120, 600, 2200, 300).fore(kWhite).cursor(hand),
       checkBox(Check11, "Check11", 60, 8700, 2320, 300, "ANALISI CONNESSIONI").font(7).fore(kWhite),
       shape(Shape24, "Shape24", 300, 9240, 1800, 620).fill(0x00FFFF).border(0x00FFFF).hidden(),
-      picture(Image10, "Image10", 360, 9270, 1680, 560).picture(face(QColor(40, 120, 200), "FILTRI")).stretch().cursor(hand),
-      picture(Image9, "Image9", 360, 10900, 1680, 620).picture(face(QColor(190, 60, 60), "ESCI")).stretch().cursor(hand),
+      picture(Image10, "Image10", 360, 9270, 1680, 560).picture(menu_art::buttonFace(QColor(40, 120, 200), "FILTRI")).stretch().cursor(hand),
+      picture(Image9, "Image9", 360, 10900, 1680, 620).picture(menu_art::buttonFace(QColor(190, 60, 60), "ESCI")).stretch().cursor(hand),
       // The confirm button and its two pictures.
       picture(Image100, "Image100", 0, 0, 1800, 660).picture(confirm).stretch().hidden(),
-      picture(Image4, "Image4", 0, 0, 1800, 660).picture(face(QColor(240, 200, 40), "CONFERMA")).stretch().hidden(),
+      picture(Image4, "Image4", 0, 0, 1800, 660).picture(menu_art::buttonFace(QColor(240, 200, 40), "CONFERMA")).stretch().hidden(),
       picture(Image7, "Image7", 20700, 10900, 1800, 660).picture(confirm).stretch().cursor(hand),
       // Takes the focus unseen.
       textBox(Text7, "Text7", 0, -600, 600, 300),

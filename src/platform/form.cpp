@@ -49,7 +49,10 @@ Form::~Form() {
 }
 
 void Form::Load() {
-  if (loaded_) return;
+  // A window unloaded is gone (it is deleted as soon as control returns to
+  // the event loop): it is not loaded again, so a window whose load refused
+  // and unloaded it is not loaded a second time by the Show that follows.
+  if (loaded_ || unloading_) return;
   loaded_ = true;
   registry().loaded.push_back(this);
   Form_Load();

@@ -49,6 +49,9 @@ inline QString RICERCA_CODICE_IN_CORSO;
 inline QString AUTOSELEZIONE_ATTIVA;
 inline QString ATTESA_TIPO_MODULO;
 inline int AVANZATE2_APERTO = 0;  // -1 while the constant-light window listens
+// Module code of the regulator the constant-light window works on; its first
+// four characters address every frame of that window.
+inline QString CODICE_REGOLATORE;
 inline QString DALI_IN_ATTESA;
 inline QString PROGRAMMAZIONE_IN_CORSO;  // "IN CORSO": nothing is routed
 

@@ -25,6 +25,23 @@ QPixmap tile(const QColor& colour, const QString& symbol, int s) {
   return pm;
 }
 
+QPixmap buttonFace(const QColor& colour, const QString& word) {
+  QPixmap pm(120, 44);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QColor(0x30, 0x30, 0x30));
+  p.setBrush(colour);
+  p.drawRoundedRect(QRectF(1, 1, 118, 42), 8, 8);
+  QFont f = p.font();
+  f.setBold(true);
+  f.setPointSizeF(10);
+  p.setFont(f);
+  p.setPen(Qt::white);
+  p.drawText(pm.rect(), Qt::AlignCenter, word);
+  return pm;
+}
+
 QPixmap closeMark(int s) {
   QPixmap pm(s, s);
   pm.fill(Qt::transparent);

@@ -9,6 +9,9 @@
 namespace menu_art {
 
 QPixmap tile(const QColor& colour, const QString& symbol, int size);
+// A wide picture button: a rounded face of the colour with its word in
+// white (no word: the face alone, for a caption laid over it).
+QPixmap buttonFace(const QColor& colour, const QString& word = QString());
 // The small close picture of the page's boxes.
 QPixmap closeMark(int size);
 

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include "buslink/frame_fields.h"
 #include "buslink/funzioni_calcolo.h"
 #include "fixtures/print_qt.h"
 #include "shared/variabili_bus.h"
@@ -97,6 +98,17 @@ TEST(Conversions, TextConvertersTable) {
       {TESTO_CON_UNITA("5", 3), "  5"}, {TESTO_CON_UNITA("1234", 1), "1234"}, {TESTO_CON_UNITA(" ", 1), ""},
   };
   for (const auto& c : cases) EXPECT_EQ(c.got, c.expected);
+}
+
+TEST(FrameEnvelope, BytesOfReceivedFramesAreTwoHexDigitsOrNothing) {
+  const QString frame = "(4A805D2FF0a]";
+  EXPECT_EQ(hexByteAt(frame, 9), 255);
+  EXPECT_EQ(hexByteAt(frame, 11), 10);
+  EXPECT_EQ(hexByteAt(frame, 2), 0x4A);
+  // Not two hex digits: a blank, a sign, an end character, past the end.
+  for (const auto& [text, start] : std::vector<std::pair<QString, int>>{
+           {"(8 F]", 3}, {"(8+F]", 3}, {"(8F]", 3}, {"(8F", 3}, {"(8F", 0}, {"(8\u00E9F]", 3}})
+    EXPECT_FALSE(hexByteAt(text, start)) << text.toStdString() << " " << start;
 }
 
 TEST(Conversions, HexValuesAndBits) {

@@ -33,6 +33,18 @@ class Other : public Form {
   Other() : Form("Other") {}
 };
 
+// A window whose load refuses: it unloads itself at once.
+class Refusing : public Form {
+ public:
+  Refusing() : Form("Refusing") {}
+
+ protected:
+  void Form_Load() override {
+    Log::events.push_back("refused");
+    Unload();
+  }
+};
+
 }  // namespace
 
 KORVO_REGISTER_FORM(Other)
@@ -49,6 +61,20 @@ TEST(FormLifecycle, DefaultInstanceLoadsOnceAndComesBackFreshAfterUnload) {
   Window& again = Forms::get<Window>();
   EXPECT_EQ(again.value, 0);
   EXPECT_EQ(Log::events.back(), "load");
+}
+
+TEST(FormLifecycle, AWindowWhoseLoadUnloadsItIsNeitherShownNorLoadedAgain) {
+  // Modeless and modal: the Show after the load neither loads the window a
+  // second time nor shows it (a modal Show returns at once).
+  for (int mode : {Form::vbModeless, Form::vbModal}) {
+    Log::events.clear();
+    Refusing& w = Forms::get<Refusing>();
+    w.Show(mode);
+    EXPECT_EQ(Log::events, std::vector<QString>{"refused"});
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(Forms::isLoaded<Refusing>());
+    EXPECT_EQ(Forms::find("Refusing"), nullptr);
+  }
 }
 
 TEST(FormLifecycle, QueryUnloadGetsTheModeAndMayCancel) {

@@ -107,6 +107,7 @@ TEST(DaliPoints, OutputsOfTheChainNumberedAcrossIt) {
   punto({"000165", "9", "1", "DIMMER", "", "Lampada"});
   punto({"000265", "11", "3", "DIMMER", "", ""});
   punto({"000265", "17", "9", "DIMMER", "", "Oltre"});
+  CODICE_MODULO = "000F4E";  // the list's window loads for a DALI interface
   mainWindow().CARICA_DIMMER_MULTIPLI("000165", "000265", "", "");
   QListWidget* list = Forms::get<DALI>().List3;
   EXPECT_EQ(voci(list), QStringList({"Lampada", "---------"}));
