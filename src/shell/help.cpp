@@ -3,6 +3,8 @@
 // background.
 #include "shell/help.h"
 
+#include <algorithm>
+
 #include "platform/values.h"
 #include "shared/variabili.h"
 #include "shell/mdiform1.h"
@@ -92,3 +94,20 @@ void HELP::Image1_MouseMove(double x, double y) {
 }
 
 void HELP::Image1_MouseUp() { dragging_ = 0; }
+
+// ---------------------------------------------------------------- notices for every window
+
+HELP& help::loadAfresh() {
+  if (Forms::isLoaded<HELP>()) Forms::get<HELP>().Unload();
+  return Forms::get<HELP>();
+}
+
+void help::timedNotice(const QString& text, double left, double top, int fontSize, int milliseconds) {
+  HELP_MESSAGGIO = text;
+  HELP_LEFT = float(left);
+  HELP_TOP = float(top);
+  HELP_DURATA = int16_t(std::clamp(milliseconds, 0, 32767));
+  HELP& notice = loadAfresh();
+  twips::setFontSize(notice.Label1, fontSize);
+  notice.Show(Form::vbModeless);
+}
