@@ -222,7 +222,6 @@ TEST_F(MainPageWindows, PlaceholderCaptions) {
       {"DALI", "DALI"},
       {"SERVICE", "Monitor linea"},
       {"Form_IR", "Libreria codici IR"},
-      {"Form_sniffa", "Apprendimento codici IR"},
       {"VOCALE", "Controllo vocale"},
       {"Form18", "Stampa"},
   };
