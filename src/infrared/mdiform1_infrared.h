@@ -1,4 +1,5 @@
-// Part of the main window's declaration: infrared emitters.
+// Part of the main window's declaration: infrared emitters, the infrared
+// learner's port and the read-back receiver's port.
 // shell/mdiform1.h includes it inside the class MDIForm1, so these are
 // members of MDIForm1 (defined as MDIForm1::NAME in this folder's files).
 // Not a header of its own: include shell/mdiform1.h to use them.
@@ -15,3 +16,36 @@
   // project gets it, so the infrared messages have a place. Nothing happens
   // when the open project has it.
   void ensureMessaggiIr();
+
+  // ---- infrared ports (src/infrared/ir_ports.cpp) ----
+  // The learner (MSComm2, on the port the learner window chooses) and the
+  // read-back receiver (MSComm3, port 8), both 115200 baud, N, 8, 1, with an
+  // input buffer of 8192 bytes. Their data is handled outside the devices'
+  // signals, as the programmer's port's is; each byte once, in order.
+  QSerialPort* MSComm2 = nullptr;
+  QSerialPort* MSComm3 = nullptr;
+  // The port numbers they were last opened on (0: never).
+  int portaMSComm2 = 0;
+  int portaMSComm3 = 0;
+  // Hands a read-back burst over to the learner window 1000 ms after its
+  // first byte; off until a read-back byte comes.
+  Timer* Timer2 = nullptr;
+  // Opens an infrared port on port number `number` of the port table, with
+  // its line settings and buffer; false when it cannot be opened.
+  bool openInfraredPort(QSerialPort& port, int number);
+  // Kinds of port events: data has arrived, or anything else (a line error).
+  enum : int { comEvReceive = 2, comEvOther = 0 };
+  // The learner's bytes decoded into the capture while the learner window
+  // captures; dropped otherwise.
+  void MSComm2_OnComm(int CommEvent = comEvReceive);
+  // The read-back bytes collected as text in LETTURA_IR while the learner
+  // window is loaded; dropped otherwise.
+  void MSComm3_OnComm(int CommEvent = comEvReceive);
+  void Timer2_Timer();
+
+ private:
+  void setUpInfraredPorts();
+  // Decodes the learner's waiting bytes one at a time.
+  void readLearner();
+  // True while the read-error message is shown: the learner's events wait.
+  bool learnerErrorShown_ = false;

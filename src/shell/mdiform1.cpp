@@ -25,6 +25,7 @@ std::function<void(int)> MDIForm1::endProgram = [](int code) {
 MDIForm1::MDIForm1() : Form("MDIForm1") {
   MSComm1 = new QSerialPort(this);
   setUpBusLink();
+  setUpInfraredPorts();
   setWindowTitle("KORVO");
 }
 

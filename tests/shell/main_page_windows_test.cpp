@@ -218,7 +218,6 @@ TEST_F(MainPageWindows, PlaceholderCaptions) {
       {"CLONA", "Window CLONA"},
       {"SERVICE", "Monitor linea"},
       {"Form_IR", "Libreria codici IR"},
-      {"Form_sniffa", "Apprendimento codici IR"},
       {"VOCALE", "Controllo vocale"},
       {"Form18", "Stampa"},
   };

@@ -1,0 +1,39 @@
+// A picture of the learner window after an analysed capture, saved under
+// screenshots/ in the build folder: the capture's listings, its analysis
+// fields in the class colours and its three pulse rows.
+#include "fixtures/screenshots.h"
+#include "infrared/learner_fixture.h"
+
+using namespace learner_fixture;
+
+namespace {
+
+// The capture of the picture (the suite Screenshots takes plain tests).
+class ACaptureToShow : public Learner {
+ public:
+  void TestBody() override {}
+  void draw();
+};
+
+}  // namespace
+
+TEST(Screenshots, LearnerWindowAfterACapture) {
+  ACaptureToShow capture;
+  capture.draw();
+}
+
+void ACaptureToShow::draw() {
+  SetUp();
+  Form_sniffa& f = open();
+  readyToStart(2, 11);
+  QTest::keyClicks(f.Text1_NOME_FUNZIONE, "Modo caldo");
+  fixtures::click(f.Command1);
+  capture(tastoEsempio());
+  // A second key: the first one becomes the capture before.
+  fixtures::click(f.Command3);
+  QByteArray key = bytes({226, 7});
+  for (int i = 0; i < 6; ++i) key += bytes({0, 23, 5, 60, 0, 24, 5, 22, 0, 60, 5, 120});
+  capture(key);
+  ASSERT_TRUE(f.Command2->isVisible());
+  fixtures::savePicture(f, "learner_window.png");
+}
