@@ -49,7 +49,9 @@ Form::~Form() {
 }
 
 void Form::Load() {
-  if (loaded_) return;
+  // A window unloaded (by its own load, say) stays unloaded: the next use of
+  // its class makes a new one.
+  if (loaded_ || unloading_) return;
   loaded_ = true;
   registry().loaded.push_back(this);
   Form_Load();

@@ -220,7 +220,6 @@ TEST_F(MainPageWindows, PlaceholderCaptions) {
       {"Zone", "Zone"},
       {"Z_CLIMA", "Utilità Clima"},
       {"DALI", "DALI"},
-      {"SERVICE", "Monitor linea"},
       {"Form_IR", "Libreria codici IR"},
       {"Form_sniffa", "Apprendimento codici IR"},
       {"VOCALE", "Controllo vocale"},
