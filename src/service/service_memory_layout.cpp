@@ -15,9 +15,10 @@ void SERVICE::buildMemory() {
       textBox(Text2, "Text2", 2200, 720, 1000, 420, "0").font(12).in(Frame8),
       label(Label_VALORE, "Label_VALORE", 3800, 400, 7600, 300,
             "VALORE         ESA              DEC                        BIT").in(Frame8),
-      textBox(Text3, "Text3", 3800, 720, 1000, 420).font(12).in(Frame8),
-      label(Label18, "Label18", 5600, 760, 1200, 380).font(12).bold().in(Frame8),
-      label(Label19, "Label19", 7400, 760, 2400, 380).font(12).bold().in(Frame8),
+      // The value fields under the words of the heading.
+      textBox(Text3, "Text3", 4620, 720, 1000, 420).font(12).in(Frame8),
+      label(Label18, "Label18", 5800, 760, 1000, 380).font(12).bold().center().in(Frame8),
+      label(Label19, "Label19", 7045, 760, 2000, 380).font(12).bold().center().in(Frame8),
       button(Command11, "Command11", 240, 1440, 2400, 480, "LEGGI EEPROM").in(Frame8),
       button(Command14, "Command14", 2840, 1440, 2400, 480, "SCRIVI EEPROM").in(Frame8),
       button(Command15, "Command15", 5440, 1440, 3600, 480, "LEGGI  TUTTA EEPROM").in(Frame8),

@@ -66,7 +66,7 @@ void SERVICE::buildMonitor() {
   for (int i = 0; i < 5; ++i) {
     const Column& c = kColumns[i];
     const bool large = c.valueFont > 20;
-    rows.push_back(label(Label1, i, 120, large ? 888 : 840, c.width - 240, large ? 1188 : 1380)
+    rows.push_back(label(Label1, i, 60, large ? 888 : 840, c.width - 120, large ? 1188 : 1380)
                        .font(c.valueFont).bold().fore(kGreen).in(Frame3[i]));
     rows.push_back(checkBox(Check1, i + 1, 72, 260, 615, 495).back(kBlack).in(Frame3[i]));
   }
@@ -93,6 +93,13 @@ void SERVICE::buildMonitor() {
   rows.push_back(timer(Timer4, "Timer4", 0));
   build(this, rows);
 
+  // The large values in a condensed face, so that four digits fit a column.
+  for (QWidget* large : {static_cast<QWidget*>(Label1[0]), static_cast<QWidget*>(Label1[2]),
+                         static_cast<QWidget*>(Label1[4]), static_cast<QWidget*>(Text5), static_cast<QWidget*>(Text6)}) {
+    QFont f = large->font();
+    f.setStretch(QFont::Condensed);
+    large->setFont(f);
+  }
   const QPixmap speaker = loudspeaker();
   for (auto [i, box] : Check1) {
     box->setIcon(speaker);
