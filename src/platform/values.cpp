@@ -101,9 +101,9 @@ QString Str(double n) {
 }
 
 QString displayNumber(double value, int significantDigits) {
+  if (value == 0 || !std::isfinite(value)) return value == 0 ? QStringLiteral("0") : QString::number(value);
   QLocale locale;
   locale.setNumberOptions(QLocale::OmitGroupSeparator);
-  if (value == 0) value = 0;  // no "-0"
   return locale.toString(value, 'g', significantDigits);
 }
 
