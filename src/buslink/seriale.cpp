@@ -153,9 +153,10 @@ void SERIALE::Timer1_Timer() {
 
 namespace seriale {
 
-bool programmerReady(bool askFirst) {
+bool programmerReady(bool askFirst, const QString& title, int icon) {
   if (PORTA_PROGRAMMATORE != 0) return true;
-  if (askFirst && dialogs::MsgBox(MSG[38] + kCrLf + kCrLf + MSG[311], dialogs::vbYesNo) != dialogs::vbYes)
+  if (askFirst &&
+      dialogs::MsgBox(MSG[38] + kCrLf + kCrLf + MSG[311], dialogs::vbYesNo + icon, title) != dialogs::vbYes)
     return false;
   Forms::get<SERIALE>().Show(Form::vbModal);
   return PORTA_PROGRAMMATORE != 0;

@@ -58,7 +58,8 @@ namespace seriale {
 // The check every bus action makes before it talks to the bus. With no
 // programmer connected it shows the connection window modally (first asking
 // whether to connect when `askFirst`, and giving up on No) and tests again.
+// The question carries `title` and `icon` (dialogs::vbQuestion) when given.
 // Returns whether the bus may be used.
-bool programmerReady(bool askFirst);
+bool programmerReady(bool askFirst, const QString& title = QString(), int icon = 0);
 
 }  // namespace seriale

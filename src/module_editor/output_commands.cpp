@@ -27,7 +27,6 @@ using namespace VARIABILI;
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
 const QString kTitle = QStringLiteral("           Z e n t r a ");
 // The background of a point field that is not under test.
 constexpr uint32_t kNotUnderTest = 0xC0FFFF;
@@ -71,13 +70,7 @@ bool newGenerationDimmer(const QString& type) {
 
 namespace output_test {
 
-bool programmerConnected() {
-  if (PORTA_PROGRAMMATORE != 0) return true;
-  if (dialogs::MsgBox(MSG[38] + kCrLf + kCrLf + MSG[311], dialogs::vbYesNo + dialogs::vbQuestion, kTitle) ==
-      dialogs::vbYes)
-    Forms::get<SERIALE>().Show(Form::vbModal);
-  return PORTA_PROGRAMMATORE != 0;
-}
+bool programmerConnected() { return seriale::programmerReady(true, kTitle, dialogs::vbQuestion); }
 
 }  // namespace output_test
 

@@ -114,6 +114,9 @@ void setBackColor(QWidget* w, uint32_t bgr) {
   p.setColor(QPalette::Window, c);
   if (isBox(w)) p.setColor(QPalette::Base, c);
   if (qobject_cast<QPushButton*>(w) || qobject_cast<QComboBox*>(w)) p.setColor(QPalette::Button, c);
+  // The role the widget fills its background with: check boxes and option
+  // buttons fill with Button, not Window.
+  p.setColor(w->backgroundRole(), c);
   w->setPalette(p);
   w->setAutoFillBackground(true);
 }

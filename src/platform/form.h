@@ -75,6 +75,9 @@ class Form : public QWidget {
 
   bool event(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  // Moves the window inside the screen (see above); for a window that moves
+  // or resizes itself while it is shown.
+  void keepOnScreen();
 
  private:
   QString name_;
@@ -82,8 +85,6 @@ class Form : public QWidget {
   bool unloading_ = false;
   int timesShown_ = 0;
   QEventLoop* modalLoop_ = nullptr;
-
-  void keepOnScreen();
 };
 
 namespace Forms {

@@ -90,12 +90,18 @@ inline HistoryList STORICO_7;
 inline HistoryList STORICO_ERRORI;
 inline HistoryList STORICO_MESSAGGI_BREVI;
 
+// The ten history lists in the order of their classes (0 "Messaggio
+// normale" to 9 "Messaggio breve"), as the service window offers them.
+inline std::array<HistoryList*, 10> historyLists() {
+  return {&STORICO_MESSAGGI_NORMALI, &STORICO_SCRITTURA_EPROM, &STORICO_RICHIESTA_STATO,
+          &STORICO_RISPOSTA_STATO,   &STORICO_LETTURA_EPROM,   &STORICO_RISPOSTA_LETTURA_EPROM,
+          &STORICO_6,                &STORICO_7,               &STORICO_ERRORI,
+          &STORICO_MESSAGGI_BREVI};
+}
+
 // Empties the ten history lists (their line counts go on).
 inline void clearHistoryLists() {
-  for (HistoryList* l : {&STORICO_MESSAGGI_NORMALI, &STORICO_SCRITTURA_EPROM, &STORICO_RICHIESTA_STATO,
-                         &STORICO_RISPOSTA_STATO, &STORICO_LETTURA_EPROM, &STORICO_RISPOSTA_LETTURA_EPROM,
-                         &STORICO_6, &STORICO_7, &STORICO_ERRORI, &STORICO_MESSAGGI_BREVI})
-    l->clear();
+  for (HistoryList* l : historyLists()) l->clear();
 }
 
 // ---- coded times ----

@@ -171,9 +171,8 @@ TEST_F(MainPage, ModalEntriesAndTechnicianLearnerTwice) {
   MODO_SERVICE = "SI";
   QTest::mouseClick(f.ImageA3, Qt::LeftButton);
   // "Monitor linea" without a programmer: the connection window, then nothing.
-  const int service = Forms::get<SERVICE>().timesShown();
   QTest::mouseClick(f.ImageA4, Qt::LeftButton);
-  EXPECT_EQ(Forms::get<SERVICE>().timesShown(), service);
+  EXPECT_FALSE(Forms::isLoaded<SERVICE>());
   EXPECT_EQ(opened, (QStringList{"HELP:MODALITA_PREFERENZE", "HELP:EditaVOCABOLI", "Form_IR", "Form_sniffa",
                                  "Form_sniffa", "SERIALE"}));
 }

@@ -216,7 +216,6 @@ TEST_F(MainPageWindows, PlaceholderCaptions) {
   const std::vector<std::pair<QString, QString>> captions = {
       {"TAPP", "Progetto  =  Prova             moduli    0"},
       {"CLONA", "Window CLONA"},
-      {"SERVICE", "Monitor linea"},
       {"Form_IR", "Libreria codici IR"},
       {"VOCALE", "Controllo vocale"},
       {"Form18", "Stampa"},

@@ -1,0 +1,117 @@
+// The received-frame history: four windows that each follow one of the ten
+// history lists of the receive routine, filtered by up to five module codes,
+// with the module address of every line in red; the class lists, their
+// drop-down, the 300 ms refresh and the viewer's set-up at load.
+#include <QScrollBar>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <algorithm>
+
+#include "platform/values.h"
+#include "platform/waits.h"
+#include "service/service.h"
+#include "shared/variabili_bus.h"
+
+using namespace VARIABILI;
+
+namespace {
+
+// The class lists' entries, in the order of the history lists.
+const QStringList kClasses = {"Messaggio normale", "Scrittura Eprom", "Richiesta stato", "Risposta stato",
+                              "Lettura Eprom",     "Risposta Lettura Eprom", "6", "7", "Errori",
+                              "Messaggio breve"};
+constexpr int kShortMessages = 9;
+// The classes windows 1 to 4 show when the window opens.
+constexpr int kDefaultClasses[4] = {0, 9, 2, 1};
+constexpr int kRunLength = 4;  // characters of the red run: a module address
+const QColor kRed(255, 0, 0);
+
+// Appends a history line: the module address (from `offset`) in red, the
+// rest in the window-text colour. Line ends are the document's own.
+void appendColoured(QTextCursor& cursor, const QString& entry, int offset, const QColor& text) {
+  const QString line = QString(entry).remove('\r');
+  const int runStart = std::min<int>(offset, line.size());
+  const int runEnd = std::min<int>(offset + kRunLength, line.size());
+  QTextCharFormat normal, red;
+  normal.setForeground(text);
+  red.setForeground(kRed);
+  cursor.insertText(line.left(runStart), normal);
+  cursor.insertText(line.mid(runStart, runEnd - runStart), red);
+  cursor.insertText(line.mid(runEnd), normal);
+}
+
+}  // namespace
+
+QTextEdit* SERVICE::historyWindow(int Index) const {
+  switch (Index) {
+    case 0: return RichTextBox1;
+    case 1: return RichTextBox2;
+    case 2: return RichTextBox3;
+    default: return RichTextBox4;
+  }
+}
+
+// At load: the class lists, every window from its first entry, the default
+// classes (each choice replays its list) and the refresh.
+void SERVICE::PREPARA_STORICO() {
+  for (int w = 0; w < 4; ++w) {
+    events::clearItems(Combo2[w]);
+    for (const QString& c : kClasses) events::addItem(Combo2[w], c);
+  }
+  PROSSIMA_RIGA_STORICO.fill(1);
+  for (int w = 0; w < 4; ++w) Combo2[w]->setCurrentIndex(kDefaultClasses[w]);
+  Timer5->setEnabled(true);
+}
+
+// Shows the chosen class in window Index + 1 from its next entry on. The
+// appends go in as one edit, so a long replay is drawn once.
+void SERVICE::Combo2_Click(int Index) {
+  Timer5->setEnabled(true);
+  const int k = Combo2[Index]->currentIndex();
+  STRINGA_STORICO_CORRENTE.clear();
+  if (k < 0 || k >= static_cast<int>(kClasses.size())) return;
+  const HistoryList& list = *historyLists()[static_cast<size_t>(k)];
+  const int64_t n = values::ValInt(list.at(0));
+  const int64_t first = PROSSIMA_RIGA_STORICO[static_cast<size_t>(Index)];
+  if (first > n) return;
+  const int offset = k == kShortMessages ? 3 : 4;
+  QTextEdit* box = historyWindow(Index);
+  const QColor text = box->palette().color(QPalette::Text);
+  QTextCursor cursor(box->document());
+  cursor.movePosition(QTextCursor::End);
+  cursor.beginEditBlock();
+  for (int64_t i = first; i <= n; ++i) {
+    STRINGA_STORICO_CORRENTE = list.at(i);
+    RIPRODUCI_STRINGHE_RICEVUTE(Index);
+    if (!STRINGA_STORICO_CORRENTE.isEmpty()) appendColoured(cursor, STRINGA_STORICO_CORRENTE, offset, text);
+  }
+  cursor.endEditBlock();
+  PROSSIMA_RIGA_STORICO[static_cast<size_t>(Index)] = n + 1;
+  box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
+}
+
+// Keeps the current entry only when its characters 5 to 8 equal one of the
+// window's five code boxes (all empty: every entry passes).
+void SERVICE::RIPRODUCI_STRINGHE_RICEVUTE(int Index) {
+  const int base = 10 * Index + 10;
+  QStringList codes;
+  for (int r = 1; r <= 5; ++r) codes << Text80[base + r]->text();
+  if (std::all_of(codes.begin(), codes.end(), [](const QString& c) { return c.isEmpty(); })) return;
+  if (codes.contains(values::Mid(STRINGA_STORICO_CORRENTE, 5, 4))) return;
+  STRINGA_STORICO_CORRENTE.clear();
+}
+
+// Opening a class list stops the refresh and empties the window; the next
+// choice replays the chosen class from its first entry.
+void SERVICE::Combo2_DropDown(int Index) {
+  Timer5->setEnabled(false);
+  PROSSIMA_RIGA_STORICO[static_cast<size_t>(Index)] = 1;
+  historyWindow(Index)->clear();
+}
+
+void SERVICE::Timer5_Timer() {
+  for (int w = 0; w < 4; ++w) Combo2_Click(w);
+  waits::serveEventsFor(0);
+  if (!isLoaded()) return;  // closed while the events ran
+  AGGIORNA_STATO_LAN();
+}

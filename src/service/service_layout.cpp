@@ -1,0 +1,99 @@
+// The service window's frame: the window, the menu column, the close
+// picture and the frames of every panel at the places the load gives them;
+// the menu's events. The panels' contents are laid out by panel in
+// service_*_layout.cpp.
+#include "service/service.h"
+
+#include <QApplication>
+#include <QPalette>
+
+#include "platform/layout.h"
+#include "shell/menu_art.h"
+
+KORVO_REGISTER_FORM(SERVICE)
+
+namespace {
+
+constexpr uint32_t kPage = 0x00F0E8E0, kStrip = 0x00804020, kPanelText = 0x00402010;
+constexpr double kMenuLeft = 144, kMenuWidth = 1452, kMenuHeight = 396;
+// The work area right of the menu column, where the panels lie.
+constexpr double kPanelLeft = 2410, kPanelWidth = 20300;
+
+// The system's button face as a 0x00BBGGRR colour.
+uint32_t buttonFace() {
+  const QColor c = QApplication::palette().color(QPalette::Button);
+  return static_cast<uint32_t>(c.red()) | static_cast<uint32_t>(c.green()) << 8 |
+         static_cast<uint32_t>(c.blue()) << 16;
+}
+
+}  // namespace
+
+ServiceKept& SERVICE::kept() {
+  static ServiceKept state;
+  return state;
+}
+
+SERVICE::SERVICE() : Form("SERVICE") {
+  buildWindow();
+  buildMonitor();
+  buildHistory();
+  buildMemory();
+}
+
+void SERVICE::buildWindow() {
+  setWidth(kWidth);
+  setHeight(kHeight);
+  setCaption(QStringLiteral("SERVICE"));
+  colors::setBackColor(this, kPage);
+  using namespace layout;
+  auto menu = [](QPushButton*& target, const char* name, double top, const QString& caption) {
+    return button(target, name, kMenuLeft, top, kMenuWidth, kMenuHeight, caption);
+  };
+  build(this, {
+      shape(Shape_sinistra, "Shape_sinistra", 0, 0, 2400, 11610).fill(kStrip).border(kStrip),
+      menu(Command8, "Command8", 168, "MONITOR DI LINEA BUS"),
+      menu(Command1, "Command1", 636, "ANALISI    CENTRALINA"),
+      menu(Command2, "Command2", 1092, "SPIE"),
+      menu(Command6, "Command6", 1536, "TRAFFICO"),
+      menu(Command5, "Command5", 1980, "INVIO STRINGHE"),
+      menu(Command7, "Command7", 2424, "EEPROM"),
+      menu(Command3, "Command3", 2880, "COMANDO DIRETTO"),
+      menu(Command4, "Command4", 3324, "GRAFICO").hidden(),
+      menu(Command9, "Command9", 3768, "BUS LUCE").hidden(),
+      checkBox(Check8, "Check8", kMenuLeft, 4224, kMenuWidth, kMenuHeight, "Replica lan              sul bus locale")
+          .fore(0xFFFFFF).back(kStrip).hidden(),
+      menu(Command25, "Command25", 4680, "ENERGIA"),
+      picture(Image9, "Image9", 504, 9912, 708, 732).picture(menu_art::closeMark(47)).center()
+          .cursor(Qt::PointingHandCursor),
+      // The remote programmer link, under the menu in technician mode.
+      frame(Frame14, "Frame14", 72, 5280, 2256, 4440, "Frame14").fore(0xFFFFFF).hidden(),
+
+      // The panels, at their places; the load shows one of them.
+      frame(Frame100, "Frame100", kPanelLeft, 100, 13900, 6996, "-------MONITOR DEI SEGNALI SUL BUS---------")
+          .fore(kPanelText).hidden(),
+      frame(Frame12, "Frame12", kPanelLeft, 100, kPanelWidth, 12000, "STRINGHE RICEVUTE").fore(kPanelText).hidden(),
+      frame(Frame8, "Frame8", kPanelLeft, 100, 12000, 8388, "ANALISI DELLA EEPROM").fore(kPanelText).hidden(),
+      frame(Frame2, "Frame2", kPanelLeft, 100, kPanelWidth, 11500).fore(kPanelText).hidden(),
+      textBox(Text33, "Text33", 6672, 6936, 996, 504).font(12).in("Frame2"),
+      frame(Frame7, "Frame7", kPanelLeft, 0, 19500, 984).back(buttonFace()).flat().hidden(),
+      frame(Frame6, "Frame6", 2420, 1000, 19500, 7500).flat().hidden(),
+      vScroll(VScroll1, "VScroll1", 2420 + 19500, 984, 255, 7596).hidden(),
+      shape(Shape1, "Shape1", 2420, 1000, 19500, 300).border(0x0000FF).hidden(),
+      frame(Frame5, "Frame5", kPanelLeft, 5000, 12000, 4000, "TEST COMANDO DIRETTO").fore(kPanelText).hidden(),
+      frame(Frame1, "Frame1", kPanelLeft, 100, kPanelWidth, 9300, "      INVIO STRINGHE SUL BUS")
+          .fore(kPanelText).hidden(),
+      frame(Frame16, "Frame16", kPanelLeft, 100, 16000, 8000, "Frame16").fore(kPanelText).hidden(),
+      frame(Frame10, "Frame10", 2000, 1000, 17000, 8000).fore(kPanelText).hidden(),
+      timer(Timer6, "Timer6", 1000),
+  });
+
+  events::onClick(Command8, [this] { Command8_Click(); });
+  events::onClick(Command1, [this] { Command1_Click(); });
+  events::onClick(Command2, [this] { Command2_Click(); });
+  events::onClick(Command6, [this] { Command6_Click(); });
+  events::onClick(Command5, [this] { Command5_Click(); });
+  events::onClick(Command7, [this] { Command7_Click(); });
+  events::onClick(Command3, [this] { Command3_Click(); });
+  events::onClick(Command4, [this] { Command4_Click(); });
+  events::onClick(Image9, [this] { Image9_Click(); });
+}
