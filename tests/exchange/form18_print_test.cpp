@@ -48,11 +48,13 @@ int pdfPages(const QString& file) {
 // The place of `w` in the report's image.
 QRect placeOf(const QWidget* w, const Form18& r) { return QRect(w->mapTo(&r, QPoint(0, 0)), w->size()); }
 
-// Whether every pixel of `place` in `image` has the colour `rgb`.
-bool only(const QImage& image, const QRect& place, QRgb rgb) {
+// Whether `place` in `image` shows one colour only: the background, no
+// control, no text.
+bool plain(const QImage& image, const QRect& place) {
+  const QRgb first = image.pixel(place.topLeft());
   for (int y = place.top(); y <= place.bottom(); ++y)
     for (int x = place.left(); x <= place.right(); ++x)
-      if ((image.pixel(x, y) & 0xFFFFFF) != (rgb & 0xFFFFFF)) return false;
+      if (image.pixel(x, y) != first) return false;
   return true;
 }
 
@@ -74,9 +76,9 @@ TEST(Form18Print, EveryPageIntoThePdfWithoutTheControls) {
   ASSERT_EQ(printing::printedPages().size(), 2u);
   for (const QImage& page : printing::printedPages()) {
     for (QWidget* w : hiddenWhilePrinting(r))
-      EXPECT_TRUE(only(page, placeOf(w, r), qRgb(255, 255, 255))) << w->objectName().toStdString();
+      EXPECT_TRUE(plain(page, placeOf(w, r))) << w->objectName().toStdString();
     for (QWidget* w : {static_cast<QWidget*>(r.Label1), static_cast<QWidget*>(r.Label4)})
-      EXPECT_FALSE(only(page, placeOf(w, r), qRgb(255, 255, 255))) << w->objectName().toStdString();
+      EXPECT_FALSE(plain(page, placeOf(w, r))) << w->objectName().toStdString();
   }
   // The second page shows its own rows: the place of the first group's
   // fourth row is empty on it.

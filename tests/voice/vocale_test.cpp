@@ -4,6 +4,7 @@
 // notices.
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QTimer>
 
 #include "fixtures/project_fixture.h"
@@ -94,10 +95,12 @@ class Notices {
   Notices() {
     timer_.setInterval(20);
     QObject::connect(&timer_, &QTimer::timeout, [this] {
-      Form* h = Forms::find("HELP");
-      if (!h || !h->isVisible()) return;
-      words << static_cast<HELP*>(h)->Label1->text().section('<', 1).section('>', 0, 0).trimmed();
-      fixtures::click(static_cast<HELP*>(h)->Command1);
+      auto* h = static_cast<HELP*>(Forms::find("HELP"));
+      // One press a notice: the notice closes a moment after it.
+      if (!h || !h->isVisible() || h == answered_) return;
+      answered_ = h;
+      words << h->Label1->text().section('<', 1).section('>', 0, 0).trimmed();
+      fixtures::click(h->Command1);
     });
     timer_.start();
   }
@@ -105,6 +108,7 @@ class Notices {
 
  private:
   QTimer timer_;
+  QPointer<HELP> answered_;
 };
 
 }  // namespace
@@ -120,7 +124,8 @@ TEST(Vocale, ListsNamedOutputsByNameThenTheProbes) {
   EXPECT_EQ(gridRow(w, 0), QStringList({"", "  Nome", "  Comando vocale", " Evento ON", " Evento OFF", " T max ",
                                         " Motore "}));
   const int widths[] = {600, 6500, 4500, 1500, 1500, 1500, 1500};
-  for (int c = 0; c < 7; ++c) EXPECT_EQ(w.MSFlexGrid1->ColWidth(c), widths[c]) << c;
+  // Widths in whole pixels of 15 twips.
+  for (int c = 0; c < 7; ++c) EXPECT_NEAR(w.MSFlexGrid1->ColWidth(c), widths[c], 15) << c;
 
   ASSERT_EQ(w.MSFlexGrid1->Rows(), 6);
   const auto id = [](int64_t v) { return QString::number(v); };
