@@ -93,7 +93,7 @@ TEST(Screenshots, PrintedReportPages) {
   fixtures::click(r.Command3);
   ASSERT_TRUE(dialogs::shown().empty());
   QProcess p;
-  p.start("pdftoppm", {"-png", "-r", "60", pdf, dir + "/report_printed_page"});
+  p.start("pdftoppm", {"-png", "-r", "110", pdf, dir + "/report_printed_page"});
   ASSERT_TRUE(p.waitForFinished(30000));
   EXPECT_EQ(p.exitCode(), 0);
   EXPECT_TRUE(QFile::exists(dir + "/report_printed_page-1.png"));
