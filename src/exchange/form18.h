@@ -1,16 +1,91 @@
 #pragma once
-// The report view. Not built yet: it opens as a placeholder.
+// The report window: one of three reports (links by command point, links by
+// user point, modules with their named points) laid out page by page from
+// the report lists of the main window, each run of rows that shares a key
+// under a captioned frame, paged through and printed page by page on the
+// default printer. It is the main window's only child window: showing it
+// shows the main window around it, and unloading it hides the main window.
+//
+// Files: form18_layout.cpp (controls, fonts), form18_pages.cpp (opening a
+// report, laying out and paging), form18_print.cpp (printing, closing).
 
-#include "shell/placeholder.h"
+#include <QLineEdit>
+#include <QTextEdit>
 
-class Form18 : public PlaceholderForm {
+#include "platform/controls.h"
+#include "platform/form.h"
+
+class Form18 : public Form {
   Q_OBJECT
  public:
   Form18();
 
-  // The reports: links by command point, links by user point, modules and
-  // point names. They come with the reports.
-  void STAMPA_1() {}
-  void STAMPA_2() {}
-  void STAMPA_5() {}
+  // ---- Frame3: the header block at the top of every page ----
+  Frame* Frame3 = nullptr;
+  QLabel* Label1 = nullptr;         // report title
+  QLabel* Label6 = nullptr;         // "Project   =  " and the project's name
+  QLabel* Label2 = nullptr;         // number of the first list row on the page
+  QLabel* Label3 = nullptr;         // number of the last list row on the page
+  QPushButton* Command1 = nullptr;  // "<< " previous page
+  QLabel* Label4 = nullptr;         // page label
+  QPushButton* Command2 = nullptr;  // "  >>" next page
+  QPushButton* Command4 = nullptr;  // "EXIT"
+  QPushButton* Command3 = nullptr;  // "STAMPA"
+  QLineEdit* Text2 = nullptr;       // column headings, line 1
+  QLineEdit* Text3 = nullptr;       // column headings, line 2
+
+  // ---- row templates: element 0 hidden, elements 1.. loaded per page ----
+  ControlArray<Frame> Frame1{"Frame1"};     // one group of rows, captioned
+  ControlArray<QTextEdit> Text1{"Text1"};   // the group's rows, inside Frame1 of its index
+
+  // ---- window variables ----
+  QString TIPO_STAMPA;  // "1" links by command, "2" links by user, "5" modules
+
+  // The reports: build the list and show its page 1.
+  void STAMPA_1();
+  void STAMPA_2();
+  void STAMPA_5();
+
+  // ---- event handlers ----
+  void Command1_Click();  // previous page
+  void Command2_Click();  // next page (also the page step of printing)
+  void Command3_Click();  // print every page
+  void Command4_Click();  // "EXIT"
+
+  void setVisible(bool visible) override;
+
+ protected:
+  void Form_Load() override;
+  void Form_Unload(int& cancel) override;
+
+ private:
+  // Pages (form18_pages.cpp).
+  void PULISCI_PAGINA();
+  void apriReport(const QString& tipo);
+  void PAGINA_PER_COMANDO();
+  void PAGINA_PER_UTILIZZATORE();
+  void paginaCollegamenti(bool perComando);
+  void PAGINA_MODULI();
+  void BLOCCA_RIGHE();
+  void impagina();
+  void scaricaRighe();
+  void tagliaPagina(int64_t k);
+  // Loads group g (its frame at Left 96, Top `top`, its rows box inside it),
+  // captioned.
+  void apriGruppo(int g, double top, const QString& caption);
+  // The text of group g's box, its rows `pitch` twips apart.
+  void scriviRighe(int g, const QString& text, double pitch);
+  // Title of the report (Label1), also the window's title.
+  void titolo(const QString& text);
+
+  // Layout (form18_layout.cpp): the fixed-pitch fonts of the report, and
+  // what a rows box is beside its template's font and colours (no frame,
+  // no wrapping, no scroll bars, no margin).
+  void fontReport();
+  static void preparaRighe(QTextEdit* box);
+
+  // Printing (form18_print.cpp): the controls hidden while pages print.
+  void mostraComandi(bool visible);
+
+  bool adopting_ = false;  // the main window is taking the window in
 };

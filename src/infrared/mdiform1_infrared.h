@@ -16,6 +16,10 @@
   // project gets it, so the infrared messages have a place. Nothing happens
   // when the open project has it.
   void ensureMessaggiIr();
+  // Appends rows 1 to IR_DA_UNIRE(0,0) of IR_DA_UNIRE (columns 1 to 34, in
+  // the order of infrared/ir_message_columns.h, the ID unchanged) to
+  // MESSAGGI_IR, made first when the project lacks it; all or nothing.
+  void INCOLLA_IR();
 
   // ---- infrared ports (src/infrared/ir_ports.cpp) ----
   // The learner (MSComm2, on the port the learner window chooses) and the

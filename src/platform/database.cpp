@@ -52,14 +52,18 @@ QString sqlText(const QString& value) { return quoted(value); }
 
 QString sqlLike(const QString& pattern) { return quoted(pattern); }
 
-QString sqlLikeText(const QString& literal, const QString& before, const QString& after) {
+QString likeTextPattern(const QString& literal, const QString& before, const QString& after) {
   QString escaped;
   escaped.reserve(literal.size() + 4);
   for (const QChar c : literal) {
     if (c == QChar('%') || c == QChar('_') || c == QChar('\\')) escaped += '\\';
     escaped += c;
   }
-  return quoted(before + escaped + after) + " ESCAPE '\\'";
+  return before + escaped + after;
+}
+
+QString sqlLikeText(const QString& literal, const QString& before, const QString& after) {
+  return quoted(likeTextPattern(literal, before, after)) + " ESCAPE '\\'";
 }
 
 QString sqlName(const QString& identifier) {
@@ -402,7 +406,7 @@ void Connection::Create(const QString& file) {
   state_->file = file;
 }
 
-void Connection::Open(const QString& file) {
+void Connection::Open(const QString& file, Access access) {
   Close();
   const QFileInfo info(file);
   const QString where = "cannot open \"" + file + "\": ";
@@ -411,7 +415,8 @@ void Connection::Open(const QString& file) {
   if (!info.isReadable()) throw Error(where + "the file cannot be read");
   if (info.size() == 0) throw Error(where + "the file is empty, it is not a database");
   sqlite3* h = nullptr;
-  const int rc = sqlite3_open_v2(file.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE | kOpenFlags, nullptr);
+  const int mode = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+  const int rc = sqlite3_open_v2(file.toUtf8().constData(), &h, mode | kOpenFlags, nullptr);
   if (rc != SQLITE_OK) {
     const QString msg = where + detail::sqliteMessage(h);
     sqlite3_close_v2(h);

@@ -68,6 +68,10 @@ QString sqlLike(const QString& pattern);
 //   "... WHERE nick LIKE " + sqlLikeText(name, "%", "%")
 QString sqlLikeText(const QString& literal, const QString& before = QString(),
                     const QString& after = QString());
+// The same pattern unquoted, to be bound to a `?` written with its escape
+// clause: "... WHERE ID LIKE ?1 ESCAPE '\\'" bound to likeTextPattern(id).
+QString likeTextPattern(const QString& literal, const QString& before = QString(),
+                        const QString& after = QString());
 // An identifier (table or column name) in double quotes, each " doubled.
 QString sqlName(const QString& identifier);
 
@@ -151,10 +155,15 @@ class Connection {
   // Creates a new, empty database file (real path) and opens it. Fails when
   // the file exists already or cannot be made.
   void Create(const QString& file);
+  // How a file is opened: for reading and writing, or for reading only (no
+  // statement may write, and nothing is ever written to the file or beside
+  // it: a journal left by a crash makes the opening fail instead of being
+  // rolled back).
+  enum class Access { ReadWrite, ReadOnly };
   // Opens an existing database file (real path). A missing file, a folder, an
   // empty file, a file that is not an SQLite database or cannot be read is an
   // Error; the file is left exactly as it was (nothing is written to it).
-  void Open(const QString& file);
+  void Open(const QString& file, Access access = Access::ReadWrite);
   bool isOpen() const;
   QString fileName() const;
 

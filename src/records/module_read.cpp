@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "buslink/funzioni_calcolo.h"
 #include "platform/database.h"
 #include "records/module_record_columns.h"
 #include "shared/variabili_records.h"
@@ -19,15 +18,6 @@ void FUNZIONI_COMUNI::DIMENSIONA_PUNTI(int n) {
 }
 
 namespace {
-
-// SET2 of a module whose brightness is stored with 128 added ("200ED" is
-// 72ED); every other setting is read as stored.
-QString readSet2(const QString& moduleCode, const QString& stored) {
-  if (!module_record::hasShiftedSet2(moduleCode) || !stored.endsWith(QLatin1String("ED"))) return stored;
-  const double v = FUNZIONI_CALCOLO::VALORE_TRE_CIFRE(stored).value_or(0);
-  if (v < 128) return stored;
-  return QString::number(static_cast<int64_t>(v) - 128) + "ED";
-}
 
 void readPointRows(db::Recordset& rs) {
   // A module with more rows than the arrays hold makes them grow.
@@ -58,7 +48,7 @@ void readSettings(db::Recordset& rs, const QString& moduleCode) {
   // The masks are read too, so a later store keeps this module's own values.
   MODULO_MODO2 = rs.text("MODO2");
   MODULO_SIC = rs.text("SIC");
-  MODULO_SET[2] = readSet2(moduleCode, MODULO_SET[2]);
+  MODULO_SET[2] = module_record::readSet2(moduleCode, MODULO_SET[2]);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <cmath>
 
+#include "buslink/funzioni_calcolo.h"
 #include "shared/variabili_records.h"
 
 using namespace VARIABILI;
@@ -37,6 +38,13 @@ const std::vector<PointColumn>& pointColumns() {
 bool hasShiftedSet2(const QString& moduleCode) {
   static const QStringList types = {"05", "0B", "11", "14", "15", "16", "17"};
   return types.contains(moduleCode.mid(4, 2));
+}
+
+QString readSet2(const QString& moduleCode, const QString& stored) {
+  if (!hasShiftedSet2(moduleCode) || !stored.endsWith(QLatin1String("ED"))) return stored;
+  const double v = FUNZIONI_CALCOLO::VALORE_TRE_CIFRE(stored).value_or(0);
+  if (v < 128) return stored;
+  return QString::number(static_cast<int64_t>(v) - 128) + "ED";
 }
 
 QString numberText(double v) {

@@ -25,6 +25,11 @@ const std::vector<PointColumn>& pointColumns();
 // Type code (characters 5-6 of a module code) of the modules whose SET2 with
 // the code "ED" is stored with 128 added.
 bool hasShiftedSet2(const QString& moduleCode);
+// SET2 as the record holds it, from the value stored for module
+// `moduleCode`: on those types an "ED" value of 128 or more is stored with
+// 128 added ("200ED" is 72ED, "128ED" is 0ED); every other value is read as
+// stored. The module store adds the 128 again.
+QString readSet2(const QString& moduleCode, const QString& stored);
 
 // A number in its shortest decimal form, as the project stores numbers:
 // whole numbers without a decimal point ("7", "2.5").

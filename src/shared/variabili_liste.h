@@ -77,4 +77,9 @@ inline int64_t PAGINA_NUM_RIGHE = 0;
 inline PageStarts PAGINA_INIZIO;
 inline QString FINE_ELENCO;
 
+// ---- infrared messages of another project to append ----
+// (0,0) the count; row i, columns 1 to 34: one MESSAGGI_IR row in the order
+// of infrared/ir_message_columns.h. Rows 0 to 2000, more when there are.
+inline TextArray<2> IR_DA_UNIRE({2000, 40});
+
 }  // namespace VARIABILI

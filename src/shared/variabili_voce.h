@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "shared/text_array.h"
+
 namespace VARIABILI {
 
 // Status lines of the voice subsystem; cleared when a project is opened.
@@ -27,5 +29,10 @@ using RigaVocabolo = std::array<QString, 11>;
 inline std::vector<RigaVocabolo> TABELLA_VOCABOLI;
 // Rows loaded into TABELLA_VOCABOLI.
 inline int64_t NUM_VOCABOLI = 0;
+
+// The points of the voice-command editor, (row, column): (0,0) the count;
+// row i: 0 codice, 1 ID, 2 nick, 3 nome_vocale, 4 eventi_on, 5 eventi_off,
+// 6 tempi. Rows 0 to 5000 when filled, more when the project has more.
+inline TextArray<2> ELENCO_NOMINATI({5000, 7});
 
 }  // namespace VARIABILI

@@ -65,6 +65,14 @@
   // preferenze, paired by position; missing rows are appended.
   void SCRIVI_PREFERENZE();
 
+  // ---- the child window (src/shell/mdiform1_child.cpp) ----
+  // Takes `child` (the report view) in at the main window's top left
+  // corner, inside a view that scrolls where the child is larger than the
+  // main window; the main window's height fits the screen. The main window
+  // is shown and hidden by the child, not here.
+  void adoptChild(Form& child);
+
  private:
   std::unique_ptr<Speech> voce_;
   QString erroreDatabase_;
+  class QScrollArea* childArea_ = nullptr;

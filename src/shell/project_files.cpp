@@ -8,8 +8,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
-#include <sqlite3.h>
-
 #include "platform/database.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
@@ -23,8 +21,12 @@
 #include "shell/form3.h"
 #include "shell/funzioni_comuni.h"
 #include "shell/mdiform1.h"
+#include "shell/project_check.h"
 
 using namespace VARIABILI;
+using project_check::Difetto;
+using project_check::testoDifetto;
+using project_check::verificaProgetto;
 
 namespace {
 
@@ -71,57 +73,6 @@ void avvisa(const QString& testo, const QString& titolo = QString::fromLatin1(kA
   dialogs::MsgBox(testo, dialogs::vbOKOnly, titolo);
 }
 
-// What can be wrong with a file chosen to be opened as a project.
-enum class Difetto { Nessuno, Vuoto, NonDatabase, Danneggiato, NonProgetto, NonScrivibile, Illeggibile, InUso };
-
-// The tables every project file has had from the first version on; the
-// tables that the schema upgrade creates may be missing from older files.
-const char* const kTabelleProgetto[] = {"nick", "attive", "associazioni"};
-
-Difetto difettoDaErrore(const db::Error& e) {
-  switch (e.code() & 0xFF) {
-    case SQLITE_NOTADB:
-      return Difetto::NonDatabase;
-    case SQLITE_CORRUPT:
-      return Difetto::Danneggiato;
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-      return Difetto::InUso;
-    case SQLITE_READONLY:  // a crash journal that a write-protected file cannot take back
-      return Difetto::NonScrivibile;
-    default:
-      return Difetto::Illeggibile;
-  }
-}
-
-// Whether a file is a sound project database, found out before anything
-// copies, moves or upgrades it. Opening it with SQLite rolls back what a
-// crash left unfinished (the journal beside it), so afterwards the file is
-// complete in itself and no journal is left; nothing else is written.
-Difetto verificaProgetto(const QString& file) {
-  const QString percorso = paths::local(file);
-  const QFileInfo info(percorso);
-  if (info.isFile() && info.size() == 0) return Difetto::Vuoto;
-  db::Connection cn = db::Engine().NewConnection();
-  try {
-    cn.Open(percorso);
-    // "ok", or the first fault found in the pages and their tree structure.
-    const QString controllo = cn.Scalar("PRAGMA quick_check(1)");
-    if (controllo != "ok") {
-      qWarning("%s: %s", qPrintable(percorso), qPrintable(controllo));
-      return Difetto::Danneggiato;
-    }
-    for (const char* tabella : kTabelleProgetto)
-      if (cn.Scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE",
-                    {QString::fromLatin1(tabella)}) == "0")
-        return Difetto::NonProgetto;
-    return Difetto::Nessuno;
-  } catch (const db::Error& e) {
-    qWarning("%s", qPrintable(e.message()));
-    return difettoDaErrore(e);
-  }
-}
-
 // Whether the program may write the file. The permission bits count as
 // well as the system's answer: the superuser is let write a file that its
 // owner has write-protected, and would never be told otherwise.
@@ -129,27 +80,6 @@ bool scrivibile(const QString& file) {
   const QFileInfo info(paths::local(file));
   return info.isWritable() &&
          (info.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther));
-}
-
-QString testoDifetto(Difetto d) {
-  switch (d) {
-    case Difetto::Vuoto:
-      return "Il file è vuoto: non è un file di progetto";
-    case Difetto::NonDatabase:
-      return "Il file non è un database: non è un file di progetto";
-    case Difetto::Danneggiato:
-      return "Il file di progetto è danneggiato";
-    case Difetto::NonProgetto:
-      return "Il file non contiene le tabelle di un progetto: non è un file di progetto";
-    case Difetto::NonScrivibile:
-      return "Il file è protetto da scrittura: non si può modificare";
-    case Difetto::Illeggibile:
-      return "Il file non si può leggere";
-    case Difetto::InUso:
-    case Difetto::Nessuno:
-      break;
-  }
-  return QString();
 }
 
 // Tells the user why a file is not opened and, when `intatto`, that the

@@ -30,6 +30,16 @@
   // Sets NOME_VOCALE = NOME on every link whose receiver is SER_E_IN.
   void AGGIORNA_NOME_VOCALE(const QString& SER_E_IN, const QString& NOME);
 
+  // ---- voice-command editor (src/voice/voice_editor.cpp) ----
+  // Fills ELENCO_NOMINATI: the named relay, relay-V, dimmer and RGB points
+  // of the live modules in name order, then the thermal probes (point 1 of
+  // type 52 modules) in name order; (0,0) the count ("0" without any).
+  void CERCA_NOMINATI();
+  // Writes the voice command, ON and OFF events and maximum ON time of row
+  // RR of ELENCO_NOMINATI into the nick row whose ID is IDI, all four every
+  // time; nothing when there is no such row.
+  void SALVA_VOC(const QString& IDI, int64_t RR);
+
   // ---- speech output (src/voice/parla.cpp) ----
   // Speaks FRASE_DA_PRONUNCIARE in the background; an empty sentence, or
   // one arriving while the voice is speaking, is dropped. Never fails.

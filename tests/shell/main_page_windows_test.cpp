@@ -159,6 +159,9 @@ TEST_F(MainPageWindows, EveryMenuPictureOpensAWindowAndItsCloseBoxBringsThePageB
     EXPECT_TRUE(closeBox.offScreen.isEmpty()) << closeBox.offScreen.join("; ").toStdString();
     EXPECT_EQ(Forms::find(c.window), nullptr);
     EXPECT_TRUE(visibleOffScreen().isEmpty()) << visibleOffScreen().join("; ").toStdString();
+    // The main window shows only around the report: no empty main window
+    // is left on the screen.
+    EXPECT_FALSE(fixtures::mainWindow().isVisible());
     MODO_SERVICE.clear();
   }
 
@@ -217,8 +220,6 @@ TEST_F(MainPageWindows, PlaceholderCaptions) {
       {"TAPP", "Progetto  =  Prova             moduli    0"},
       {"CLONA", "Window CLONA"},
       {"Form_IR", "Libreria codici IR"},
-      {"VOCALE", "Controllo vocale"},
-      {"Form18", "Stampa"},
   };
   for (const auto& [name, caption] : captions) {
     SCOPED_TRACE(name.toStdString());

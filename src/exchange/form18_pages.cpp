@@ -1,0 +1,238 @@
+// The report window's pages: opening a report, laying out one page of each
+// kind (groups of rows under captioned frames), and paging forward and back.
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include "exchange/form18.h"
+#include "exchange/report_lists.h"
+#include "shared/variabili_links.h"
+#include "shared/variabili_liste.h"
+#include "shell/mdiform1.h"
+
+using namespace VARIABILI;
+
+namespace {
+
+// Where the groups of a link report start, the lowest place a row may
+// start on, and the twips a group's first row and each further row take.
+constexpr double kPrimoGruppo = 1650;
+constexpr double kFondoPagina = 15800;
+constexpr double kNuovoGruppo = 500;
+constexpr double kRigaCollegamenti = 144;
+// The modules report counts lines of 210 twips: 65 to a page.
+constexpr double kRigaModuli = 210;
+constexpr int kRigheModuli = 65;
+// A group's frame reaches this far below its last row.
+constexpr double kBordoGruppo = 210;
+
+// Both link reports' headings: "T max" from column 85, "Tipo" from 66.
+const QString kIntestazione1 = QString(84, ' ') + "T max      T prima      T dopo    Fa generare   ";
+const QString kIntestazione2 = QString(65, ' ') + "Tipo               di ON       di ON        di OFF    un evento    ";
+// The modules report's second heading line.
+const QString kIntestazioneModuli = QString(19, ' ') + "Num  Tipo         Modo              Nome        ";
+
+QString riga(const std::vector<QString>& lista, int64_t k) {
+  return k >= 0 && size_t(k) < lista.size() ? lista[size_t(k)] : QString();
+}
+
+}  // namespace
+
+// ---- opening a report ----
+
+void Form18::STAMPA_1() { apriReport("1"); }
+void Form18::STAMPA_2() { apriReport("2"); }
+void Form18::STAMPA_5() { apriReport("5"); }
+
+void Form18::apriReport(const QString& tipo) {
+  PULISCI_PAGINA();
+  MDIForm1& main = Forms::get<MDIForm1>();
+  if (tipo == "1") main.LISTA_PER_STAMPA_comandi();
+  if (tipo == "2") main.LISTA_PER_STAMPA_utilizzatore();
+  if (tipo == "5") main.LISTA_PER_STAMPA_MODULI();
+  TIPO_STAMPA = tipo;
+  Command1->setEnabled(false);
+  PAGINA_NUMERO = 1;
+  Label4->setText("Pagina   1");
+  impagina();
+}
+
+void Form18::PULISCI_PAGINA() {
+  Frame1[0]->hide();
+  scaricaRighe();
+  PAGINA_PRIMA_RIGA = 1;
+}
+
+// The rows of the page shown go, the boxes before their frames, highest
+// index first.
+void Form18::scaricaRighe() {
+  Text1.unloadAbove(0);
+  Frame1.unloadAbove(0);
+}
+
+void Form18::impagina() {
+  if (TIPO_STAMPA == "1") PAGINA_PER_COMANDO();
+  if (TIPO_STAMPA == "2") PAGINA_PER_UTILIZZATORE();
+  if (TIPO_STAMPA == "5") PAGINA_MODULI();
+  BLOCCA_RIGHE();
+}
+
+void Form18::BLOCCA_RIGHE() {
+  for (auto [i, box] : Text1)
+    if (i > 0) box->setReadOnly(true);
+}
+
+// ---- paging ----
+
+void Form18::Command2_Click() {
+  scaricaRighe();
+  Command1->setEnabled(true);
+  PAGINA_NUMERO = PAGINA_NUMERO + 1;
+  Label4->setText("Pagina  " + QString::number(PAGINA_NUMERO));
+  PAGINA_PRIMA_RIGA = PAGINA_PRIMA_RIGA + PAGINA_NUM_RIGHE;
+  impagina();
+}
+
+void Form18::Command1_Click() {
+  scaricaRighe();
+  PAGINA_NUMERO = std::max<int64_t>(PAGINA_NUMERO - 1, 1);
+  Label4->setText("Pagina  " + QString::number(PAGINA_NUMERO));
+  PAGINA_PRIMA_RIGA = PAGINA_INIZIO[PAGINA_NUMERO];
+  if (PAGINA_NUMERO == 1) PAGINA_PRIMA_RIGA = 1;
+  Command1->setEnabled(PAGINA_NUMERO != 1);
+  impagina();
+}
+
+// ---- laying out a page ----
+
+void Form18::titolo(const QString& text) {
+  Label1->setText(text);
+  setCaption(text);
+  if (Forms::isLoaded<MDIForm1>()) Forms::get<MDIForm1>().setCaption(text);
+}
+
+// The page is full before row k: its last row, its row count and its start
+// are noted for the page steps.
+void Form18::tagliaPagina(int64_t k) {
+  Label3->setText(QString::number(k - 1));
+  PAGINA_NUM_RIGHE = k - PAGINA_PRIMA_RIGA;
+  PAGINA_INIZIO.set(PAGINA_NUMERO, PAGINA_PRIMA_RIGA);
+}
+
+void Form18::apriGruppo(int g, double top, const QString& caption) {
+  Frame* frame = Frame1.Load(g);
+  twips::setLeft(frame, 96);
+  twips::setTop(frame, top);
+  frame->setTitle(caption);
+  frame->show();
+  QTextEdit* box = Text1.Load(g);
+  const QWidget* modello = Text1[0];
+  box->setParent(frame);
+  preparaRighe(box);
+  twips::move(box, twips::left(modello), twips::top(modello), twips::width(modello), twips::height(modello));
+  box->show();
+}
+
+void Form18::scriviRighe(int g, const QString& text, double pitch) {
+  QTextEdit* box = Text1[g];
+  box->setPlainText(text);
+  // Every row takes exactly the pitch of the report, as the group's height
+  // counts it.
+  QTextBlockFormat passo;
+  passo.setLineHeight(pitch / twips::kPerPixel, QTextBlockFormat::FixedHeight);
+  QTextCursor tutto(box->document());
+  tutto.select(QTextCursor::Document);
+  tutto.mergeBlockFormat(passo);
+}
+
+void Form18::PAGINA_PER_COMANDO() { paginaCollegamenti(true); }
+void Form18::PAGINA_PER_UTILIZZATORE() { paginaCollegamenti(false); }
+
+void Form18::paginaCollegamenti(bool perComando) {
+  Label2->setText(QString::number(PAGINA_PRIMA_RIGA));
+  titolo(perComando ? "COLLEGAMENTI    ORDINATI PER COMANDO" : "COLLEGAMENTI      ORDINATI PER UTILIZZATORE");
+  Text2->setText(kIntestazione1);
+  Text3->setText(kIntestazione2);
+  const int64_t n = NUM_RIGHE_ELENCO;
+  if (n < PAGINA_PRIMA_RIGA) FINE_ELENCO = "TUTTO";
+  double y = kPrimoGruppo;
+  QString gruppo;
+  QString testo;
+  int g = 0;
+  int h = 0;
+  for (int64_t k = PAGINA_PRIMA_RIGA; k <= n; ++k) {
+    if (y > kFondoPagina) {
+      tagliaPagina(k);
+      return;
+    }
+    Command2->setEnabled(k != n);
+    if (k == n) FINE_ELENCO = "TUTTO";
+    const QString nomeRiga = riga(perComando ? STAMPA_NOME_UTILIZZATORE : STAMPA_NOME_COMANDO, k);
+    const QString prefisso = nomeRiga.leftJustified(50, ' ', true) + " ";
+    const QString chiave = riga(perComando ? STAMPA_ID_COMANDO : STAMPA_ID_UTILIZZATORE, k);
+    if (g == 0 || chiave != gruppo) {
+      gruppo = chiave;
+      ++g;
+      QString caption;
+      if (perComando) {
+        caption = riga(STAMPA_NOME_COMANDO, k) + "  " + chiave + "  Comanda";
+      } else {
+        // The output number whole, however many digits it has: a DMX
+        // channel's "120" as much as a relay's "2 ".
+        caption = riga(STAMPA_NOME_UTILIZZATORE, k) + "  Cod. " + chiave.left(6) + " Out " + chiave.mid(7) +
+                  "  viene comandata da : ";
+      }
+      apriGruppo(g, y, caption);
+      y += kNuovoGruppo;
+      twips::setHeight(Frame1[g], 344);
+      twips::setHeight(Text1[g], 144);
+      testo = prefisso + riga(STAMPA_RIGA, k);
+      h = 1;
+    } else {
+      y += kRigaCollegamenti;
+      ++h;
+      twips::setHeight(Frame1[g], h * kRigaCollegamenti + kBordoGruppo);
+      twips::setHeight(Text1[g], h * kRigaCollegamenti);
+      testo += "\r\n" + prefisso + riga(STAMPA_RIGA, k);
+    }
+    scriviRighe(g, testo, kRigaCollegamenti);
+  }
+  // The list ran out on this page: its last row is the list's last.
+  if (n >= PAGINA_PRIMA_RIGA) Label3->setText(QString::number(n));
+}
+
+void Form18::PAGINA_MODULI() {
+  titolo("MODULI  e  NOMI ASSEGNATI");
+  Text2->clear();
+  Text3->setText(kIntestazioneModuli);
+  const int64_t n = NUM_RIGHE_ELENCO;
+  if (n < PAGINA_PRIMA_RIGA) FINE_ELENCO = "TUTTO";
+  Label2->setText(QString::number(PAGINA_PRIMA_RIGA));
+  int c = 0;
+  QString modulo;
+  QString testo;
+  int g = 0;
+  int h = 0;
+  for (int64_t k = PAGINA_PRIMA_RIGA; k <= n; ++k) {
+    if (++c > kRigheModuli) {
+      tagliaPagina(k);
+      return;
+    }
+    Command2->setEnabled(k != n);
+    if (k == n) FINE_ELENCO = "TUTTO";
+    if (g == 0 || riga(STAMPA_MODULO, k) != modulo) {
+      modulo = riga(STAMPA_MODULO, k);
+      c += 2;
+      ++g;
+      apriGruppo(g, c * kRigaModuli + 1000, "Modulo   " + modulo);
+      testo = riga(STAMPA_RIGA, k);
+      h = 1;
+    } else {
+      ++h;
+      twips::setHeight(Frame1[g], h * kRigaModuli + kBordoGruppo);
+      twips::setHeight(Text1[g], h * kRigaModuli);
+      testo += "\r\n" + riga(STAMPA_RIGA, k);
+    }
+    scriviRighe(g, testo, kRigaModuli);
+  }
+  if (n >= PAGINA_PRIMA_RIGA) Label3->setText(QString::number(n));
+}

@@ -1,0 +1,88 @@
+// The report window in the main window: loading it there, printing every
+// page, and closing it.
+#include "exchange/form18.h"
+#include "platform/dialogs.h"
+#include "platform/printing.h"
+#include "shared/variabili.h"
+#include "shared/variabili_liste.h"
+#include "shared/variabili_progetto.h"
+#include "shell/mdiform1.h"
+
+using namespace VARIABILI;
+
+namespace {
+constexpr double kLarghezzaReport = 11600;
+constexpr double kLarghezzaPrincipale = 12000;
+const char* const kNessunaStampante = "Nessuna stampante predefinita: il report non è stato stampato.";
+const char* const kNonStampato = "Il report non è stato stampato.";
+}  // namespace
+
+void Form18::Form_Load() {
+  setTop(0);
+  setLeft(0);
+  setWidth(kLarghezzaReport);
+  colors::setBackColor(this, 0xFFFFFF);
+  setAutoFillBackground(true);
+  Label6->setText("Project   =  " + NOME_PROGETTO);
+  MDIForm1& main = Forms::get<MDIForm1>();
+  main.setWidth(kLarghezzaPrincipale);
+  adopting_ = true;
+  main.adoptChild(*this);
+  hide();
+  adopting_ = false;
+}
+
+// The main window is on the screen exactly while the report is.
+void Form18::setVisible(bool visible) {
+  Form::setVisible(visible);
+  if (adopting_ || !Forms::isLoaded<MDIForm1>()) return;
+  MDIForm1& main = Forms::get<MDIForm1>();
+  if (visible) {
+    main.show();
+    main.raise();
+  } else {
+    main.hide();
+  }
+}
+
+void Form18::Form_Unload(int&) {
+  scaricaRighe();
+  if (Forms::isLoaded<MDIForm1>()) Forms::get<MDIForm1>().setCaption("KORVO");
+}
+
+void Form18::Command4_Click() {
+  Forms::get<MDIForm1>().hide();
+  Unload();
+}
+
+void Form18::mostraComandi(bool visible) {
+  for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command2, Command3, Command4, Label2, Label3})
+    w->setVisible(visible);
+}
+
+// Every page from page 1, one printed page each; the window shows the last
+// one afterwards. A page that does not print does not stop the others; the
+// user is told once, after the controls are back.
+void Form18::Command3_Click() {
+  if (!printing::hasDefaultPrinter()) {
+    dialogs::MsgBox(kNessunaStampante, dialogs::vbExclamation, MSG[49]);
+    return;
+  }
+  FINE_ELENCO = "";
+  mostraComandi(false);
+  PAGINA_PRIMA_RIGA = 1;
+  PAGINA_NUM_RIGHE = 0;
+  PAGINA_NUMERO = 0;
+  const bool tipoNoto = TIPO_STAMPA == "1" || TIPO_STAMPA == "2" || TIPO_STAMPA == "5";
+  QString errore;
+  for (;;) {
+    Command2_Click();
+    QString perche;
+    if (!printing::printWidget(*this, &perche) && errore.isEmpty()) errore = perche;
+    // Without a report kind no page ever reaches the end of a list.
+    if (FINE_ELENCO == "TUTTO" || !tipoNoto) break;
+  }
+  mostraComandi(true);
+  if (!errore.isEmpty())
+    dialogs::MsgBox(QString::fromUtf8(kNonStampato) + "\r\n\r\n(" + errore + ")", dialogs::vbExclamation, MSG[49]);
+}

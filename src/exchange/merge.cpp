@@ -1,0 +1,76 @@
+// The project merge window: choosing the source at load, and the buttons.
+#include <QFileInfo>
+
+#include "exchange/merge.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "shared/variabili.h"
+#include "shell/mdiform1.h"
+#include "shell/one_transaction.h"
+#include "shell/project_check.h"
+
+using namespace VARIABILI;
+using project_check::Difetto;
+
+namespace {
+
+const char* const kTitolo = "             Selezionare  il  file  da  acquisire";
+const char* const kCartella = "C:\\ZEZUDODE-ZENTRA\\KORVO\\Progetti";
+const char* const kFiltro = "*.mdb;*.ZTR;*.ZTP (*.mdb *.ZTR *.ZTP)";
+const char* const kInUso = "Il file è in uso in un'altra applicazione";
+const char* const kNessunaSorgente =
+    "Nessun progetto da acquisire: chiudere questa finestra e riaprirla per scegliere il file.";
+const char* const kNonUnito = "Il progetto non è stato acquisito: il progetto aperto è rimasto com'era.";
+
+// Tells the user why the chosen file is not taken as the source.
+void rifiuta(const QString& file, const QString& perche) {
+  dialogs::MsgBox("Non è possibile acquisire il file \"" + QFileInfo(paths::local(file)).fileName() + "\"\r\n" +
+                      perche + "\r\nIl file non è stato modificato",
+                  dialogs::vbOKOnly, MSG[49]);
+}
+
+}  // namespace
+
+MergeKept& mergeKept() {
+  static MergeKept kept;
+  return kept;
+}
+
+// A sound project file becomes the source, opened for reading only. A
+// cancelled dialog, or a file that is refused, leaves the source chosen
+// before (if any) in place.
+void MERGE::Form_Load() {
+  setLeft(FINESTRA_LEFT);
+  setTop(FINESTRA_TOP);
+  const QString file = dialogs::openFile(kTitolo, kCartella, kFiltro);
+  if (file.isEmpty() || !paths::exists(file)) return;
+  const Difetto d = project_check::verificaProgetto(file, db::Connection::Access::ReadOnly);
+  if (d != Difetto::Nessuno) {
+    rifiuta(file, d == Difetto::InUso ? QString::fromUtf8(kInUso) : project_check::testoDifetto(d));
+    return;
+  }
+  db::Connection sorgente = db::Engine().NewConnection();
+  try {
+    sorgente.Open(paths::local(file), db::Connection::Access::ReadOnly);
+  } catch (const db::Error& e) {
+    rifiuta(file, project_check::testoDifetto(Difetto::Illeggibile) + "\r\n\r\n(" + e.message() + ")");
+    return;
+  }
+  mergeKept().DB_DA_UNIRE = sorgente;
+}
+
+void MERGE::Command1_Click() { Unload(); }
+
+void MERGE::Command2_Click() {
+  if (!mergeKept().DB_DA_UNIRE.isOpen()) {
+    dialogs::MsgBox(kNessunaSorgente, dialogs::vbOKOnly, MSG[49]);
+    return;
+  }
+  // All of it or nothing: a source that fails halfway leaves the open
+  // project as it was, and the window stays open.
+  const bool unito = shell::inOneTransaction(kNonUnito, [this](MDIForm1&) {
+    IMPORTA_MODULI();
+    IMPORTA_WIZZ();
+  });
+  if (unito) Unload();
+}

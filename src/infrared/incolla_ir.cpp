@@ -1,0 +1,35 @@
+// Appending the infrared messages of another project to the open one.
+#include "infrared/ir_message_columns.h"
+#include "platform/database.h"
+#include "platform/values.h"
+#include "shared/variabili_liste.h"
+#include "shell/mdiform1.h"
+
+using namespace VARIABILI;
+
+namespace {
+
+// "Insert Into MESSAGGI_IR (ID, RIF_DB, ...) Values (?1, ?2, ...)".
+QString insertMessage() {
+  QStringList columns, marks;
+  for (size_t c = 0; c < infrared::kMessageColumns.size(); ++c) {
+    columns << QLatin1String(infrared::kMessageColumns[c]);
+    marks << QStringLiteral("?%1").arg(c + 1);
+  }
+  return "Insert Into MESSAGGI_IR (" + columns.join(", ") + ") Values (" + marks.join(", ") + ")";
+}
+
+}  // namespace
+
+void MDIForm1::INCOLLA_IR() {
+  ensureMessaggiIr();
+  const QString sql = insertMessage();
+  db::Transaction transaction(CN);
+  const int64_t n = values::ValInt(IR_DA_UNIRE(0, 0));
+  for (int64_t i = 1; i <= n; ++i) {
+    QStringList row;
+    for (size_t c = 1; c <= infrared::kMessageColumns.size(); ++c) row << IR_DA_UNIRE(i, c);
+    CN.Execute(sql, row);
+  }
+  transaction.commit();
+}

@@ -1,0 +1,85 @@
+// The check of a project file: its size, its header, its pages and the
+// tables every project has.
+
+#include "shell/project_check.h"
+
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+#include "platform/paths.h"
+
+namespace project_check {
+namespace {
+
+// The tables every project file has had from the first version on; the
+// tables that the schema upgrade creates may be missing from older files.
+const char* const kTabelleProgetto[] = {"nick", "attive", "associazioni"};
+
+Difetto difettoDaErrore(const db::Error& e) {
+  // Read-only, a crash journal cannot be taken back: the file stays
+  // unfinished.
+  if (e.code() == SQLITE_READONLY_ROLLBACK) return Difetto::Danneggiato;
+  switch (e.code() & 0xFF) {
+    case SQLITE_NOTADB:
+      return Difetto::NonDatabase;
+    case SQLITE_CORRUPT:
+      return Difetto::Danneggiato;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return Difetto::InUso;
+    case SQLITE_READONLY:  // a crash journal that a write-protected file cannot take back
+      return Difetto::NonScrivibile;
+    default:
+      return Difetto::Illeggibile;
+  }
+}
+
+}  // namespace
+
+Difetto verificaProgetto(const QString& file, db::Connection::Access access) {
+  const QString percorso = paths::local(file);
+  const QFileInfo info(percorso);
+  if (info.isFile() && info.size() == 0) return Difetto::Vuoto;
+  db::Connection cn = db::Engine().NewConnection();
+  try {
+    cn.Open(percorso, access);
+    // "ok", or the first fault found in the pages and their tree structure.
+    const QString controllo = cn.Scalar("PRAGMA quick_check(1)");
+    if (controllo != "ok") {
+      qWarning("%s: %s", qPrintable(percorso), qPrintable(controllo));
+      return Difetto::Danneggiato;
+    }
+    for (const char* tabella : kTabelleProgetto)
+      if (cn.Scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE",
+                    {QString::fromLatin1(tabella)}) == "0")
+        return Difetto::NonProgetto;
+    return Difetto::Nessuno;
+  } catch (const db::Error& e) {
+    qWarning("%s", qPrintable(e.message()));
+    return difettoDaErrore(e);
+  }
+}
+
+QString testoDifetto(Difetto d) {
+  switch (d) {
+    case Difetto::Vuoto:
+      return "Il file è vuoto: non è un file di progetto";
+    case Difetto::NonDatabase:
+      return "Il file non è un database: non è un file di progetto";
+    case Difetto::Danneggiato:
+      return "Il file di progetto è danneggiato";
+    case Difetto::NonProgetto:
+      return "Il file non contiene le tabelle di un progetto: non è un file di progetto";
+    case Difetto::NonScrivibile:
+      return "Il file è protetto da scrittura: non si può modificare";
+    case Difetto::Illeggibile:
+      return "Il file non si può leggere";
+    case Difetto::InUso:
+    case Difetto::Nessuno:
+      break;
+  }
+  return QString();
+}
+
+}  // namespace project_check

@@ -1,0 +1,27 @@
+#pragma once
+// Whether a file is a sound project database, found out before the program
+// copies, moves, upgrades or reads it as a project, and the words that tell
+// the user what is wrong with it.
+
+#include <QString>
+
+#include "platform/database.h"
+
+namespace project_check {
+
+// What can be wrong with a file chosen as a project.
+enum class Difetto { Nessuno, Vuoto, NonDatabase, Danneggiato, NonProgetto, NonScrivibile, Illeggibile, InUso };
+
+// Checks the file (a program path or a real one). Opened for reading and
+// writing, SQLite first rolls back what a crash left unfinished (the journal
+// beside it), so afterwards the file is complete in itself; nothing else is
+// written. Opened for reading only, nothing at all is written: a file that
+// a crash left unfinished counts as damaged.
+Difetto verificaProgetto(const QString& file,
+                         db::Connection::Access access = db::Connection::Access::ReadWrite);
+
+// The user's words for a fault ("" for Nessuno and InUso, which have
+// messages of their own).
+QString testoDifetto(Difetto d);
+
+}  // namespace project_check

@@ -1,0 +1,239 @@
+// The report window inside the real main window on a real project: the
+// three reports laid out in captioned groups, the page cuts and the paging,
+// and closing it.
+#include <gtest/gtest.h>
+
+#include "exchange/form18.h"
+#include "exchange/report_lists.h"
+#include "fixtures/link_fixture.h"
+#include "fixtures/ui.h"
+#include "shared/lingue.h"
+#include "shared/variabili.h"
+#include "shared/variabili_progetto.h"
+#include "shared/variabili_liste.h"
+#include "shared/variabili_pagina.h"
+#include "shell/form3.h"
+#include "shell/mdiform1.h"
+
+using namespace VARIABILI;
+using fixtures::insertLink;
+using fixtures::namePoint;
+
+namespace {
+
+void emptyProject(const QString& name = QStringLiteral("Casa")) {
+  LINGUE::ITALIANO();
+  fixtures::newProject(name);
+  NOME_PROGETTO = name;
+  fixtures::connection().Execute("DELETE FROM nick");
+  fixtures::connection().Execute("DELETE FROM associazioni");
+}
+
+// The report window shown as the main page shows it, with report `kind`.
+Form18& report(int kind) {
+  Form18& r = Forms::get<Form18>();
+  r.Show();
+  if (kind == 1) r.STAMPA_1();
+  if (kind == 2) r.STAMPA_2();
+  if (kind == 5) r.STAMPA_5();
+  return r;
+}
+
+struct Group {
+  QString caption;
+  QStringList rows;
+};
+
+// The groups of the page shown, in order.
+std::vector<Group> groups(const Form18& r) {
+  std::vector<Group> out;
+  for (auto [i, frame] : r.Frame1) {
+    if (i == 0) continue;
+    out.push_back({frame->title(), r.Text1[i]->toPlainText().split('\n')});
+  }
+  return out;
+}
+
+QString named(const QString& name, const QString& row) { return name.leftJustified(50, ' ') + " " + row; }
+
+}  // namespace
+
+TEST(Form18, LinksByCommandPoint) {
+  emptyProject();
+  namePoint("012001", 1, "Pulsante dell'ingresso");
+  namePoint("012011", 10, "Luce sala");
+  namePoint("012011", 20, "Luce scala");
+  namePoint("FFFEFF", 213, "Canale gateway");
+  namePoint("FFFEFF", 217, "Canale gateway");
+  insertLink(1, "012011/2", "012001/1", "000100001", {{"opzione", "P"}});
+  insertLink(2, "012011/12", "012001/1", "000100001", {{"opzione", "P"}});
+  insertLink(3, "012011/2", "FFFEFF/213", "000100001", {{"opzione", "P"}});
+  insertLink(4, "012011/12", "FFFEFF/217", "000100001", {{"opzione", "P"}});
+
+  Form18& r = report(1);
+  EXPECT_TRUE(fixtures::mainWindow().isVisible());
+  EXPECT_EQ(r.Label4->text(), "Pagina   1");
+  EXPECT_EQ(r.Label1->text(), "COLLEGAMENTI    ORDINATI PER COMANDO");
+  EXPECT_EQ(r.Label6->text(), "Project   =  Casa");
+  EXPECT_EQ(r.Label2->text(), "1");
+  EXPECT_FALSE(r.Command1->isEnabled());
+  EXPECT_FALSE(r.Command2->isEnabled());
+  ASSERT_EQ(r.Text2->text().size(), 132);
+  ASSERT_EQ(r.Text3->text().size(), 132);
+  EXPECT_EQ(r.Text2->text().indexOf("T max"), 84);
+  EXPECT_EQ(r.Text3->text().indexOf("Tipo"), 65);
+
+  const auto g = groups(r);
+  ASSERT_EQ(g.size(), 3u);
+  // The gateway channels share a name, each with a frame of its own under
+  // its whole identifier.
+  EXPECT_EQ(g[0].caption, "Canale gateway  FFFEFF/213  Comanda");
+  EXPECT_EQ(g[1].caption, "Canale gateway  FFFEFF/217  Comanda");
+  EXPECT_EQ(g[2].caption, "Pulsante dell'ingresso  012001/1   Comanda");
+  EXPECT_EQ(g[2].rows, QStringList({named("Luce sala", STAMPA_RIGA[3]), named("Luce scala", STAMPA_RIGA[4])}));
+  EXPECT_TRUE(g[2].rows[0].startsWith(named("Luce sala", "012011/2  Pulsante")));
+  // Frame and box grow by a row each.
+  EXPECT_EQ(twips::top(r.Frame1[1]), 1650);
+  EXPECT_EQ(twips::top(r.Frame1[3]), 1650 + 500 + 500);
+  EXPECT_EQ(twips::height(r.Frame1[1]), 344);
+  EXPECT_EQ(twips::height(r.Frame1[3]), 2 * 144 + 210);
+  EXPECT_EQ(twips::height(r.Text1[3]), 2 * 144);
+  EXPECT_TRUE(r.Text1[3]->isReadOnly());
+  EXPECT_EQ(r.Label3->text(), "4");
+}
+
+TEST(Form18, LinksByUserPointCaptionTheWholeOutputNumber) {
+  emptyProject();
+  namePoint("012001", 1, "Pulsante");
+  namePoint("012011", 10, "Luce sala");
+  namePoint("012011", 20, "Luce scala");
+  namePoint("0A1B04", 128, "Canale DMX");
+  insertLink(1, "012011/2", "012001/1", "000100001", {{"opzione", "P"}});
+  insertLink(2, "012011/12", "012001/1", "000100001", {{"opzione", "P"}});
+  insertLink(3, "0A1B04/120", "012001/1", "000100001", {{"opzione", "P"}});
+  insertLink(4, "0A1B04/12", "012001/1", "000100001", {{"opzione", "P"}});
+
+  Form18& r = report(2);
+  EXPECT_EQ(r.Label1->text(), "COLLEGAMENTI      ORDINATI PER UTILIZZATORE");
+  QStringList captions;
+  for (const Group& g : groups(r)) captions << g.caption;
+  EXPECT_EQ(captions, QStringList({"  Cod. 0A1B04 Out 12  viene comandata da : ",
+                                   "Canale DMX  Cod. 0A1B04 Out 120  viene comandata da : ",
+                                   "Luce sala  Cod. 012011 Out 2   viene comandata da : ",
+                                   "Luce scala  Cod. 012011 Out 12  viene comandata da : "}));
+  EXPECT_EQ(groups(r)[2].rows, QStringList({named("Pulsante", STAMPA_RIGA[3])}));
+}
+
+TEST(Form18, ModulesAndTheirNamedPoints) {
+  emptyProject();
+  namePoint("000111", 9, "Luce sala");
+  namePoint("000111", 10, "Luce scala");
+  namePoint("000214", 9, "Abat-jour");
+  Form18& r = report(5);
+  EXPECT_EQ(r.Label1->text(), "MODULI  e  NOMI ASSEGNATI");
+  EXPECT_EQ(r.Text2->text(), "");
+  EXPECT_EQ(r.Text3->text(), QString(19, ' ') + "Num  Tipo         Modo              Nome        ");
+  const auto g = groups(r);
+  ASSERT_EQ(g.size(), 2u);
+  EXPECT_EQ(g[0].caption, "Modulo   000111    ");
+  EXPECT_EQ(g[1].caption, "Modulo   000214    ");
+  EXPECT_EQ(g[0].rows, QStringList({STAMPA_RIGA[1], STAMPA_RIGA[2]}));
+  EXPECT_EQ(twips::top(r.Frame1[1]), 1630);
+  EXPECT_EQ(twips::height(r.Frame1[1]), 2 * 210 + 210);
+  EXPECT_EQ(twips::height(r.Text1[1]), 2 * 210);
+  // A module with one named point keeps the template's heights.
+  EXPECT_EQ(twips::top(r.Frame1[2]), 7 * 210 + 1000);  // lines 1, 2 + 2, 3 + 2
+  EXPECT_EQ(twips::height(r.Frame1[2]), 435);
+  EXPECT_EQ(twips::height(r.Text1[2]), 144);
+}
+
+TEST(Form18, PagesOfALinkReport) {
+  emptyProject();
+  namePoint("012001", 1, "Pulsante generale");
+  for (int i = 1; i <= 100; ++i) insertLink(i, "0A1411/" + QString::number(i), "012001/1", "000100001", {{"opzione", "P"}});
+
+  Form18& r = report(1);
+  auto g = groups(r);
+  ASSERT_EQ(g.size(), 1u);
+  EXPECT_EQ(g[0].rows.size(), 96);
+  EXPECT_EQ(r.Label3->text(), "96");
+  EXPECT_TRUE(r.Command2->isEnabled());
+  EXPECT_EQ(FINE_ELENCO, "");
+
+  fixtures::click(r.Command2);
+  EXPECT_EQ(r.Label4->text(), "Pagina  2");
+  EXPECT_EQ(r.Label2->text(), "97");
+  EXPECT_EQ(r.Label3->text(), "100");
+  g = groups(r);
+  ASSERT_EQ(g.size(), 1u);
+  EXPECT_EQ(g[0].caption, "Pulsante generale  012001/1   Comanda");
+  EXPECT_EQ(g[0].rows, QStringList({named("", STAMPA_RIGA[97]), named("", STAMPA_RIGA[98]),
+                                    named("", STAMPA_RIGA[99]), named("", STAMPA_RIGA[100])}));
+  EXPECT_FALSE(r.Command2->isEnabled());
+  EXPECT_TRUE(r.Command1->isEnabled());
+  EXPECT_EQ(FINE_ELENCO, "TUTTO");
+
+  fixtures::click(r.Command1);
+  EXPECT_EQ(r.Label4->text(), "Pagina  1");
+  EXPECT_FALSE(r.Command1->isEnabled());
+  EXPECT_EQ(groups(r)[0].rows.size(), 96);
+  // Previous on page 1 stays there.
+  r.Command1_Click();
+  EXPECT_EQ(r.Label4->text(), "Pagina  1");
+  EXPECT_EQ(r.Label2->text(), "1");
+}
+
+TEST(Form18, ModulesReportCutAtSixtyFiveLines) {
+  emptyProject();
+  // Each module: 3 lines for its first point, 1 for each of the 19 others.
+  for (const char* code : {"000111", "000211", "000311"})
+    for (int p = 1; p <= 20; ++p) namePoint(code, p, QString("%1 punto %2").arg(code).arg(p));
+  Form18& r = report(5);
+  EXPECT_EQ(r.Label3->text(), "59");
+  auto g = groups(r);
+  ASSERT_EQ(g.size(), 3u);
+  EXPECT_EQ(g[2].rows.size(), 19);
+  fixtures::click(r.Command2);
+  g = groups(r);
+  ASSERT_EQ(g.size(), 1u);
+  EXPECT_EQ(g[0].caption, "Modulo   000311    ");
+  EXPECT_EQ(g[0].rows.size(), 1);
+  EXPECT_EQ(twips::top(r.Frame1[1]), 1630);
+}
+
+TEST(Form18, AnEmptyListShowsTheHeaderOnly) {
+  emptyProject();
+  Form18& r = report(1);
+  EXPECT_TRUE(groups(r).empty());
+  EXPECT_EQ(FINE_ELENCO, "TUTTO");
+  EXPECT_TRUE(r.Frame3->isVisible());
+  EXPECT_FALSE(r.Frame1[0]->isVisible());
+  // Another report in place: page 1 of the new list.
+  namePoint("000111", 9, "Luce");
+  r.STAMPA_5();
+  EXPECT_EQ(groups(r).size(), 1u);
+  EXPECT_EQ(r.Label4->text(), "Pagina   1");
+}
+
+TEST(Form18, ExitAndTheMainWindowsCloseBoxLeaveNoMainWindow) {
+  emptyProject();
+  Form18& r = report(1);
+  ASSERT_TRUE(fixtures::mainWindow().isVisible());
+  fixtures::click(r.Command4);
+  EXPECT_FALSE(Forms::isLoaded<Form18>());
+  EXPECT_FALSE(fixtures::mainWindow().isVisible());
+
+  // With the main page loaded, the main window's close box closes the
+  // report and hides the main window, which stays loaded.
+  Forms::get<Form3>().Show();
+  report(2);
+  EXPECT_TRUE(fixtures::mainWindow().isVisible());
+  fixtures::mainWindow().close();
+  EXPECT_FALSE(Forms::isLoaded<Form18>());
+  EXPECT_TRUE(Forms::isLoaded<MDIForm1>());
+  EXPECT_FALSE(fixtures::mainWindow().isVisible());
+
+  // Any unload of the report hides the main window too.
+  report(5).Unload();
+  EXPECT_FALSE(fixtures::mainWindow().isVisible());
+}
