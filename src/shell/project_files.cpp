@@ -72,7 +72,9 @@ void avvisa(const QString& testo, const QString& titolo = QString::fromLatin1(kA
 }
 
 // What can be wrong with a file chosen to be opened as a project.
-enum class Difetto { Nessuno, Vuoto, NonDatabase, Danneggiato, NonProgetto, NonScrivibile, Illeggibile, InUso };
+// `Indici`: sound rows, but indexes that do not agree with their tables;
+// the file is opened with its indexes rebuilt.
+enum class Difetto { Nessuno, Indici, Vuoto, NonDatabase, Danneggiato, NonProgetto, NonScrivibile, Illeggibile, InUso };
 
 // The tables every project file has had from the first version on; the
 // tables that the schema upgrade creates may be missing from older files.
@@ -115,11 +117,38 @@ Difetto verificaProgetto(const QString& file) {
       if (cn.Scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE",
                     {QString::fromLatin1(tabella)}) == "0")
         return Difetto::NonProgetto;
+    // The quick check leaves out whether every index agrees with its table.
+    // A file that lost an index entry opens and works, but a lookup through
+    // that index misses the row; the full check finds it, and once the quick
+    // check has passed, what it finds is in the indexes only.
+    const QString completo = cn.Scalar("PRAGMA integrity_check(1)");
+    if (completo != "ok") {
+      qWarning("%s: %s", qPrintable(percorso), qPrintable(completo));
+      return Difetto::Indici;
+    }
     return Difetto::Nessuno;
   } catch (const db::Error& e) {
     qWarning("%s", qPrintable(e.message()));
     return difettoDaErrore(e);
   }
+}
+
+// Rebuilds every index of a file from its tables; false when the file
+// still does not pass the full check afterwards (a unique index whose table
+// holds the same value twice cannot be rebuilt, and the file then stays as
+// it was).
+bool ricostruisciIndici(const QString& file) {
+  db::Connection cn = db::Engine().NewConnection();
+  try {
+    cn.Open(paths::local(file));
+    cn.Execute("REINDEX");
+    const QString esito = cn.Scalar("PRAGMA integrity_check(1)");
+    if (esito == "ok") return true;
+    qWarning("%s: %s", qPrintable(file), qPrintable(esito));
+  } catch (const db::Error& e) {
+    qWarning("%s", qPrintable(e.message()));
+  }
+  return false;
 }
 
 // Whether the program may write the file. The permission bits count as
@@ -147,6 +176,7 @@ QString testoDifetto(Difetto d) {
       return "Il file non si può leggere";
     case Difetto::InUso:
     case Difetto::Nessuno:
+    case Difetto::Indici:
       break;
   }
   return QString();
@@ -287,12 +317,10 @@ void Form1::APRI_CON_VERSIONE() {
 
   // Nothing is copied or moved before the file is known to be a sound
   // project. A missing file fails at the copy, with the usual message.
-  if (paths::exists(vecchio)) {
-    const Difetto d = verificaProgetto(vecchio);
-    if (d != Difetto::Nessuno) {
-      rifiuta(vecchio, d);
-      return;
-    }
+  const Difetto d = paths::exists(vecchio) ? verificaProgetto(vecchio) : Difetto::Nessuno;
+  if (d != Difetto::Nessuno && d != Difetto::Indici) {
+    rifiuta(vecchio, d);
+    return;
   }
   // The copy would overwrite a later version that is already there.
   if (paths::exists(nuovo)) {
@@ -314,6 +342,13 @@ void Form1::APRI_CON_VERSIONE() {
   if (!paths::FileCopy(vecchio, backup) || !paths::Kill(vecchio)) {
     annullaVersione(vecchio, nuovo, backup);
     avvisa("Esiste già ");
+    return;
+  }
+  // The indexes are rebuilt in the new version only; the backup keeps the
+  // bytes the file had.
+  if (d == Difetto::Indici && !ricostruisciIndici(nuovo)) {
+    annullaVersione(vecchio, nuovo, backup);
+    rifiuta(vecchio, Difetto::Danneggiato);
     return;
   }
 
@@ -342,7 +377,10 @@ void Form1::APRI_BACKUP() {
   // The backup itself is opened and upgraded in place: it must be a sound
   // project and writable before anything is written to it.
   Difetto d = verificaProgetto(file);
-  if (d == Difetto::Nessuno && !scrivibile(file)) d = Difetto::NonScrivibile;
+  if ((d == Difetto::Nessuno || d == Difetto::Indici) && !scrivibile(file)) d = Difetto::NonScrivibile;
+  // A backup is opened in place: its indexes are rebuilt in the file
+  // itself (its rows stay as they are).
+  if (d == Difetto::Indici) d = ricostruisciIndici(file) ? Difetto::Nessuno : Difetto::Danneggiato;
   if (d != Difetto::Nessuno) {
     rifiuta(file, d);
     return;
