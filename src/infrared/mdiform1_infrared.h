@@ -11,3 +11,7 @@
   // in PROGRAMMI_IR_CHIESTI.
   void PROGRAMMA_IR(QString& FILTRO);
   QStringList PROGRAMMI_IR_CHIESTI;
+  // Older project files have no table MESSAGGI_IR: it is made as a new
+  // project gets it, so the infrared messages have a place. Nothing happens
+  // when the open project has it.
+  void ensureMessaggiIr();

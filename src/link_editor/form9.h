@@ -371,9 +371,6 @@ class Form9 : public Form {
   // Frame6's rows and the events of the link lists (form9_layout.cpp).
   void buildDescription();
   void bindListEvents();
-  // A HELP notice at (FINESTRA_LEFT + dx, FINESTRA_TOP + dy) that closes
-  // itself after `duration` ms (form9_confirm.cpp).
-  void timedNotice(const QString& text, double dx, double dy, int points, int16_t duration);
 
   // ---- advanced settings (avanzate.h) ----
   // Opens the advanced dimmer and RGB settings modally; the editor goes on

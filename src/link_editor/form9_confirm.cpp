@@ -22,18 +22,14 @@ void notice(const QString& text, double dx, double dy, int points, Picture pictu
   HELP_LEFT = float(FINESTRA_LEFT + dx);
   HELP_TOP = float(FINESTRA_TOP + dy);
   HELP_DURATA = duration;
-  HELP& help = Forms::get<HELP>();
-  twips::setFontSize(help.Label1, points);
-  help.Image5->setVisible(picture == Picture::Image5 || picture == Picture::Both);
-  help.Image6->setVisible(picture == Picture::Image6 || picture == Picture::Both);
-  help.Show(duration > 0 ? Form::vbModeless : Form::vbModal);
+  HELP& window = help::loadAfresh();
+  twips::setFontSize(window.Label1, points);
+  window.Image5->setVisible(picture == Picture::Image5 || picture == Picture::Both);
+  window.Image6->setVisible(picture == Picture::Image6 || picture == Picture::Both);
+  window.Show(duration > 0 ? Form::vbModeless : Form::vbModal);
 }
 
 }  // namespace
-
-void Form9::timedNotice(const QString& text, double dx, double dy, int points, int16_t duration) {
-  notice(text, dx, dy, points, Picture::None, duration);
-}
 
 void Form9::Image7_Click() {
   if (LINK_NOTEE_SCELTA.isEmpty() && TIPO_COLLEGAMENTO == "COMP") {

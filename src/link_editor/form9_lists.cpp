@@ -11,6 +11,7 @@
 #include "shared/variabili.h"
 #include "shared/variabili_elenchi.h"
 #include "shared/variabili_links.h"
+#include "shell/help.h"
 #include "shell/mdiform1.h"
 
 using namespace VARIABILI;
@@ -106,7 +107,7 @@ void Form9::LISTA_COMANDATI_Click() {
   Combo_UTILIZZATORI->show();
   LINK_NOME_VOCALE.clear();
   Label9->setText(QString());
-  timedNotice("    Non  visualizzabile", 3800, 2600, 25, 500);
+  help::timedNotice("    Non  visualizzabile", FINESTRA_LEFT + 3800, FINESTRA_TOP + 2600, 25, 500);
 }
 
 // ---------------------------------------------------------------- description

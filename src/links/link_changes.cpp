@@ -2,6 +2,7 @@
 // module's new code into its links.
 #include <vector>
 
+#include "links/link_deletion.h"
 #include "links/link_rows.h"
 #include "platform/database.h"
 #include "platform/values.h"
@@ -138,9 +139,12 @@ void MDIForm1::CANCELLA_LINK_WIZZ(int64_t NUMERO_WIZZ) {
 }
 
 void MDIForm1::ELIMINA_COLLEGAMENTI_DEL_MODULO(const QString& NUMERO) {
-  NUM_RIGHE_ELENCO = CN.Scalar("Select count(*) From associazioni").toLongLong();
-  CN.Execute("Delete From associazioni WHERE substr(identificativoTX,1,6) = ?1 OR substr(identificativoRX,1,6) = ?1",
-             {NUMERO});
+  const int64_t before = CN.Scalar("Select count(*) From associazioni").toLongLong();
+  // The modules the deleted module drove lose those links only when they
+  // are programmed again: they are marked.
+  links::deleteAndMarkReceivers(*this, "substr(identificativoTX,1,6) = ?1 OR substr(identificativoRX,1,6) = ?1",
+                                {NUMERO});
+  NUM_RIGHE_ELENCO = before;
 }
 
 void MDIForm1::PIPPO_CANCELLA() {

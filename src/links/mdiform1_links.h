@@ -39,8 +39,8 @@
   void CANCELLA_LINK(int64_t SELEZIONATO);
   // Deletes every link of wizard NUMERO_WIZZ (marks nothing).
   void CANCELLA_LINK_WIZZ(int64_t NUMERO_WIZZ);
-  // Deletes every link from or into module NUMERO (marks nothing);
-  // NUM_RIGHE_ELENCO = the number of links before.
+  // Deletes every link from or into module NUMERO and marks "Pg" the other
+  // modules that received one; NUM_RIGHE_ELENCO = the number of links before.
   void ELIMINA_COLLEGAMENTI_DEL_MODULO(const QString& NUMERO);
   // Moves the links of module CODICE_MODULO to NUOVO_CODICE_MODULO: their
   // identifiers and the addresses in their programming strings; marks them

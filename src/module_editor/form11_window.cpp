@@ -19,6 +19,7 @@
 #include "shared/variabili_records.h"
 #include "shell/funzioni_comuni.h"
 #include "shell/mdiform1.h"
+#include "shell/one_transaction.h"
 
 using namespace VARIABILI;
 
@@ -279,9 +280,11 @@ void Form11::ELIMINA_MODULO_MESSAGGI() {
     PROSEGUI = "NO";
     return;
   }
-  MDIForm1& main = Forms::get<MDIForm1>();
-  main.CANCELLA_MODULO();
-  main.ELIMINA_COLLEGAMENTI_DEL_MODULO(CODICE_MODULO);
+  const bool deleted = shell::inOneTransaction("Il modulo non è stato eliminato.", [](MDIForm1& main) {
+    main.CANCELLA_MODULO();
+    main.ELIMINA_COLLEGAMENTI_DEL_MODULO(CODICE_MODULO);
+  });
+  if (!deleted) PROSEGUI = "NO";
 }
 
 void Form11::Image1_Click(int Index) {

@@ -330,9 +330,6 @@ class MODULI : public Form {
   void shutterWizardNames();
   QString codesOfList(int row, int length);
   void storeModule();
-  // Runs `work` in one transaction; on a database error nothing of it stays
-  // and the user is told `failure` with the error.
-  static bool inOneTransaction(const QString& failure, const std::function<void(MDIForm1&)>& work);
   // moduli_replace.cpp
   void replaceModule();
   // moduli_name_fields.cpp

@@ -13,6 +13,7 @@
 #include "shell/funzioni_comuni.h"
 #include "shell/help.h"
 #include "shell/mdiform1.h"
+#include "shell/one_transaction.h"
 
 using namespace VARIABILI;
 
@@ -42,7 +43,7 @@ void MODULI::PAGINA_SOSTITUZIONE() {
   HELP_MESSAGGIO = MSG[92];
   HELP_LEFT = FINESTRA_LEFT + 5000;
   HELP_TOP = FINESTRA_TOP + 4000;
-  HELP& notice = Forms::get<HELP>();
+  HELP& notice = help::loadAfresh();
   twips::setFontSize(notice.Label1, 10);
   notice.Show();
   Text3->clear();
@@ -89,7 +90,7 @@ void MODULI::Text3_Change() {
 // Points, settings, logic groups and links move to the new code, then the
 // editor closes to the window that opened it.
 void MODULI::replaceModule() {
-  const bool moved = inOneTransaction("Il modulo non è stato sostituito.", [](MDIForm1& main) {
+  const bool moved = shell::inOneTransaction("Il modulo non è stato sostituito.", [](MDIForm1& main) {
     main.SOSTITUSCI_MODULO(CODICE_MODULO, NUOVO_CODICE_MODULO);
     main.AGGIORNA_NUMEROMODULO_NEI_LINK();
   });
@@ -115,7 +116,7 @@ void MODULI::ELIMINA_MODULO() {
     return;
   }
   if (STATO_MODULO != "MODULO_ESISTENTE") return;  // never saved: nothing to delete
-  const bool deleted = inOneTransaction("Il modulo non è stato eliminato.", [](MDIForm1& main) {
+  const bool deleted = shell::inOneTransaction("Il modulo non è stato eliminato.", [](MDIForm1& main) {
     main.CANCELLA_MODULO();
     main.ELIMINA_COLLEGAMENTI_DEL_MODULO(CODICE_MODULO);
   });

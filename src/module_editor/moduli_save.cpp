@@ -20,6 +20,7 @@
 #include "shared/variabili_liste.h"
 #include "shared/variabili_records.h"
 #include "shell/mdiform1.h"
+#include "shell/one_transaction.h"
 
 using namespace VARIABILI;
 
@@ -86,24 +87,11 @@ QString MODULI::codesOfList(int row, int length) {
   return codes;
 }
 
-bool MODULI::inOneTransaction(const QString& failure, const std::function<void(MDIForm1&)>& work) {
-  MDIForm1& main = Forms::get<MDIForm1>();
-  try {
-    db::Transaction transaction(main.CN);
-    work(main);
-    transaction.commit();
-    return true;
-  } catch (const db::Error& e) {
-    dialogs::MsgBox(failure + "\r\n\r\n(" + e.message() + ")", dialogs::vbExclamation, MSG[49]);
-    return false;
-  }
-}
-
 // The record is written and the links into outputs 1 to 8 speak the new
 // names: all of it or, on a database error, none of it.
 void MODULI::storeModule() {
   const bool outputs = NUM_PUNTI_MODULO != 8 || MODULO_NUO == "NUO";
-  const bool stored = inOneTransaction("Il modulo non è stato salvato.", [outputs](MDIForm1& main) {
+  const bool stored = shell::inOneTransaction("Il modulo non è stato salvato.", [outputs](MDIForm1& main) {
     main.AGGIUNGI_MODIFICA_MODULO(CODICE_MODULO, "");
     if (PROSEGUI == "NO" || !outputs) return;  // a refusal has been shown already
     for (int o = 1; o <= 8; ++o)

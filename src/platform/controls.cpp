@@ -151,7 +151,15 @@ void Shape::paintEvent(QPaintEvent*) {
 
 Line::Line(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
-  if (parent) resize(parent->size());
+  if (parent) {
+    resize(parent->size());
+    parent->installEventFilter(this);
+  }
+}
+
+bool Line::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::Resize && watched == parentWidget()) resize(parentWidget()->size());
+  return QWidget::eventFilter(watched, e);
 }
 
 void Line::paintEvent(QPaintEvent*) {

@@ -108,7 +108,9 @@ class Shape : public QWidget {
 };
 
 // A straight line from (X1, Y1) to (X2, Y2), in twips of its container. It
-// covers its container and only paints; it has no size of its own.
+// covers its container, also after the container is resized (a line on a
+// canvas made taller at run time is drawn along all of it), and only
+// paints; it has no size of its own.
 class Line : public QWidget {
   Q_OBJECT
  public:
@@ -118,6 +120,7 @@ class Line : public QWidget {
   int BorderWidth = 1;  // pixels
  protected:
   void paintEvent(QPaintEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 };
 
 

@@ -598,6 +598,18 @@ void Transaction::commit() {
   done_ = true;
 }
 
+bool inOneTransaction(Connection& cn, const std::function<void()>& work, QString* message) {
+  try {
+    Transaction transaction(cn);
+    work();
+    transaction.commit();
+    return true;
+  } catch (const Error& e) {
+    if (message) *message = e.message();
+    return false;
+  }
+}
+
 // ====================================================================
 // engine
 // ====================================================================

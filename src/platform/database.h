@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <concepts>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
@@ -203,6 +204,14 @@ class Connection {
 // Undoing also drops the unstored edit of every recordset on the connection
 // that began editing inside the scope, so a failed row is never stored later
 // by a move or by Close.
+class Transaction;
+
+// All or nothing: `work` inside one transaction (a savepoint when one is
+// open already), committed when it returns. On a database error the work
+// is undone and the result is false, with the database's message in
+// `message` when it is given; the layer shows nothing itself.
+bool inOneTransaction(Connection& cn, const std::function<void()>& work, QString* message = nullptr);
+
 class Transaction {
  public:
   explicit Transaction(Connection& cn);

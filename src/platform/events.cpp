@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <memory>
@@ -235,6 +236,9 @@ void onClick(QWidget* control, Handler handler) {
     onComboClick(box, std::move(handler));
   } else if (auto* list = qobject_cast<QListWidget*>(control)) {
     onListClick(list, std::move(handler));
+  } else if (auto* grid = qobject_cast<QTableWidget*>(control)) {
+    // A press on a cell makes it the current one first.
+    QObject::connect(grid, &QTableWidget::cellClicked, grid, [handler] { handler(); });
   } else {
     bindMouseClick(control, std::move(handler));
   }

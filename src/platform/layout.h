@@ -81,6 +81,7 @@
 
 #include "platform/control_array.h"
 #include "platform/controls.h"
+#include "platform/flex_grid.h"
 
 namespace layout {
 
@@ -304,7 +305,12 @@ template <class Target, class Key>
 Row progress(Target& target, Key key, double l, double t, double w, double h) {
   return detail::row<QProgressBar>(Kind::Progress, target, key, l, t, w, h, QString());
 }
-// Any other widget (a grid, say), made as declared, with no style.
+// A grid (MSFlexGrid), made as declared.
+template <class Target, class Key>
+Row flexGrid(Target& target, Key key, double l, double t, double w, double h) {
+  return detail::row<::MSFlexGrid>(Kind::Control, target, key, l, t, w, h, QString());
+}
+// Any other widget, made as declared, with no style.
 template <class Target, class Key>
 Row control(Target& target, Key key, double l, double t, double w, double h) {
   return detail::row<QWidget>(Kind::Control, target, key, l, t, w, h, QString());

@@ -1,5 +1,6 @@
 #include "platform/values.h"
 
+#include <QLocale>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -97,6 +98,13 @@ QString HexByte(int n) { return QString::number(n & 0xFF, 16).toUpper().rightJus
 QString Str(double n) {
   QString t = QString::number(n, 'g', 15);
   return n >= 0 ? " " + t : t;
+}
+
+QString displayNumber(double value, int significantDigits) {
+  if (value == 0 || !std::isfinite(value)) return value == 0 ? QStringLiteral("0") : QString::number(value);
+  QLocale locale;
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  return locale.toString(value, 'g', significantDigits);
 }
 
 QString Chr(int code) { return QString(QChar(code)); }

@@ -33,6 +33,10 @@ QString Hex(int64_t n);
 QString HexByte(int n);
 // Number as text with a leading blank for non-negative numbers.
 QString Str(double n);
+// A number as the windows show it: at most `significantDigits` significant
+// digits (7 for single-precision values, 15 for the rest), no trailing
+// zeros, the locale's decimal separator, no thousands separators.
+QString displayNumber(double value, int significantDigits);
 QString Chr(int code);
 int Asc(const QString& s);
 

@@ -91,11 +91,5 @@ void MDIForm1::CANCELLA_WIZZ(const QString& SELEZIONATO) {
   RS("stato") = "K";
   RS.Update();
 
-  HELP_MESSAGGIO = QString(51, ' ') + "OK !";
-  HELP_DURATA = 2000;
-  HELP_LEFT = FINESTRA_LEFT + 3800;
-  HELP_TOP = FINESTRA_TOP + 4000;
-  HELP& help = Forms::get<HELP>();
-  twips::setFontSize(help.Label1, 30);
-  help.Show();
+  help::timedNotice(QString(51, ' ') + "OK !", FINESTRA_LEFT + 3800, FINESTRA_TOP + 4000, 30, 2000);
 }

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 #include "shared/text_array.h"
 
@@ -47,5 +48,33 @@ inline QString NOME_MITTENTE;
 // ---- wizards of another project to append (row, element 1..6) ----
 inline TextArray<2> WIZZ_DA_UNIRE;
 inline int64_t NUM_WIZZ_DA_UNIRE = 0;
+
+// ---- paging of long lists (the report window, the wizards' lists) ----
+// A page shows PAGINA_NUM_RIGHE rows from PAGINA_PRIMA_RIGA; PAGINA_INIZIO
+// keeps the first row of every page laid out so far, by page number, so the
+// previous page can be shown again. FINE_ELENCO is "TUTTO" once the last
+// row has been laid out.
+class PageStarts {
+ public:
+  // The first row of page n; 0 for a page not laid out yet.
+  int64_t operator[](int64_t n) const {
+    return n >= 0 && n < int64_t(rows_.size()) ? rows_[size_t(n)] : 0;
+  }
+  // Stores the first row of page n, growing the list; a negative page is ignored.
+  void set(int64_t n, int64_t row) {
+    if (n < 0) return;
+    if (n >= int64_t(rows_.size())) rows_.resize(size_t(n) + 1, 0);
+    rows_[size_t(n)] = row;
+  }
+  void clear() { rows_.clear(); }
+
+ private:
+  std::vector<int64_t> rows_;
+};
+inline int64_t PAGINA_NUMERO = 0;
+inline int64_t PAGINA_PRIMA_RIGA = 0;
+inline int64_t PAGINA_NUM_RIGHE = 0;
+inline PageStarts PAGINA_INIZIO;
+inline QString FINE_ELENCO;
 
 }  // namespace VARIABILI

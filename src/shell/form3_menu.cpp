@@ -31,7 +31,7 @@ void showHelpMode(const Form& page, const char* mode, double dx, double dy) {
   HELP_MODALITA = mode;
   HELP_LEFT = float(page.Left() + dx);
   HELP_TOP = float(page.Top() + dy);
-  Forms::get<HELP>().Show(Form::vbModal);
+  help::loadAfresh().Show(Form::vbModal);
 }
 }  // namespace
 

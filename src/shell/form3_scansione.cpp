@@ -142,7 +142,7 @@ void Form3::CONFRONTA_SCANSIONE() {
   HELP_LEFT = float(Left() + 5500);
   HELP_TOP = float(Top() + 7500);
   HELP_MESSAGGIO = kCrLf + kCrLf + MSG[291] + kCrLf + kCrLf + MSG[292];
-  HELP& domanda = Forms::get<HELP>();
+  HELP& domanda = help::loadAfresh();
   twips::setFontSize(domanda.Label1, 10);
   QFont font = domanda.Label1->font();
   font.setBold(true);

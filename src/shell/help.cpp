@@ -3,6 +3,8 @@
 // background.
 #include "shell/help.h"
 
+#include <algorithm>
+
 #include "platform/values.h"
 #include "shared/variabili.h"
 #include "shell/mdiform1.h"
@@ -13,6 +15,7 @@ void HELP::Form_Load() {
   HELP_RISPOSTA = "no";
   Label1->setAttribute(Qt::WA_TranslucentBackground);
   Label1->setText(HELP_MESSAGGIO);
+  modalita_ = HELP_MODALITA;
   if (HELP_DURATA > 0) {
     Timer1->setInterval(HELP_DURATA);
     HELP_DURATA = 0;
@@ -32,7 +35,7 @@ void HELP::Form_Load() {
 }
 
 void HELP::Form_Unload(int&) {
-  if (HELP_MODALITA == "MODALITA_PREFERENZE" && !preferenzeSalvate_) {
+  if (modalita_ == "MODALITA_PREFERENZE" && !preferenzeSalvate_) {
     // Closed without saving: the edits are dropped, so no window goes on
     // using values the project does not hold.
     try {
@@ -92,3 +95,26 @@ void HELP::Image1_MouseMove(double x, double y) {
 }
 
 void HELP::Image1_MouseUp() { dragging_ = 0; }
+
+// ---------------------------------------------------------------- notices for every window
+
+HELP& help::loadAfresh() {
+  if (Forms::isLoaded<HELP>()) {
+    // The mode set by the caller is the new notice's: the old one's unload
+    // must not clear it.
+    const QString mode = HELP_MODALITA;
+    Forms::get<HELP>().Unload();
+    HELP_MODALITA = mode;
+  }
+  return Forms::get<HELP>();
+}
+
+void help::timedNotice(const QString& text, double left, double top, int fontSize, int milliseconds) {
+  HELP_MESSAGGIO = text;
+  HELP_LEFT = float(left);
+  HELP_TOP = float(top);
+  HELP_DURATA = int16_t(std::clamp(milliseconds, 0, 32767));
+  HELP& notice = loadAfresh();
+  twips::setFontSize(notice.Label1, fontSize);
+  notice.Show(Form::vbModeless);
+}

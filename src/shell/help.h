@@ -136,4 +136,19 @@ class HELP : public Form {
   QPointF grab_;                      // where it was grabbed (twips)
   bool preferenzeSalvate_ = false;    // the save picture wrote the preferences
   int64_t rigaVocabolo_ = 0;          // the word being edited
+  QString modalita_;                  // the mode this load was made in
 };
+
+namespace help {
+
+// The notice window loaded anew: a HELP still loaded (shown, or hidden by a
+// close) is unloaded first, so that its load takes the caller's HELP_
+// values (message, place, mode, duration) and no notice shows an earlier
+// one's text.
+HELP& loadAfresh();
+
+// A notice that closes itself after `milliseconds`, at (left, top) in twips
+// with its message in `fontSize` points, shown modeless.
+void timedNotice(const QString& text, double left, double top, int fontSize, int milliseconds);
+
+}  // namespace help

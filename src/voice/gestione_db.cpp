@@ -5,7 +5,6 @@
 
 #include "voice/gestione_db.h"
 
-#include <QPointer>
 
 #include "platform/form.h"
 #include "shared/variabili.h"
@@ -59,21 +58,17 @@ void avvisaParolaSconosciuta() {
   HELP_MESSAGGIO = MSG[295] + PAROLA_ESTRATTA + "   >" + "\r\n" + MSG[296];
   HELP_MODALITA = "ADD_VOCABOLI";
   HELP_PAROLA = PAROLA_ESTRATTA;
-  HELP& help = Forms::get<HELP>();
-  help.Label2->setText("Gestione comandi vocali      AVVISO  !  ");
-  help.Label2->setVisible(true);
-  QFont grassetto = help.Label1->font();
+  HELP& avviso = help::loadAfresh();
+  avviso.Label2->setText("Gestione comandi vocali      AVVISO  !  ");
+  avviso.Label2->setVisible(true);
+  QFont grassetto = avviso.Label1->font();
   grassetto.setBold(true);
-  help.Label1->setFont(grassetto);
-  help.Command1->setVisible(true);
-  help.Command1->setText("Non inserire");
-  help.Command2->setVisible(true);
-  help.Command2->setText("Aggiungi  vocabolo");
-  QPointer<HELP> avviso(&help);
-  help.Show(Form::vbModal);
-  // A notice hidden rather than closed would stay loaded, and the next one
-  // would show in it without loading: with this word's text and mode.
-  if (avviso && avviso->isLoaded() && !avviso->isVisible()) avviso->Unload();
+  avviso.Label1->setFont(grassetto);
+  avviso.Command1->setVisible(true);
+  avviso.Command1->setText("Non inserire");
+  avviso.Command2->setVisible(true);
+  avviso.Command2->setText("Aggiungi  vocabolo");
+  avviso.Show(Form::vbModal);
 }
 
 }  // namespace

@@ -273,6 +273,25 @@ TEST(DatabaseExecute, TransactionInsideATransactionUndoesOnlyItsOwnWork) {
   EXPECT_EQ(d.at("SELECT count(*) FROM t"), "3");
 }
 
+TEST(DatabaseExecute, InOneTransactionKeepsAllOrNothingAndSaysWhy) {
+  Db d;
+  QString message;
+  const bool done = db::inOneTransaction(
+      d.cn,
+      [&] {
+        d.cn.Execute("DELETE FROM t WHERE rowid = 1");
+        d.cn.Execute("INSERT INTO nowhere VALUES (1)");  // fails half-way
+      },
+      &message);
+  EXPECT_FALSE(done);
+  EXPECT_TRUE(message.contains("nowhere")) << message.toStdString();
+  EXPECT_EQ(d.at("SELECT count(*) FROM t"), "3");
+  EXPECT_FALSE(d.cn.inTransaction());
+
+  EXPECT_TRUE(db::inOneTransaction(d.cn, [&] { d.cn.Execute("DELETE FROM t WHERE rowid = 1"); }));
+  EXPECT_EQ(d.at("SELECT count(*) FROM t"), "2");
+}
+
 // ---- recordset semantics, one case a row ----
 
 TEST(DatabaseRecordset, Semantics) {

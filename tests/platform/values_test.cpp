@@ -39,3 +39,23 @@ TEST(Values, RoundingRules) {
   EXPECT_EQ(roundDown(-0.5), -1);
   EXPECT_EQ(roundDown(1.99), 1);
 }
+
+TEST(Values, DisplayNumberKeepsTheSignificantDigitsAndDropsTrailingZeros) {
+  const struct {
+    double value;
+    int digits;
+    const char* shown;
+  } cases[] = {
+      {0, 7, "0"},
+      {-0.0, 7, "0"},
+      {21.5, 7, "21.5"},
+      {20.0, 7, "20"},
+      {-3.25, 15, "-3.25"},
+      {double(0.1f), 7, "0.1"},           // a single-precision value shows as typed
+      {double(0.1f), 15, "0.100000001490116"},
+      {1234567.0, 7, "1234567"},          // the last whole number in seven digits
+      {12.3456789, 7, "12.34568"},
+      {1.0 / 3.0, 15, "0.333333333333333"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(values::displayNumber(c.value, c.digits), c.shown) << c.value;
+}
