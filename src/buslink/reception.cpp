@@ -23,6 +23,11 @@ using values::Mid;
 namespace {
 
 constexpr int kLogLineLength = 1000;
+// The text gathered between filings keeps its most recent characters only
+// (a frame is about a hundred): a peer that never sends a start character
+// cannot make it grow without end. It is cut back to this length once it
+// holds twice as much, so the cut costs little per character.
+constexpr qsizetype kHistoryTextLength = 4096;
 const QString kCrLf = QStringLiteral("\r\n");
 
 // The time of day as the lines show it. The local time is worked out once a
@@ -79,7 +84,10 @@ void fileInHistory(uint8_t b) {
     if (STRINGA_ANOMALA == "2") STRINGA_ANOMALA.clear();
     if (!STRINGA_ANOMALA.isEmpty()) STORICO_ERRORI.file(ULTIMA_STRINGA_STORICO + STRINGA_ANOMALA + "-");
   }
-  if (b >= 32 && b <= 127) STRINGA_STORICO += QChar(b);
+  if (b >= 32 && b <= 127) {
+    STRINGA_STORICO += QChar(b);
+    if (STRINGA_STORICO.size() > 2 * kHistoryTextLength) STRINGA_STORICO = STRINGA_STORICO.right(kHistoryTextLength);
+  }
   if (isShortEnd(b)) {
     STORICO_MESSAGGI_BREVI.file(STRINGA_STORICO + "  " + timeOfDay() + kCrLf);
     STRINGA_STORICO.clear();

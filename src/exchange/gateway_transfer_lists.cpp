@@ -19,6 +19,7 @@ namespace {
 // The gateway's acknowledgment of a list message.
 const QString kAnswer = QStringLiteral("()");
 constexpr int kEntriesPerBlock = 64;
+constexpr int kClearWaitMs = 1000;
 
 struct PointRow {
   QString codice, campo, nIns, nick;
@@ -48,12 +49,26 @@ void tellTimeOut(const QByteArray& message) {
 
 }  // namespace
 
+namespace {
+
+// Whether an arrival is the gateway's answer: "()", or several of them read
+// at once, of which the last is the answer to the message just sent (an
+// answer that came late for an earlier message arrives ahead of it).
+bool isAnswer(const QString& arrival) {
+  if (arrival.isEmpty() || arrival.size() % kAnswer.size() != 0) return false;
+  for (qsizetype i = 0; i < arrival.size(); i += kAnswer.size())
+    if (QStringView(arrival).mid(i, kAnswer.size()) != kAnswer) return false;
+  return true;
+}
+
+}  // namespace
+
 // Sends one message, empties the answer and waits for "()". No event is
 // served between the send and the emptying, so the answer cannot be lost.
 bool MDIForm1::sendAndWait(const QByteArray& message, int ms) {
   if (!sendOn(Winsock2(), message)) return false;
   RISPOSTA_QWG.clear();
-  return waits::serveEventsUntil([this] { return RISPOSTA_QWG == kAnswer; }, ms);
+  return waits::serveEventsUntil([this] { return isAnswer(RISPOSTA_QWG); }, ms);
 }
 
 bool MDIForm1::ELENCO_PER_QWG_HD_2() {
@@ -94,7 +109,9 @@ bool MDIForm1::ELENCO_PER_QWG_HD() {
   // Connected first: the list clear would otherwise fail on a socket that
   // no earlier exchange has opened.
   CONNETTI_QWG();
-  if (!sendOn(Winsock2(), listClear())) return false;
+  // Some gateways answer the clear, some do not. Its answer is awaited for
+  // a while, so that it is not taken for the first block's.
+  if (!sendAndWait(listClear(), kClearWaitMs) && !connected(Winsock2())) return false;
   int blocksDone = 0;
   QByteArray block;
   for (const PointRow& row : readPoints(CN)) {

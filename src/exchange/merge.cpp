@@ -46,7 +46,10 @@ void MERGE::Form_Load() {
   if (file.isEmpty() || !paths::exists(file)) return;
   const Difetto d = project_check::verificaProgetto(file, db::Connection::Access::ReadOnly);
   if (d != Difetto::Nessuno) {
-    rifiuta(file, d == Difetto::InUso ? QString::fromUtf8(kInUso) : project_check::testoDifetto(d));
+    // A source read only cannot have its indexes rebuilt: damaged indexes
+    // would drop rows from the merge unseen, so such a file is refused too.
+    const Difetto shown = d == Difetto::Indici ? Difetto::Danneggiato : d;
+    rifiuta(file, d == Difetto::InUso ? QString::fromUtf8(kInUso) : project_check::testoDifetto(shown));
     return;
   }
   db::Connection sorgente = db::Engine().NewConnection();

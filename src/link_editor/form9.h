@@ -226,12 +226,13 @@ class Form9 : public Form {
   QPushButton* Command3 = nullptr;  // "FISSO"
   // The current unit conversion: byte b reads (b - OFFSET_UNITA) x
   // SCALA_UNITA (- CORREZIONE_UNITA on the threshold graph); typed event
-  // values are bounded by MINIMO_UNITA and MASSIMO_UNITA.
+  // values are bounded by MINIMO_SOGLIA_EVENTO and MASSIMO_SOGLIA_EVENTO,
+  // the limits of the event unit.
   double SCALA_UNITA = 1.0;
   int16_t OFFSET_UNITA = 0;
   int16_t CORREZIONE_UNITA = 0;
-  int16_t MASSIMO_UNITA = 251;
-  int16_t MINIMO_UNITA = 9;
+  int16_t MASSIMO_SOGLIA_EVENTO = 251;
+  int16_t MINIMO_SOGLIA_EVENTO = 9;
   QString SIGLA_UNITA = QStringLiteral("U");
   // The two event bytes while the event editor is open.
   int16_t VALORE_EVENTO_ON = 0;
@@ -244,6 +245,15 @@ class Form9 : public Form {
   void Check6_Click();
   void Check5_Click();
   void Combo4_Click();
+  // The two event values: a value above the unit's maximum is cut down to
+  // it while typing, one below its minimum is raised to it when the field
+  // is left; only digits, the minus sign and Backspace are typed.
+  void Text23A_Change();
+  void Text23B_Change();
+  void Text23A_LostFocus();
+  void Text23B_LostFocus();
+  void Text23A_KeyPress(int& KeyAscii);
+  void Text23B_KeyPress(int& KeyAscii);
   // The threshold unit chosen in Combo7: the current unit and both markers.
   void Combo7_Click();
   void Command_lampeggia_Click();

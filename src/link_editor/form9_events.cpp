@@ -9,6 +9,7 @@
 #include "shared/variabili.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_records.h"
+#include "shell/funzioni_comuni.h"
 
 using namespace VARIABILI;
 using values::Mid;
@@ -20,6 +21,16 @@ constexpr uint32_t kRed = 0x0000FF;
 
 // The byte a typed value stands for; `stored` is kept when even the top
 // byte reads lower.
+// A value above `maximum` becomes the maximum; the new text runs the
+// change handler again, which then finds it in range.
+void cutAbove(QLineEdit* field, int maximum) {
+  if (values::Val(field->text()) > maximum) field->setText(QString::number(maximum));
+}
+
+void raiseBelow(QLineEdit* field, int minimum) {
+  if (values::Val(field->text()) < minimum) field->setText(QString::number(minimum));
+}
+
 void storeTyped(const QLineEdit* field, double scala, int offset, QString& stored) {
   const int b = UNITA::byteDaValore(values::Val(field->text()), scala, offset);
   if (b > 0) stored = QString::number(b);
@@ -105,8 +116,8 @@ void Form9::Combo4_Click() {
     SCALA_UNITA = u->scala;
     OFFSET_UNITA = u->offset;
     SIGLA_UNITA = u->sigla;
-    MASSIMO_UNITA = u->massimo;
-    MINIMO_UNITA = u->minimo;
+    MASSIMO_SOGLIA_EVENTO = u->massimo;
+    MINIMO_SOGLIA_EVENTO = u->minimo;
   }
   Text23A->setText(QString::number(UNITA::valoreInUnita(VALORE_EVENTO_ON, SCALA_UNITA, OFFSET_UNITA)));
   Text23B->setText(QString::number(UNITA::valoreInUnita(VALORE_EVENTO_OFF, SCALA_UNITA, OFFSET_UNITA)));
@@ -114,3 +125,18 @@ void Form9::Combo4_Click() {
   Label7B->setText(row);
 }
 
+
+void Form9::Text23A_Change() { cutAbove(Text23A, MASSIMO_SOGLIA_EVENTO); }
+
+void Form9::Text23B_Change() { cutAbove(Text23B, MASSIMO_SOGLIA_EVENTO); }
+
+// Raised only when the field is left: while typing "-5" the "-" alone
+// reads 0, and a first digit may still be followed by others.
+void Form9::Text23A_LostFocus() { raiseBelow(Text23A, MINIMO_SOGLIA_EVENTO); }
+
+void Form9::Text23B_LostFocus() { raiseBelow(Text23B, MINIMO_SOGLIA_EVENTO); }
+
+// The minus sign too: the temperature units go below zero.
+void Form9::Text23A_KeyPress(int& KeyAscii) { FUNZIONI_COMUNI::FILTRO_NUMERI_SEGNO(KeyAscii); }
+
+void Form9::Text23B_KeyPress(int& KeyAscii) { FUNZIONI_COMUNI::FILTRO_NUMERI_SEGNO(KeyAscii); }

@@ -321,6 +321,12 @@ void Form9::bindEvents() {
   events::onClick(Check6, [this] { Check6_Click(); });
   events::onClick(Check5, [this] { Check5_Click(); });
   events::onClick(Combo4, [this] { Combo4_Click(); });
+  events::onChange(Text23A, [this] { Text23A_Change(); });
+  events::onChange(Text23B, [this] { Text23B_Change(); });
+  events::onLostFocus(Text23A, [this] { Text23A_LostFocus(); });
+  events::onLostFocus(Text23B, [this] { Text23B_LostFocus(); });
+  events::onKeyPress(Text23A, [this](int& key) { Text23A_KeyPress(key); });
+  events::onKeyPress(Text23B, [this](int& key) { Text23B_KeyPress(key); });
   events::onClick(Combo7, [this] { Combo7_Click(); });
   events::onClick(Command_lampeggia, [this] { Command_lampeggia_Click(); });
   events::onClick(Image6, [this](int i) { Image6_Click(i); });

@@ -17,8 +17,8 @@ struct Unita {
   int16_t offset;      // OFFSET_UNITA
   int16_t correzione;  // CORREZIONE_UNITA (thresholds only, 0 for events)
   QString sigla;       // SIGLA_UNITA
-  int16_t massimo;     // MASSIMO_UNITA (events only; the threshold rows carry 0)
-  int16_t minimo;      // MINIMO_UNITA (events only)
+  int16_t massimo;     // MASSIMO_SOGLIA_EVENTO (events only; the threshold rows carry 0)
+  int16_t minimo;      // MINIMO_SOGLIA_EVENTO (events only)
 };
 
 // The event units of Combo4 and the threshold units of Combo7, in list order.

@@ -50,6 +50,14 @@
   void AGGIORNA_NUMEROMODULO_NEI_LINK();
   // Clears every "Pg" mark of modules and links ("CANCELLA PG").
   void PIPPO_CANCELLA();
+  // Maintenance (no window offers them), each in one transaction:
+  // RIPARA copies the receiver and transmitter addresses (characters 1-4
+  // and 8-11) of the first programming string of every link into a type
+  // "05" receiver into its second string; BUG_TZ24 trims every second
+  // string of the standard layout and sets its character 21 (the low digit
+  // of the mode byte) to "2", leaving the extended ones ("_...") as they are.
+  void RIPARA();
+  void BUG_TZ24();
 
   // Presence tests: COLLEGATO = "SI" when a link comes from IDENT (the
   // "IN" test leaves COLLEGATO as it was when none does) or goes into it.

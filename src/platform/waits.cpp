@@ -1,5 +1,6 @@
 #include "platform/waits.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -16,6 +17,18 @@ void serveOrSleep(int ms) {
 }
 }  // namespace
 
+void servePending() {
+  // A few passes, while there is something to serve: an event served may
+  // make the next one ready (a notifier that reads a reply posts the call
+  // that hands it over).
+  QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+  for (int pass = 0; pass < 4; ++pass) {
+    const bool served = dispatcher != nullptr && dispatcher->processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents();
+    if (!served) break;
+  }
+}
+
 bool serveEventsUntil(const std::function<bool()>& done, double milliseconds) {
   QElapsedTimer clock;
   clock.start();
@@ -24,7 +37,10 @@ bool serveEventsUntil(const std::function<bool()>& done, double milliseconds) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     if (done && done()) return true;
     const qint64 leftNs = deadlineNs - clock.nsecsElapsed();
-    if (leftNs <= 0) return done ? done() : false;
+    if (leftNs <= 0) {
+      servePending();
+      return done ? done() : false;
+    }
     serveOrSleep(leftNs < 1000000 ? 0 : 1);
   }
 }

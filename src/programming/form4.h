@@ -22,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -47,6 +48,9 @@ struct Attese {
   int keepAlive = kKeepAliveMs;
   int phasePause = kPhasePauseMs;
   int resetWait = kResetWaitMs;
+  // Called once the enter broadcast has gone out, before its pause: a test
+  // puts slow work there, as a repaint of a busy machine would be.
+  std::function<void()> dopoIngresso;
 };
 Attese& attese();
 
@@ -211,6 +215,8 @@ class Form4 : public Form {
   void REGISTRA_MANCATA_RISPOSTA();
   // Sends STRINGA_DA_INVIARE as it is, on the serial port or the LAN link.
   void spedisci();
+  // Sends the completed frame for an acknowledgment of its own.
+  void spedisciAttendendoConferma();
   // Whether a programmer is connected, after offering the connection window.
   bool connessioneVerificata();
   // The panel changes every start command makes.

@@ -39,6 +39,17 @@ bool varianteBadge(const QString& modo, QString& registro, QString& valore) {
   return false;
 }
 
+// A setting ends with the two hex digits of its register; a text without
+// them (a bare value such as "76.5", as older files can hold) would put the
+// value's own characters where the register goes.
+bool haRegistro(const QString& impostazione) {
+  const QString registro = FUNZIONI_CALCOLO::BYTE_DA_CAMPO(impostazione);
+  if (registro.size() != 2) return false;
+  for (QChar c : registro)
+    if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return false;
+  return true;
+}
+
 bool colonnaUsata(int colonna) {
   for (int64_t r = 1; r <= NUM_RIGHE_ARRAY; ++r)
     if (!ARRAY_PROGRAMMAZIONE(colonna, r).isEmpty()) return true;
@@ -87,6 +98,11 @@ void Form4::FASE_PARAMETRI() {
     for (int64_t r = 1; r <= NUM_RIGHE_ARRAY; ++r) {
       const QString indirizzo = ARRAY_PROGRAMMAZIONE(0, r), valore = ARRAY_PROGRAMMAZIONE(colonna, r);
       if (valore.isEmpty() || parzialeLoEsclude(indirizzo) || singoloLoEsclude(indirizzo)) continue;
+      if (!haRegistro(valore)) {
+        annotaNonInviato(indirizzo, "impostazione SET" + QString::number(colonna - 2) + " \"" + valore +
+                                        "\" senza codice di registro: nessun invio");
+        continue;
+      }
       inviaRegistro(indirizzo, FUNZIONI_CALCOLO::BYTE_DA_CAMPO(valore), FUNZIONI_CALCOLO::TRE_CIFRE_A_HEX2(valore), 0,
                     kPausaParametro, true);
     }

@@ -64,15 +64,22 @@ bool attendiConferma(int ms) {
 
 void Form4::spedisci() { FUNZIONI_COMUNI::sendAsIs(); }
 
+void Form4::spedisciAttendendoConferma() {
+  // An "OK" already received (a late one of a broadcast or of an earlier
+  // frame) is read now and overwritten by the "NO": it is not this frame's.
+  waits::servePending();
+  CONFERMA_PROGRAMMATORE = "NO";
+  RISPOSTA_MANCANTE = -1;
+  spedisci();
+}
+
 void Form4::INVIA_STRINGA(int margine, int pausa) {
   if (MANTIENI_PROGRAMMAZIONE == -1) ENTRA_PROGRAMMAZIONE();
   double larghezza = twips::width(Shape2) + static_cast<double>(PASSO_AVANZAMENTO);
   if (larghezza > kLarghezzaMassimaBarra) larghezza = kInizioBarra;
   twips::setWidth(Shape2, larghezza);
   FUNZIONI_CALCOLO::CALCOLA_CHECKSUM();
-  CONFERMA_PROGRAMMATORE = "NO";
-  RISPOSTA_MANCANTE = -1;
-  spedisci();
+  spedisciAttendendoConferma();
   ATTENDI_RISPOSTA(margine, pausa);
   if (RIPETI_INVIO != "SI") {
     RIPETI_INVIO = "NO";
@@ -82,9 +89,7 @@ void Form4::INVIA_STRINGA(int margine, int pausa) {
   if (RISPOSTA_MANCANTE != -1) return;
   // The same completed frame once more; the pause keeps what the first
   // wait added to it.
-  CONFERMA_PROGRAMMATORE = "NO";
-  RISPOSTA_MANCANTE = -1;
-  spedisci();
+  spedisciAttendendoConferma();
   ATTENDI_RISPOSTA(margine, pausa);
 }
 
@@ -149,6 +154,7 @@ void Form4::ENTRA_PROGRAMMAZIONE() {
     main.writeSerial(programming::enterBroadcast());
   else
     main.trasmissione_rete_zitto();
+  if (programming::attese().dopoIngresso) programming::attese().dopoIngresso();
   FUNZIONI_CALCOLO::ATTENDI_MILLISECONDI(programming::kBroadcastPauseMs);
 }
 

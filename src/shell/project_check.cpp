@@ -54,11 +54,34 @@ Difetto verificaProgetto(const QString& file, db::Connection::Access access) {
       if (cn.Scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE",
                     {QString::fromLatin1(tabella)}) == "0")
         return Difetto::NonProgetto;
+    // The quick check leaves out whether every index agrees with its table.
+    // A file that lost an index entry opens and works, but a lookup through
+    // that index misses the row; the full check finds it, and once the quick
+    // check has passed, what it finds is in the indexes only.
+    const QString completo = cn.Scalar("PRAGMA integrity_check(1)");
+    if (completo != "ok") {
+      qWarning("%s: %s", qPrintable(percorso), qPrintable(completo));
+      return Difetto::Indici;
+    }
     return Difetto::Nessuno;
   } catch (const db::Error& e) {
     qWarning("%s", qPrintable(e.message()));
     return difettoDaErrore(e);
   }
+}
+
+bool ricostruisciIndici(const QString& file) {
+  db::Connection cn = db::Engine().NewConnection();
+  try {
+    cn.Open(paths::local(file));
+    cn.Execute("REINDEX");
+    const QString esito = cn.Scalar("PRAGMA integrity_check(1)");
+    if (esito == "ok") return true;
+    qWarning("%s: %s", qPrintable(file), qPrintable(esito));
+  } catch (const db::Error& e) {
+    qWarning("%s", qPrintable(e.message()));
+  }
+  return false;
 }
 
 QString testoDifetto(Difetto d) {
@@ -77,6 +100,7 @@ QString testoDifetto(Difetto d) {
       return "Il file non si può leggere";
     case Difetto::InUso:
     case Difetto::Nessuno:
+    case Difetto::Indici:
       break;
   }
   return QString();

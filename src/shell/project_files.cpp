@@ -26,6 +26,7 @@
 using namespace VARIABILI;
 using project_check::Difetto;
 using project_check::testoDifetto;
+using project_check::ricostruisciIndici;
 using project_check::verificaProgetto;
 
 namespace {
@@ -217,12 +218,10 @@ void Form1::APRI_CON_VERSIONE() {
 
   // Nothing is copied or moved before the file is known to be a sound
   // project. A missing file fails at the copy, with the usual message.
-  if (paths::exists(vecchio)) {
-    const Difetto d = verificaProgetto(vecchio);
-    if (d != Difetto::Nessuno) {
-      rifiuta(vecchio, d);
-      return;
-    }
+  const Difetto d = paths::exists(vecchio) ? verificaProgetto(vecchio) : Difetto::Nessuno;
+  if (d != Difetto::Nessuno && d != Difetto::Indici) {
+    rifiuta(vecchio, d);
+    return;
   }
   // The copy would overwrite a later version that is already there.
   if (paths::exists(nuovo)) {
@@ -244,6 +243,13 @@ void Form1::APRI_CON_VERSIONE() {
   if (!paths::FileCopy(vecchio, backup) || !paths::Kill(vecchio)) {
     annullaVersione(vecchio, nuovo, backup);
     avvisa("Esiste già ");
+    return;
+  }
+  // The indexes are rebuilt in the new version only; the backup keeps the
+  // bytes the file had.
+  if (d == Difetto::Indici && !ricostruisciIndici(nuovo)) {
+    annullaVersione(vecchio, nuovo, backup);
+    rifiuta(vecchio, Difetto::Danneggiato);
     return;
   }
 
@@ -272,7 +278,10 @@ void Form1::APRI_BACKUP() {
   // The backup itself is opened and upgraded in place: it must be a sound
   // project and writable before anything is written to it.
   Difetto d = verificaProgetto(file);
-  if (d == Difetto::Nessuno && !scrivibile(file)) d = Difetto::NonScrivibile;
+  if ((d == Difetto::Nessuno || d == Difetto::Indici) && !scrivibile(file)) d = Difetto::NonScrivibile;
+  // A backup is opened in place: its indexes are rebuilt in the file
+  // itself (its rows stay as they are).
+  if (d == Difetto::Indici) d = ricostruisciIndici(file) ? Difetto::Nessuno : Difetto::Danneggiato;
   if (d != Difetto::Nessuno) {
     rifiuta(file, d);
     return;

@@ -16,6 +16,8 @@
 
 #include "buslink/bus_hooks.h"
 #include "buslink/funzioni_calcolo.h"
+#include "fixtures/fake_programmer.h"
+#include "fixtures/ui.h"
 #include "fixtures/print_qt.h"
 #include "platform/paths.h"
 #include "shared/variabili_bus.h"
@@ -337,4 +339,29 @@ TEST(History, AMillionFramesKeepTheNewestLinesAndClearGivesTheMemoryBack) {
   EXPECT_EQ(list.at(n), "");
   EXPECT_TRUE(list.at(n + 1).startsWith(event + "  "));
   EXPECT_LT(list.memoryBytes(), 1024u * 1024u);
+}
+
+// A LAN peer that sends megabytes without a start character: the text kept
+// between frames stays small, and the next frame is still handed over.
+TEST(History, TenMegabytesWithoutAStartCharacterKeepTheMemoryBounded) {
+  REGISTRA_STORICO = "SI";
+  FakeProgrammer fake;
+  fixtures::connectLanProgrammer(fake);
+  Recorder recorder;
+  const QString event = answer("(80105010A]");
+  const int64_t before = residentKb();
+
+  fake.sendTcp(QByteArray(10 * 1024 * 1024, 'x'));
+  fake.sendTcp(event.toLatin1());
+  ASSERT_TRUE(fixtures::waitFor([&] { return !recorder.frames.isEmpty(); }, 60000));
+
+  EXPECT_EQ(recorder.frames, QStringList{event});
+  EXPECT_LT(residentKb() - before, 4 * 1024);
+  // The anomaly filed before the frame is the end of what came before it;
+  // the frame follows it.
+  ASSERT_EQ(STORICO_ERRORI.count, 2);
+  EXPECT_TRUE(STORICO_ERRORI.at(1).endsWith(QString(4096, 'x') + "-"));
+  EXPECT_LE(STORICO_ERRORI.at(1).size(), 2 * 4096 + 1);
+  EXPECT_TRUE(STORICO_ERRORI.at(2).startsWith(event + "--"));
+  EXPECT_EQ(STORICO_MESSAGGI_NORMALI.count, 1);
 }

@@ -194,26 +194,31 @@ TEST_F(GatewayTransfer, LateOrSplitAnswerCountsAsATimeOut) {
   EXPECT_EQ(messagesShown().size(), 1);
 }
 
+// Whether the gateway answers the list clear or not, its answer is not
+// taken for the first block's, nor does it spoil it.
 TEST_F(GatewayTransfer, OlderUploadSendsFullBlocksPaddedWithFillers) {
   for (int i = 1; i <= 65; ++i) addPoint(QString("%1").arg(i, 4, 16, QChar('0')).toUpper() + "01", i, 1);
-  // The list clear is not acknowledged here, so that its answer cannot join
-  // the first block's in one arrival.
-  gateway.setAnswer([](const QByteArray& m) {
-    return m.startsWith("[0404CANCELLA") ? QByteArray() : FakeGateway::defaultAnswer(m);
-  });
-  QStringList counts;
-  Installed label31(gateway_transfer::Form3_Label31_Caption, [&](const QString& t) { counts << t; });
-  ASSERT_TRUE(main.ELENCO_PER_QWG_HD());
-  const QByteArrayList m = gateway.messages();
-  ASSERT_EQ(m.size(), 5);
-  EXPECT_EQ(m[0], "[0404CANCELLA0404040");
-  EXPECT_EQ(m[1], "[0303X00000000020000");
-  EXPECT_EQ(m[2].size(), 513);
-  EXPECT_TRUE(m[2].startsWith("0001001_0002002_"));
-  EXPECT_TRUE(m[2].endsWith("0040040_)"));
-  EXPECT_EQ(m[3], "[0303X00000100020000");
-  EXPECT_EQ(m[4], "0041041_" + QByteArray("FFFFFFFF").repeated(63) + ")");
-  EXPECT_EQ(counts, (QStringList{"1", "2"}));
+  for (const bool answersTheClear : {true, false}) {
+    SCOPED_TRACE(answersTheClear ? "the clear answered" : "the clear unanswered");
+    gateway.setAnswer([answersTheClear](const QByteArray& m) {
+      return m.startsWith("[0404CANCELLA") && !answersTheClear ? QByteArray() : FakeGateway::defaultAnswer(m);
+    });
+    QStringList counts;
+    Installed label31(gateway_transfer::Form3_Label31_Caption, [&](const QString& t) { counts << t; });
+    const qsizetype from = gateway.messages().size();
+    ASSERT_TRUE(main.ELENCO_PER_QWG_HD());
+    const QByteArrayList m = gateway.messages().mid(from);
+    ASSERT_EQ(m.size(), 5);
+    EXPECT_EQ(m[0], "[0404CANCELLA0404040");
+    EXPECT_EQ(m[1], "[0303X00000000020000");
+    EXPECT_EQ(m[2].size(), 513);
+    EXPECT_TRUE(m[2].startsWith("0001001_0002002_"));
+    EXPECT_TRUE(m[2].endsWith("0040040_)"));
+    EXPECT_EQ(m[3], "[0303X00000100020000");
+    EXPECT_EQ(m[4], "0041041_" + QByteArray("FFFFFFFF").repeated(63) + ")");
+    EXPECT_EQ(counts, (QStringList{"1", "2"}));
+    EXPECT_TRUE(dialogs::shown().empty());
+  }
 }
 
 TEST_F(GatewayTransfer, OlderUploadWithoutAnswerSaysWhichBlockWasLost) {

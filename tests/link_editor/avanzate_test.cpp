@@ -73,7 +73,7 @@ TEST(Avanzate, EntryRulesCorrectTheBoxesSilently) {
     const char* kept;
   };
   const Case cases[] = {
-      {false, 3, "300", "255"}, {false, 0, "255", "255"}, {false, 2, "0", "1"},  {false, 4, "0", "1"},
+      {false, 3, "300", "255"}, {false, 0, "255", "255"}, {false, 2, "0", "1"},  {false, 4, "0", "1"},  {false, 5, "0", "1"}, {false, 5, "1", "1"},
       {false, 1, nullptr, "1"}, {false, 6, nullptr, ""},  {false, 3, "a7", "7"}, {true, 3, "1FF", "FF"},
       {true, 0, "1f", "1F"},   {true, 5, "0", "0"},      {true, 1, "1A", "1A"},
   };

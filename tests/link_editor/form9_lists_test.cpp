@@ -116,6 +116,25 @@ TEST(Form9Lists, AClickOnADrivingLinkPicksItsCommandPoint) {
   EXPECT_TRUE(dialogs::shown().empty());
 }
 
+// A channel whose name the list of channels no longer shows (renamed since
+// the links were listed) is picked by its number.
+TEST(Form9Lists, AGatewayChannelNotFoundByNameIsPickedByItsNumber) {
+  villa::project();
+  fixtures::mainWindow().CONTROLLA_PRESENZA_QWG();
+  insertLink(1, "012011/2", "FFFEFF/5");
+  Form9& f = openEditor();
+  pick(f.Combo_UTILIZZATORI, "Luce cucina ");
+  ASSERT_EQ(shownLinks(f.LISTA_COMANDANTI), QList<qlonglong>{1});
+  fixtures::connection().Execute("UPDATE nick SET nick = 'Caldaia' WHERE codice = 'FFFEFF' AND campo = '5'");
+
+  clickLink(f.LISTA_COMANDANTI, 1);
+  EXPECT_EQ(f.Combo_COMANDI->currentText(), "QWG");
+  ASSERT_EQ(f.Combo1->findText("QWG  5"), -1);
+  EXPECT_EQ(f.Combo1->currentText(), "Caldaia");
+  EXPECT_EQ(LINK_IDENTIFICATIVO_TX, "FFFEFF/5");
+  EXPECT_EQ(f.Label26[0]->text(), "FFFEFF/5");
+}
+
 // The push-button drives "Luce cucina" and the green channel of the RGB
 // strip; the user list names the strip by its three channels, so the green
 // channel alone cannot be shown.

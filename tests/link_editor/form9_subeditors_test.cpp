@@ -174,6 +174,46 @@ TEST(Form9Events, ANewGenerationRelayTypesItsValuesInAUnit) {
   EXPECT_EQ(f.Label1C->text(), "Evento non generato");
 }
 
+TEST(Form9Events, TypedValuesAreKeptWithinTheUnitsLimits) {
+  Form9& f = newGenerationLink();
+  click(f.Command_eventi);
+  pick(f.Combo4, "C°amb");  // limits 50 and -10
+  ASSERT_TRUE(f.Text23A->isVisible());
+
+  // Above the maximum while typing: cut down at once.
+  f.Text23A->setFocus();
+  f.Text23A->selectAll();
+  QTest::keyClicks(f.Text23A, "57");
+  EXPECT_EQ(f.Text23A->text(), "50");
+  // Below the minimum: raised when the field is left, not while typing.
+  f.Text23B->setFocus();
+  f.Text23B->selectAll();
+  QTest::keyClicks(f.Text23B, "-30");
+  EXPECT_EQ(f.Text23B->text(), "-30");
+  QTest::keyClick(f.Text23B, Qt::Key_Tab);
+  EXPECT_EQ(f.Text23B->text(), "-10");
+  // The last values accepted as they are, and letters refused.
+  struct Case {
+    QLineEdit* field;
+    const char* typed;
+    const char* shown;
+  };
+  for (const Case& c : {Case{f.Text23A, "5x0", "50"}, Case{f.Text23B, "-1a0", "-10"}, Case{f.Text23A, "49", "49"},
+                        Case{f.Text23A, "50", "50"}}) {
+    c.field->setFocus();
+    c.field->selectAll();
+    QTest::keyClicks(c.field, c.typed);
+    QTest::keyClick(c.field, Qt::Key_Tab);
+    EXPECT_EQ(c.field->text(), c.shown) << c.typed;
+  }
+
+  // Closing stores the bytes of 50 and -10 (the first bytes that read at
+  // least that much).
+  click(f.Command_eventi);
+  EXPECT_EQ(LINK_MODO_COL, "249");
+  EXPECT_EQ(LINK_VACC, "9");
+}
+
 TEST(Form9Events, StoredEventFlagsAndAnOlderRelay) {
   villaWithOutputs();
   Form9& f = openEditor();

@@ -67,6 +67,8 @@ TEST(Form9Times, TimesTypedInTenthsSecondsAndMinutesAreCodedAndShownBack) {
     SCOPED_TRACE(c.coded);
     typeTime(f, c.h, c.m, c.s, c.d);
     EXPECT_EQ(bytes(), c.coded);
+    // The tenths lock as the time is typed, from the first time past 25.5 s.
+    EXPECT_EQ(f.Text4[0]->isEnabled(), QString(c.coded) == "0/255") << "while typing";
     f.CODIFICA_TEMPI();
     EXPECT_EQ(shown(f), c.back);
     EXPECT_EQ(bytes(), c.coded) << "showing changes no byte";

@@ -2,6 +2,8 @@
 // texts and the advertising text, typed and stored as a user does.
 #include <QTimer>
 
+#include <map>
+
 #include "module_editor/form11_fixture.h"
 #include "shared/variabili.h"
 
@@ -72,6 +74,27 @@ TEST_F(MessageEditor, PersistenceIsAlwaysStoredWithTwoDigits) {
   w.Text5->clear();
   QTest::keyClicks(w.Text5, "25");
   EXPECT_EQ(w.Text5->text(), "20");
+}
+
+// The persistence steps up with the length of the text as it is typed: the
+// last length of each step and the first of the next.
+TEST_F(MessageEditor, PersistenceFollowsTheLengthAtEachStep) {
+  Form11& w = open("00301E");
+  w.RichTextBox1->clear();
+  const std::map<int, QString> expected = {{12, "03"}, {13, "08"}, {14, "04"}, {20, "04"}, {21, "05"}, {30, "05"},
+                                           {31, "07"}, {40, "07"}, {41, "11"}, {50, "11"}, {51, "15"}};
+  for (int length = 1; length <= 51; ++length) {
+    QTest::keyClicks(w.RichTextBox1, "A");
+    ASSERT_EQ(w.RichTextBox1->toPlainText().size(), length);
+    if (expected.count(length)) EXPECT_EQ(w.Text5->text(), expected.at(length)) << length;
+    // At 13 characters the time typed by the user stays.
+    if (length == 12) {
+      w.Text5->clear();
+      QTest::keyClicks(w.Text5, "08");
+      w.RichTextBox1->setFocus();
+      w.RichTextBox1->moveCursor(QTextCursor::End);
+    }
+  }
 }
 
 TEST_F(MessageEditor, ShortTextsAreStoredEmptyAndChosenColoursReplaceATrailingEscape) {

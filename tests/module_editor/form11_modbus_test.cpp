@@ -130,3 +130,19 @@ TEST_F(MessageEditor, PresetsFillTheFieldsForTheZoneAndNameTheFunction) {
   fixtures::click(w.Option1[2]);
   EXPECT_EQ(w.Text9[2]->text(), "0");
 }
+
+// The coils of zone z start at 152 (z - 1), the other registers at 156 (z - 1).
+TEST_F(MessageEditor, CoilPresetsOfEveryZoneTakeTheZonesCoilRegister) {
+  Form11& w = open("00307C");
+  for (const int zone : {2, 3, 8}) {
+    SCOPED_TRACE(zone);
+    fixtures::click(w.Option1[zone - 1]);
+    fixtures::click(w.Command4[3]);
+    EXPECT_EQ(w.Text9[1]->text(), "05");
+    EXPECT_EQ(w.Text9[2]->text(), QString::number(152 * (zone - 1)));
+    EXPECT_EQ(w.Text10[2]->text(), QString("%1").arg(152 * (zone - 1), 4, 16, QChar('0')).toUpper());
+    // The fan speed of the same zone, for comparison.
+    fixtures::click(w.Command4[1]);
+    EXPECT_EQ(w.Text9[2]->text(), QString::number(156 * (zone - 1) + 7));
+  }
+}

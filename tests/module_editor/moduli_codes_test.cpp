@@ -45,6 +45,23 @@ TEST_F(Codes, ACardIsAddedThenRemovedAndTheBoxComesBackAfterASecond) {
   EXPECT_EQ(colors::backColor(box), kRed);
 }
 
+// Nine cards stored: the tenth typed is still taken, and saved.
+TEST_F(Codes, TheTenthCardIsAccepted) {
+  QString nine;
+  for (int i = 0; i < 9; ++i) nine += QString("A0000%1").arg(i);
+  storeModule("00601A", 16, [&] { PUNTI_TESTO[2] = nine; });
+  MODULI& m = open("00601A");
+  ASSERT_EQ(m.Combo1[2]->count(), 10);
+  dialogs::clearShown();
+  type(m.Text9[2], "BBBBBB");
+  EXPECT_TRUE(fixtures::messages().isEmpty());
+  EXPECT_EQ(m.Combo1[2]->count(), 11);
+  EXPECT_TRUE(entries(m.Combo1[2]).contains("BBBBBB"));
+  EXPECT_EQ(colors::backColor(m.Text9[2]), kGreen);
+  save(m);
+  EXPECT_EQ(point("00601A", 2, "testo"), nine + "BBBBBB");
+}
+
 TEST_F(Codes, AnEleventhCardIsRefusedAndTenRemain) {
   QString ten;
   for (int i = 0; i < 10; ++i) ten += QString("A0000%1").arg(i);

@@ -187,6 +187,19 @@ TEST_F(Saving, ANewGenerationModuleStoresItsExtendedNames) {
   EXPECT_EQ(settings("006071", "SIC"), "04");
 }
 
+// Every one of the 24 outputs of a new-generation module is stored on its
+// own point, 9 to 32 (the first eight with the blank of the older names).
+TEST_F(Saving, EveryOutputNameOfATwentyFourOutputModuleIsStored) {
+  storeModule("006071", 64, [] { PUNTI_RIS[1] = "N"; });
+  MODULI& m = open("006071");
+  ASSERT_EQ(MODULO_NUO, "NUO");
+  for (int i = 1; i <= 24; ++i) m.Text1[i]->setText(QString("Uscita %1").arg(i));
+  save(m);
+  ASSERT_TRUE(messages().isEmpty());
+  for (int i = 1; i <= 24; ++i)
+    EXPECT_EQ(point("006071", 8 + i, "nick"), QString("Uscita %1").arg(i) + (i <= 8 ? " " : "")) << i;
+}
+
 // Some modules name a point after another one when they are saved.
 TEST_F(Saving, PointsNamedAfterOthers) {
   // A powerline modulator's input 8 carries the name of its output 1.

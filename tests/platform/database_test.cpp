@@ -813,6 +813,35 @@ TEST(DatabaseWalk, EverythingStillWorksInTheMiddleOfAWalk) {
 
 // ---- the transaction helper ----
 
+// The name lookups open a query of their own for each row of a walk, each
+// with its values written in: more distinct texts than the statement cache
+// keeps. The statement of the walk stays in use through all of them.
+TEST(DatabaseWalk, MoreDistinctQueriesThanTheCacheHoldsDuringAWalk) {
+  Db d;
+  {
+    db::Transaction t(d.cn);
+    for (int i = 4; i <= 300; ++i)
+      fixtures::insertRow(d.cn, "t", {{"ID", QString::number(i)}, {"nick", "n" + QString::number(i)}});
+    t.commit();
+  }
+  db::Recordset walk;
+  walk.Open("SELECT * FROM t ORDER BY ID", d.cn);
+  int rows = 0;
+  int64_t sum = 0;
+  for (; !walk.isEOF(); walk.MoveNext()) {
+    ++rows;
+    sum += walk.text("ID").toLongLong();
+    // A plain query and a recordset, each a text never seen before.
+    const QString id = walk.text("ID");
+    EXPECT_EQ(d.at("SELECT ID FROM t WHERE ID = " + id), id);
+    db::Recordset lookup;
+    lookup.Open("SELECT nick FROM t WHERE ID = " + id + " AND " + id + " = " + id, d.cn);
+    EXPECT_FALSE(lookup.isEOF()) << id.toStdString();
+  }
+  EXPECT_EQ(rows, 300);
+  EXPECT_EQ(sum, 300 * 301 / 2);
+}
+
 TEST(DatabaseTransaction, AnErrorUndoesTheWholeScopeAndReachesTheCaller) {
   Db d;
   auto failing = [&] {

@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "programming/programming_fixture.h"
+#include "programming/variabili_programmazione.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_progetto.h"
@@ -172,6 +173,48 @@ TEST_F(Fasi, RowsThatWouldGiveAWrongFrameSendNothingAndTheRestGoesOn) {
       << w.testoInviate.toStdString();
   EXPECT_TRUE(w.testoInviate.contains("codice tastiera del punto 9 oltre l'ottavo: nessun invio"));
   EXPECT_TRUE(w.testoInviate.contains("ingresso 2 con lettera \"V\" non previsto: nessun invio"));
+}
+
+// SET2 to SET7 go out one setting at a time over every module, at the
+// limits of their values; a setting stored without its register code is
+// left out with one line in the log, and the rest still goes out.
+TEST_F(Fasi, EverySettingGoesOutAndOneWithoutARegisterCodeIsSkipped) {
+  put({modulo("005711", {{"SET2", "01044"}, {"SET3", "  5D3"}, {"SET4", "  7A1"}, {"SET5", "255A2"},
+                         {"SET6", "  0A3"}, {"SET7", "128A4"}, {"SET8", "  9A5"}}),
+       modulo("005811", {{"SET4", "76.5"}, {"SET5", "  1B5"}}),
+       modulo("005911", {{"SET6", "7"}})});
+  connectSerial();
+  Form4& w = open();
+  fixtures::click(w.Image1);
+  EXPECT_EQ(phaseFrames(), framedAll({"(30057440A]", "(30057D305]", "(30057A107]", "(30057A2FF]", "(30058B501]",
+                                      "(30057A300]", "(30057A480]"}));
+  EXPECT_EQ(w.testoInviate.count("senza codice di registro"), 2) << w.testoInviate.toStdString();
+  EXPECT_TRUE(w.testoInviate.contains(
+      "Modulo n° 0058   Personalizzazione parametri 1   impostazione SET4 \"76.5\" senza codice di registro: nessun invio"));
+  EXPECT_EQ(NUMERO_ERRORI, 0);
+}
+
+// A reader holds up to ten cards: the tenth goes out, an eleventh slice
+// does not; the cards go out card index by card index over the readers.
+TEST_F(Fasi, AReaderWithTenCardsGetsAllOfThemAndNoMore) {
+  const auto slice = [](int k) {
+    return QString("%1%2").arg(k, 4, 16, QChar('0')).arg(0xA0 + k, 2, 16).toUpper();
+  };
+  QString eleven;
+  for (int k = 1; k <= 11; ++k) eleven += slice(k);
+  put({modulo("00531A", {{"MODO1", "G"}}), punto(1, "00531A", "3", {{"testo", eleven}}),
+       modulo("00541A", {{"MODO1", "G"}}), punto(2, "00541A", "4", {{"testo", slice(7)}})});
+  connectSerial();
+  runWhole();
+  const QString end = "00000000000000000007]";
+  const auto card = [&](const char* address, int k, const char* campo) {
+    const QString s = slice(k);
+    return "(7" + QString(address) + s.mid(4, 2) + "0" + s.left(4) + campo + end;
+  };
+  QStringList expected{card("0053", 1, "03"), card("0054", 7, "04")};
+  for (int k = 2; k <= 10; ++k) expected << card("0053", k, "03");
+  expected << "(300533344]" << "(300543344]";
+  EXPECT_EQ(phaseFrames(), framedAll(expected));
 }
 
 // A partial run: the phases with the partial filter program only modules

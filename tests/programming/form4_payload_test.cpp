@@ -89,24 +89,28 @@ TEST_F(Payload, LinkLayoutAndThePartialTest) {
   EXPECT_EQ(MODULO_DA_PROGRAMMARE, "NO");
 }
 
+// Past its F the low digit starts again at 9 and the high byte grows.
 TEST_F(Payload, LinksToTypes16And05CarryOneSequenceValueEach) {
   module(1, "00C116", "Tapparelle");
   module(2, "00C205", "Luci");
-  const auto second = [](const char* address) { return QString(address) + "8A3" + QString(28, '0'); };
-  link(1, "00C116/9", prog1("00C1"), "", second("00C1"));
-  link(2, "00C205/9", prog1("00C2"), "", second("00C2"));
-  link(3, "00C116/10", prog1("00C1"), "", second("00C1"));
+  const QString zeros(28, '0');
+  const auto second = [&zeros](const char* address) { return QString(address) + "8A3" + zeros; };
+  for (int id = 1; id <= 8; ++id) {
+    const char* address = id % 3 == 2 ? "00C2" : "00C1";
+    link(id, QString(address) + (id % 3 == 2 ? "05/" : "16/") + QString::number(8 + id), prog1(address), "",
+         second(address));
+  }
   connectSerial();
   Form4& w = open();
   fixtures::click(w.Image1);
 
-  const QList<QByteArray> f = frames();
-  const auto numbered = [](const char* address, const char* value) {
-    return framed(("(1" + QString(address) + value + QString(28, '0') + "]").toLatin1());
-  };
-  EXPECT_TRUE(f.contains(numbered("00C1", "AAA")));
-  EXPECT_TRUE(f.contains(numbered("00C2", "AAB")));
-  EXPECT_TRUE(f.contains(numbered("00C1", "AAC")));
+  // The second strings as they went out: address, sequence value, zeros.
+  QStringList sent;
+  for (const QByteArray& f : frames())
+    if (f.mid(5, 1) == "1" && f.size() == 42 && f.mid(13, 28) == zeros.toLatin1())
+      sent << QString::fromLatin1(f.mid(6, 7));
+  EXPECT_EQ(sent, (QStringList{"00C1AAA", "00C2AAB", "00C1AAC", "00C1AAD", "00C2AAE", "00C1AAF", "00C1AB9",
+                               "00C2ABA"}));
   // The table keeps its strings.
   EXPECT_EQ(fixtures::scalar("SELECT PROG2 FROM associazioni WHERE ID = 3"), second("00C1"));
 }

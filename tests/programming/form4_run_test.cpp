@@ -4,13 +4,19 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QThread>
+#include <QTimer>
+#include <utility>
 
+#include "fixtures/module_record_builder.h"
+#include "module_editor/moduli.h"
 #include "platform/paths.h"
 #include "platform/speech.h"
 #include "programming/programming_fixture.h"
 #include "programming/variabili_programmazione.h"
 #include "shared/variabili.h"
 #include "shared/variabili_progetto.h"
+#include "shared/variabili_links.h"
 #include "shared/variabili_voce.h"
 
 using namespace VARIABILI;
@@ -100,6 +106,34 @@ TEST_F(Run, AnUnansweredResetIsSentTwiceLoggedAndKeepsItsModulesMarks) {
   EXPECT_EQ(linkMark(1), "");
 }
 
+// A busy machine makes the pause after the enter broadcast end late, with
+// the broadcast's "OK" read by no one yet: it must not be taken as the
+// answer of the first reset, which goes to a module that is not there.
+TEST_F(Run, ALateOkOfTheEnterBroadcastIsNotTheFirstModulesAnswer) {
+  smallProject();
+  fake.setDeadAddresses({"0051"});
+  connectSerial();
+  bool slow = false;
+  programming::attese().dopoIngresso = [&slow] {
+    if (!std::exchange(slow, false)) return;
+    QTimer::singleShot(0, [] { QThread::msleep(150); });
+  };
+  for (int run = 1; run <= 10; ++run) {
+    SCOPED_TRACE(run);
+    fixtures::connection().Execute("UPDATE attive SET Modificato = 'Pg' WHERE Codice = '0051AA'");
+    Form4& w = open();
+    slow = true;
+    fixtures::click(w.Image1);
+
+    EXPECT_TRUE(w.testoSenzaRisposta.startsWith("\r\nModulo n° 0051AA  Luci  RESET  NO"))
+        << w.testoSenzaRisposta.toStdString();
+    EXPECT_FALSE(w.testoInviate.contains("Modulo n° 0051  RESET  OK")) << w.testoInviate.toStdString();
+    EXPECT_EQ(NUMERO_ERRORI, 2);  // the reset and the link into the module
+    EXPECT_EQ(mark("0051AA"), "Pg");
+    w.Unload();
+  }
+}
+
 TEST_F(Run, ElevenDeadModulesRaiseTheQuestionOnceAndYesEndsTheRun) {
   struct Case {
     int answer;
@@ -143,6 +177,31 @@ TEST_F(Run, ElevenDeadModulesRaiseTheQuestionOnceAndYesEndsTheRun) {
     EXPECT_EQ(mark("0051" "11"), "Pg");
     EXPECT_EQ(mark("007011"), c.linkSent ? "" : "Pg");
     EXPECT_EQ(linkMark(1), c.linkSent ? "" : "Pg");
+    w.Unload();
+  }
+}
+
+// Ten unanswered frames are borne; the eleventh raises the question.
+TEST_F(Run, TheSuspensionQuestionComesAtTheEleventhUnansweredFrameNotTheTenth) {
+  connectSerial();
+  for (const int deadModules : {10, 11}) {
+    SCOPED_TRACE(deadModules);
+    fixtures::connection().Execute("DELETE FROM attive");
+    QStringList dead;
+    for (int i = 0; i < deadModules; ++i) {
+      const QString address = QString::number(0x51 + i, 16).toUpper().rightJustified(4, '0');
+      module(i + 1, address + "11", "Morto", "Pg");
+      dead << address;
+    }
+    fake.setDeadAddresses(dead);
+    Form4& w = open();
+    dialogs::clearShown();
+    dialogs::answer(dialogs::vbYes);
+    fixtures::click(w.Image1);
+
+    EXPECT_EQ(NUMERO_ERRORI, deadModules);
+    EXPECT_EQ(fixtures::messages(), deadModules > 10 ? QStringList{MSG[308] + " | " + MSG[309]} : QStringList{});
+    EXPECT_EQ(frames().last(), kLeave);
     w.Unload();
   }
 }
@@ -267,4 +326,41 @@ TEST_F(Run, VoiceLinksGoOutUnlessTheRunIsPartial) {
     EXPECT_EQ(run.last(), kLeave);
     w.Unload();
   }
+}
+
+// A push-button module that drives a relay of another module is deleted in
+// the module editor: the relay module loses a link, so it is marked, and a
+// run of the changed modules reprograms it without the deleted link.
+TEST_F(Run, DISABLED_DeletingAModuleMarksTheModulesItDroveAndThePartialRunReprogramsThem) {
+  for (const char* code : {"005111", "006011", "007011"}) {
+    record_builder::newModule(code, 16);
+    fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO(code, "");
+  }
+  link(1, "006011/9", prog1("0060"));   // from the push-button module
+  fixtures::connection().Execute("UPDATE associazioni SET identificativoTX = '005111/1' WHERE ID = 1");
+  link(2, "006011/10", prog1("0060").replace(4, 4, "810A"));  // from elsewhere: stays
+  link(3, "007011/9", prog1("0070"));  // another module, not driven by it
+  fixtures::mainWindow().PIPPO_CANCELLA();
+
+  CODICE_MODULO = "005111";
+  TIPO_MODULO = "11";
+  MODULI& editor = Forms::get<MODULI>();
+  dialogs::answer(dialogs::vbYes);
+  fixtures::click(editor.Image1[2]);  // ELIMINA MODULO
+  ASSERT_FALSE(Forms::isLoaded<MODULI>());
+  EXPECT_EQ(fixtures::scalar("SELECT group_concat(ID) FROM associazioni"), "2,3");
+  EXPECT_EQ(mark("006011"), "Pg");
+  EXPECT_EQ(mark("007011"), "");
+
+  connectSerial();
+  Form4& w = open();
+  fixtures::click(w.Image2);    // the preview of the changed modules
+  fixtures::click(w.Command4);  // PROSEGUI
+  const QList<QByteArray> f = frames();
+  EXPECT_TRUE(f.contains(reset("0060")));
+  EXPECT_TRUE(f.contains(framed("(1" + prog1("0060").replace(4, 4, "810A").toLatin1() + "]")));
+  EXPECT_FALSE(f.contains(framed("(1" + prog1("0060").toLatin1() + "]")));
+  EXPECT_FALSE(f.contains(reset("0070")));
+  EXPECT_FALSE(f.contains(reset("0051")));
+  EXPECT_EQ(mark("006011"), "");
 }

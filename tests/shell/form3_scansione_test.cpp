@@ -14,6 +14,7 @@
 #include "shared/variabili_bus.h"
 #include "shared/variabili_progetto.h"
 #include "shared/variabili_pagina.h"
+#include "shared/variabili_records.h"
 #include "shell/help.h"
 
 using namespace VARIABILI;
@@ -27,7 +28,7 @@ QByteArray typeAnswer(const QByteArray& code) {
 }
 
 class Scansione : public Programmazione {
- protected:
+ public:
   Form3* page = nullptr;
 
   // The project holds 005111, 006011 and 007011; 005111, 006011 and the
@@ -152,4 +153,80 @@ TEST_F(Scansione, FermaAndEsciStopThePollsAndSendTheLeaveBroadcast) {
     EXPECT_EQ(fake.frames().size(), sent);
   }
   EXPECT_FALSE(page->Frame5->isVisible());
+}
+
+// The scan button pressed again while the polls run: they stop, the leave
+// broadcast goes out, and the comparison runs once, with what answered so
+// far (here nothing: every module of the project is missing).
+TEST_F(Scansione, TheScanButtonStopsARunningScanAndComparesOnce) {
+  fixtures::click(page->ImageA8);
+  ASSERT_TRUE(fixtures::waitFor([this] { return page->Label22->text() == "5"; }, 5000));
+  dialogs::clearShown();
+  fixtures::click(page->ImageA8);
+
+  EXPECT_FALSE(page->Timer1->Enabled());
+  EXPECT_TRUE(fixtures::waitFor([this] { return fake.frames().back().text == kLeave; }));
+  EXPECT_EQ(fixtures::messages(), QStringList{MSG[303] + " | " + MSG[304]});
+  EXPECT_EQ(page->Label9->text(), "SCANSIONE  TERMINATA");
+  EXPECT_EQ(page->Label5->text(), "3");
+  EXPECT_EQ(page->List2->count(), 0);
+  const size_t sent = fake.frames().size();
+  QTest::qWait(100);
+  EXPECT_EQ(fake.frames().size(), sent) << "no poll after the stop";
+  EXPECT_EQ(fixtures::messages().size(), 1) << "the comparison ran once";
+  EXPECT_EQ(QDir(paths::local(CARTELLA_PROGETTO)).entryList({"* LISTA_SCANSIONE.txt"}).size(), 1);
+}
+
+// A module that answers at the address of a project module with another
+// type is a new module, and the project's module is missing.
+TEST_F(Scansione, AnAddressAnsweringWithAnotherTypeIsNewAndTheProjectsModuleMissing) {
+  fake.setResponder([](const QByteArray& frame) -> QByteArray {
+    const qsizetype i = frame.indexOf("A01");
+    if (!frame.contains("[") || i < 0) return {};
+    const QByteArray hh = frame.mid(i + 3, 2);
+    for (const QByteArray code : {"005111", "006011", "007012"})
+      if (code.mid(2, 2) == hh) return typeAnswer(code);
+    return {};
+  });
+  answerWith([](HELP& h) { QTest::mouseClick(h.Command3, Qt::LeftButton); });
+  fixtures::click(page->ImageA8);
+  ASSERT_TRUE(scanEnded());
+
+  EXPECT_EQ(items(page->List1), (QStringList{"005111", "006011", "007012"}));
+  EXPECT_EQ(items(page->List2), QStringList{"007012"});
+  ASSERT_EQ(page->List6->count(), 1);
+  EXPECT_TRUE(page->List6->item(0)->text().startsWith("007011")) << page->List6->item(0)->text().toStdString();
+}
+
+// One at a time: each new module opens in the module editor in turn, and
+// after each one but the last the installer is asked whether to stop. The
+// editor is closed as soon as it shows; the modules it was opened for are
+// returned.
+static QStringList oneAtATime(Scansione& t, bool stop) {
+  QStringList opened;
+  QTimer closer;
+  closer.setInterval(20);
+  QObject::connect(&closer, &QTimer::timeout, [&opened] {
+    Form* editor = Forms::find("MODULI");
+    if (editor == nullptr || !editor->isVisible()) return;
+    opened << CODICE_MODULO;
+    editor->Unload();
+  });
+  closer.start();
+  t.answerWith([](HELP& h) { QTest::mouseClick(h.Command1, Qt::LeftButton); });
+  dialogs::clearShown();
+  dialogs::answer(stop ? dialogs::vbYes : dialogs::vbNo);
+  fixtures::click(t.page->ImageA8);
+  EXPECT_TRUE(t.scanEnded());
+  EXPECT_EQ(fixtures::prompts(), QStringList{MSG[305]});
+  EXPECT_EQ(AGGIUNTA_DA_SCANSIONE, 0);
+  return opened;
+}
+
+TEST_F(Scansione, OneAtATimeStopsWhenTheInstallerSaysSo) {
+  EXPECT_EQ(oneAtATime(*this, true), QStringList{"009011"});
+}
+
+TEST_F(Scansione, OneAtATimeGoesOnToTheLastNewModule) {
+  EXPECT_EQ(oneAtATime(*this, false), (QStringList{"009011", "009111"}));
 }

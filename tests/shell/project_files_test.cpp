@@ -426,6 +426,51 @@ TEST(ProjectFiles, BadFilesAreRefusedByBothEntriesAndLeftAsTheyWere) {
   }
 }
 
+// A project of 303 points that lost its last byte: SQLite's quick check
+// passes, but the index of the point codes misses a row. Opened either way,
+// what the user works on has its indexes rebuilt and finds every point; a
+// new version leaves its backup byte for byte as the file was.
+TEST(ProjectFiles, AFileWhoseIndexMissesARowOpensWithItsIndexesRebuilt) {
+  const QByteArray whole = projectBytes(303);
+  const QByteArray truncated = whole.left(whole.size() - 1);
+  struct Entry {
+    int image;
+    const char* file;    // in folder Casa
+    const char* chosen;  // as the dialog gives it
+    const char* original;
+  };
+  const Entry entries[] = {
+      {0, "Casa(Ver 3).ZTP", "Casa(Ver 3).ZTP", "OLD/Casa(Ver 3).KVB"},
+      {2, "OLD/Casa(Ver 2).KVB", "OLD\\Casa(Ver 2).KVB", nullptr},
+  };
+  for (const Entry& e : entries) {
+    SCOPED_TRACE(e.file);
+    QDir().mkpath(projectFolder("Casa") + "/OLD");
+    writeFile(projectFile("Casa", e.file), truncated);
+    {
+      db::Connection cn = db::Engine().NewConnection();
+      cn.Open(projectFile("Casa", e.file));
+      ASSERT_EQ(cn.Scalar("PRAGMA quick_check"), "ok");
+      ASSERT_EQ(cn.Scalar("PRAGMA integrity_check"), "row 157 missing from index nick_codice");
+    }
+    dialogs::clearShown();
+
+    openFromLauncher(e.image, programPath("Casa", e.chosen));
+
+    EXPECT_TRUE(messagesAfterTheDialog().isEmpty()) << messagesAfterTheDialog().join('\n').toStdString();
+    ASSERT_TRUE(connection().isOpen());
+    EXPECT_EQ(scalar("PRAGMA integrity_check"), "ok");
+    // Every point, through the index of the codes.
+    EXPECT_EQ(scalar("SELECT count(*) FROM nick INDEXED BY nick_codice WHERE codice = '002001'"), "303");
+    EXPECT_EQ(scalar("SELECT count(*) FROM nick WHERE codice = '002001' AND nick = 'Luce 157'"), "1");
+    if (e.original) EXPECT_TRUE(fileBytes(projectFile("Casa", e.original)) == truncated) << "the bytes changed";
+    Forms::get<Form3>().Unload();
+    QTest::qWait(1);
+    mainWindow().CHIUDI_DATABASE();
+    QDir(projectFolder("Casa")).removeRecursively();
+  }
+}
+
 TEST(ProjectFiles, WriteProtectedProjectOpensAsAWritableVersionButItsBackupIsNotOpenedInPlace) {
   projectFileNamed("Casa(Ver 3)");
   const QString file = projectFile("Casa", "Casa(Ver 3).ZTP");
