@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QByteArray>
 #include <QTest>
 #include <QTimer>
@@ -104,6 +105,9 @@ class PromptAnswer {
       if (seen)
         *seen = {true, h.Left(), h.Top(), h.Label1->text(), twips::left(h.Command2), twips::top(h.Command2),
                  twips::top(h.Text1), h.Command2->text()};
+      // The list the user chose from has closed by now: a popup left
+      // open would take the click.
+      if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
       QTest::keyClicks(h.Text1, text);
       fixtures::click(h.Command2);
     });
