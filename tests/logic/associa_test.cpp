@@ -278,7 +278,7 @@ TEST(Screenshots, LogicGroupEditor) {
   MODULI& m = Forms::get<MODULI>();
   m.Show();
   LOGICA_GRUPPI[1] = QString(48, '0').replace(1, 1, "1").replace(28, 1, "1");
-  LOGICA_AZIONE[1] = "00000000000010001";
+  LOGICA_AZIONE[1] = "00000000001000001";
   LOGICA_NOME[1] = "Luci scala";
   bool shot = false;
   QTimer::singleShot(0, [&] {
