@@ -46,7 +46,7 @@ ASSOCIA::ASSOCIA() : Form("ASSOCIA") {
   // The tabs lie above the editing frame.
   const uint32_t tabColours[] = {0xC1834A, 0x0080FF, 0x80FFFF, 0x80FF80};
   for (int g = 1; g <= 4; ++g)
-    rows.push_back(option(Option5, g, 2400 + 2100 * (g - 1), 48, 2000, 560).back(tabColours[g - 1]).bold());
+    rows.push_back(option(Option5, g, 2400 + 2100 * (g - 1), 48, 2000, 560).back(tabColours[g - 1]).font(8));
   build(this, rows);
   for (Line* l : {Line4, Line5}) l->BorderWidth = 3;
 

@@ -53,6 +53,10 @@ class LogicGroups : public editor_fixture::EditorTest {
     withLogicEditor([&m] { fixtures::click(m.Image1[5]); }, drive);
   }
 
+  // A click on a box on its mark (the run-time boxes are plain check
+  // boxes, which take a click on the mark or caption).
+  static void tick(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); }
+
   static QStringList groups() {
     QStringList out;
     for (int g = 1; g <= 4; ++g) out << LOGICA_GRUPPI[g] + "|" + LOGICA_AZIONE[g] + "|" + LOGICA_NOME[g];
@@ -125,10 +129,10 @@ TEST_F(LogicGroups, OkStoresTheGroupAndTheModuleSaveWritesIt) {
   storeNamed("012011", {{1, "Luce 1"}, {2, "Luce 2"}, {3, "Luce"}});
   MODULI& m = openShown("012011");
   withLogicEditor(m, [](ASSOCIA& a) {
-    fixtures::click(a.Check2[3]);
-    fixtures::click(a.Check2[27]);
+    tick(a.Check2[3]);
+    tick(a.Check2[27]);
     EXPECT_FALSE(a.Check2[3]->isChecked());
-    fixtures::click(a.Check3[1]);
+    tick(a.Check3[1]);
     fixtures::click(a.Option3[0]);
     EXPECT_TRUE(a.Line4->isVisible());
     EXPECT_FALSE(a.Line5->isVisible());
@@ -150,26 +154,26 @@ TEST_F(LogicGroups, RulesBetweenTheBoxes) {
   MODULI& m = openShown("012011");
   withLogicEditor(m, [](ASSOCIA& a) {
     // Without a taking-part output no reaction stays ticked.
-    fixtures::click(a.Check3[10]);
+    tick(a.Check3[10]);
     EXPECT_FALSE(a.Check3[10]->isChecked());
-    fixtures::click(a.Check2[1]);
-    fixtures::click(a.Check3[10]);
+    tick(a.Check2[1]);
+    tick(a.Check3[10]);
     EXPECT_TRUE(a.Check3[10]->isChecked());
     // An output that takes part cannot react.
-    fixtures::click(a.Check2[2]);
+    tick(a.Check2[2]);
     EXPECT_FALSE(a.Check3[10]->isChecked());
     EXPECT_FALSE(a.Check3[2]->isEnabled());
     EXPECT_FALSE(a.Check3[10]->isEnabled());
     // Clearing it enables its reactions again, and those of an output
     // without a name too.
-    fixtures::click(a.Check2[2]);
+    tick(a.Check2[2]);
     EXPECT_TRUE(a.Check3[2]->isEnabled());
     EXPECT_TRUE(a.Check3[10]->isEnabled());
     EXPECT_TRUE(a.Check3[4]->isEnabled());
     // The last taking-part box cleared clears the reactions and the name.
-    fixtures::click(a.Check3[10]);
+    tick(a.Check3[10]);
     QTest::keyClicks(a.Text5, "Notte");
-    fixtures::click(a.Check2[1]);
+    tick(a.Check2[1]);
     EXPECT_FALSE(a.Check3[10]->isChecked());
     EXPECT_EQ(a.Text5->text(), "");
   });
@@ -179,15 +183,15 @@ TEST_F(LogicGroups, TabChangesStoreEveryEditedGroup) {
   storeNamed("012075", {{1, "Uno"}, {2, "Due"}, {3, "Tre"}});
   MODULI& m = openShown("012075");
   withLogicEditor(m, [](ASSOCIA& a) {
-    fixtures::click(a.Check2[1]);
+    tick(a.Check2[1]);
     QTest::keyClicks(a.Text5, "Sera");
     fixtures::click(a.Option5[2]);
     EXPECT_FALSE(a.Check2[1]->isChecked());
     EXPECT_EQ(a.Text5->text(), "");
     EXPECT_EQ(colors::backColor(a.Text5), 0x0080FFu);
     EXPECT_EQ(a.Shape1->BorderColor, 0x0080FFu);
-    fixtures::click(a.Check2[26]);
-    fixtures::click(a.Check3[3]);
+    tick(a.Check2[26]);
+    tick(a.Check3[3]);
     fixtures::click(a.Option3[0]);
     // Back to A: its boxes as left.
     fixtures::click(a.Option5[1]);
@@ -205,7 +209,7 @@ TEST_F(LogicGroups, TabChangesStoreEveryEditedGroup) {
   // whatever its reactions and name held.
   withLogicEditor(m, [](ASSOCIA& a) {
     EXPECT_TRUE(a.Check2[1]->isChecked());
-    fixtures::click(a.Check2[1]);
+    tick(a.Check2[1]);
     a.Text5->setText("Resta");
     fixtures::click(a.Label35);
   });
@@ -219,10 +223,10 @@ TEST_F(LogicGroups, TheCloseBoxStoresNothing) {
   LOGICA_AZIONE[2] = "00000000000000001";
   LOGICA_PRESENTE = "SI";
   withLogicEditor(m, [](ASSOCIA& a) {
-    fixtures::click(a.Check2[1]);
+    tick(a.Check2[1]);
     fixtures::click(a.Option5[2]);
     EXPECT_TRUE(a.Check2[25]->isChecked());
-    fixtures::click(a.Check2[25]);  // clears group B's only output
+    tick(a.Check2[25]);  // clears group B's only output
     a.close();
   });
   // Group A was stored by the tab change; B, on show when closed, was not.
@@ -274,7 +278,7 @@ TEST(Screenshots, LogicGroupEditor) {
   MODULI& m = Forms::get<MODULI>();
   m.Show();
   LOGICA_GRUPPI[1] = QString(48, '0').replace(1, 1, "1").replace(28, 1, "1");
-  LOGICA_AZIONE[1] = "00000000000010001";
+  LOGICA_AZIONE[1] = "00000000001000001";
   LOGICA_NOME[1] = "Luci scala";
   bool shot = false;
   QTimer::singleShot(0, [&] {

@@ -91,7 +91,7 @@ class Wizard : public ::testing::Test {
   static void fill(SCENARI& w, const Row& row) {
     const int r = rowOf(w, row.point);
     ASSERT_NE(r, 0) << row.point.toStdString();
-    fixtures::click(row.on ? w.Check3[r] : w.Check2[r]);
+    tick(row.on ? w.Check3[r] : w.Check2[r]);
     setValue(w.Text4[r], row.delay);
     setValue(w.Text5[r], row.maximum);
     if (row.level == "-") {
@@ -100,6 +100,9 @@ class Wizard : public ::testing::Test {
       setValue(w.Text6[r], row.level);
     }
   }
+  // A click on a row's box, on its mark (a row's boxes are made at run
+  // time as plain check boxes, which take a click on the mark or caption).
+  static void tick(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); }
   static void save(SCENARI& w) { fixtures::click(w.Command_AVANTI); }
 
   // A new wizard of rows saved in one go.

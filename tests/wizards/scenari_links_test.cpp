@@ -53,7 +53,7 @@ TEST_F(ScenarioLinks, ANewScenarioIsSavedListedAndComesBack) {
   dialogs::clearShown();
   save(w);
 
-  EXPECT_TRUE(dialogs::shown().empty());
+  EXPECT_EQ(fixtures::messages(), QStringList{});
   EXPECT_EQ(fixtures::scalar("SELECT ID || '|' || nome || '|' || ifnull(stato, '') || '|' || allocato || '|' || "
                              "ris2 || '|' || ris3 FROM wizz"),
             "1|Sera||012011|5|SCENARI");
@@ -158,7 +158,7 @@ TEST_F(ScenarioLinks, ASaveRewritesTheWizardsLinksAndADeletionRemovesThem) {
   fixtures::mainWindow().PIPPO_CANCELLA();
 
   choose(w, "Notte");
-  fixtures::click(w.Check3[rowOf(w, "Luce studio")]);
+  tick(w.Check3[rowOf(w, "Luce studio")]);
   save(w);
   ASSERT_EQ(fixtures::count("associazioni"), 1);
   EXPECT_EQ(columns(receiver("012011", 9), {"identificativoTX", "num_wizard", "opzione_wizard"}), "012011/21|1|2");
@@ -249,7 +249,7 @@ TEST_F(ScenarioLinks, ADatabaseFailureLeavesTheProjectAsItWas) {
   EXPECT_EQ(w.Command_AVANTI->text(), "SALVA");
 
   // A stored scenario saved again: its old links stay.
-  fixtures::click(w.Check3[rowOf(w, "Luce cucina")]);
+  tick(w.Check3[rowOf(w, "Luce cucina")]);
   save(w);
   ASSERT_EQ(fixtures::count("associazioni"), 1);
   choose(w, "Sera");

@@ -45,7 +45,7 @@ TEST_F(ScenarioWindow, APathShowsOnlySwitchOnRowsStartingAtSixtySeconds) {
     EXPECT_EQ(w.Text6[i]->text(), "240");
   }
   // A ticked relay row shows its two times, not the level.
-  fixtures::click(w.Check3[1]);
+  tick(w.Check3[1]);
   EXPECT_TRUE(w.Text4[1]->isVisible() && w.Text5[1]->isVisible());
   EXPECT_FALSE(w.Text6[1]->isVisible());
   EXPECT_EQ(twips::left(w.Check3[1]), 3460);
@@ -66,19 +66,19 @@ TEST_F(ScenarioWindow, AScenarioRowHasOneBoxTickedAndItsValueBoxes) {
   EXPECT_EQ(placed(w), (QStringList{"Luce sala", "Dimmer sala", "Virtuale sera"}));
   const int relay = rowOf(w, "Luce sala"), dimmer = rowOf(w, "Dimmer sala"), input = rowOf(w, "Virtuale sera");
   EXPECT_EQ(w.Text5[relay]->text(), "0");
-  fixtures::click(w.Check2[dimmer]);
+  tick(w.Check2[dimmer]);
   EXPECT_FALSE(w.Text4[dimmer]->isVisible());
-  fixtures::click(w.Check3[dimmer]);
+  tick(w.Check3[dimmer]);
   EXPECT_FALSE(w.Check2[dimmer]->isChecked());
   EXPECT_TRUE(w.Text4[dimmer]->isVisible() && w.Text5[dimmer]->isVisible() && w.Text6[dimmer]->isVisible());
-  fixtures::click(w.Check2[dimmer]);
+  tick(w.Check2[dimmer]);
   EXPECT_FALSE(w.Check3[dimmer]->isChecked());
   EXPECT_FALSE(w.Text6[dimmer]->isVisible());
-  fixtures::click(w.Check3[input]);
+  tick(w.Check3[input]);
   EXPECT_FALSE(w.Text4[input]->isVisible() || w.Text5[input]->isVisible() || w.Text6[input]->isVisible());
 
   // Digits only; a level above 242 becomes 242 while typing.
-  fixtures::click(w.Check3[dimmer]);
+  tick(w.Check3[dimmer]);
   w.Text4[dimmer]->clear();
   QTest::keyClicks(w.Text4[dimmer], "1a2,");
   EXPECT_EQ(w.Text4[dimmer]->text(), "12");
@@ -183,12 +183,12 @@ TEST(Screenshots, ScenarioWizard) {
   SCENARI& w = Forms::get<SCENARI>();
   QTest::keyClicks(w.Text3, "Sera");
   fixtures::click(w.Command_AVANTI);
-  fixtures::click(w.Check3[1]);
-  fixtures::click(w.Check3[6]);
+  w.Check3[1]->setChecked(true);
+  w.Check3[6]->setChecked(true);
   w.Text4[6]->setText("5");
   w.Text5[6]->setText("60");
   w.Text6[6]->setText("200");
-  fixtures::click(w.Check2[3]);
+  w.Check2[3]->setChecked(true);
   fixtures::savePicture(w, "scenario_wizard.png");
 }
 
