@@ -199,10 +199,10 @@ TEST_F(MainPageWindows, AnEditorInThePagesPlaceBringsItBackWhenClosedHoweverItIs
 }
 
 TEST_F(MainPageWindows, APlaceholderOpensSmallWhereThePageIsUnderItsCaptionWithOneLine) {
-  fixtures::click(page().Image16);
-  Form& w = *Forms::byName("VOCALE");
+  fixtures::click(page().ImageA1);  // the shutter wizard
+  Form& w = *Forms::byName("TAPP");
   ASSERT_TRUE(w.isVisible());
-  EXPECT_EQ(w.Caption(), "Controllo vocale");
+  EXPECT_EQ(w.Caption(), INTESTAZIONE_PROGETTO);
   EXPECT_EQ(w.Left(), FINESTRA_LEFT);
   EXPECT_EQ(w.Top(), FINESTRA_TOP);
   EXPECT_LT(w.width(), w.screen()->availableGeometry().width() / 2);
@@ -236,8 +236,8 @@ TEST(Screenshots, PlaceholderWindow) {
   NOME_PROGETTO = "Casa";
   Form3& page = Forms::get<Form3>();
   page.Show();
-  fixtures::click(page.Image16);
-  Form& w = *Forms::byName("VOCALE");
+  fixtures::click(page.ImageA1);
+  Form& w = *Forms::byName("TAPP");
   QTest::qWait(50);
   const QString dir = QDir::currentPath() + "/screenshots";
   QDir().mkpath(dir);
