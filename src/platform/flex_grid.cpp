@@ -23,6 +23,12 @@ MSFlexGrid::MSFlexGrid(QWidget* parent) : QTableWidget(2, 2, parent) {
     if (r >= 0) row_ = r;
     if (c >= 0) col_ = c;
   });
+  // A press on the cell that is already Qt's current one changes nothing
+  // there, but the program may have moved Row and Col since.
+  connect(this, &QTableWidget::cellPressed, this, [this](int r, int c) {
+    row_ = r;
+    col_ = c;
+  });
   restyle();
 }
 

@@ -71,4 +71,12 @@ TEST(FlexGrid, AClickMakesTheCellCurrentBeforeTheHandlerRuns) {
   EXPECT_EQ(row, 2);
   EXPECT_EQ(col, 2);
   EXPECT_EQ(g.Text(), "x");
+
+  // The program moves the current cell; a click on the cell picked before
+  // picks it again.
+  g.setRow(1);
+  g.setCol(1);
+  QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, cell.center());
+  EXPECT_EQ(row, 2);
+  EXPECT_EQ(col, 2);
 }
