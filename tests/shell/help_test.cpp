@@ -89,3 +89,16 @@ TEST(HelpDialog, DraggingTheBackgroundMovesTheDialogWithTheLeftButtonOnly) {
   EXPECT_EQ(h.Left(), 3000 + 20 * 15);
   EXPECT_EQ(h.Top(), 3000 + 10 * 15);
 }
+
+TEST(HelpDialog, ANoticeWhileAnotherIsShownShowsItsOwnTextPlaceAndTime) {
+  help::timedNotice("Primo avviso", 1500, 900, 10, 5000);
+  ASSERT_TRUE(Forms::isLoaded<HELP>());
+  help::timedNotice("Secondo avviso", 3000, 2000, 20, 300);
+  HELP& h = Forms::get<HELP>();
+  EXPECT_EQ(h.Label1->text(), "Secondo avviso");
+  EXPECT_EQ(h.Left(), 3000);
+  EXPECT_EQ(h.Top(), 2000);
+  EXPECT_EQ(twips::fontSize(h.Label1), 20);
+  // The second notice's own time closes it, not the first one's.
+  EXPECT_TRUE(waits::serveEventsUntil([] { return !Forms::isLoaded<HELP>(); }, 2000));
+}
