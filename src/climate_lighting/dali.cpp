@@ -60,11 +60,11 @@ void DALI::Form_Load() {
   main.LEGGI_MODULO(codice_);
   if (STATO_MODULO == "NUOVO_MODULO") newInterfaceRecord();
   for (int n = 1; n <= kPoints; ++n) {
-    nick_[n] = puntoDi(PUNTI_NICK, n);
-    spec_[n] = puntoDi(PUNTI_SPEC, n);
+    names_[n] = puntoDi(PUNTI_NICK, n);
+    channels_[n] = puntoDi(PUNTI_SPEC, n);
   }
   for (int n = 1; n <= kLampsShown; ++n)
-    if (!nick_[n].isEmpty()) showLampLabel(n, nick_[n]);
+    if (!names_[n].isEmpty()) showLampLabel(n, names_[n]);
   CARICAMENTO_SLAVE = true;
   const QStringList parts = values::Mid(MODULO_NOME, 9).split(' ');
   for (int k = 0; k < 4 && k < parts.size(); ++k) Text1[k]->setText(parts[k]);
@@ -86,15 +86,15 @@ void DALI::Form_Unload(int&) {
 
 // ---------------------------------------------------------------- lamp rows
 
-void DALI::setLamp(int n, const QString& nick, const QString& spec) {
-  nick_[n] = nick;
+void DALI::setLamp(int n, const QString& nick, const QString& channel) {
+  names_[n] = nick;
   PUNTI_NICK[n] = nick;
-  setChannel(n, spec);
+  setChannel(n, channel);
 }
 
-void DALI::setChannel(int n, const QString& spec) {
-  spec_[n] = spec;
-  PUNTI_SPEC[n] = spec;
+void DALI::setChannel(int n, const QString& channel) {
+  channels_[n] = channel;
+  PUNTI_SPEC[n] = channel;
 }
 
 void DALI::newInterfaceRecord() {
@@ -115,8 +115,8 @@ bool DALI::storeInterface(const QString* slaves) {
     main.LEGGI_MODULO(codice_);
     if (STATO_MODULO == "NUOVO_MODULO") newInterfaceRecord();
     for (int n = 1; n <= kPoints; ++n) {
-      PUNTI_NICK[n] = nick_[n];
-      PUNTI_SPEC[n] = spec_[n];
+      PUNTI_NICK[n] = names_[n];
+      PUNTI_SPEC[n] = channels_[n];
     }
     if (slaves) MODULO_NOME = *slaves;
     main.AGGIUNGI_MODIFICA_MODULO(codice_, QString());
@@ -189,7 +189,7 @@ void DALI::Text1_Change(int Index) {
 
 void DALI::Image7_Click() {
   for (int n = 1; n <= kLampsShown; ++n)
-    if (Label2.exists(n) && !Label2[n]->text().isEmpty()) setLamp(n, Label2[n]->text(), spec_[n]);
+    if (Label2.exists(n) && !Label2[n]->text().isEmpty()) setLamp(n, Label2[n]->text(), channels_[n]);
   const QString slaves = slaveList();
   if (!storeInterface(&slaves)) return;  // said, and the window stays open
   Forms::get<Form3>().Show();

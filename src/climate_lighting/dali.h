@@ -4,7 +4,8 @@
 // are the 32 control channels, a scan of the DALI line that numbers the
 // lamps, the blink test that finds a lamp on site, and the channel each
 // lamp follows; all stored as the interface's module record (lamp n is
-// point n, its channel in `Spec`; the slave list in the module's name).
+// point n, its channel in that point row's column Spec; the slave list in
+// the module's name).
 //
 // The window works on the interface it was opened for (CODICE_MODULO at its
 // load): its frames, the scan answer it waits for and its stores are that
@@ -85,8 +86,8 @@ class DALI : public Form {
  private:
   // ---- the window's lamp rows (dali.cpp) ----
   // Point n's name and channel, in the window and in the current record.
-  void setLamp(int n, const QString& nick, const QString& spec);
-  void setChannel(int n, const QString& spec);
+  void setLamp(int n, const QString& nick, const QString& channel);
+  void setChannel(int n, const QString& channel);
   // Stores the interface: its record read afresh, with the window's lamp
   // rows (and, from the save, the slave list). A failure is shown, and
   // nothing of the store stays.
@@ -108,5 +109,5 @@ class DALI : public Form {
 
   QString codice_;  // the interface's module code
   int lastButton_ = 0;  // the button of the last press on a lamp label
-  std::vector<QString> nick_ = std::vector<QString>(65), spec_ = std::vector<QString>(65);
+  std::vector<QString> names_ = std::vector<QString>(65), channels_ = std::vector<QString>(65);
 };

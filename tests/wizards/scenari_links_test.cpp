@@ -112,7 +112,7 @@ TEST_F(ScenarioLinks, EachKindOfRowGetsItsLink) {
        ""},
       {false, {"Dimmer sala", true, "", "", "-"}, dimmer,
        "000000002A|11100000|000|0|0|0|0|251|8|10|5|1|1|00000000|0|2", "0|0"},
-      // The last delay that fits the Part's second byte, the first beyond
+      // The last delay that fits one byte of the second string, the first beyond
       // it, and 300 s; a "T Max" of 300 s is shortened to 260 s.
       {false, {"Dimmer sala", true, "281", "300"}, dimmer,
        "000000002A|11100000|000|1|255|1|234|251|8|10|5|1|1|00000000|240|2", "281|260"},
