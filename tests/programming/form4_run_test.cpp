@@ -331,7 +331,7 @@ TEST_F(Run, VoiceLinksGoOutUnlessTheRunIsPartial) {
 // A push-button module that drives a relay of another module is deleted in
 // the module editor: the relay module loses a link, so it is marked, and a
 // run of the changed modules reprograms it without the deleted link.
-TEST_F(Run, DISABLED_DeletingAModuleMarksTheModulesItDroveAndThePartialRunReprogramsThem) {
+TEST_F(Run, DeletingAModuleMarksTheModulesItDroveAndThePartialRunReprogramsThem) {
   for (const char* code : {"005111", "006011", "007011"}) {
     record_builder::newModule(code, 16);
     fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO(code, "");
