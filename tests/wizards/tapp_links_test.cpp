@@ -169,18 +169,18 @@ TEST_F(ShutterLinks, Tz71LinksCarryTheWizardNumberAndExtendedTimes) {
 // time: beyond 25.5 s a plain split of the tenths would reach them as
 // another time. A TZ11 delay beyond 255 s is stored in its two bytes.
 TEST_F(ShutterLinks, LongDelaysReachTheModulesAsTheTimeTheyAre) {
-  for (const QString code : {"001071", "002071", "003071"}) module(code, "T" + code.left(3));
-  runAndClose(true, {"001071", "002071", "003071"}, "35", "25");
-  EXPECT_EQ(delayOf("001071", "002071"), "0|250");
-  EXPECT_EQ(delayOf("001071", "003071"), "1|24");
-  runAndClose(true, {"001071", "002071", "003071"}, "35", "60");
-  EXPECT_EQ(delayOf("001071", "001071"), "0|0");
-  EXPECT_EQ(delayOf("001071", "002071"), "1|34");
-  EXPECT_EQ(delayOf("001071", "003071"), "1|94");
+  for (const QString code : {"1A1071", "1A2071", "1A3071"}) module(code, "T" + code.left(4));
+  runAndClose(true, {"1A1071", "1A2071", "1A3071"}, "35", "25");
+  EXPECT_EQ(delayOf("1A1071", "1A2071"), "0|250");
+  EXPECT_EQ(delayOf("1A1071", "1A3071"), "1|24");
+  runAndClose(true, {"1A1071", "1A2071", "1A3071"}, "35", "60");
+  EXPECT_EQ(delayOf("1A1071", "1A1071"), "0|0");
+  EXPECT_EQ(delayOf("1A1071", "1A2071"), "1|34");
+  EXPECT_EQ(delayOf("1A1071", "1A3071"), "1|94");
 
   // The programming of the changed parts sends the third module's link
   // with the motor time 01 09 and the delay 01 5E.
-  const QString prog2 = link("001071/23", "003071/1", "PROG2");
+  const QString prog2 = link("1A1071/23", "1A3071/1", "PROG2");
   ASSERT_EQ(prog2.mid(5, 8), "0109015E") << prog2.toStdString();
   FakeProgrammer fake;
   programming::attese() = {60000, 20, 50};
