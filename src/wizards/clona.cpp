@@ -78,6 +78,8 @@ void CLONA::Form_Load() {
     Text1.Load(r);
   }
   riempimento = false;
+  // The zones are there before the first activation.
+  ELENCA_ZONE_CLONATE();
 }
 
 void CLONA::Form_Activate() {
