@@ -43,8 +43,8 @@ TAPP::TAPP() : Form("TAPP") {
       // The row templates.
       label(Label1, 0, 3000, 10000, 1400, kRowHeight, "Codice").fore(kCodeLabel).font(9).cursor(Qt::PointingHandCursor),
       checkBox(Check_T, 0, 4500, 10000, 6000, kRowHeight).fore(kText).font(9).hidden(),
-      label(Label10, 0, 3360, 20000, 6000, kRowHeight).back(0x00604020).fore(kNameLabel).font(9)
-          .cursor(Qt::OpenHandCursor),
+      label(Label10, 0, 3360, 20000, 6000, kRowHeight).back(0x00704828).fore(kNameLabel).font(9)
+          .cursor(Qt::OpenHandCursor).hidden(),
       timer(Timer2, "Timer2", 100),
   });
 

@@ -344,12 +344,13 @@ void TAPP::Image6_DragDrop(QWidget* Source, double, double Y) {
     twips::setTop(Label10[dragged], Y - SCOSTAMENTO_PRESA);
     std::vector<int> order;
     piazzato.assign(size_t(NUM_ORDINATI) + 1, false);
+    // The template (element 0) is never one of the order.
     int remaining = 0;
-    for (int j = 0; j <= NUM_ORDINATI; ++j) remaining += Label10[j]->isVisible() ? 1 : 0;
+    for (int j = 1; j <= NUM_ORDINATI; ++j) remaining += Label10[j]->isVisible() ? 1 : 0;
     // Bands of 100 twips from the top, a band's labels by index, until
     // every label is placed however far down it lies.
     for (double t = 1; remaining > 0; t += 100) {
-      for (int j = 0; j <= NUM_ORDINATI; ++j) {
+      for (int j = 1; j <= NUM_ORDINATI; ++j) {
         if (!Label10[j]->isVisible() || piazzato[size_t(j)] || twips::top(Label10[j]) >= t) continue;
         piazzato[size_t(j)] = true;
         order.push_back(j);

@@ -224,6 +224,8 @@ TEST_F(ShutterWizard, ADropPlacesEveryChosenModuleHoweverMany) {
   EXPECT_EQ(names.mid(1, 2), (QStringList{"T1", "T2"}));
   EXPECT_EQ(names.last(), "T62");
   EXPECT_EQ(twips::top(w.Label10[62]), 500 + 285 * 63);
+  EXPECT_EQ(w.ORDINE_MODULI.UBound(0), 63);
+  EXPECT_EQ(twips::top(w.Label10[0]), 20000) << "the template is no row of the order";
 }
 
 }  // namespace
