@@ -18,6 +18,7 @@
 #include "shared/variabili_records.h"
 #include "shell/mdiform1.h"
 #include "shell/one_transaction.h"
+#include "wizards/link_times.h"
 #include "wizards/tapp.h"
 
 using namespace VARIABILI;
@@ -27,17 +28,13 @@ namespace {
 
 MDIForm1& mainWindow() { return Forms::get<MDIForm1>(); }
 
-struct Pair {
-  QString first, second;
-};
-
-// A coded time as its two stored byte values.
-Pair split(int64_t code) { return {QString::number(code / 256), QString::number(code % 256)}; }
+using Pair = wizards::TimeBytes;
+using wizards::split;
 
 // The delay sum of a TZ11 module, in seconds, which the module reads as a
 // 16-bit value: one byte as the fixed layout gives it while it fits, the
 // two bytes of the value beyond.
-Pair tz11Delay(int64_t seconds) { return seconds <= 255 ? Pair{QString(), QString::number(seconds)} : split(seconds); }
+Pair tz11Delay(int64_t seconds) { return wizards::wholeSeconds(seconds, QString()); }
 
 // TZ71 modules read motor time and delay alike in the extended base:
 // tenths up to 25.5 s, then seconds.
@@ -253,10 +250,7 @@ void TAPP::writeTz71Links(int k, const QString& motor1, const QString& motor2, i
 }
 
 void TAPP::AGGIUNGI_COLLEGAMENTO_TEMPI(QString& opzione) {
-  const std::pair<QString*, const QString*> copies[] = {
-      {&PROG_TEMPO_ON1, &LINK_TEMPO_ON1},   {&PROG_TEMPO_ON2, &LINK_TEMPO_ON2},   {&PROG_TEMPO_OFF1, &LINK_TEMPO_OFF1},
-      {&PROG_TEMPO_OFF2, &LINK_TEMPO_OFF2}, {&PROG_TEMPO_ASP1, &LINK_TEMPO_ASP1}, {&PROG_TEMPO_ASP2, &LINK_TEMPO_ASP2}};
-  for (const auto& [copy, time] : copies) *copy = *time;
+  wizards::copyTimesForProgramming();
   AGGIUNGI_COLLEGAMENTO(opzione);
 }
 

@@ -4,6 +4,7 @@
 // drop and the time fields.
 #include <QTimer>
 
+#include "link_editor/form9.h"
 #include "module_editor/moduli.h"
 #include "wizards/tapp_fixture.h"
 
@@ -226,6 +227,31 @@ TEST_F(ShutterWizard, ADropPlacesEveryChosenModuleHoweverMany) {
   EXPECT_EQ(twips::top(w.Label10[62]), 500 + 285 * 63);
   EXPECT_EQ(w.ORDINE_MODULI.UBound(0), 63);
   EXPECT_EQ(twips::top(w.Label10[0]), 20000) << "the template is no row of the order";
+}
+
+}  // namespace
+
+namespace {
+
+// With a calibrated screen the window is scaled once per load, where the
+// page opened it: the link editor's place is taken only from a link editor
+// that is open, and reading it never opens one.
+TEST_F(ShutterWizard, ScaledOnceWithoutOpeningTheLinkEditor) {
+  module("1A2011", "A");
+  SCALA_ATTIVA = -1;
+  SCALA_ALTEZZA = 100;
+  SCALA_LARGHEZZA = 100;
+  LARGHEZZA_FINESTRA = 22900;
+  ALTEZZA_FINESTRA = 12000;
+  FINESTRA_LEFT = 300;
+  FINESTRA_TOP = 450;
+  TAPP& w = open();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w, 2000));
+  EXPECT_EQ(w.FINESTRA_SCALATA, -1);
+  EXPECT_FALSE(Forms::isLoaded<Form9>());
+  EXPECT_EQ(w.Left(), 300);
+  EXPECT_EQ(w.Top(), 450);
 }
 
 }  // namespace
