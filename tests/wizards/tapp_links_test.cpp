@@ -183,14 +183,7 @@ TEST_F(ShutterLinks, LongDelaysReachTheModulesAsTheTimeTheyAre) {
   const QString prog2 = link("1A1071/23", "1A3071/1", "PROG2");
   ASSERT_EQ(prog2.mid(5, 8), "0109015E") << prog2.toStdString();
   FakeProgrammer fake;
-  programming::attese() = {60000, 20, 50};
-  fixtures::connectLanProgrammer(fake);
-  Form3& page = Forms::get<Form3>();
-  page.Show();
-  fixtures::click(page.Image8);
-  Form4& programming = Forms::get<Form4>();
-  fixtures::click(programming.Image2);
-  fixtures::click(programming.Command4);
+  programming_fixture::programChangedParts(fake);
   bool sent = false;
   for (const QByteArray& frame : fake.frameTexts()) sent = sent || frame.contains(prog2.mid(1).toLatin1() + "00");
   EXPECT_TRUE(sent) << prog2.toStdString();
