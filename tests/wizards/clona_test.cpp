@@ -282,6 +282,23 @@ TEST_F(ZoneCloning, ADatabaseFailureLeavesTheProjectAsItWas) {
   EXPECT_TRUE(dialogs::shown()[0].prompt.contains("disco pieno"));
   EXPECT_EQ(fixtures::dump(fixtures::connection()), stored);
   EXPECT_EQ(w.Command2->text(), "Esegui");
+
+  // The deletion of a zone's clones is all or nothing too.
+  fixtures::connection().Execute("DROP TRIGGER guasto");
+  fixtures::click(w.Command2);
+  ASSERT_EQ(field("attive", "2D5011", "ID_clone"), "5");
+  fixtures::connection().Execute(
+      "CREATE TRIGGER guasto BEFORE DELETE ON associazioni WHEN OLD.identificativoRX = '0E0715/1' "
+      "BEGIN SELECT RAISE(ABORT, 'disco pieno'); END");
+  const QString cloned = fixtures::dump(fixtures::connection());
+  dialogs::clearShown();
+  dialogs::answer(dialogs::vbYes);
+  dialogs::answer(dialogs::vbOK);
+  fixtures::pick(w.Combo4, "Studio 205 *");
+  ASSERT_EQ(dialogs::shown().size(), 3u);
+  EXPECT_TRUE(dialogs::shown()[2].prompt.contains("disco pieno"));
+  EXPECT_EQ(fixtures::dump(fixtures::connection()), cloned);
+  EXPECT_EQ(w.Combo4->itemText(5), "Studio 205 *");
 }
 
 TEST_F(ZoneCloning, ANameWithAnApostropheAndANewZoneFromTheZoneEditor) {
