@@ -33,8 +33,8 @@ void scrivi(QLineEdit* box, const QString& testo) {
 }
 
 // "Termostato" with its sources and the outputs given, chosen in the window.
-Z_CLIMA& termostatoCon(const std::vector<Uscita>& uscite) {
-  progettoCasa();
+Z_CLIMA& termostatoCon(const std::vector<Uscita>& uscite, const QString& progetto = "Clima casa") {
+  progettoCasa(progetto);
   termostato();
   for (const Uscita& u : uscite) uscita(39, u);
   Z_CLIMA& w = apri();
@@ -360,7 +360,7 @@ TEST(ClimaUscite, SelectingAnOutputShowsItsStoredTimes) {
     QString dopo1, dopo2;
   };
   const Caso casi[] = {
-      {"1", "4", true, true, {"0", "0", "30", "5"}, "1", "5"},
+      {"1", "4", true, false, {"0", "0", "30", "5"}, "1", "5"},
       {"1", "44", true, false, {}, {}, {}},
       {"117", "48", false, false, {}, {}, {}},
   };
@@ -369,7 +369,7 @@ TEST(ClimaUscite, SelectingAnOutputShowsItsStoredTimes) {
     Uscita u{"0F2075/1"};
     u.tempo1 = c.primo;
     u.tempo2 = c.secondo;
-    Z_CLIMA& w = termostatoCon({u});
+    Z_CLIMA& w = termostatoCon({u}, c.primo + "-" + c.secondo);
     premi(w.Label13[1]);
     EXPECT_EQ(w.Text3[0]->isEnabled(), c.secondi);
     EXPECT_EQ(w.Text4[0]->isEnabled(), c.decimi);

@@ -53,10 +53,10 @@ inline QString idCanaleGateway(int canale) {
 // The nick ID of a function's point (channel c is point c + 8).
 inline QString idFunzione(int canale) { return idOf("0A3C70", canale + 8); }
 
-inline void progettoCasa() {
+inline void progettoCasa(const QString& nome = "Clima casa") {
   LINGUE::ITALIANO();
   dialogs::useScript(true);
-  fixtures::newProject("Clima casa");
+  fixtures::newProject(nome);
   main().CONTROLLA_PRESENZA_QWG();
   modulo("0A3C70", 64, "RELE", {{47, "Termostato"}, {43, "Clima sala"}, {44, "Clima camera"}, {46, "Serra"}});
   modulo("0E4115", 32, "RELE", {{1, "Sala 1"}, {3, "Sala 3"}, {4, "Sala 4"}, {5, "Sonda sala"}, {6, "Sala 6"},

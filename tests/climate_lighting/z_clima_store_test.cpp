@@ -122,7 +122,7 @@ TEST(ClimaSalva, TheSeasonChannelsStoreTwoPairsAndBothEnablingPages) {
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.funzione);
-    progettoCasa();
+    progettoCasa(c.funzione);
     Z_CLIMA& w = apri();
     scegli(w, c.funzione);
     sorgentiTermostato(w);
@@ -147,6 +147,7 @@ TEST(ClimaSalva, TheSeasonChannelsStoreTwoPairsAndBothEnablingPages) {
       EXPECT_EQ(righe[0], "01000000U | " + c.soloSe[0] + " | 128 | 11 | 01");
       EXPECT_EQ(collegamenti("identificativoTX", "identificativoRX = '0A3C70/18'"), QStringList{"0D3015/2"});
     }
+    w.Unload();
   }
 }
 
@@ -209,9 +210,9 @@ TEST(ClimaSalva, CurvaClimaticaKeepsTheOutputsForOneSave) {
 
 TEST(ClimaSalva, RemovalsNeedBothSources) {
   progettoCasa();
-  uscita(39, {"0B2011/1"});
   Z_CLIMA& w = apri();
   scegli(w, "Termostato");
+  scegliUscita(w, "Pompa", "0B2011");
   ASSERT_EQ(w.LISTA_UTILIZZATORI->count(), 1);
   ASSERT_EQ(w.LISTA_MISURATORI->count(), 0);
   const QString prima = fixtures::dump(fixtures::connection());
@@ -285,7 +286,7 @@ TEST(ClimaSalva, AFailingWriteOrDeletionLeavesTheProjectAsItWas) {
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.cosa);
-    progettoCasa();
+    progettoCasa(c.cancella ? "Cancellazione" : "Salvataggio");
     termostato();
     uscita(39, {"0B2011/2"});
     abilitaDa(19);
