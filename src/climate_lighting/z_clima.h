@@ -125,7 +125,7 @@ class Z_CLIMA : public Form {
   ControlArray<QLineEdit> Text33{"Text33"};     // event value on ON (modo_col)
   ControlArray<QLabel> Label100{"Label100"};    // " Off                 On"
 
-  // ---- Frame1: note and output settings (Frame3) ----
+  // ---- Frame1: the note; Frame3: the settings of the output selected ----
   Frame* Frame1 = nullptr;
   QLabel* Label4 = nullptr;          // "NOTE "
   QLineEdit* Text10 = nullptr;       // the function's note

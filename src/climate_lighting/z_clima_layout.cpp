@@ -204,7 +204,7 @@ void Z_CLIMA::buildOutputSettings() {
   const char* presets[] = {"Su tutta la curva", "Senza isteresi", "All'equilibrio", "Solo ON"};
   for (int i = 0; i < 4; ++i)
     rows.push_back(option(Option1, i, 4400, 720 + 280 * i, 3300, 270, presets[i]).in("Frame3"));
-  rows.push_back(label(Label14, 6, 1200, 1560, 3900, 260).in("Frame3"));
+  rows.push_back(label(Label14, 6, 1800, 1560, 3900, 260).in("Frame3"));
   // The time rows: 0 "Tempo max", 1 "Rit accensione", 2 "Rit spegnimento",
   // each with its "R" flag at the left.
   for (int r = 0; r < 3; ++r) {

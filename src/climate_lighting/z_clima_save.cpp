@@ -155,7 +155,10 @@ static Funzione funzioneScelta(const Z_CLIMA& w) {
 }
 
 void Z_CLIMA::Image7_Click() {
-  if (rigaPid() < 0) return;
+  if (rigaPid() < 0) {
+    USCITA_DA_ELIMINARE = ATTIVATORE_DA_ELIMINARE = ATTIVATORE2_DA_ELIMINARE = 0;
+    return;
+  }
   if (USCITA_DA_ELIMINARE == kCancellaFunzione) {
     USCITA_DA_ELIMINARE = 0;
     if (cancellaFunzione()) concludiSalvataggio();
