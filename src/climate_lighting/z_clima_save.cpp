@@ -208,7 +208,7 @@ bool Z_CLIMA::salva() {
           // Links from the event into another function's channel (35 to 42)
           // are that function's measuring or set-point links: they stay.
           links::deleteAndMarkReceivers(
-              main, "identificativoTX = ?1 AND NOT (CAST(OUT_RX AS INTEGER) BETWEEN 35 AND 42)",
+              main, "identificativoTX = ?1 AND NOT (CAST(ifnull(OUT_RX, '') AS INTEGER) BETWEEN 35 AND 42)",
               {f.identificativoEvento()});
           main.azzera_per_link();
           for (int64_t r = 1; r <= ValInt(COLLEGAMENTI_PID(0, 0)); ++r) {
