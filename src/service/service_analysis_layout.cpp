@@ -7,19 +7,20 @@
 
 namespace {
 constexpr uint32_t kLampGrey = 0xC0C0C0, kFlagGrey = 0xE5E5E5;
-constexpr double kRow = 330, kFlagRow = 370;
+// Rows start under the frames' captions.
+constexpr double kFirst = 440, kRow = 310, kFlagRow = 370;
 }  // namespace
 
 void SERVICE::buildAnalysis() {
   using namespace layout;
   std::vector<Row> rows = {
-      frame(Frame33, "Frame33", 120, 168, 6300, 2950, "IN").in(Frame2),
+      frame(Frame33, "Frame33", 120, 168, 6300, 2980, "IN").in(Frame2),
       frame(Frame4, "Frame4", 120, 3192, 6300, 3400, "OUT").in(Frame2),
-      frame(Frame9, "Frame9", 6624, 192, 5200, 6330, "FLAG").in(Frame2),
+      frame(Frame9, "Frame9", 6624, 192, 5200, 6440, "FLAG").in(Frame2),
       frame(Frame11, "Frame11", 120, 6768, 6300, 1560, "INFO").in(Frame2),
   };
   for (int k = 0; k < 8; ++k) {
-    const double top = 300 + kRow * k;
+    const double top = kFirst + kRow * k;
     rows.push_back(label(Label3, k, 240, top, 700, 300).bold().right().in("Frame33"));
     rows.push_back(label(Label4, k, 1100, top, 5000, 300, "Ingresso " + QString::number(k + 1)).in("Frame33"));
     rows.push_back(shape(ShapeLOGICA, k, 260, top - 40, 420, 320).border(0xC1834A).hidden().in("Frame4"));
@@ -27,14 +28,14 @@ void SERVICE::buildAnalysis() {
     rows.push_back(label(Label2, k, 1100, top, 5000, 300, "Rele " + QString::number(k + 1)).in("Frame4"));
   }
   for (int k = 0; k < 16; ++k) {
-    const double top = 300 + kFlagRow * k;
+    const double top = kFirst + kFlagRow * k;
     rows.push_back(shape(ShapeFLAG, k, 300, top, 240, 240).fill(kFlagGrey).border(0x808080).in("Frame9"));
     rows.push_back(label(Label5, k, 800, top, 4200, 300, "Flag " + QString::number(k + 1)).in("Frame9"));
   }
   const char* infoCaptions[4] = {"Modello", "", "Info", "Tipo reset"};
   for (int k = 0; k < 4; ++k) {
     if (k == 1) continue;
-    const double top = 300 + 380 * (k == 0 ? 0 : k - 1);
+    const double top = kFirst + 340 * (k == 0 ? 0 : k - 1);
     rows.push_back(label(Label21, k, 200, top, 1500, 300, infoCaptions[k]).in("Frame11"));
     rows.push_back(label(Label20, k, 1800, top, 4300, 300).bold().in("Frame11"));
   }
@@ -51,6 +52,7 @@ void SERVICE::buildAnalysis() {
                        "Attenzione valido solo per TZ75-TZ73-TZ7B-TZ71  e con LIMITAZIONI per TZ15")
                      .fore(0x0000C0).in(Frame2));
   build(this, rows);
+  for (auto [k, marker] : ShapeLOGICA) marker->BorderWidth = 3;
 
   events::onKeyPress(Text33, [this](int& k) { Text33_KeyPress(k); });
   events::onChange(Text33, [this] { Text33_Change(); });

@@ -11,7 +11,7 @@ void SERVICE::buildDirectCommand() {
   std::vector<Row> rows;
   for (int i = 0; i < 8; ++i) {
     const double left = 240 + 1420 * i;
-    rows.push_back(label(Label_COMANDO, i, left, 420, 1380, 260, captions[i]).in(Frame5));
+    rows.push_back(label(Label_COMANDO, i, left, 440, 1380, 260, captions[i]).in(Frame5));
     rows.push_back(textBox(Text10, i, left, 700, 1200, 400, initial[i]).font(11).in(Frame5));
   }
   rows.push_back(title(Label_MODO, "Label_MODO", 240, 1400, 2000, 260, "MODO").in(Frame5));
@@ -31,13 +31,13 @@ void SERVICE::buildStrings() {
   std::vector<Row> rows;
   for (int i = 0; i < 6; ++i) {
     const double left = 240 + 1100 * i;
-    rows.push_back(label(Label_CAMPI, i, left, 300, 1000, 260, fieldCaptions[i]).in(Frame1));
-    rows.push_back(textBox(Text22, i, left, 560, 1000, 400, fields[i]).font(11).in(Frame1));
+    rows.push_back(label(Label_CAMPI, i, left, 420, 1000, 260, fieldCaptions[i]).in(Frame1));
+    rows.push_back(textBox(Text22, i, left, 680, 1000, 400, fields[i]).font(11).in(Frame1));
   }
-  rows.push_back(button(Command40, "Command40", 6960, 520, 2200, 480, "INVIA STRINGA").in(Frame1));
-  rows.push_back(textBox(Text11, "Text11", 240, 1280, 6500, 400, "T").font(11).in(Frame1));
-  rows.push_back(checkBox(Check6, "Check6", 6960, 1120, 2200, 300, "AGGIUNGI PARITA'").in(Frame1));
-  rows.push_back(button(Command30, "Command30", 6960, 1440, 2200, 480, "INVIA STRINGA").in(Frame1));
+  rows.push_back(button(Command40, "Command40", 6960, 640, 2200, 480, "INVIA STRINGA").in(Frame1));
+  rows.push_back(textBox(Text11, "Text11", 240, 1400, 6500, 400, "T").font(11).in(Frame1));
+  rows.push_back(checkBox(Check6, "Check6", 6960, 1240, 2200, 300, "AGGIUNGI PARITA'").in(Frame1));
+  rows.push_back(button(Command30, "Command30", 6960, 1560, 2200, 480, "INVIA STRINGA").in(Frame1));
 
   // The Modbus request fields, caption beside each.
   struct Field {
@@ -138,7 +138,7 @@ void SERVICE::buildLan() {
       textBox(Text8, "Text8", 120, 1260, 2000, 360).in(Frame14),
       button(Command22, "Command22", 120, 1760, 2000, 420, "Connetti").in(Frame14),
       button(Command23, "Command23", 120, 2260, 2000, 420, "CHIUDI ").in(Frame14),
-      checkBox(Check7, "Check7", 120, 2780, 2000, 500, "Riconessione automatica").fore(0xFFFFFF).back(0x804020)
+      checkBox(Check7, "Check7", 60, 2780, 2160, 500, "Riconessione automatica").font(7).fore(0xFFFFFF).back(0x804020)
           .in(Frame14),
       label(Label32, "Label32", 120, 3400, 2000, 600).bold().center().in(Frame14),
   });

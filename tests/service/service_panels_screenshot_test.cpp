@@ -1,7 +1,8 @@
 // Pictures of the service window's panels: the module analysis after a
 // model answer (screenshots/service_analysis.png), the indicator panel with
 // the link inspector open (service_indicators.png), the Modbus panel after
-// an answer (service_modbus.png), and the capture file analyser after an
+// an answer (service_modbus.png), the energy panel in technician mode with
+// the remote programmer link (service_energy.png), and the capture file analyser after an
 // analysis (form22.png).
 #include <QTest>
 
@@ -59,6 +60,25 @@ TEST(Screenshots, ServiceModbus) {
   fixtures::click(w.Command27);
   bench.receive(w, frame("901030202A7"));
   fixtures::savePicture(w, "service_modbus.png");
+}
+
+TEST(Screenshots, ServiceEnergy) {
+  Pictures bench;
+  MODO_SERVICE = "SI";
+  SERVICE& w = bench.open();
+  fixtures::click(w.Command25);
+  w.Timer6->setEnabled(false);
+  const char* answers[9] = {"8FA01FEFF", "8FA01FE29", "8FA01FE80", "8FA02FE90", "8FA02FEC0",
+                            "8FA02FE10", "8FA03FE00", "8FA03FE40", "8FA03FE05"};
+  for (int step = 1; step <= 9; ++step) {
+    w.PASSO_ENERGIA = static_cast<int16_t>(step);
+    bench.receive(w, frame(answers[step - 1]));
+  }
+  w.Text15->setText("120");
+  w.Text7->setText("192.168.1.20");
+  w.Text8->setText("5000");
+  fixtures::savePicture(w, "service_energy.png");
+  MODO_SERVICE.clear();
 }
 
 TEST(Screenshots, Form22) {
