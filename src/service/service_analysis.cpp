@@ -123,28 +123,30 @@ void SERVICE::Command29_Click(int Index) {
     default:
       break;
   }
+  // Each request of a sequence: its step and a memory cell ("86") or a
+  // status request code ("B04"); the frame is built when it is sent.
   std::vector<std::pair<int16_t, QString>> sequence;
   if (Index == 3) {
     for (auto [k, lamp] : ShapeFLAG) setFill(lamp, kFlagGrey);
     for (auto [k, marker] : ShapeLOGICA) marker->hide();
     if (newGeneration()) {
       Command52->show();
-      sequence = {{2, status("01")}};
+      sequence = {{2, "B01"}};
     } else {
       sequence = {{3, "A1"}, {4, "A2"}};
     }
   } else {
     for (auto [k, marker] : ShapeLOGICA) marker->hide();
     if (newGeneration())
-      sequence = {{5, "86"}, {5, "87"}, {6, "96"}, {6, "97"}, {7, "A6"}, {7, "A7"}, {8, "B6"}, {8, "B7"}, {9, ""}};
+      sequence = {{5, "86"}, {5, "87"}, {6, "96"}, {6, "97"}, {7, "A6"},
+                  {7, "A7"}, {8, "B6"}, {8, "B7"}, {9, "B04"}};
     else
       sequence = {{5, "86"}, {5, "87"}, {6, "8E"}, {6, "8F"}, {7, "96"}, {7, "97"}};
   }
   QPointer<SERVICE> self(this);
   for (const auto& [step, what] : sequence) {
     if (CODICE_ANALISI.isEmpty()) return;  // the box was changed during a pause
-    const bool statusFrame = what.isEmpty() || what.startsWith('(');
-    sendAnalysisRequest(step, what.isEmpty() ? status("04") : statusFrame ? what : cell(what));
+    sendAnalysisRequest(step, what.size() == 3 ? status(what.mid(1)) : cell(what));
     if (step == 9) return;  // the logic status comes last, without a pause
     PAUSA_TRA_RICHIESTE();
     if (!self || closedMeanwhile()) return;

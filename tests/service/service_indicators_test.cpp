@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "service/service_panels_fixture.h"
+#include "shared/variabili_liste.h"
 
 using namespace VARIABILI;
 using service_fixture::frame;
@@ -209,4 +210,35 @@ TEST_F(Indicators, AnUnnamedInputShowsNoPopup) {
   EXPECT_FALSE(w.Label12->isVisible());
   EXPECT_FALSE(w.spia(slot).cell[3].border);
   EXPECT_FALSE(w.Timer2->Enabled());
+}
+
+// More modules than row slots: the table takes them all and the combo lists
+// them; rows beyond slot 500 are never shown and their frames colour nothing.
+TEST(ServiceIndicatorsMany, ModulesBeyondTheSlotsAreListedButNeverShown) {
+  service_fixture::Bench bench;
+  bench.prepare();
+  const int n = 1200;
+  ELENCO_MODULI_PROGETTO.ReDim({n, 70, 1});
+  ELENCO_MODULI_PROGETTO.set(QString::number(n), 0, 0, 0);
+  for (int m = 1; m <= n; ++m) {
+    ELENCO_MODULI_PROGETTO.set(QStringLiteral("%1").arg(m, 4, 16, QChar('0')).toUpper() + "11", m, 0, 0);
+    ELENCO_MODULI_PROGETTO.set("Modulo " + QString::number(m), m, 1, 0);
+  }
+  SERVICE& w = bench.open();
+  EXPECT_EQ(w.Combo1->count(), n + 1);
+  EXPECT_EQ(w.ELENCO_MODULI_SPIE(1100, 0), "044C11");
+  EXPECT_THROW(w.spia(501), std::out_of_range);
+  bench.receive(w, service_fixture::frame("8044C03FB"));
+  bench.receiveUntil("(1A044CFF}", [] { return true; });
+  bench.receive(w, service_fixture::frame("8000103FB"));
+  EXPECT_EQ(w.spia(1).cell[3].caption, "251");
+  fixtures::click(w.Command2);
+  w.VScroll1->setSliderDown(true);
+  w.VScroll1->setSliderPosition(32767);
+  w.VScroll1->setSliderDown(false);
+  ASSERT_TRUE(fixtures::waitFor([&] { return !w.Timer1->Enabled(); }, 1000));
+  EXPECT_TRUE(w.spia(163).shown);
+  EXPECT_TRUE(w.spia(187).shown);
+  EXPECT_FALSE(w.spia(188).shown);
+  EXPECT_TRUE(dialogs::shown().empty());
 }
