@@ -181,7 +181,12 @@ TEST_F(Indicators, InputNamePopupAndRowMark) {
   EXPECT_EQ(twips::top(w.Label12), w.spia(slot).top);
   EXPECT_TRUE(w.spia(slot).cell[2].border);
   EXPECT_TRUE(w.Timer2->Enabled());
-  w.Timer2->setInterval(100);
+  // Shortened on the control after that check: a second click restarts it.
+  w.Timer2->setInterval(600);
+  waits::serveEventsFor(400);
+  fixtures::click(w.spiaWidget(slot, 2));
+  waits::serveEventsFor(400);
+  EXPECT_TRUE(w.Label12->isVisible());
   ASSERT_TRUE(fixtures::waitFor([&] { return !w.Label12->isVisible(); }, 1000));
   EXPECT_FALSE(w.spia(slot).cell[2].border);
   EXPECT_FALSE(w.Timer2->Enabled());
