@@ -23,7 +23,7 @@ void SERVICE::buildAnalysis() {
     const double top = kFirst + kRow * k;
     rows.push_back(label(Label3, k, 240, top, 700, 300).bold().right().in("Frame33"));
     rows.push_back(label(Label4, k, 1100, top, 5000, 300, "Ingresso " + QString::number(k + 1)).in("Frame33"));
-    rows.push_back(shape(ShapeLOGICA, k, 260, top - 40, 420, 320).border(0xC1834A).hidden().in("Frame4"));
+    rows.push_back(shape(ShapeLOGICA, k, 260, top - 30, 420, 290).border(0xC1834A).hidden().in("Frame4"));
     rows.push_back(shape(ShapeRELE, k, 350, top, 240, 240).fill(kLampGrey).border(0x808080).in("Frame4"));
     rows.push_back(label(Label2, k, 1100, top, 5000, 300, "Rele " + QString::number(k + 1)).in("Frame4"));
   }
