@@ -213,6 +213,7 @@ void Form4::Command4_Click() {
 void Form4::Command2_Click() {
   if (PROGRAMMAZIONE_IN_CORSO == "IN CORSO") return;
   FASE_IR();
+  mostraRighe();
 }
 
 void Form4::Command5_Click() {

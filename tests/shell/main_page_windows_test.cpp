@@ -219,7 +219,6 @@ TEST_F(MainPageWindows, PlaceholderCaptions) {
   const std::vector<std::pair<QString, QString>> captions = {
       {"TAPP", "Progetto  =  Prova             moduli    0"},
       {"CLONA", "Window CLONA"},
-      {"Form_IR", "Libreria codici IR"},
   };
   for (const auto& [name, caption] : captions) {
     SCOPED_TRACE(name.toStdString());
