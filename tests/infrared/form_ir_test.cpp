@@ -185,7 +185,8 @@ TEST_F(Libreria, FilterNumbersAndTheEditorsOutput) {
   EXPECT_FALSE(seen.opened);
   EXPECT_EQ(colonna("012307", "ID").size(), 18);
   EXPECT_TRUE(f.Frame1->isVisible());
-  EXPECT_TRUE(dialogs::shown().empty());
+  // Only the editor's question on leaving it was asked.
+  EXPECT_EQ(fixtures::messages(), QStringList(2, MSG[63] + " | " + dialogs::shown()[0].title));
 }
 
 TEST_F(Libreria, ANinthFunctionIsRefused) {

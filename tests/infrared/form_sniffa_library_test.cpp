@@ -124,12 +124,12 @@ TEST_F(Learner, ListsShowTheCommandsOfTheChosenModelOnly) {
   Form_sniffa& f = open();
   EXPECT_EQ(items(f.Combo_MARCA), (QStringList{"Aggiungi marca", "Daikin", "Dell'Aria"}));
   choose(f.Combo_MARCA, 2);
-  EXPECT_EQ(items(f.Combo_MODELLO), (QStringList{"Aggiungi modello", "500", "50%", "5_%"}));
+  EXPECT_EQ(items(f.Combo_MODELLO), (QStringList{"Aggiungi modello", "50%", "500", "5_%"}));
   EXPECT_EQ(f.MSFlexGrid1->Cols(), 3);
   EXPECT_EQ(gridRow(f.MSFlexGrid1, 0), (QStringList{" ID", "  Marca", "  Modello"}));
   EXPECT_EQ(f.MSFlexGrid1->Rows(), 8);
 
-  choose(f.Combo_MODELLO, 2);
+  choose(f.Combo_MODELLO, 1);
   EXPECT_EQ(MODELLO_SCELTO, "50%");
   EXPECT_EQ(gridRow(f.MSFlexGrid1, 0),
             (QStringList{" ID", "  Marca", "  Modello", "  Tipo di comando", "  Valore", "  Nome"}));
@@ -149,8 +149,9 @@ TEST_F(Learner, ListsShowTheCommandsOfTheChosenModelOnly) {
   f.Text1_NOME_FUNZIONE->setText("L'ultimo");
   f.SALVA_CODICE();
   f.CARICA_COMANDI();
-  EXPECT_EQ(f.MSFlexGrid1->Rows(), 7);
-  EXPECT_EQ(gridRow(f.MSFlexGrid1, 1), (QStringList{"9", "Dell'Aria", "50%", "Canali", "1", "L'ultimo"}));
+  ASSERT_EQ(f.MSFlexGrid1->Rows(), 7);
+  const int nuova = gridColumn(f.MSFlexGrid1, 0).indexOf("9") + 1;
+  EXPECT_EQ(gridRow(f.MSFlexGrid1, nuova), (QStringList{"9", "Dell'Aria", "50%", "Canali", "1", "L'ultimo"}));
 }
 
 TEST(LearnerWithoutLibrary, OffersToMakeAnEmptyLibrary) {

@@ -55,6 +55,7 @@ TEST_F(Learner, LoadsWithTheLibraryAndItsCommandTypes) {
 }
 
 TEST(LearnerWithoutLibrary, SaysTheDataFileIsMissingAndOffersNoLists) {
+  LINGUE::ITALIANO();
   fixtures::mainWindow();
   Form_sniffa& f = Forms::get<Form_sniffa>();
   // It offers to make an empty library; No makes nothing.

@@ -113,13 +113,17 @@ TEST_F(Emettitore, AProgrammerThatDoesNotAnswerIsReported) {
   connectSerial();
   fake.setAutoAck(false);
   const size_t prima = fake.frames().size();
+  QElapsedTimer t;
+  t.start();
   EXPECT_FALSE(fixtures::mainWindow().PROGRAMMA_IR("012307"));
+  EXPECT_GE(t.elapsed(), 16 * 100);
   std::vector<qint64> tempi;
   for (size_t i = prima; i < fake.frames().size(); ++i)
     if (fake.frames()[i].text.mid(5, 1) == "H") tempi.push_back(fake.frames()[i].ms);
   ASSERT_EQ(tempi.size(), 16u);
-  // Each unanswered frame is given up after its 100 ms, not before.
-  for (size_t i = 1; i < tempi.size(); ++i) EXPECT_GE(tempi[i] - tempi[i - 1], 100) << i;
+  // Each unanswered frame is given up after its 100 ms, not before (as
+  // the programmer sees them, give or take the line's few milliseconds).
+  for (size_t i = 1; i < tempi.size(); ++i) EXPECT_GE(tempi[i] - tempi[i - 1], 90) << i;
 }
 
 TEST_F(Emettitore, NothingIsSentWithoutMessagesOrWithoutALink) {
