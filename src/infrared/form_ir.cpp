@@ -194,8 +194,8 @@ void Form_IR::Combo_MODELLO_DropDown() { Combo_MODELLO_Click(); }
 void Form_IR::ELENCO_FUNZIONI() {
   CARICAMENTO_IN_CORSO = -1;
   events::clearItems(Combo_TIPO);
-  TABELLA_CODICI.Open("SELECT * FROM ACQUISIZIONI  WHERE " + ir_library::matches("MARCA", MARCA_SCELTA) +
-                          "  AND  " + ir_library::matches("MODELLO", MODELLO_SCELTO) + "  Order by ATTIVITA ASC",
+  TABELLA_CODICI.Open("SELECT * FROM ACQUISIZIONI  WHERE " + ir_library::brandAndModel(MARCA_SCELTA, MODELLO_SCELTO) +
+                          "  Order by ATTIVITA ASC",
                       DB_CODICI);
   QString elencate;
   db::forEachRow(TABELLA_CODICI, [&] {
@@ -225,8 +225,7 @@ void Form_IR::Combo_TIPO_Click() {
 
 void Form_IR::CARICA_CODICI() {
   COMANDI_IR.ReDim({0, 0});
-  TABELLA_CODICI.Open("Select * From ACQUISIZIONI  WHERE " + ir_library::matches("MARCA", MARCA_SCELTA) + "  AND  " +
-                          ir_library::matches("MODELLO", MODELLO_SCELTO) + "   AND  " +
+  TABELLA_CODICI.Open("Select * From ACQUISIZIONI  WHERE " + ir_library::brandAndModel(MARCA_SCELTA, MODELLO_SCELTO) + "   AND  " +
                           ir_library::matches("ATTIVITA", FUNZIONE_SCELTA) + "  Order by NOME ASC",
                       DB_CODICI);
   if (TABELLA_CODICI.isBOF() && TABELLA_CODICI.isEOF()) return;

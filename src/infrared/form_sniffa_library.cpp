@@ -70,15 +70,15 @@ void Form_sniffa::CARICA_MODELLI() {
 }
 
 void Form_sniffa::CARICA_COMANDI() {
-  TABELLA_CODICI.Open("SELECT * FROM ACQUISIZIONI  WHERE " + ir_library::matches("MARCA", MARCA_SCELTA) +
-                          "  AND  " + ir_library::matches("MODELLO", MODELLO_SCELTO) + "  Order by ATTIVITA ASC",
+  TABELLA_CODICI.Open("SELECT * FROM ACQUISIZIONI  WHERE " + ir_library::brandAndModel(MARCA_SCELTA, MODELLO_SCELTO) +
+                          "  Order by ATTIVITA ASC",
                       DB_CODICI);
   ir_grid::intestazione(MSFlexGrid1, {{500, " ID"},
-                             {2500, "  Marca"},
-                             {2500, "  Modello"},
-                             {2500, "  Tipo di comando"},
-                             {1500, "  Valore"},
-                             {2500, "  Nome"}});
+                                      {2500, "  Marca"},
+                                      {2500, "  Modello"},
+                                      {2500, "  Tipo di comando"},
+                                      {1500, "  Valore"},
+                                      {2500, "  Nome"}});
   ir_grid::righe(MSFlexGrid1, TABELLA_CODICI, {"ID", "MARCA", "MODELLO", "ATTIVITA", "VALORE", "NOME"});
 }
 

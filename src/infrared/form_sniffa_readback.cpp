@@ -12,8 +12,7 @@ using namespace VARIABILI;
 void Form_sniffa::LEGGI_CODICE() {
   const QString marca = Combo_MARCA->currentText().left(30).trimmed();
   const QString modello = Combo_MODELLO->currentText().left(30).trimmed();
-  TABELLA_CODICI.Open("Select * From  ACQUISIZIONI WHERE " + ir_library::matches("MARCA", marca) + "  AND  " +
-                          ir_library::matches("MODELLO", modello) + " Order by ID",
+  TABELLA_CODICI.Open("Select * From  ACQUISIZIONI WHERE " + ir_library::brandAndModel(marca, modello) + " Order by ID",
                       DB_CODICI);
   const auto n = static_cast<size_t>(TABELLA_CODICI.RecordCount());
   TEMPI_MEMORIZZATI.assign(n + 1, QString());

@@ -60,4 +60,8 @@ QString matches(const QString& column, const QString& text) {
   return "TRIM(" + column + ") like " + db::sqlLikeText(text);
 }
 
+QString brandAndModel(const QString& brand, const QString& model) {
+  return matches("MARCA", brand) + "  AND  " + matches("MODELLO", model);
+}
+
 }  // namespace ir_library

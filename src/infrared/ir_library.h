@@ -35,5 +35,7 @@ QString unusableMessage(const QString& databaseMessage);
 // "TRIM(column) like <the text, literally>": `text` matches only itself,
 // letter case aside, whatever % or _ it holds.
 QString matches(const QString& column, const QString& text);
+// The records of one brand and model: both matched as above.
+QString brandAndModel(const QString& brand, const QString& model);
 
 }  // namespace ir_library
