@@ -36,12 +36,12 @@ Form_IR::Form_IR() : Form("Form_IR") {
       button(Command7, "Command7", 2856, 6420, 5000, 600),
 
       frame(Frame1, "Frame1", 2856, 5616, 5000, 1560).fore(kWhite),
-      label(Label_MARCA, "Label_MARCA", 120, 180, 1300, 300, "Marca").fore(kWhite).in("Frame1"),
-      combo(Combo_MARCA, "Combo_MARCA", 1440, 120, 3420, 360).font(10).in("Frame1"),
-      label(Label_MODELLO, "Label_MODELLO", 120, 660, 1300, 300, "Modello").fore(kWhite).in("Frame1"),
-      combo(Combo_MODELLO, "Combo_MODELLO", 1440, 600, 3420, 360).font(10).in("Frame1"),
-      label(Label10, "Label10", 120, 1140, 1300, 300, "Tipo di funzione").fore(kWhite).in("Frame1"),
-      combo(Combo_TIPO, "Combo_TIPO", 1440, 1080, 3420, 360).font(10).in("Frame1"),
+      label(Label_MARCA, "Label_MARCA", 120, 180, 1800, 300, "Marca").fore(kWhite).in("Frame1"),
+      combo(Combo_MARCA, "Combo_MARCA", 1980, 120, 2880, 360).font(10).in("Frame1"),
+      label(Label_MODELLO, "Label_MODELLO", 120, 660, 1800, 300, "Modello").fore(kWhite).in("Frame1"),
+      combo(Combo_MODELLO, "Combo_MODELLO", 1980, 600, 2880, 360).font(10).in("Frame1"),
+      label(Label10, "Label10", 120, 1140, 1800, 300, "Tipo di funzione").fore(kWhite).in("Frame1"),
+      combo(Combo_TIPO, "Combo_TIPO", 1980, 1080, 2880, 360).font(10).in("Frame1"),
       button(Command2, "Command2", 2856, 7272, 2400, 600).bold(),
       button(Command1, "Command1", 5456, 7272, 2400, 600),
   });

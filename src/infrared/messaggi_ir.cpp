@@ -77,7 +77,8 @@ void MDIForm1::PROGETTO_IN_GRIGLIA(const QString& codice) {
   rs.Open("Select * From  MESSAGGI_IR  WHERE CODICE = ?1 Order by ID", CN, {codice});
   if (rs.isBOF() && rs.isEOF()) return;
   MSFlexGrid* grid = Forms::get<Form_IR>().MSFlexGrid1;
-  ir_grid::intestazione(grid, {{500, "    ID"},
+  // The ID column is as wide as the browser's own: its heading must show.
+  ir_grid::intestazione(grid, {{800, "    ID"},
                                {3500, "  Marca e Modello"},
                                {2500, "  Funzione del comando"},
                                {1000, "  Filtro"},

@@ -1,4 +1,5 @@
-// The picture of the library browser with an emitter's messages in its grid.
+// The pictures of the library browser: an emitter's messages in its grid,
+// and the selection panel with a function ready to be added.
 #include <QDir>
 #include <QTest>
 
@@ -14,6 +15,7 @@ TEST(Screenshots, LibraryBrowser) {
   browser_fixture::modulo("012307", "CLIMA SALA");
   browser_fixture::modulo("013007", "CLIMA CAMERA");
   library_fixture::crea();
+  library_fixture::aggiungi({browser_fixture::salotto()});
   const char* funzioni[] = {"SALOTTO", "SALOTTO 20", "SALOTTO 24", "NOTTE"};
   for (int i = 0; i < 4; ++i)
     fixtures::insertRow("MESSAGGI_IR", {{"ID", QString::number(i + 1)},
@@ -31,4 +33,12 @@ TEST(Screenshots, LibraryBrowser) {
   const QString dir = QDir::currentPath() + "/screenshots";
   QDir().mkpath(dir);
   ASSERT_TRUE(f.grab().save(dir + "/library_browser.png"));
+
+  // The selection panel with a function chosen, ready to be confirmed.
+  fixtures::click(f.Command4);
+  f.Combo_MARCA->setCurrentIndex(0);
+  f.Combo_MODELLO->setCurrentIndex(0);
+  f.Combo_TIPO->setCurrentIndex(0);
+  QTest::qWait(50);
+  ASSERT_TRUE(f.grab().save(dir + "/library_browser_selection.png"));
 }
