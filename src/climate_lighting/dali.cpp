@@ -15,7 +15,7 @@
 #include "shell/form3.h"
 #include "shell/mdiform1.h"
 #include "shell/one_transaction.h"
-#include "shell/placeholder.h"
+#include "shell/main_page_return.h"
 
 using namespace VARIABILI;
 

@@ -15,7 +15,7 @@
 #include "shell/funzioni_comuni.h"
 #include "shell/help.h"
 #include "shell/mdiform1.h"
-#include "shell/placeholder.h"
+#include "shell/main_page_return.h"
 
 using namespace VARIABILI;
 using values::Val;

@@ -15,12 +15,14 @@
 // form_sniffa_analysis.cpp (timing analysis and class averaging),
 // form_sniffa_record.cpp (the code record), form_sniffa_graphs.cpp (the
 // pulse graphs and their scroll bars), form_sniffa_library.cpp (the code
-// library's operations).
+// library's operations), form_sniffa_readback.cpp (the stored codes of the
+// test mode).
 
 #include <QString>
 #include <vector>
 
 #include "infrared/ir_graphs.h"
+#include "infrared/ir_library.h"
 #include "platform/controls.h"
 #include "platform/database.h"
 #include "platform/flex_grid.h"
@@ -34,7 +36,7 @@ class Form_sniffa : public Form {
   Form_sniffa();
 
   // The code library, shared by all projects.
-  static inline const QString kLibreria = QStringLiteral("C:\\ZEZUDODE-ZENTRA\\KORVO\\Dati\\CODICI_TELECOMANDI.DB");
+  static inline const QString kLibreria = ir_library::kFile;
   // Background of the analysis panel and of the command bar.
   static constexpr uint32_t kSfondoPannelli = 0x00B06F2D;
   // The button face of the port choice and of "MOSTRA TUTTI"; red marks
@@ -173,14 +175,13 @@ class Form_sniffa : public Form {
   void GRAFICO_MEMORIA(int j);
   // ---- code library (form_sniffa_library.cpp) ----
   void APRI_DB_CODICI();
+  void CREA_DB_CODICI();
   void CARICA_MARCHE();
   void CARICA_MODELLI();
   void CARICA_COMANDI();
   void SALVA_CODICE();
+  // ---- stored-code read-back (form_sniffa_readback.cpp) ----
   void LEGGI_CODICE();
-  // How many codes SALVA_CODICE was asked to save (until the library is
-  // built, that is all it does).
-  int SALVATAGGI_CHIESTI = 0;
 
   // The listing a multi-line box shows, exactly as it was written (its
   // lines begin with CR LF).
@@ -215,6 +216,9 @@ class Form_sniffa : public Form {
   void Form_Unload(int& cancel) override;
 
  private:
+  // Opens the library at load, offering to make a missing one; false when
+  // there is none to use (the window then offers no lists).
+  bool libreriaPronta();
   // The button face "MOSTRA TUTTI" had when the window loaded.
   uint32_t faccia_ = kFacciaPulsante;
   void chiediNome(const QString& messaggio, QComboBox* box);

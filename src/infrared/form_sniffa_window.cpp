@@ -8,7 +8,6 @@
 #include "infrared/ir_capture.h"
 #include "infrared/variabili_infrarossi.h"
 #include "platform/dialogs.h"
-#include "platform/paths.h"
 #include "platform/values.h"
 #include "platform/waits.h"
 #include "shared/variabili.h"
@@ -38,12 +37,8 @@ void Form_sniffa::Form_Load() {
   setTop(FINESTRA_TOP);
   ACQUISIZIONE_IN_CORSO = 0;
   faccia_ = colors::backColor(Command5);
-  if (!paths::exists(kLibreria)) {
-    dialogs::MsgBox(QStringLiteral("Need Data File "), dialogs::vbOKOnly);
-    return;
-  }
+  if (!libreriaPronta()) return;
   IMPOSTA_FINESTRA();
-  APRI_DB_CODICI();
   STATO_INIZIALE();
   CARICA_MARCHE();
   Label15->setText(QStringLiteral("Seleziona la marca e il modello oppure  inserisci nuova marca e/o modello"));

@@ -7,23 +7,9 @@
 
 using namespace VARIABILI;
 
-namespace {
-
-// "Insert Into MESSAGGI_IR (ID, RIF_DB, ...) Values (?1, ?2, ...)".
-QString insertMessage() {
-  QStringList columns, marks;
-  for (size_t c = 0; c < infrared::kMessageColumns.size(); ++c) {
-    columns << QLatin1String(infrared::kMessageColumns[c]);
-    marks << QStringLiteral("?%1").arg(c + 1);
-  }
-  return "Insert Into MESSAGGI_IR (" + columns.join(", ") + ") Values (" + marks.join(", ") + ")";
-}
-
-}  // namespace
-
 void MDIForm1::INCOLLA_IR() {
   ensureMessaggiIr();
-  const QString sql = insertMessage();
+  const QString sql = infrared::insertMessage();
   db::Transaction transaction(CN);
   const int64_t n = values::ValInt(IR_DA_UNIRE(0, 0));
   for (int64_t i = 1; i <= n; ++i) {

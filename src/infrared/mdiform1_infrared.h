@@ -7,11 +7,37 @@
 #error "include shell/mdiform1.h, which declares these inside MDIForm1"
 #endif
  public:
-  // Erases the emitter whose module code is FILTRO and sends it its stored
-  // messages. Not built yet: it only keeps the codes it was given, in order,
-  // in PROGRAMMI_IR_CHIESTI.
-  void PROGRAMMA_IR(QString& FILTRO);
-  QStringList PROGRAMMI_IR_CHIESTI;
+  // ---- the project's infrared messages (src/infrared/messaggi_ir.cpp) ----
+  // They work on table MESSAGGI_IR of the project connection CN for the
+  // emitter CODICE_EMETTITORE; the library browser shows their results.
+  // Fills the browser's emitter list with the modules of type "07" ("code",
+  // two blanks, name) in code order; sets EMETTITORI_TROVATI.
+  void CERCA_MODULI_EMETTITORI();
+  // ULTIMO_FILTRO := the emitter's highest filter number, "0" without rows.
+  void CERCA_ULTIMO_FILTRO();
+  // Deletes every message of the emitter, all or nothing.
+  void SVUOTA_IR();
+  // Adds row `riga` of COMANDI_IR as a message of the emitter with the
+  // filter number ULTIMO_FILTRO + 1, unless the emitter already holds that
+  // library record.
+  void AGGIUNGI_A_PROGETTO(int64_t riga);
+  // Shows the messages of emitter `codice` in the browser's grid (a grid
+  // left as it was when there are none).
+  void PROGETTO_IN_GRIGLIA(const QString& codice);
+
+  // ---- emitter programming (src/infrared/programma_ir.cpp) ----
+  // Erases the emitter whose module code is FILTRO and sends it its
+  // messages as numbered record frames. True when every record frame was
+  // acknowledged and every message sent (an emitter without messages:
+  // nothing is sent); false, with nothing sent, when no programmer link is
+  // open. Leaves the emitter's address in CODICE_MODULO and the record
+  // numbers used in NUMERO_RECORD_IR.
+  bool PROGRAMMA_IR(const QString& FILTRO);
+  // Sends one record frame of CODICE_MODULO, SOTTOCODICE_IR,
+  // NUMERO_RECORD_IR and DATI_RECORD_IR; true when the programmer
+  // acknowledged it within its wait.
+  bool INVIA2();
+
   // Older project files have no table MESSAGGI_IR: it is made as a new
   // project gets it, so the infrared messages have a place. Nothing happens
   // when the open project has it.
@@ -48,6 +74,8 @@
   void Timer2_Timer();
 
  private:
+  // Whether the open project has table MESSAGGI_IR.
+  bool messaggiIrPresente();
   void setUpInfraredPorts();
   // Decodes the learner's waiting bytes one at a time.
   void readLearner();

@@ -10,6 +10,8 @@
 
 #include <QString>
 #include <array>
+
+#include "shared/text_array.h"
 #include <cstdint>
 #include <vector>
 
@@ -74,5 +76,24 @@ inline QString MODELLO_SCELTO;
 inline QString VALORE_SCELTO;
 // Labels of the stored codes read back for the test mode (0 to n; 0 unused).
 inline std::vector<QString> NOMI_MEMORIZZATI;
+// The function chosen in the library browser (trimmed).
+inline QString FUNZIONE_SCELTA;
+
+// ---- the project's emitters and their infrared messages ----
+// Module code (six characters) of the emitter chosen in the browser.
+inline QString CODICE_EMETTITORE;
+// Highest filter number of that emitter's messages, "0" without any.
+inline QString ULTIMO_FILTRO;
+// -1 when the project has an infrared emitter, 0 otherwise.
+inline int16_t EMETTITORI_TROVATI = 0;
+// The library records of the function chosen in the browser: (0, 0) their
+// number; row i: 1 ID, 2 MARCA, 3 MODELLO, 4 NOME, 5 ATTIVITA, 6 VALORE
+// (all trimmed), 7 to 30 SEQ1 to SEQ24 as stored, 31 TIPO (trimmed).
+inline TextArray<2> COMANDI_IR;
+
+// ---- emitter programming ----
+// Sub-code and data of the next record frame.
+inline QString SOTTOCODICE_IR;
+inline QString DATI_RECORD_IR;
 
 }  // namespace VARIABILI

@@ -13,7 +13,7 @@
 #include "shell/form3.h"
 #include "shell/funzioni_comuni.h"
 #include "shell/mdiform1.h"
-#include "shell/placeholder.h"
+#include "shell/main_page_return.h"
 
 using namespace VARIABILI;
 

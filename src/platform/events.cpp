@@ -328,12 +328,18 @@ void onTimer(Timer* timer, Handler handler) {
 
 void onComboClick(QComboBox* box, Handler handler) {
   auto guard = std::make_shared<ClickGuard>();
+  // The guard is set again once the handler has returned: a handler that
+  // serves events (a modal prompt) would otherwise let it clear before the
+  // user's choice reports its activation, and the choice would run twice.
+  // The activation names the entry current by then, which the handler may
+  // have changed: any change just handled stands for it.
   QObject::connect(box, &QComboBox::currentIndexChanged, box, [guard, handler](int i) {
     ranFor(guard, i);
     handler();
+    ranFor(guard, i);
   });
-  QObject::connect(box, &QComboBox::activated, box, [guard, handler](int i) {
-    if (guard->justRan == i) {
+  QObject::connect(box, &QComboBox::activated, box, [guard, handler](int) {
+    if (guard->justRan != -1) {
       guard->justRan = -1;
       return;
     }

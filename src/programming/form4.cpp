@@ -20,7 +20,7 @@
 #include "shared/variabili_progetto.h"
 #include "shell/form3.h"
 #include "shell/funzioni_comuni.h"
-#include "shell/placeholder.h"
+#include "shell/main_page_return.h"
 
 using namespace VARIABILI;
 
@@ -213,6 +213,7 @@ void Form4::Command4_Click() {
 void Form4::Command2_Click() {
   if (PROGRAMMAZIONE_IN_CORSO == "IN CORSO") return;
   FASE_IR();
+  mostraRighe();
 }
 
 void Form4::Command5_Click() {

@@ -58,6 +58,9 @@ Attese& attese();
 // its NUL and the "_" that only this window's broadcasts carry.
 QString enterBroadcast();
 QString leaveBroadcast();
+// Puts the enter broadcast on the programmer link: the serial port, or the
+// LAN link when MODO_LAN is "SI" (nothing where the link is closed).
+void sendEnterBroadcast();
 
 // The date and time of a file name: the short system formats joined by "-",
 // every "/" and ":" made "-".
@@ -213,6 +216,9 @@ class Form4 : public Form {
  private:
   void ATTENDI_RISPOSTA(int margine, int& pausa);
   void REGISTRA_MANCATA_RISPOSTA();
+  // An infrared emitter that did not take its codes, logged as a module
+  // that did not answer.
+  void registraEmettitoreMuto(const QString& codice, const QString& nome);
   // Sends STRINGA_DA_INVIARE as it is, on the serial port or the LAN link.
   void spedisci();
   // Sends the completed frame for an acknowledgment of its own.

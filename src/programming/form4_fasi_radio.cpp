@@ -1,7 +1,8 @@
 // The last phases of a run: the radio function of the radio modules, the
 // presence notice and clone data, the security inputs, and, after two
 // questions, the infrared emitters.
-#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "buslink/funzioni_calcolo.h"
 #include "platform/dialogs.h"
@@ -61,8 +62,12 @@ void Form4::FASE_INGRESSI_SICUREZZA() {
 // The emitters are programmed only when the installer says that they alone
 // are connected: their records would disturb the other modules.
 void Form4::FASE_IR() {
-  const QStringList moduli = leggiCodici("Select * From attive Order by codice ASC");
-  if (std::none_of(moduli.begin(), moduli.end(), emettitoreIr)) return;
+  std::vector<std::pair<QString, QString>> emettitori;
+  RS4.Open("Select * From attive Order by codice ASC", CN4);
+  for (; !RS4.isEOF(); RS4.MoveNext())
+    if (emettitoreIr(RS4.text("codice"))) emettitori.emplace_back(RS4.text("codice"), RS4.text("nome"));
+  RS4.Close();
+  if (emettitori.empty()) return;
   RISPOSTA_MSGBOX = dialogs::MsgBox(MSG[310], dialogs::vbYesNo, "");
   if (RISPOSTA_MSGBOX != dialogs::vbYes) return;
   RISPOSTA_MSGBOX = dialogs::MsgBox(
@@ -70,6 +75,17 @@ void Form4::FASE_IR() {
       dialogs::vbYesNoCancel);
   if (RISPOSTA_MSGBOX != dialogs::vbYes) return;
   MDIForm1& main = Forms::get<MDIForm1>();
-  for (QString codice : moduli)
-    if (emettitoreIr(codice)) main.PROGRAMMA_IR(codice);
+  for (const auto& [codice, nome] : emettitori)
+    if (!main.PROGRAMMA_IR(codice)) registraEmettitoreMuto(codice, nome);
+}
+
+// An emitter that did not take its codes is logged and counted as a module
+// that did not answer, and keeps its "Pg" mark.
+void Form4::registraEmettitoreMuto(const QString& codice, const QString& nome) {
+  for (int64_t i = 1; i <= NUM_MODULI_PG; ++i)
+    if (ELENCO_MODULI_PG(0, i).left(4) == codice.left(4)) ELENCO_MODULI_PG.set("E", 2, i);
+  aggiungiRiga(Text2, testoSenzaRisposta,
+               "\r\nModulo n° " + codice + "  " + nome + "  " + Label1->text() + "  " + "NO");
+  ++NUMERO_ERRORI;
+  Label11->setText(QString::number(NUMERO_ERRORI));
 }

@@ -28,6 +28,14 @@ Attese& attese() {
 QString enterBroadcast() { return QStringLiteral("00(1E600000055]") + QChar(0) + "_"; }
 QString leaveBroadcast() { return QStringLiteral("00(366000000AA]") + QChar(0) + "_"; }
 
+void sendEnterBroadcast() {
+  MDIForm1& main = Forms::get<MDIForm1>();
+  if (VARIABILI::MODO_LAN != "SI")
+    main.writeSerial(enterBroadcast());
+  else
+    main.trasmissione_rete_zitto();
+}
+
 }  // namespace programming
 
 namespace {
@@ -149,11 +157,7 @@ void Form4::ENTRA_PROGRAMMAZIONE() {
   Timer2->setEnabled(false);
   Timer2->setInterval(programming::attese().keepAlive);
   Timer2->setEnabled(true);
-  MDIForm1& main = Forms::get<MDIForm1>();
-  if (MODO_LAN != "SI")
-    main.writeSerial(programming::enterBroadcast());
-  else
-    main.trasmissione_rete_zitto();
+  programming::sendEnterBroadcast();
   if (programming::attese().dopoIngresso) programming::attese().dopoIngresso();
   FUNZIONI_CALCOLO::ATTENDI_MILLISECONDI(programming::kBroadcastPauseMs);
 }

@@ -16,7 +16,7 @@
 #include "shell/help.h"
 #include "shell/mdiform1.h"
 #include "shell/one_transaction.h"
-#include "shell/placeholder.h"
+#include "shell/main_page_return.h"
 #include "wizards/clona.h"
 #include "wizards/display_scale.h"
 #include "wizards/zone.h"

@@ -13,7 +13,7 @@
 #include "shared/variabili_pagina.h"
 #include "shell/funzioni_comuni.h"
 #include "shell/mdiform1.h"
-#include "shell/placeholder.h"
+#include "shell/main_page_return.h"
 #include "wizards/display_scale.h"
 #include "wizards/scenari.h"
 

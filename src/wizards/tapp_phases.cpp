@@ -18,7 +18,7 @@
 #include "shared/variabili_records.h"
 #include "shell/funzioni_comuni.h"
 #include "shell/mdiform1.h"
-#include "shell/placeholder.h"
+#include "shell/main_page_return.h"
 #include "wizards/display_scale.h"
 #include "wizards/tapp.h"
 

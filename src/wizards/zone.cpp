@@ -7,7 +7,7 @@
 #include "module_editor/variabili_moduli.h"
 #include "shell/mdiform1.h"
 #include "shell/one_transaction.h"
-#include "shell/placeholder.h"
+#include "shell/main_page_return.h"
 #include "wizards/zone.h"
 
 using namespace VARIABILI;

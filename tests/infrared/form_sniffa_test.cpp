@@ -12,15 +12,13 @@
 using namespace VARIABILI;
 using namespace learner_fixture;
 using fixtures::click;
+using library_fixture::items;
 using fixtures::waitFor;
 
 namespace {
 
-QStringList items(const QComboBox* box) {
-  QStringList out;
-  for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
-  return out;
-}
+// Records in the library (the fixture's one and those saved since).
+int savedCodes() { return library_fixture::scalar("Select count(*) From ACQUISIZIONI").toInt(); }
 
 QStringList capturedEntries() {
   QStringList out;
@@ -57,9 +55,15 @@ TEST_F(Learner, LoadsWithTheLibraryAndItsCommandTypes) {
 }
 
 TEST(LearnerWithoutLibrary, SaysTheDataFileIsMissingAndOffersNoLists) {
+  LINGUE::ITALIANO();
   fixtures::mainWindow();
   Form_sniffa& f = Forms::get<Form_sniffa>();
-  EXPECT_EQ(fixtures::messages(), QStringList{"Need Data File  | " + dialogs::defaultTitle()});
+  // It offers to make an empty library; No makes nothing.
+  EXPECT_EQ(fixtures::messages(),
+            (QStringList{"Need Data File  | " + dialogs::defaultTitle(),
+                         "Il file dei codici IR non esiste.\r\nCreare ora un archivio vuoto dei codici IR ? | " +
+                             MSG[263]}));
+  EXPECT_FALSE(paths::exists(Form_sniffa::kLibreria));
   EXPECT_EQ(f.Combo_TIPO->count(), 0);
   EXPECT_EQ(f.Combo_MARCA->count(), 0);
   EXPECT_EQ(ACQUISIZIONE_IN_CORSO, 0);
@@ -100,12 +104,9 @@ TEST_F(Learner, TypeChoiceOffersItsValuesAndTheCommandBar) {
   EXPECT_FALSE(f.Command1->isHidden());
 }
 
-// Disabled: the prompt is shown but its answer never reaches it under the
-// offscreen platform yet (the test waits for ever); to be made to work.
-TEST_F(Learner, DISABLED_BrandAndModelPromptsAddTheTypedName) {
+TEST_F(Learner, BrandAndModelPromptsAddTheTypedName) {
   Form_sniffa& f = open();
-  events::addItem(f.Combo_MARCA, "Aggiungi marca");
-  events::addItem(f.Combo_MARCA, "Daikin");
+  ASSERT_EQ(items(f.Combo_MARCA), (QStringList{"Aggiungi marca", "Daikin"}));
   // A notice still loaded: the prompt loads the dialog afresh at its place.
   HELP_MESSAGGIO = "OK !";
   HELP_LEFT = 100;
@@ -144,13 +145,12 @@ TEST_F(Learner, DISABLED_BrandAndModelPromptsAddTheTypedName) {
   EXPECT_EQ(MARCA_SCELTA, "Daikin");
   EXPECT_TRUE(f.Combo_MODELLO->isEnabled());
   EXPECT_EQ(f.Label23->text(), "Marca Daikin  elenco dei modelli già esistenti ");
-  events::addItem(f.Combo_MODELLO, "Aggiungi modello");
   {
     PromptAnswer answer("FTXM-20", &seen);
     choose(f.Combo_MODELLO, 0);
   }
   EXPECT_EQ(seen.message, "\r\n\r\n" + MSG[299]);
-  EXPECT_EQ(items(f.Combo_MODELLO), (QStringList{"Aggiungi modello", "FTXM-20"}));
+  EXPECT_EQ(items(f.Combo_MODELLO), (QStringList{"Aggiungi modello", "FTXM", "FTXM-20"}));
   EXPECT_EQ(MODELLO_SCELTO, "");
   EXPECT_TRUE(waitFor([] { return !Forms::isLoaded<HELP>(); }));
 }
@@ -340,7 +340,7 @@ TEST_F(Learner, OnlyAnAnalysedCaptureIsSaved) {
   EXPECT_EQ(PEZZI_CODICE[1], piece1);
   click(f.Command2);
   EXPECT_EQ(fixtures::messages(), QStringList{refusal});
-  EXPECT_EQ(f.SALVATAGGI_CHIESTI, 0);
+  EXPECT_EQ(savedCodes(), 1);
   for (QWidget* c : {static_cast<QWidget*>(f.Frame5), static_cast<QWidget*>(f.Command3), static_cast<QWidget*>(f.Command6)})
     EXPECT_TRUE(c->isVisible()) << c->objectName().toStdString();
 
@@ -350,13 +350,13 @@ TEST_F(Learner, OnlyAnAnalysedCaptureIsSaved) {
   click(f.Command1);
   click(f.Command2);
   EXPECT_EQ(fixtures::messages(), QStringList{refusal});
-  EXPECT_EQ(f.SALVATAGGI_CHIESTI, 0);
+  EXPECT_EQ(savedCodes(), 1);
 
   // A capture of 12 entries is saved; the grid comes back.
   click(f.Command3);
   capture(tastoEsempio());
   click(f.Command2);
-  EXPECT_EQ(f.SALVATAGGI_CHIESTI, 1);
+  EXPECT_EQ(savedCodes(), 2);
   EXPECT_TRUE(f.MSFlexGrid1->isVisible());
   EXPECT_FALSE(f.Frame5->isVisible());
   EXPECT_FALSE(f.Command2->isVisible());

@@ -4,8 +4,7 @@
 // pseudo-terminal as port 3 and the read-back receiver on one as port 8,
 // the main window holding the ports, and the learner window open.
 //
-// The library's lists are not filled by the program yet: the tests put a
-// brand and a model into the boxes themselves, as the lists will.
+// The library holds one code of brand "Daikin", model "FTXM".
 
 #include <gtest/gtest.h>
 
@@ -21,6 +20,7 @@
 #include "fixtures/project_fixture.h"
 #include "fixtures/ui.h"
 #include "infrared/form_sniffa.h"
+#include "infrared/library_fixture.h"
 #include "infrared/variabili_infrarossi.h"
 #include "platform/database.h"
 #include "platform/dialogs.h"
@@ -57,20 +57,6 @@ inline QByteArray gruppi(int groups) {
   QByteArray b = bytes({210, 7});
   for (int i = 0; i < groups; ++i) b += bytes({0, 23, 5, 60});
   return b;
-}
-
-// The library file with its table, made as the library's creation makes it.
-inline void creaLibreria() {
-  paths::makePath("C:\\ZEZUDODE-ZENTRA\\KORVO\\Dati");
-  QString sql = "Create TABLE ACQUISIZIONI(ID LONG NOT NULL, MARCA char(30), MODELLO char(30)"
-                ", TIPO char(2), ATTIVITA char(30), VALORE char(5), NOME char(30)"
-                ", SEQ1 char(16), SEQ2 char(16), SEQ3 char(16), SEQ4 char(16)";
-  for (int i = 5; i <= 23; ++i) sql += QStringLiteral(", SEQ%1 char(32)").arg(i);
-  sql += ", SEQ24 char(32))";
-  db::Connection cn;
-  cn.Create(paths::local(Form_sniffa::kLibreria));
-  cn.Execute(db::translateDdl(sql));
-  cn.Close();
 }
 
 // The user opens `list` and chooses entry `entry` (also the one chosen).
@@ -135,7 +121,8 @@ class Learner : public ::testing::Test {
     ports[kPortaLearner - 1] = learnerPty;
     ports[kPortaLettura - 1] = receiverPty;
     port_table::setComputerPorts(ports);
-    creaLibreria();
+    library_fixture::crea();
+    library_fixture::aggiungi({{1, "Daikin", "FTXM", "4", "Selezione", "1", "Fan"}});
     VARIABILI::FINESTRA_LEFT = 0;
     VARIABILI::FINESTRA_TOP = 0;
   }
@@ -152,15 +139,11 @@ class Learner : public ::testing::Test {
     return f;
   }
 
-  // A brand and a model in the boxes, as the library lists them, chosen;
-  // then the type and the value: START is offered.
+  // The library's brand and model chosen; then the type and the value:
+  // START is offered.
   void readyToStart(int type = 0, int value = 3) {
     Form_sniffa& f = w();
-    events::addItem(f.Combo_MARCA, "Aggiungi marca");
-    events::addItem(f.Combo_MARCA, "Daikin");
     choose(f.Combo_MARCA, 1);
-    events::addItem(f.Combo_MODELLO, "Aggiungi modello");
-    events::addItem(f.Combo_MODELLO, "FTXM");
     choose(f.Combo_MODELLO, 1);
     choose(f.Combo_TIPO, type);
     choose(f.Combo_VALORE, value);

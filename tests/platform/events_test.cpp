@@ -143,6 +143,29 @@ TEST(ComboClick, CodeChangesAndEveryUserChoiceOnce) {
   EXPECT_EQ(runs, 3);
 }
 
+// A handler that waits while serving events (a modal prompt) and changes the
+// choice itself still runs once for the user's choice (and once for its own
+// change from code).
+TEST(ComboClick, AHandlerThatServesEventsRunsOncePerChoice) {
+  ShownWindow w;
+  auto* box = makeControl<ComboBox>(&w.window, "Combo1");
+  box->setGeometry(10, 10, 150, 26);
+  for (const char* t : {"uno", "due", "tre"}) events::addItem(box, t);
+  int runs = 0;
+  events::onClick(box, [&] {
+    ++runs;
+    QTest::qWait(30);
+    if (box->currentIndex() == 1) box->setCurrentIndex(2);  // a handler's own change runs it once more
+  });
+  w.show();
+  box->showPopup();
+  ASSERT_TRUE(fixtures::waitFor([&] { return box->view()->isVisible(); }));
+  const QPoint entry = box->view()->visualRect(box->model()->index(1, 0)).center();
+  QTest::mouseClick(box->view()->viewport(), Qt::LeftButton, {}, entry);
+  QTest::qWait(10);
+  EXPECT_EQ(runs, 2);
+}
+
 TEST(TextChange, RunsWhenTheTextChangesFromCodeOrByTyping) {
   ShownWindow w;
   auto* line = makeControl<QLineEdit>(&w.window, "Text1");

@@ -8,6 +8,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/paths.h"
+#include "infrared/ir_programming.h"
 #include "programming/programming_fixture.h"
 #include "programming/variabili_programmazione.h"
 #include "shared/lingue.h"
@@ -274,24 +275,31 @@ TEST_F(Fasi, TheLanInterfaceGetsItsListsAndLinks) {
 }
 
 // The infrared step: two questions, then every emitter in the order of its
-// code, only after two Yes.
+// code, only after two Yes: each emitter with messages is erased first.
 TEST_F(Fasi, TheInfraredEmittersAreProgrammedOnlyAfterTwoYes) {
   struct Caso {
     std::vector<int> risposte;
     QStringList programmati;
     size_t domande;
   };
-  const std::vector<Caso> casi = {{{dialogs::vbYes, dialogs::vbYes}, {"007207", "007307"}, 2},
+  const std::vector<Caso> casi = {{{dialogs::vbYes, dialogs::vbYes}, {"0072", "0073"}, 2},
                                   {{dialogs::vbYes, dialogs::vbCancel}, {}, 2},
                                   {{dialogs::vbNo}, {}, 1}};
+  infrared::attese() = {20, 5, 100};
   connectSerial();
   for (const Caso& c : casi) {
     put({modulo("007307"), modulo("007207"), modulo("007411")});
-    fixtures::mainWindow().PROGRAMMI_IR_CHIESTI.clear();
+    fixtures::connection().Execute("DELETE FROM MESSAGGI_IR");
+    for (const char* codice : {"007307", "007207"})
+      fixtures::insertRow("MESSAGGI_IR", {{"ID", QString(codice).mid(2, 2)}, {"CODICE", codice}, {"NAME1", "X"}});
+    const size_t prima = fake.frames().size();
     dialogs::clearShown();
     for (int r : c.risposte) dialogs::answer(r);
     runWhole();
-    EXPECT_EQ(fixtures::mainWindow().PROGRAMMI_IR_CHIESTI, c.programmati);
+    QStringList cancellati;
+    for (const QByteArray& f : phaseFrames(prima))
+      if (f.startsWith("00[") && f.endsWith("FFCE]")) cancellati << QString::fromLatin1(f.mid(6, 4));
+    EXPECT_EQ(cancellati, c.programmati);
     ASSERT_EQ(dialogs::shown().size(), c.domande);
     EXPECT_EQ(dialogs::shown()[0].prompt, MSG[310]);
     EXPECT_EQ(dialogs::shown()[0].buttons, dialogs::vbYesNo);

@@ -23,7 +23,7 @@
 #include "shell/form1.h"
 #include "shell/form3.h"
 #include "shell/mdiform1.h"
-#include "shell/placeholder.h"
+#include "shell/main_page_return.h"
 #include "wizards/scenari.h"
 
 using namespace VARIABILI;
@@ -198,64 +198,3 @@ TEST_F(MainPageWindows, AnEditorInThePagesPlaceBringsItBackWhenClosedHoweverItIs
   EXPECT_FALSE(Forms::isLoaded<Form3>());
 }
 
-TEST_F(MainPageWindows, APlaceholderOpensSmallWhereThePageIsUnderItsCaptionWithOneLine) {
-  // The infrared library opens modally: it is looked at while it is open.
-  QStringList shown;
-  QString caption, line;
-  double left = -1, top = -1;
-  bool small = false, visible = false;
-  QTimer::singleShot(0, [&] {
-    Form& w = *Forms::byName("Form_IR");
-    visible = w.isVisible();
-    caption = w.Caption();
-    left = w.Left();
-    top = w.Top();
-    small = w.width() < w.screen()->availableGeometry().width() / 2;
-    for (QWidget* c : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-      if (c->isVisible()) shown << c->objectName();
-    if (auto* p = qobject_cast<PlaceholderForm*>(&w)) line = p->notAvailable->text();
-    w.close();
-  });
-  fixtures::click(page().ImageA2);
-  EXPECT_TRUE(visible);
-  EXPECT_EQ(caption, "Libreria codici IR");
-  EXPECT_EQ(left, FINESTRA_LEFT);
-  EXPECT_EQ(top, FINESTRA_TOP);
-  EXPECT_TRUE(small);
-  // On the window: the one line, nothing else.
-  EXPECT_EQ(shown, QStringList{"notAvailable"});
-  EXPECT_EQ(line, "Questa finestra non è ancora disponibile.");
-}
-
-TEST_F(MainPageWindows, PlaceholderCaptions) {
-  INTESTAZIONE_PROGETTO = "Progetto  =  Prova             moduli    0";
-  const std::vector<std::pair<QString, QString>> captions = {
-      {"Form_IR", "Libreria codici IR"},
-  };
-  for (const auto& [name, caption] : captions) {
-    SCOPED_TRACE(name.toStdString());
-    Form* w = Forms::byName(name);
-    ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->Caption(), caption);
-    EXPECT_NE(qobject_cast<PlaceholderForm*>(w), nullptr);
-  }
-}
-
-TEST(Screenshots, PlaceholderWindow) {
-  LINGUE::ITALIANO();
-  fixtures::newProject("Casa");
-  NOME_PROGETTO = "Casa";
-  Form3& page = Forms::get<Form3>();
-  page.Show();
-  bool saved = false;
-  QTimer::singleShot(0, [&saved] {
-    Form& w = *Forms::byName("Form_IR");
-    QTest::qWait(50);
-    const QString dir = QDir::currentPath() + "/screenshots";
-    QDir().mkpath(dir);
-    saved = w.grab().save(dir + "/placeholder_window.png");
-    w.close();
-  });
-  fixtures::click(page.ImageA2);
-  ASSERT_TRUE(saved);
-}

@@ -1,0 +1,38 @@
+#pragma once
+// How the infrared windows fill their grids: the grid emptied down to its
+// header row with its columns (width in twips, heading), then one row per
+// record, its fields joined by tabs.
+
+#include <QString>
+#include <QStringList>
+#include <initializer_list>
+#include <utility>
+
+#include "platform/database.h"
+#include "platform/flex_grid.h"
+
+namespace ir_grid {
+
+inline void intestazione(MSFlexGrid* grid, std::initializer_list<std::pair<double, const char*>> colonne) {
+  grid->setRows(grid->FixedRows());
+  grid->setCols(static_cast<int>(colonne.size()));
+  int c = 0;
+  for (const auto& [larghezza, titolo] : colonne) {
+    grid->setColWidth(c, larghezza);
+    grid->setTextMatrix(0, c++, QString::fromUtf8(titolo));
+  }
+}
+
+// The fields of the current row of `rs`, as stored, joined by tabs.
+inline QString riga(const db::Recordset& rs, std::initializer_list<const char*> campi) {
+  QStringList testi;
+  for (const char* campo : campi) testi << rs.text(campo);
+  return testi.join('\t');
+}
+
+// Adds a row per record of `rs` from its first.
+inline void righe(MSFlexGrid* grid, db::Recordset& rs, std::initializer_list<const char*> campi) {
+  db::forEachRow(rs, [&] { grid->AddItem(riga(rs, campi)); });
+}
+
+}  // namespace ir_grid
