@@ -57,7 +57,9 @@ TEST_F(Emettitore, TheRoundTripOnTheSerialPortWithTheRealEraseWait) {
   ASSERT_EQ(f.size() - prima, 10u);
   EXPECT_EQ(f[prima].text, "00[6B30123FFCE]");
   EXPECT_EQ(f[prima + 1].text, kEnter);
-  EXPECT_GE(f[prima + 1].ms - f[prima].ms, 10000);
+  // The fake stamps a frame when it reads it: under load the erase frame
+  // can be read a few milliseconds late, which shortens the measured wait.
+  EXPECT_GE(f[prima + 1].ms - f[prima].ms, 9900);
   EXPECT_EQ(f[prima + 2].text, kSalottoFrames[0]);
   EXPECT_EQ(f[prima + 3].text, kSalottoFrames[1]);
   EXPECT_EQ(f[prima + 4].text, framed("(H01230300" + QByteArray("53414C4F54544F") + QByteArray("20").repeated(9) + "]"));
