@@ -1,0 +1,34 @@
+#include "targets.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace fuzz {
+
+const std::vector<Target>& targets() {
+  static const std::vector<Target> all = {
+      {"reception", &reception},
+      {"gateway_answers", &gatewayAnswers},
+      {"project_files", &projectFiles},
+      {"infrared", &infrared},
+  };
+  return all;
+}
+
+const Target* find(std::string_view name) {
+  for (const Target& t : targets())
+    if (name == t.name) return &t;
+  return nullptr;
+}
+
+QString corpusFolder(std::string_view name) {
+  return QStringLiteral(KORVO_FUZZ_CORPUS "/") + QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
+
+void require(bool condition, const char* what) {
+  if (condition) return;
+  std::fprintf(stderr, "Fuzz target: rule broken: %s\n", what);
+  std::abort();
+}
+
+}  // namespace fuzz
