@@ -7,7 +7,8 @@ namespace fuzz {
 
 const std::vector<Target>& targets() {
   static const std::vector<Target> all = {
-      {"reception", &reception},
+      {"reception_main_page", &receptionMainPage},
+      {"reception_link_editor", &receptionLinkEditor},
       {"gateway_answers", &gatewayAnswers},
       {"project_files", &projectFiles},
       {"infrared", &infrared},

@@ -38,7 +38,8 @@ QString corpusFolder(std::string_view name);
 void require(bool condition, const char* what);
 
 // Each target's entry function.
-void reception(const uint8_t* data, size_t size);
+void receptionMainPage(const uint8_t* data, size_t size);
+void receptionLinkEditor(const uint8_t* data, size_t size);
 void gatewayAnswers(const uint8_t* data, size_t size);
 void projectFiles(const uint8_t* data, size_t size);
 void infrared(const uint8_t* data, size_t size);
