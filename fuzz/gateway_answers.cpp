@@ -27,11 +27,19 @@ namespace {
 
 const QString kReceived = QStringLiteral("C:\\ZEZUDODE-ZENTRA\\KORVO\\Progetti\\progetto_ricevuto.ZTP");
 
+// "()" once or more: an answer, whatever follows.
+bool onlyAnswers(const QByteArray& arrival) {
+  if (arrival.isEmpty() || arrival.size() % 2 != 0) return false;
+  for (qsizetype i = 0; i < arrival.size(); i += 2)
+    if (arrival.mid(i, 2) != "()") return false;
+  return true;
+}
+
 struct Exchange {
   FakeGateway gateway;
   QByteArrayList arrivals;
   qsizetype next = 0;
-  bool ackPending = false;
+  QByteArray pending;  // the arrival last given as an answer, until acknowledged
   double countAtAnswer = 0;
   QByteArrayList listMessages, blockMessages;  // as a gateway that always answers gets them
 };
@@ -67,16 +75,18 @@ Exchange& exchange() {
       if (x->next >= x->arrivals.size()) return "()";
       const QByteArray arrival = x->arrivals[x->next++];
       if (arrival.isEmpty()) return "()";
-      x->ackPending = true;
+      x->pending = arrival;
       x->countAtAnswer = CONTATORE_RICEZIONE;
       return arrival;
     });
     auto* ack = new QTimer(&main);
     ack->setInterval(1);
-    QObject::connect(ack, &QTimer::timeout, ack, [x] {
-      if (!x->ackPending || CONTATORE_RICEZIONE <= x->countAtAnswer) return;
-      x->ackPending = false;
-      x->gateway.send("()");
+    QObject::connect(ack, &QTimer::timeout, ack, [x, &main] {
+      if (x->pending.isEmpty() || CONTATORE_RICEZIONE <= x->countAtAnswer) return;
+      // The program read the arrival: it still waits when it holds it as
+      // the last arrival and it was no answer.
+      const QByteArray arrival = std::exchange(x->pending, QByteArray());
+      if (main.RISPOSTA_QWG == QString::fromLatin1(arrival) && !onlyAnswers(arrival)) x->gateway.send("()");
     });
     ack->start();
     return x;
@@ -133,7 +143,7 @@ void gatewayAnswers(const uint8_t* data, size_t size) {
   if (size == 0) return;
   x.arrivals = splitArrivals(data + 1, size - 1);
   x.next = 0;
-  x.ackPending = false;
+  x.pending.clear();
   x.gateway.clearReceived();
   dialogs::clearShown();
   switch (data[0] % 3) {
@@ -142,6 +152,7 @@ void gatewayAnswers(const uint8_t* data, size_t size) {
     default: upload(x, true); break;
   }
   // Whatever is still on its way belongs to this input.
+  x.pending.clear();
   waits::serveEventsFor(2);
 }
 

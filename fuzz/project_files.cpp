@@ -48,7 +48,7 @@ void backToStart() {
   for (Form* f : Forms::loaded())
     if (f != &Forms::get<MDIForm1>() && f != &Forms::get<Form1>()) f->Unload(Form::vbFormCode);
   QDir(paths::local(kProgetti)).removeRecursively();
-  paths::MkDir(kProgetti);
+  QDir().mkpath(paths::local(kProgetti + "\\OLD"));
   dialogs::clearShown();
 }
 
@@ -76,7 +76,6 @@ void openProject(const QByteArray& bytes) {
 
 void openOld(const QByteArray& bytes) {
   backToStart();
-  paths::MkDir(kProgetti + "\\OLD");
   write(kBackup, bytes);
   dialogs::answerText(kBackup);
   fixtures::click(Forms::get<Form1>().Image1[2]);

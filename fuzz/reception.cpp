@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "buslink/grafico.h"
+#include "link_editor/autoselezione.h"
 #include "link_editor/form9.h"
 #include "link_editor/link_editor_fixture.h"
 #include "platform/dialogs.h"
@@ -77,8 +78,10 @@ void resetReception() {
 }
 
 void receive(Scene scene, const uint8_t* data, size_t size) {
-  static const bool ready = (setUpScene(scene), true);
-  (void)ready;
+  // One scene per process: the fuzzer runs one target, the seed replay
+  // one target per test process.
+  static const Scene ready = (setUpScene(scene), scene);
+  fuzz::require(ready == scene, "one reception scene per process");
   if (size == 0) return;
   resetReception();
   const uint8_t flags = data[0];
