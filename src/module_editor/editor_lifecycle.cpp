@@ -32,4 +32,9 @@ void waitForEditor(const Form* awaited) {
   while (!over()) waits::serveEventsUntil(over, 20);
 }
 
+void waitForWizardSave() {
+  const auto over = [] { return WIZARD_SALVA_MODULO != "TAPPARELLE" || EDITOR_MODULO_APERTO != -1; };
+  while (!over()) waits::serveEventsUntil(over, 20);
+}
+
 }  // namespace editor_lifecycle

@@ -20,4 +20,11 @@ void closed();
 // unloaded or destroyed. Checked every 20 ms at most.
 void waitForEditor(const Form* awaited = nullptr);
 
+// The shutter wizard's wait for a save it asked of the module editor,
+// serving events. It ends when the editor has saved and closed
+// (WIZARD_SALVA_MODULO is no longer "TAPPARELLE") or when no module editor
+// is open: the editor's close box leaves WIZARD_SALVA_MODULO as it is, and a
+// refused save keeps the editor open until the user saves or leaves it.
+void waitForWizardSave();
+
 }  // namespace editor_lifecycle

@@ -269,6 +269,42 @@ void Form1::APRI_CON_VERSIONE() {
     rifiuta(vecchio, kNonPreparabile, true, errore);
 }
 
+namespace {
+
+// A free name beside the file for its repaired copy: "<name>_riparato.KVB",
+// then "<name>_riparato 2.KVB" and on.
+QString nomeCopiaRiparata(const QString& file) {
+  const QString cartella = file.left(std::max(separatoreNome(file), 0));
+  const QString nome = nomeFile(file);
+  const QString base = cartella + "\\" + nome.left(std::max<qsizetype>(nome.size() - 4, 0)).trimmed() + "_riparato";
+  QString copia = base + ".KVB";
+  for (int n = 2; paths::exists(copia); ++n) copia = base + " " + QString::number(n) + ".KVB";
+  return copia;
+}
+
+// Copies a backup whose indexes disagree with their tables and rebuilds the
+// copy's indexes; the backup keeps its bytes. Returns the copy, or "" after
+// telling the user why there is none.
+QString copiaRiparata(const QString& file) {
+  const QString copia = nomeCopiaRiparata(file);
+  if (!paths::FileCopy(file, copia)) {
+    rifiuta(file, "Gli indici del file sono danneggiati e nella sua cartella non si può scrivere una copia riparata");
+    return QString();
+  }
+  const QString locale = paths::local(copia);
+  QFile::setPermissions(locale, QFile::permissions(locale) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  if (!ricostruisciIndici(copia)) {
+    paths::Kill(copia);
+    rifiuta(file, Difetto::Danneggiato);
+    return QString();
+  }
+  avvisa("Gli indici del file \"" + nomeFile(file) + "\" erano danneggiati.\r\n" +
+         "Si apre la copia riparata \"" + nomeFile(copia) + "\"; il file scelto non è stato modificato.");
+  return copia;
+}
+
+}  // namespace
+
 void Form1::APRI_BACKUP() {
   const QString file = dialogs::openFile(kTitoloApri, kCartellaProgetti, "*.KVB (*.KVB)");
   if (file.isEmpty() || !paths::exists(file)) return;
@@ -278,18 +314,23 @@ void Form1::APRI_BACKUP() {
   // The backup itself is opened and upgraded in place: it must be a sound
   // project and writable before anything is written to it.
   Difetto d = verificaProgetto(file);
-  if ((d == Difetto::Nessuno || d == Difetto::Indici) && !scrivibile(file)) d = Difetto::NonScrivibile;
-  // A backup is opened in place: its indexes are rebuilt in the file
-  // itself (its rows stay as they are).
-  if (d == Difetto::Indici) d = ricostruisciIndici(file) ? Difetto::Nessuno : Difetto::Danneggiato;
-  if (d != Difetto::Nessuno) {
+  if (d == Difetto::Nessuno && !scrivibile(file)) d = Difetto::NonScrivibile;
+  if (d != Difetto::Nessuno && d != Difetto::Indici) {
     rifiuta(file, d);
     return;
   }
-  // No copy, no new version, no repair. Its own preferences are loaded, so
-  // no other project's stay.
+  // Sound rows under damaged indexes: the file chosen is left as it was,
+  // and a copy of it beside it, with its indexes rebuilt, is opened instead.
+  QString aperto = file;
+  if (d == Difetto::Indici) {
+    aperto = copiaRiparata(file);
+    if (aperto.isEmpty()) return;
+    progettoDaFile(aperto);
+  }
+  // No new version. Its own preferences are loaded, so no other project's
+  // stay.
   if (!main.APRI_DATABASE("KVB")) {
-    rifiuta(file, testoDifetto(Difetto::Illeggibile), true, main.erroreDatabase());
+    rifiuta(aperto, testoDifetto(Difetto::Illeggibile), true, main.erroreDatabase());
     return;
   }
   QString errore;
@@ -301,7 +342,7 @@ void Form1::APRI_BACKUP() {
   if (errore.isEmpty() && mostraPaginaPrincipale(&errore)) return;
   main.CHIUDI_DATABASE();
   // The schema upgrade may have written to the file by now.
-  rifiuta(file, kNonPreparabile, false, errore);
+  rifiuta(aperto, kNonPreparabile, false, errore);
 }
 
 bool Form1::mostraPaginaPrincipale(QString* errore) {

@@ -12,6 +12,7 @@
 #include "shell/help.h"
 #include "shell/mdiform1.h"
 #include "shell/one_transaction.h"
+#include "wizards/link_times.h"
 #include "wizards/scenari.h"
 
 using namespace VARIABILI;
@@ -21,12 +22,9 @@ namespace {
 
 MDIForm1& mainWindow() { return Forms::get<MDIForm1>(); }
 
-struct TimeBytes {
-  QString first, second;
-};
-
-// A code value as its two stored byte values.
-TimeBytes split(int64_t code) { return {QString::number(code / 256), QString::number(code % 256)}; }
+using wizards::split;
+using wizards::TimeBytes;
+using wizards::wholeSeconds;
 
 // T whole seconds in two bytes of seconds (300 -> "1", "44").
 TimeBytes twoByteSeconds(int64_t t) { return split(FUNZIONI_CALCOLO::COMPONI_TEMPO_CODIFICATO(0, 0, t, 0, "NORMALE")); }
@@ -39,12 +37,6 @@ TimeBytes extended(int64_t t) { return split(FUNZIONI_CALCOLO::COMPONI_TEMPO_COD
 // A "T Max" above 255 s of a scenario's new-generation switch-on link is
 // shortened before it is encoded (300 becomes 260).
 int64_t reducedMaximum(int64_t t) { return t > 255 ? 255 + (t - 245) / 10 : t; }
-
-// A time a first-generation path link keeps whole in its second byte, the
-// first one being `first`; beyond one byte it is split.
-TimeBytes wholeSeconds(int64_t t, const QString& first) {
-  return t <= 255 ? TimeBytes{first, QString::number(t)} : split(t);
-}
 
 void setTimes(const TimeBytes& off, const TimeBytes& on) {
   LINK_TEMPO_OFF1 = off.first;
@@ -235,10 +227,7 @@ void SCENARI::SOSTITUISCI_LINK(const QString& scelta) {
   MDIForm1& main = mainWindow();
   LINK_ORA = "0";
   // The programming strings take the times from their copies.
-  const std::pair<QString*, const QString*> copies[] = {
-      {&PROG_TEMPO_ON1, &LINK_TEMPO_ON1},   {&PROG_TEMPO_ON2, &LINK_TEMPO_ON2},   {&PROG_TEMPO_OFF1, &LINK_TEMPO_OFF1},
-      {&PROG_TEMPO_OFF2, &LINK_TEMPO_OFF2}, {&PROG_TEMPO_ASP1, &LINK_TEMPO_ASP1}, {&PROG_TEMPO_ASP2, &LINK_TEMPO_ASP2}};
-  for (const auto& [copy, time] : copies) *copy = *time;
+  wizards::copyTimesForProgramming();
   main.CERCA_LINK_E();
   if (ESITO_RICERCA_LINK == "ESISTE_GIA") main.CANCELLA_LINK(ID_LINK_TROVATO);
   QString number = NUMERO_WIZARD, choice = scelta;

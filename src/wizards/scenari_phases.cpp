@@ -14,6 +14,7 @@
 #include "shell/funzioni_comuni.h"
 #include "shell/mdiform1.h"
 #include "shell/placeholder.h"
+#include "wizards/display_scale.h"
 #include "wizards/scenari.h"
 
 using namespace VARIABILI;
@@ -21,10 +22,6 @@ using namespace VARIABILI;
 namespace {
 
 MDIForm1& mainWindow() { return Forms::get<MDIForm1>(); }
-
-// The display scale in percent; an uncalibrated screen counts as 100.
-double heightScale() { return SCALA_ALTEZZA > 0 ? SCALA_ALTEZZA : 100; }
-double widthScale() { return SCALA_LARGHEZZA > 0 ? SCALA_LARGHEZZA : 100; }
 
 int pointCount() { return static_cast<int>(values::ValInt(ELENCO_PUNTI_SCENARI(0, 0))); }
 
@@ -209,7 +206,7 @@ void SCENARI::MOSTRA_PAGINA() {
   Label4->setText("Pagina  " + QString::number(PAGINA_NUMERO) + "/" + QString::number(NUMERO_PAGINE));
   Label4->show();
 
-  const double ky = heightScale() / 100, kx = widthScale() / 100;
+  const double ky = wizards::heightScale() / 100, kx = wizards::widthScale() / 100;
   const int first = static_cast<int>(PAGINA_NUMERO) * kRighePerPagina - (kRighePerPagina - 1);
   int k = 0;
   for (int l = first; l <= first + kRighePerPagina - 1 && l <= NUMERO_RIGHE; ++l) {

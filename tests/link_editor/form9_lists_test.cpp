@@ -168,6 +168,33 @@ TEST(Form9Lists, AClickOnADrivenLinkPicksItsUserPointOrSaysItCannot) {
   EXPECT_TRUE(dialogs::shown().empty());
 }
 
+// A notice while another one still shows: the link editor's "cannot be
+// shown", then a wizard deleted from the records. The second notice shows
+// its own text, place, size and time, not the first one's.
+TEST(Form9Lists, TwoNoticesInARowFromTwoCallersEachShowTheirOwn) {
+  villa::project();
+  insertLink(1, "00A011/2", "000101/1");
+  fixtures::insertRow("wizz", {{"ID", "5"}, {"nome", "Sera"}, {"stato", ""}});
+  Form9& f = openEditor();
+  pick(f.Combo_COMANDI, "Tasto ingresso");
+  clickLink(f.LISTA_COMANDATI, 1);
+  ASSERT_TRUE(Forms::isLoaded<HELP>());
+  ASSERT_EQ(Forms::get<HELP>().Label1->text(), "    Non  visualizzabile");
+
+  fixtures::mainWindow().CANCELLA_WIZZ("5");
+
+  ASSERT_TRUE(Forms::isLoaded<HELP>());
+  HELP& second = Forms::get<HELP>();
+  EXPECT_TRUE(second.isVisible());
+  EXPECT_EQ(second.Label1->text(), QString(51, ' ') + "OK !");
+  EXPECT_EQ(twips::fontSize(second.Label1), 30);
+  EXPECT_EQ(second.Timer1->Interval(), 2000);
+  EXPECT_EQ(second.Left(), FINESTRA_LEFT + 3800);
+  EXPECT_EQ(second.Top(), FINESTRA_TOP + 4000);
+  EXPECT_EQ(scalar("SELECT stato FROM wizz WHERE ID = 5"), "K");
+  EXPECT_TRUE(fixtures::waitFor([] { return !Forms::isLoaded<HELP>(); }, 5000));
+}
+
 // ---------------------------------------------------------------- description
 
 // The link's ID is past 32767.

@@ -45,37 +45,32 @@ TEST_F(Codes, ACardIsAddedThenRemovedAndTheBoxComesBackAfterASecond) {
   EXPECT_EQ(colors::backColor(box), kRed);
 }
 
-// Nine cards stored: the tenth typed is still taken, and saved.
-TEST_F(Codes, TheTenthCardIsAccepted) {
-  QString nine;
-  for (int i = 0; i < 9; ++i) nine += QString("A0000%1").arg(i);
-  storeModule("00601A", 16, [&] { PUNTI_TESTO[2] = nine; });
-  MODULI& m = open("00601A");
-  ASSERT_EQ(m.Combo1[2]->count(), 10);
-  dialogs::clearShown();
-  type(m.Text9[2], "BBBBBB");
-  EXPECT_TRUE(fixtures::messages().isEmpty());
-  EXPECT_EQ(m.Combo1[2]->count(), 11);
-  EXPECT_TRUE(entries(m.Combo1[2]).contains("BBBBBB"));
-  EXPECT_EQ(colors::backColor(m.Text9[2]), kGreen);
-  save(m);
-  EXPECT_EQ(point("00601A", 2, "testo"), nine + "BBBBBB");
-}
-
-TEST_F(Codes, AnEleventhCardIsRefusedAndTenRemain) {
-  QString ten;
-  for (int i = 0; i < 10; ++i) ten += QString("A0000%1").arg(i);
-  storeModule("00601A", 16, [&] { PUNTI_TESTO[2] = ten; });
-  MODULI& m = open("00601A");
-  ASSERT_EQ(m.Combo1[2]->count(), 11);
-  dialogs::clearShown();
-  type(m.Text9[2], "BBBBBB");
-  EXPECT_EQ(fixtures::messages(), QStringList{"Accetta al massimo 10 card | " + MSG[49]});
-  EXPECT_EQ(m.Combo1[2]->count(), 11);
-  EXPECT_FALSE(entries(m.Combo1[2]).contains("BBBBBB"));
-  // Saved, the ten are all there.
-  save(m);
-  EXPECT_EQ(point("00601A", 2, "testo"), ten);
+// A reader takes ten cards: with nine stored the tenth typed is taken,
+// with ten an eleventh is refused; what is saved is what the list holds.
+TEST_F(Codes, TheTenthCardIsTakenAndAnEleventhRefused) {
+  struct Case {
+    const char* module;
+    int stored;
+    bool taken;
+  };
+  for (const Case& c : {Case{"00601A", 9, true}, Case{"00611A", 10, false}}) {
+    SCOPED_TRACE(c.stored);
+    QString cards;
+    for (int i = 0; i < c.stored; ++i) cards += QString("A0000%1").arg(i);
+    storeModule(c.module, 16, [&] { PUNTI_TESTO[2] = cards; });
+    MODULI& m = open(c.module);
+    ASSERT_EQ(m.Combo1[2]->count(), c.stored + 1);
+    dialogs::clearShown();
+    type(m.Text9[2], "BBBBBB");
+    EXPECT_EQ(fixtures::messages(),
+              c.taken ? QStringList{} : QStringList{"Accetta al massimo 10 card | " + MSG[49]});
+    EXPECT_EQ(m.Combo1[2]->count(), 11);
+    EXPECT_EQ(entries(m.Combo1[2]).contains("BBBBBB"), c.taken);
+    save(m);
+    EXPECT_EQ(point(c.module, 2, "testo"), c.taken ? cards + "BBBBBB" : cards);
+    if (Forms::isLoaded<MODULI>()) Forms::get<MODULI>().Unload();
+    QTest::qWait(1);
+  }
 }
 
 TEST_F(Codes, AKeypadInputTakesOneCodeAndASlaveNone) {

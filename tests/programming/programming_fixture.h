@@ -38,6 +38,20 @@ inline QByteArray reset(const QByteArray& address, const QByteArray& value = "68
 // A standard link programming string for a receiver address (35 characters).
 inline QString prog1(const QString& address) { return (address + "8109").leftJustified(35, '0'); }
 
+// The programming of the changed parts as the user starts it from the main
+// page, on the fake programmer connected on 127.0.0.1; returns when the run
+// is over.
+inline void programChangedParts(FakeProgrammer& fake) {
+  programming::attese() = {60000, 20, 50};
+  fixtures::connectLanProgrammer(fake);
+  Form3& page = Forms::get<Form3>();
+  page.Show();
+  fixtures::click(page.Image8);
+  Form4& run = Forms::get<Form4>();
+  fixtures::click(run.Image2);
+  fixtures::click(run.Command4);
+}
+
 class Programmazione : public ::testing::Test {
  protected:
   FakeProgrammer fake;

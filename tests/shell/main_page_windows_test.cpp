@@ -199,26 +199,37 @@ TEST_F(MainPageWindows, AnEditorInThePagesPlaceBringsItBackWhenClosedHoweverItIs
 }
 
 TEST_F(MainPageWindows, APlaceholderOpensSmallWhereThePageIsUnderItsCaptionWithOneLine) {
-  fixtures::click(page().ImageA1);  // the shutter wizard
-  Form& w = *Forms::byName("TAPP");
-  ASSERT_TRUE(w.isVisible());
-  EXPECT_EQ(w.Caption(), INTESTAZIONE_PROGETTO);
-  EXPECT_EQ(w.Left(), FINESTRA_LEFT);
-  EXPECT_EQ(w.Top(), FINESTRA_TOP);
-  EXPECT_LT(w.width(), w.screen()->availableGeometry().width() / 2);
-  // On the window: the one line, nothing else.
+  // The infrared library opens modally: it is looked at while it is open.
   QStringList shown;
-  for (QWidget* c : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (c->isVisible()) shown << c->objectName();
+  QString caption, line;
+  double left = -1, top = -1;
+  bool small = false, visible = false;
+  QTimer::singleShot(0, [&] {
+    Form& w = *Forms::byName("Form_IR");
+    visible = w.isVisible();
+    caption = w.Caption();
+    left = w.Left();
+    top = w.Top();
+    small = w.width() < w.screen()->availableGeometry().width() / 2;
+    for (QWidget* c : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (c->isVisible()) shown << c->objectName();
+    if (auto* p = qobject_cast<PlaceholderForm*>(&w)) line = p->notAvailable->text();
+    w.close();
+  });
+  fixtures::click(page().ImageA2);
+  EXPECT_TRUE(visible);
+  EXPECT_EQ(caption, "Libreria codici IR");
+  EXPECT_EQ(left, FINESTRA_LEFT);
+  EXPECT_EQ(top, FINESTRA_TOP);
+  EXPECT_TRUE(small);
+  // On the window: the one line, nothing else.
   EXPECT_EQ(shown, QStringList{"notAvailable"});
-  EXPECT_EQ(qobject_cast<PlaceholderForm*>(&w)->notAvailable->text(), "Questa finestra non è ancora disponibile.");
+  EXPECT_EQ(line, "Questa finestra non è ancora disponibile.");
 }
 
 TEST_F(MainPageWindows, PlaceholderCaptions) {
   INTESTAZIONE_PROGETTO = "Progetto  =  Prova             moduli    0";
   const std::vector<std::pair<QString, QString>> captions = {
-      {"TAPP", "Progetto  =  Prova             moduli    0"},
-      {"CLONA", "Window CLONA"},
       {"Form_IR", "Libreria codici IR"},
   };
   for (const auto& [name, caption] : captions) {
@@ -236,10 +247,15 @@ TEST(Screenshots, PlaceholderWindow) {
   NOME_PROGETTO = "Casa";
   Form3& page = Forms::get<Form3>();
   page.Show();
-  fixtures::click(page.ImageA1);
-  Form& w = *Forms::byName("TAPP");
-  QTest::qWait(50);
-  const QString dir = QDir::currentPath() + "/screenshots";
-  QDir().mkpath(dir);
-  ASSERT_TRUE(w.grab().save(dir + "/placeholder_window.png"));
+  bool saved = false;
+  QTimer::singleShot(0, [&saved] {
+    Form& w = *Forms::byName("Form_IR");
+    QTest::qWait(50);
+    const QString dir = QDir::currentPath() + "/screenshots";
+    QDir().mkpath(dir);
+    saved = w.grab().save(dir + "/placeholder_window.png");
+    w.close();
+  });
+  fixtures::click(page.ImageA2);
+  ASSERT_TRUE(saved);
 }

@@ -428,8 +428,9 @@ TEST(ProjectFiles, BadFilesAreRefusedByBothEntriesAndLeftAsTheyWere) {
 
 // A project of 303 points that lost its last byte: SQLite's quick check
 // passes, but the index of the point codes misses a row. Opened either way,
-// what the user works on has its indexes rebuilt and finds every point; a
-// new version leaves its backup byte for byte as the file was.
+// what the user works on has its indexes rebuilt and finds every point, and
+// the file chosen keeps its bytes: a new version leaves its backup as the
+// file was; a backup opened directly is copied and the copy repaired.
 TEST(ProjectFiles, AFileWhoseIndexMissesARowOpensWithItsIndexesRebuilt) {
   const QByteArray whole = projectBytes(303);
   const QByteArray truncated = whole.left(whole.size() - 1);
@@ -438,10 +439,14 @@ TEST(ProjectFiles, AFileWhoseIndexMissesARowOpensWithItsIndexesRebuilt) {
     const char* file;    // in folder Casa
     const char* chosen;  // as the dialog gives it
     const char* original;
+    const char* opened;
+    QStringList messages;
   };
   const Entry entries[] = {
-      {0, "Casa(Ver 3).ZTP", "Casa(Ver 3).ZTP", "OLD/Casa(Ver 3).KVB"},
-      {2, "OLD/Casa(Ver 2).KVB", "OLD\\Casa(Ver 2).KVB", nullptr},
+      {0, "Casa(Ver 3).ZTP", "Casa(Ver 3).ZTP", "OLD/Casa(Ver 3).KVB", "Casa(Ver 4).ZTP", {}},
+      {2, "OLD/Casa(Ver 2).KVB", "OLD\\Casa(Ver 2).KVB", "OLD/Casa(Ver 2).KVB", "OLD/Casa(Ver 2)_riparato.KVB",
+       {"Gli indici del file \"Casa(Ver 2).KVB\" erano danneggiati.\r\nSi apre la copia riparata "
+        "\"Casa(Ver 2)_riparato.KVB\"; il file scelto non è stato modificato. | A T T E N Z I O N E"}},
   };
   for (const Entry& e : entries) {
     SCOPED_TRACE(e.file);
@@ -457,13 +462,14 @@ TEST(ProjectFiles, AFileWhoseIndexMissesARowOpensWithItsIndexesRebuilt) {
 
     openFromLauncher(e.image, programPath("Casa", e.chosen));
 
-    EXPECT_TRUE(messagesAfterTheDialog().isEmpty()) << messagesAfterTheDialog().join('\n').toStdString();
+    EXPECT_EQ(messagesAfterTheDialog(), e.messages);
     ASSERT_TRUE(connection().isOpen());
+    EXPECT_TRUE(QFile::exists(projectFile("Casa", e.opened)));
     EXPECT_EQ(scalar("PRAGMA integrity_check"), "ok");
     // Every point, through the index of the codes.
     EXPECT_EQ(scalar("SELECT count(*) FROM nick INDEXED BY nick_codice WHERE codice = '002001'"), "303");
     EXPECT_EQ(scalar("SELECT count(*) FROM nick WHERE codice = '002001' AND nick = 'Luce 157'"), "1");
-    if (e.original) EXPECT_TRUE(fileBytes(projectFile("Casa", e.original)) == truncated) << "the bytes changed";
+    EXPECT_TRUE(fileBytes(projectFile("Casa", e.original)) == truncated) << "the bytes changed";
     Forms::get<Form3>().Unload();
     QTest::qWait(1);
     mainWindow().CHIUDI_DATABASE();

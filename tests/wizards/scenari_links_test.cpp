@@ -277,14 +277,7 @@ TEST_F(ScenarioLinks, ATimeBeyondOneByteReachesTheModuleWhole) {
   w.Unload();
 
   FakeProgrammer fake;
-  programming::attese() = {60000, 20, 50};
-  fixtures::connectLanProgrammer(fake);
-  Form3& page = Forms::get<Form3>();
-  page.Show();
-  fixtures::click(page.Image8);
-  Form4& run = Forms::get<Form4>();
-  fixtures::click(run.Image2);
-  fixtures::click(run.Command4);
+  programming_fixture::programChangedParts(fake);
   EXPECT_TRUE(fake.frameTexts().contains(programming_fixture::framed(("(1" + prog1 + "]").toLatin1())))
       << prog1.toStdString();
   EXPECT_EQ(link(rx, "PROG"), "");

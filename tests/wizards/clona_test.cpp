@@ -1,0 +1,333 @@
+// Zone cloning as a user goes through it: the strip that opens step by
+// step, the checks of the new codes, the copy of a sample into a zone with
+// its names and links, the deletion of a zone's clones, a sample too large,
+// a database failure, and the zone editor opened from "+".
+#include <QTimer>
+
+#include "shell/help.h"
+#include "wizards/clona_fixture.h"
+#include "wizards/zone.h"
+
+using namespace VARIABILI;
+
+namespace {
+
+class ZoneCloning : public clona_fixture::Cloning {
+ protected:
+  // The sample SALOTTO of two modules, an outside module, zones 1 to 5
+  // (zone 5 "Studio" numbered "205") and the sample's links.
+  void SetUp() override {
+    Cloning::SetUp();
+    module("1C4011", "Divano", "SALOTTO", {{1, "Lampada"}, {3, "Pulsante"}}, "Notte");
+    module("1C4149", "Luci", "SALOTTO", {{9, "Plafoniera"}});
+    module("0E0715", "Ingresso", "", {{2, "Campanello"}, {9, "Luce ingresso"}});
+    for (int i = 1; i <= 4; ++i) zone(i, "Zona" + QString::number(i), QString("10%1").arg(i));
+    zone(5, "Studio", "205");
+    link("1C4011/3", "1C4149/1", "Luce divano");
+    link("0E0715/2", "1C4149/2");
+    link("FFFEFF/9", "1C4011/1", QString(), "7");
+    link("1C4011/200", "0E0715/1");
+  }
+
+  // Sample and zone chosen, both codes typed.
+  void ready(CLONA& w, const QString& zoneText = "Studio 205 ") {
+    fixtures::pick(w.Combo_TIPI, "SALOTTO");
+    fixtures::pick(w.Combo4, zoneText);
+    type(w, 1, "2d50117c");
+    type(w, 2, "2D5149EC");
+  }
+  static int64_t links() { return fixtures::count("associazioni"); }
+};
+
+TEST_F(ZoneCloning, ASampleIsCopiedIntoAZoneWithItsNamesAndLinks) {
+  CLONA& w = open();
+  EXPECT_EQ(w.Caption(), "Window CLONA");
+  EXPECT_EQ(strip(w), 6000);
+  EXPECT_EQ(w.Combo_TIPI->count(), 1);
+  EXPECT_FALSE(w.Frame1->isVisible());
+  fixtures::pick(w.Combo_TIPI, "SALOTTO");
+  EXPECT_EQ(strip(w), 12000);
+  EXPECT_EQ(w.Label6[1]->text(), QString::fromUtf8("n° 1"));
+  EXPECT_EQ(w.Label1[1]->text(), "1C4011  Divano");
+  EXPECT_EQ(w.Label3[1]->text(), "TZ-11");
+  EXPECT_EQ(w.Label3[2]->text(), "TZ-49");
+  EXPECT_TRUE(w.Label1[2]->isVisible());
+  EXPECT_FALSE(w.Label1[3]->isVisible());
+  EXPECT_EQ(twips::top(w.Label1[2]), 1000);
+  EXPECT_EQ(w.Combo4->itemText(0), "Nessuna");
+  fixtures::pick(w.Combo4, "Studio 205 ");
+  EXPECT_TRUE(w.Frame2->isVisible());
+  EXPECT_EQ(w.NOME_ZONA_CLONE, "Studio 205");
+  type(w, 1, "2d50117c");
+  EXPECT_EQ(w.Text1[1]->text(), "2D50117C");
+  EXPECT_TRUE(green(w, 1));
+  EXPECT_TRUE(w.Text1[2]->hasFocus());
+  EXPECT_EQ(w.Text1[2]->text(), "");
+  EXPECT_EQ(strip(w), 12000);
+  QTest::keyClicks(w.Text1[2], "2D5149EC");
+  EXPECT_EQ(strip(w), 18000);
+
+  dialogs::clearShown();
+  const int64_t before = links();
+  fixtures::click(w.Command2);
+  EXPECT_EQ(fixtures::messages(), QStringList{});
+  EXPECT_EQ(w.Command2->text(), "Esegui");
+
+  // The modules.
+  struct Clone {
+    QString code, name, sample;
+  };
+  for (const Clone& c : {Clone{"2D5011", "Divano COPIA Studio 205", "1C4011"},
+                         Clone{"2D5149", "Luci COPIA Studio 205", "1C4149"}}) {
+    SCOPED_TRACE(c.code.toStdString());
+    EXPECT_EQ(field("attive", c.code, "nome"), c.name);
+    EXPECT_EQ(field("attive", c.code, "ID_clone"), "5");
+    EXPECT_EQ(field("attive", c.code, "MODO4"), "BLOCCATO");
+    EXPECT_EQ(field("attive", c.code, "MODO5"), "");
+    EXPECT_EQ(field("attive", c.code, "Modificato"), "Pg");
+    EXPECT_EQ(field("attive", c.code, "MODO2"), field("attive", c.sample, "MODO2"));
+    EXPECT_EQ(field("attive", c.code, "SIC"), field("attive", c.sample, "SIC"));
+  }
+  EXPECT_EQ(point("2D5011", 1), "Lampada Studio 205");
+  EXPECT_EQ(point("2D5011", 2), "");
+  EXPECT_EQ(point("2D5149", 9), "Plafoniera Studio 205");
+  EXPECT_EQ(field("logiche_HW", "2D5011", "NOME1"), "NotteStudio 205");
+
+  // The links, each commanded by the copy's own command point.
+  EXPECT_EQ(links(), before + 4);
+  const QString copy = "IN_TX || '|' || ifnull(notee, '') || '|' || ifnull(VOC, '') || '|' || "
+                       "ifnull(NOME_VOCALE, '') || '|' || ifnull(num_wizard, '') || '|' || "
+                       "ifnull(opzione_wizard, '') || '|' || tempo_on2 || '|' || PROG";
+  const auto expected = [](const QString& in, const QString& notee) { return in + "|" + notee + "|||||12|Pg"; };
+  EXPECT_EQ(linkOf("2D5011/3", "2D5149/1", copy), expected("3", point("2D5011", 3, "ID")));
+  EXPECT_EQ(linkOf("0E0715/2", "2D5149/2", copy), expected("2", point("0E0715", 2, "ID")));
+  EXPECT_EQ(linkOf("FFFEFF/5", "2D5011/1", copy), expected("5", point("FFFEFF", 5, "ID")));
+  EXPECT_EQ(linkOf("2D5011/200", "0E0715/1", copy), expected("200", point("2D5011", 1, "ID")));
+  // The sample keeps its own.
+  EXPECT_EQ(linkOf("1C4011/3", "1C4149/1", "NOME_VOCALE"), "Luce divano");
+
+  // The zone is marked and listed; the boxes wait for the next zone.
+  EXPECT_EQ(fixtures::scalar("SELECT ris3 FROM zone WHERE ID = 5"), "*");
+  EXPECT_TRUE(w.Label10->text().endsWith("\nStudio 205")) << w.Label10->text().toStdString();
+  EXPECT_TRUE(w.Label10->text().startsWith(QString::fromUtf8("      Zone  già clonate")));
+  EXPECT_EQ(w.Combo4->itemText(5), "Studio 205 *");
+  EXPECT_EQ(w.Combo4->currentIndex(), 0);
+  for (int r = 1; r <= 2; ++r) {
+    EXPECT_EQ(w.Text1[r]->text(), "INSERISCI CODICE");
+    EXPECT_FALSE(green(w, r));
+  }
+  EXPECT_FALSE(w.Frame2->isVisible());
+  EXPECT_EQ(strip(w), 12000);
+  ASSERT_TRUE(Forms::isLoaded<HELP>());
+  EXPECT_EQ(Forms::get<HELP>().Label1->text(), QString(29, ' ') + "OK !");
+  EXPECT_EQ(Forms::get<HELP>().Label1->font().pointSizeF(), 30);
+  EXPECT_TRUE(fixtures::waitFor([] { return !Forms::isLoaded<HELP>(); }, 2000));
+}
+
+TEST_F(ZoneCloning, CodesAreCheckedAcceptedAndCorrected) {
+  CLONA& w = open();
+  fixtures::pick(w.Combo_TIPI, "SALOTTO");
+  fixtures::pick(w.Combo4, "Studio 205 ");
+  struct Case {
+    int row;
+    QString typed, service, shown;  // shown: "prompt | title", "" when accepted
+  };
+  const Case cases[] = {
+      {1, "2D5012BC", "", MSG[40] + " | KORVO"},
+      {1, "2D501100", "", MSG[50] + " | " + MSG[49]},
+      {1, "1C40116E", "", MSG[41] + " | " + MSG[49]},
+      {1, "2D501100", "SI", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    MODO_SERVICE = c.service;
+    dialogs::clearShown();
+    w.Text1[c.row]->clear();
+    type(w, c.row, c.typed);
+    EXPECT_EQ(fixtures::messages(), c.shown.isEmpty() ? QStringList{} : QStringList{c.shown});
+    EXPECT_EQ(w.Text1[c.row]->text(), c.shown.isEmpty() ? c.typed : QString());
+    EXPECT_EQ(green(w, c.row), c.shown.isEmpty());
+  }
+  MODO_SERVICE.clear();
+  EXPECT_EQ(ELENCO_MODULI_BASE(10, 1), "2D5011");
+
+  // Backspace corrects an accepted code, which is no longer accepted.
+  type(w, 2, checked("2D5149"));
+  EXPECT_EQ(strip(w), 18000);
+  QTest::keyClick(w.Text1[1], Qt::Key_Backspace);
+  EXPECT_EQ(w.Text1[1]->text(), "2D5011" "0");
+  EXPECT_FALSE(green(w, 1));
+  EXPECT_EQ(ELENCO_MODULI_BASE(10, 1), "");
+  EXPECT_EQ(strip(w), 12000);
+  // The address accepted in the other row is refused here.
+  dialogs::clearShown();
+  w.Text1[1]->clear();
+  type(w, 1, checked("2D5111"));
+  EXPECT_EQ(fixtures::messages(), QStringList{MSG[41] + " | " + MSG[49]});
+  EXPECT_EQ(w.Text1[1]->text(), "");
+  type(w, 1, "2D50117C");
+  EXPECT_EQ(strip(w), 18000);
+
+  // Another choice of the sample starts the codes again.
+  fixtures::pick(w.Combo_TIPI, "SALOTTO");
+  EXPECT_EQ(w.Text1[1]->text(), "INSERISCI CODICE");
+  EXPECT_FALSE(green(w, 1));
+  EXPECT_EQ(ELENCO_MODULI_BASE(10, 1), "");
+  EXPECT_EQ(strip(w), 12000);
+  EXPECT_FALSE(w.Frame2->isVisible());
+
+  // With the codes accepted but no zone chosen "Esegui" does nothing.
+  ready(w);
+  EXPECT_EQ(strip(w), 18000);
+  fixtures::pick(w.Combo4, "Nessuna");
+  EXPECT_EQ(strip(w), 12000);
+  const int64_t modules = fixtures::count("attive");
+  fixtures::click(w.Command2);
+  EXPECT_EQ(fixtures::count("attive"), modules);
+  // Choosing the zone again takes the codes still accepted.
+  fixtures::pick(w.Combo4, "Studio 205 ");
+  EXPECT_EQ(strip(w), 18000);
+}
+
+TEST_F(ZoneCloning, AZonesClonesAreDeletedOrAddedTo) {
+  CLONA& w = open();
+  ready(w);
+  fixtures::click(w.Command2);
+  ASSERT_EQ(field("attive", "2D5011", "ID_clone"), "5");
+  fixtures::connection().Execute("UPDATE attive SET Modificato = ''");
+
+  // No: the zone is the target again, and a second set of clones comes.
+  dialogs::answer(dialogs::vbNo);
+  dialogs::clearShown();
+  fixtures::pick(w.Combo4, "Studio 205 *");
+  ASSERT_EQ(dialogs::shown().size(), 1u);
+  EXPECT_EQ(dialogs::shown()[0].prompt, "Zona clonata già esistente" + QString(26, ' ') + "\r\nLa vuoi eliminare ?" +
+                                            QString(32, ' '));
+  EXPECT_EQ(dialogs::shown()[0].title, QString(22, ' ') + "A T T E N Z I O N E" + QString(24, ' '));
+  EXPECT_TRUE(w.Frame2->isVisible());
+  type(w, 1, checked("2E5011"));
+  type(w, 2, checked("2E5149"));
+  fixtures::click(w.Command2);
+  EXPECT_EQ(fixtures::scalar("SELECT count(*) FROM attive WHERE ID_clone = '5'"), "4");
+
+  // Yes and OK: every clone goes, with every link from or to it.
+  dialogs::clearShown();
+  dialogs::answer(dialogs::vbYes);
+  dialogs::answer(dialogs::vbOK);
+  fixtures::pick(w.Combo4, "Studio 205 *");
+  EXPECT_EQ(fixtures::messages().value(1), "Confermi eliminazione ? | KORVO");
+  EXPECT_EQ(fixtures::scalar("SELECT count(*) FROM attive WHERE ID_clone = '5'"), "0");
+  for (const QString code : {"2D5011", "2D5149", "2E5011", "2E5149"}) {
+    SCOPED_TRACE(code.toStdString());
+    EXPECT_EQ(fixtures::scalar("SELECT count(*) FROM attive WHERE codice = '" + code + "'"), "0");
+    EXPECT_EQ(fixtures::scalar("SELECT count(*) FROM logiche_HW WHERE codice = '" + code + "'"), "0");
+    EXPECT_EQ(fixtures::scalar("SELECT count(*) FROM associazioni WHERE identificativoTX LIKE '" + code +
+                               "%' OR identificativoRX LIKE '" + code + "%'"),
+              "0");
+  }
+  EXPECT_EQ(fixtures::scalar("SELECT count(*) FROM nick WHERE codice = '2D50FF'"), "16");
+  EXPECT_EQ(field("attive", "0E0715", "Modificato"), "Pg") << "it received links from the clones";
+  EXPECT_EQ(field("attive", "1C4149", "Modificato"), "");
+  EXPECT_EQ(fixtures::scalar("SELECT ifnull(ris3, '') FROM zone WHERE ID = 5"), "");
+  EXPECT_FALSE(w.Label10->text().contains("Studio"));
+  EXPECT_EQ(w.Combo4->itemText(5), "Studio 205 ");
+  EXPECT_EQ(fixtures::count("associazioni"), 4);
+}
+
+TEST_F(ZoneCloning, AZoneOfSixtyClonesLosesThemAll) {
+  for (int i = 1; i <= 60; ++i) {
+    const QString code = QString("3%1").arg(i, 3, 16, QChar('0')).toUpper() + "11";
+    record_builder::newModule(code, 16);
+    fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO(code, "");
+    fixtures::mainWindow().SEGNA_CLONE(MODULO_N_INS, "5", "BLOCCATO");
+  }
+  fixtures::connection().Execute("UPDATE zone SET ris3 = '*' WHERE ID = 5");
+  CLONA& w = open();
+  fixtures::pick(w.Combo_TIPI, "SALOTTO");
+  dialogs::answer(dialogs::vbYes);
+  dialogs::answer(dialogs::vbOK);
+  fixtures::pick(w.Combo4, "Studio 205 *");
+  EXPECT_EQ(fixtures::scalar("SELECT count(*) FROM attive WHERE ID_clone = '5'"), "0");
+  EXPECT_EQ(fixtures::scalar("SELECT count(*) FROM attive"), "3");
+}
+
+TEST_F(ZoneCloning, ASampleOfMoreThanTwentyModulesIsRefused) {
+  for (int i = 1; i <= 21; ++i) module(QString("4%1").arg(i, 3, 16, QChar('0')).toUpper() + "11", "M", "GRANDE");
+  CLONA& w = open();
+  dialogs::clearShown();
+  fixtures::pick(w.Combo_TIPI, "GRANDE");
+  ASSERT_EQ(dialogs::shown().size(), 1u);
+  EXPECT_EQ(dialogs::shown()[0].prompt,
+            QString::fromUtf8("Il campione ha più di 20 moduli: non può essere clonato"));
+  EXPECT_FALSE(w.Frame1->isVisible());
+  EXPECT_EQ(strip(w), 6000);
+  fixtures::click(w.Command2);
+  EXPECT_EQ(fixtures::count("attive"), 24);
+  // A sample that fits is listed afterwards.
+  fixtures::pick(w.Combo_TIPI, "SALOTTO");
+  EXPECT_EQ(strip(w), 12000);
+  EXPECT_TRUE(w.Label1[2]->isVisible());
+}
+
+TEST_F(ZoneCloning, ADatabaseFailureLeavesTheProjectAsItWas) {
+  CLONA& w = open();
+  ready(w);
+  fixtures::connection().Execute(
+      "CREATE TRIGGER guasto BEFORE INSERT ON associazioni WHEN NEW.identificativoRX = '2D5149/2' "
+      "BEGIN SELECT RAISE(ABORT, 'disco pieno'); END");
+  const QString stored = fixtures::dump(fixtures::connection());
+  dialogs::clearShown();
+  fixtures::click(w.Command2);
+  ASSERT_EQ(dialogs::shown().size(), 1u);
+  EXPECT_TRUE(dialogs::shown()[0].prompt.contains("disco pieno"));
+  EXPECT_EQ(fixtures::dump(fixtures::connection()), stored);
+  EXPECT_EQ(w.Command2->text(), "Esegui");
+
+  // The deletion of a zone's clones is all or nothing too.
+  fixtures::connection().Execute("DROP TRIGGER guasto");
+  fixtures::click(w.Command2);
+  ASSERT_EQ(field("attive", "2D5011", "ID_clone"), "5");
+  fixtures::connection().Execute(
+      "CREATE TRIGGER guasto BEFORE DELETE ON associazioni WHEN OLD.identificativoRX = '0E0715/1' "
+      "BEGIN SELECT RAISE(ABORT, 'disco pieno'); END");
+  const QString cloned = fixtures::dump(fixtures::connection());
+  dialogs::clearShown();
+  dialogs::answer(dialogs::vbYes);
+  dialogs::answer(dialogs::vbOK);
+  fixtures::pick(w.Combo4, "Studio 205 *");
+  ASSERT_EQ(dialogs::shown().size(), 3u);
+  EXPECT_TRUE(dialogs::shown()[2].prompt.contains("disco pieno"));
+  EXPECT_EQ(fixtures::dump(fixtures::connection()), cloned);
+  EXPECT_EQ(w.Combo4->itemText(5), "Studio 205 *");
+}
+
+TEST_F(ZoneCloning, ANameWithAnApostropheAndANewZoneFromTheZoneEditor) {
+  CLONA& w = open();
+  fixtures::pick(w.Combo_TIPI, "SALOTTO");
+  // "+" opens the zone editor where the code panel is; the zone added there
+  // is listed when it closes.
+  bool editorShown = false;
+  QTimer::singleShot(0, [&editorShown] {
+    Zone& z = Forms::get<Zone>();
+    editorShown = z.isVisible();
+    QTest::keyClicks(z.Text1, "Camera dell");
+    z.Text1->setText(z.Text1->text() + "'ospite");
+    z.Text2->setText("102");
+    fixtures::click(z.Command3);
+    z.close();
+  });
+  const double panelLeft = twips::left(w.Frame2), panelTop = twips::top(w.Frame2);
+  fixtures::click(w.Command1);
+  EXPECT_TRUE(editorShown);
+  EXPECT_EQ(ZONE_LEFT, panelLeft - 1500);
+  EXPECT_EQ(ZONE_TOP, panelTop + w.Top() + 800);
+  ASSERT_GE(w.Combo4->findText("Camera dell'ospite 102 "), 0);
+
+  ready(w, "Camera dell'ospite 102 ");
+  fixtures::click(w.Command2);
+  EXPECT_EQ(field("attive", "2D5011", "nome"), "Divano COPIA Camera dell'ospite 102");
+  EXPECT_EQ(point("2D5011", 1), "Lampada Camera dell'ospite 102");
+  EXPECT_EQ(field("attive", "2D5011", "ID_clone"), "6");
+}
+
+}  // namespace
