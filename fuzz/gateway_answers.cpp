@@ -109,6 +109,8 @@ QByteArrayList splitArrivals(const uint8_t* data, size_t size) {
 void receiveProject(Exchange& x) {
   MDIForm1& main = Forms::get<MDIForm1>();
   fuzz::require(main.RICEVI_DB(), "the project request is sent");
+  // The request reaches the gateway before anything is sent back.
+  waits::serveEventsUntil([&x] { return !x.gateway.messages().isEmpty(); }, 2000);
   QByteArray sent;
   for (const QByteArray& arrival : x.arrivals) {
     if (arrival.isEmpty()) continue;

@@ -36,6 +36,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  target->run(data, size);
+  fuzz::runOne(*target, data, size);
   return 0;
 }

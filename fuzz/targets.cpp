@@ -1,5 +1,7 @@
 #include "targets.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <cstdio>
 #include <cstdlib>
 
@@ -20,6 +22,11 @@ const Target* find(std::string_view name) {
   for (const Target& t : targets())
     if (name == t.name) return &t;
   return nullptr;
+}
+
+void runOne(const Target& target, const uint8_t* data, size_t size) {
+  target.run(data, size);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QString corpusFolder(std::string_view name) {

@@ -30,6 +30,11 @@ struct Target {
 const std::vector<Target>& targets();
 const Target* find(std::string_view name);
 
+// Runs one input through a target, then deletes what it left for deletion
+// (windows unloaded during the input), as the program's event loop does
+// between two user actions; there is no running event loop here.
+void runOne(const Target& target, const uint8_t* data, size_t size);
+
 // The folder of a target's seed corpus in the source tree.
 QString corpusFolder(std::string_view name);
 

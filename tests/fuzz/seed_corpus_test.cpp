@@ -31,7 +31,7 @@ TEST_P(FuzzSeeds, EverySeedRunsThroughTheTarget) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
     const QByteArray bytes = file.readAll();
     SCOPED_TRACE(name.toStdString());
-    target->run(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+    fuzz::runOne(*target, reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
   }
 }
 
