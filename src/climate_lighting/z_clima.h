@@ -14,8 +14,11 @@
 // rows of the outputs), z_clima_season.cpp (curve mode, season, unit, test
 // values), z_clima_monitor.cpp (the live values of received frames, the
 // timers), z_clima_tests.cpp (the memory reads and test values sent to the
-// bus) and z_clima_outputs.cpp (the output levels and times, the output
-// picker and the save).
+// bus), z_clima_pickers.cpp (enabling points, removals, the output filter,
+// closing), z_clima_outputs.cpp (adding an output, its steps, presets,
+// flags and event values), z_clima_levels.cpp (an output's levels on the
+// curve, selecting it, dragging its markers), z_clima_times.cpp (its times)
+// and z_clima_save.cpp (the function stored as links, or erased).
 
 #include <array>
 #include <cstdint>
@@ -122,7 +125,7 @@ class Z_CLIMA : public Form {
   ControlArray<QLineEdit> Text33{"Text33"};     // event value on ON (modo_col)
   ControlArray<QLabel> Label100{"Label100"};    // " Off                 On"
 
-  // ---- Frame1: note and output settings (Frame3) ----
+  // ---- Frame1: the note; Frame3: the settings of the output selected ----
   Frame* Frame1 = nullptr;
   QLabel* Label4 = nullptr;          // "NOTE "
   QLineEdit* Text10 = nullptr;       // the function's note
@@ -260,13 +263,44 @@ class Z_CLIMA : public Form {
   void Command2_Click(int Index);
   void Command6_Click(int Index);
 
-  // ---- output levels, times, output picker, save (z_clima_outputs.cpp) ----
+  // ---- pickers and removals (z_clima_pickers.cpp) ----
+  void Combo_COMANDI_Click();
+  void LISTA_ATTIVATORI_DblClick(int Index);
+  void LISTA_UTILIZZATORI_DblClick();
+  void LISTA_UTILIZZATORI_Click();
+  void Text8_Change();
+
+  // ---- output assignment and settings (z_clima_outputs.cpp) ----
+  void Combo2_Click();
+  void Command1_Click(int Index);
+  void Option1_Click(int Index);
+  void Label18_Click(int Index);
+  void Check1_Click(int Index);
+  void Text22_Change(int Index);
+  void Text33_Change(int Index);
+  void Text22_KeyPress(int Index, int& KeyAscii);
+  void Text33_KeyPress(int Index, int& KeyAscii);
+
+  // ---- output levels on the curve (z_clima_levels.cpp) ----
   void MOSTRA_VALORI(int& off, int& on, int& limite);
   void DISEGNA_CURVA();
   void MOSTRA_UTILIZZATORE(int& riga);
+  void Frame19_MouseMove(int Button, int Shift, double X, double Y);
+
+  // ---- output times (z_clima_times.cpp) ----
   void MOSTRA_TEMPI();
   void CALCOLA_TEMPI();
-  void Text8_Change();
+  void LEGGI_TEMPI(int& riga);
+  void Text1_KeyPress(int Index, int& KeyAscii);
+  void Text2_KeyPress(int Index, int& KeyAscii);
+  void Text3_KeyPress(int Index, int& KeyAscii);
+  void Text4_KeyPress(int Index, int& KeyAscii);
+  void Text1_Change(int Index);
+  void Text2_Change(int Index);
+  void Text3_Change(int Index);
+  void Text4_Change(int Index);
+
+  // ---- the save and the erase (z_clima_save.cpp) ----
   void Image7_Click();
 
  protected:
@@ -302,4 +336,29 @@ class Z_CLIMA : public Form {
   void setZoomInCima(int index);
   // A source entry selected as a loader does: the picker's Click runs once.
   void scegliSorgente(QComboBox* box, int index);
+
+  // ---- output rows ----
+  // The selected row when it is one the diagram shows (1 to 8), else 0.
+  int rigaSelezionata() const;
+  // The whole-number levels OFF (column 6), ON (5) and LIMIT (21) of row r.
+  struct Livelli {
+    int off, on, limite;
+  };
+  static Livelli livelli(int r);
+  // Row r made the edited one for its times: the six time bytes into the
+  // current link record, the generation, the time base, the tenths boxes
+  // and the three "R" labels.
+  void preparaUscita(int r);
+  // Shows time row j's "R" flag as set (red "R") or clear (green "NR").
+  void mostraFlag(int j, bool impostato);
+  // Hides the markers and value labels of every row but `tranne`.
+  void nascondiSelezione(int tranne);
+  // Puts the selected row's levels where the curve lies at its markers.
+  void aggancia();
+  // The time boxes' length and value rules, then the row's coding.
+  void tempoCambiato(int riga, QLineEdit* box, int lunghezza, int massimo);
+  // The save and the erase, each all or nothing.
+  bool salva();
+  bool cancellaFunzione();
+  void concludiSalvataggio();
 };

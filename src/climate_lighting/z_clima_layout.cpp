@@ -103,8 +103,8 @@ void Z_CLIMA::buildDiagram() {
       line(Line18, 0, 0, 0, 0, 0).border(kRed).hidden().in("Frame19"),
       line(Line19, 0, 0, 0, 0, 0).border(0xC00000).hidden().in("Frame19"),
       label(Label19, 0, 150, 0, 2000, 200).font(7).back(kWhite).hidden().in("Frame19"),
-      label(Label6, 0, 0, 0, 1200, 200).font(7).hidden().in("Frame19"),
-      label(Label7, 0, 0, 0, 1200, 200).font(7).hidden().in("Frame19"),
+      label(Label6, 0, 0, 0, 1200, 400).font(7).hidden().in("Frame19"),
+      label(Label7, 0, 0, 0, 1200, 400).font(7).hidden().in("Frame19"),
       textBox(Text9, 0, 14400, 0, 650, 230, "ON").font(7).center().hidden().in("Frame19"),
       // The curve controls.
       label(Label35, 1, 12300, 6560, 1000, 240, "ZOOM").in("Frame19"),
@@ -167,46 +167,62 @@ void Z_CLIMA::buildPoints() {
   });
 }
 
-// Frame1: the note, and Frame3 with the levels, presets and times of the
-// output selected.
+// Frame1: the note. Frame3, the settings of the output selected, opens
+// beside that output's row of the diagram (MOSTRA_TEMPI places it) and
+// takes Frame1's turn while it is shown.
 void Z_CLIMA::buildOutputSettings() {
   using namespace layout;
   build(this, {
       frame(Frame1, "Frame1", 12800, 7460, 9900, 3640).back(kGrey).in("Frame21"),
       title(Label4, "Label4", 120, 260, 800, 260, "NOTE ").in("Frame1"),
       textBox(Text10, "Text10", 950, 230, 8800, 330).in("Frame1"),
-      frame(Frame3, "Frame3", 80, 640, 9740, 2940).back(kGrey).hidden().in("Frame1"),
-      title(LabelSELEZIONE, "LabelSELEZIONE", 100, 180, 6800, 260, " PUNTO UTILIZZATORE").in("Frame3"),
+      frame(Frame3, "Frame3", 14952, 1860, 7800, 2940).back(kGrey).hidden().in("Frame21"),
+      title(LabelSELEZIONE, "LabelSELEZIONE", 100, 150, 7600, 260, " PUNTO UTILIZZATORE").in("Frame3"),
   });
   std::vector<Row> rows;
-  // The three levels: ON on the first line, OFF on the second, LIMIT on the third.
-  QLineEdit** levels[] = {&Text5, &Text44, &Text45};
-  const char* names[] = {"Text5", "Text44", "Text45"};
-  const int minus[] = {3, 1, 5}, plus[] = {2, 0, 4};
+  // The three levels: ON on the first line, OFF on the second, LIMIT on the
+  // third, each with its caption and the deviation where the curve meets it.
+  struct Livello {
+    QLineEdit** box;
+    const char* name;
+    int minus, plus, caption, deviation;
+    const char* text;
+  };
+  const Livello levels[] = {{&Text5, "Text5", 3, 2, 1, 4, "ON"},
+                            {&Text44, "Text44", 1, 0, 2, 3, "OFF"},
+                            {&Text45, "Text45", 5, 4, 7, 0, "LIMITE "}};
   for (int i = 0; i < 3; ++i) {
-    const double y = 540 + 360 * i;
-    rows.push_back(button(Command1, minus[i], 100, y, 420, 310, "-").in("Frame3"));
-    rows.push_back(textBox(*levels[i], names[i], 560, y, 700, 310).center().in("Frame3"));
-    rows.push_back(button(Command1, plus[i], 1300, y, 420, 310, "+").in("Frame3"));
-    rows.push_back(label(Label14, i, 1800, y + 30, 2600, 280).in("Frame3"));
+    const Livello& l = levels[i];
+    const double y = 480 + 350 * i;
+    rows.push_back(label(Label14, l.caption, 100, y + 30, 800, 260, l.text).in("Frame3"));
+    rows.push_back(button(Command1, l.minus, 900, y, 380, 300, "-").in("Frame3"));
+    rows.push_back(textBox(*l.box, l.name, 1310, y, 650, 300).center().in("Frame3"));
+    rows.push_back(button(Command1, l.plus, 1990, y, 380, 300, "+").in("Frame3"));
+    rows.push_back(label(Label14, l.deviation, 2450, y + 30, 1500, 260).in("Frame3"));
   }
+  rows.push_back(label(Label14, 5, 4300, 450, 3300, 260).in("Frame3"));
   const char* presets[] = {"Su tutta la curva", "Senza isteresi", "All'equilibrio", "Solo ON"};
   for (int i = 0; i < 4; ++i)
-    rows.push_back(option(Option1, i, 7000, 200 + 330 * i, 2600, 300, presets[i]).in("Frame3"));
-  rows.push_back(label(Label14, 3, 1700, 1650, 3000, 260).in("Frame3"));
-  for (int i = 4; i <= 7; ++i) rows.push_back(label(Label14, i, 4700, 540 + 300 * (i - 4), 2200, 260).in("Frame3"));
+    rows.push_back(option(Option1, i, 4400, 720 + 280 * i, 3300, 270, presets[i]).in("Frame3"));
+  rows.push_back(label(Label14, 6, 1800, 1560, 3900, 260).in("Frame3"));
+  // The time rows: 0 "Tempo max", 1 "Rit accensione", 2 "Rit spegnimento",
+  // each with its "R" flag at the left.
   for (int r = 0; r < 3; ++r) {
-    const double y = 1930 + 330 * r;
-    rows.push_back(textBox(Text1, r, 1700, y, 550, 300).center().in("Frame3"));
-    rows.push_back(textBox(Text2, r, 2300, y, 550, 300).center().in("Frame3"));
-    rows.push_back(textBox(Text3, r, 2900, y, 550, 300).center().in("Frame3"));
-    rows.push_back(textBox(Text4, r, 3500, y, 550, 300).center().in("Frame3"));
-    rows.push_back(title(Label18, r, 4150, y + 20, 300, 280, "R").fore(kRed).in("Frame3"));
+    const double y = 1840 + 340 * r;
+    rows.push_back(title(Label18, r, 100, y + 20, 420, 280, "R").fore(kRed).cursor(Qt::PointingHandCursor)
+                       .in("Frame3"));
+    rows.push_back(textBox(Text1, r, 2150, y, 600, 300).center().in("Frame3"));
+    rows.push_back(textBox(Text2, r, 2800, y, 600, 300).center().in("Frame3"));
+    rows.push_back(textBox(Text3, r, 3450, y, 600, 300).center().in("Frame3"));
+    rows.push_back(textBox(Text4, r, 4100, y, 600, 300).center().in("Frame3"));
   }
-  rows.push_back(label(Label10, "Label10", 100, 1950, 1550, 280, "Rit accensione").in("Frame3"));
-  rows.push_back(label(Label20, "Label20", 100, 2280, 1550, 280, "Rit spegnimento").in("Frame3"));
-  rows.push_back(label(Label3, 6, 100, 2610, 1550, 280, "Tempo max").in("Frame3"));
+  rows.push_back(label(Label3, 6, 550, 1880, 1550, 280, "Tempo max").in("Frame3"));
+  rows.push_back(label(Label10, "Label10", 550, 2220, 1550, 280, "Rit accensione").in("Frame3"));
+  rows.push_back(label(Label20, "Label20", 550, 2560, 1550, 280, "Rit spegnimento").in("Frame3"));
   build(this, rows);
+  // The levels are shown here and changed only by the steps, the presets
+  // and the markers.
+  for (QLineEdit* box : {Text5, Text44, Text45}) box->setReadOnly(true);
 }
 
 // Frame2: the memory reads and the test values, shown with the monitor.
@@ -256,6 +272,33 @@ void Z_CLIMA::bindEvents() {
   events::onClick(Command5, [this](int i) { Command5_Click(i); });
   events::onClick(Command2, [this](int i) { Command2_Click(i); });
   events::onClick(Command6, [this](int i) { Command6_Click(i); });
+  // Points, outputs and their settings.
+  events::onClick(Combo_COMANDI, [this] { Combo_COMANDI_Click(); });
+  events::onDblClick(LISTA_ATTIVATORI, [this](int i) { LISTA_ATTIVATORI_DblClick(i); });
+  events::onDblClick(LISTA_UTILIZZATORI, [this] { LISTA_UTILIZZATORI_DblClick(); });
+  events::onClick(LISTA_UTILIZZATORI, [this] { LISTA_UTILIZZATORI_Click(); });
+  events::onClick(Combo2, [this] { Combo2_Click(); });
+  events::onClick(Command1, [this](int i) { Command1_Click(i); });
+  events::onClick(Option1, [this](int i) { Option1_Click(i); });
+  events::onClick(Label18, [this](int i) { Label18_Click(i); });
+  events::onClick(Check1, [this](int i) { Check1_Click(i); });
+  events::onChange(Text22, [this](int i) { Text22_Change(i); });
+  events::onChange(Text33, [this](int i) { Text33_Change(i); });
+  events::onKeyPress(Text22, [this](int i, int& k) { Text22_KeyPress(i, k); });
+  events::onKeyPress(Text33, [this](int i, int& k) { Text33_KeyPress(i, k); });
+  auto seleziona = [this](int i, int, int, double, double) { MOSTRA_UTILIZZATORE(i); };
+  events::onMouseDown(Label13, seleziona);
+  events::onMouseDown(Label17, seleziona);
+  events::onMouseDown(Label19, seleziona);
+  events::onMouseMove(Frame19, [this](int b, int s, double x, double y) { Frame19_MouseMove(b, s, x, y); });
+  events::onKeyPress(Text1, [this](int i, int& k) { Text1_KeyPress(i, k); });
+  events::onKeyPress(Text2, [this](int i, int& k) { Text2_KeyPress(i, k); });
+  events::onKeyPress(Text3, [this](int i, int& k) { Text3_KeyPress(i, k); });
+  events::onKeyPress(Text4, [this](int i, int& k) { Text4_KeyPress(i, k); });
+  events::onChange(Text1, [this](int i) { Text1_Change(i); });
+  events::onChange(Text2, [this](int i) { Text2_Change(i); });
+  events::onChange(Text3, [this](int i) { Text3_Change(i); });
+  events::onChange(Text4, [this](int i) { Text4_Change(i); });
   events::onTimer(Timer1, [this] { Timer1_Timer(); });
   events::onTimer(Timer2, [this] { Timer2_Timer(); });
   events::onTimer(Timer_focus, [this] { Timer_focus_Timer(); });

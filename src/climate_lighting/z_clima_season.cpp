@@ -140,5 +140,5 @@ void Z_CLIMA::RIDISEGNA_USCITE() {
     DISEGNA_CURVA();
   }
   RIGA_UTILIZZATORE = selezionata;
-  if (Frame3->isVisibleTo(Frame1)) MOSTRA_TEMPI();
+  if (!Frame3->isHidden()) MOSTRA_TEMPI();
 }

@@ -1,5 +1,6 @@
 // Whether a point is used by a link, and deletion of every link into or from
 // a point. Identifiers are compared whole: point 1 does not match point 10.
+#include "links/link_deletion.h"
 #include "platform/database.h"
 #include "shared/variabili_links.h"
 #include "shell/mdiform1.h"
@@ -12,17 +13,19 @@ bool anyLink(db::Connection& cn, const char* column, const QString& ident) {
   return !cn.Scalar(QStringLiteral("Select 1 From associazioni WHERE ") + column + " = ?1 LIMIT 1", {ident}).isEmpty();
 }
 
-// Deletes every link whose `column` is `point`; reports the lowest ID.
-void deleteLinksOf(db::Connection& cn, const char* column, const QString& point) {
+// Deletes every link whose `column` is `point`; reports the lowest ID. The
+// modules that received the deleted links are marked "Pg", so a programming
+// of the changed modules clears the links from them too.
+void deleteLinksOf(MDIForm1& main, const char* column, const QString& point) {
   const QString lowest =
-      cn.Scalar(QStringLiteral("Select min(ID) From associazioni WHERE ") + column + " = ?1", {point});
+      main.CN.Scalar(QStringLiteral("Select min(ID) From associazioni WHERE ") + column + " = ?1", {point});
   if (lowest.isEmpty()) {
     ESITO_LETTURA_LINK = "NUOVO";
     return;
   }
   ESITO_LETTURA_LINK = "ESISTE_GIA";
   ID_LINK_TROVATO = lowest.toLongLong();
-  cn.Execute(QStringLiteral("DELETE FROM associazioni WHERE ") + column + " = ?1", {point});
+  links::deleteAndMarkReceivers(main, QString::fromLatin1(column) + " = ?1", {point});
 }
 
 }  // namespace
@@ -38,8 +41,8 @@ void MDIForm1::CERCA_OUT_SE_COLLEGATO(const QString& IDENT) {
   if (anyLink(CN, "identificativoRX", IDENT)) COLLEGATO = "SI";
 }
 
-void MDIForm1::CANCELLA_ASSOCIAZIONE_MAT(const QString& CHI) { deleteLinksOf(CN, "identificativoRX", CHI); }
+void MDIForm1::CANCELLA_ASSOCIAZIONE_MAT(const QString& CHI) { deleteLinksOf(*this, "identificativoRX", CHI); }
 
-void MDIForm1::CANCELLA_CHI_ATTIVA_MAT(const QString& CHI) { deleteLinksOf(CN, "identificativoRX", CHI); }
+void MDIForm1::CANCELLA_CHI_ATTIVA_MAT(const QString& CHI) { deleteLinksOf(*this, "identificativoRX", CHI); }
 
-void MDIForm1::CANCELLA_CHI_USA_MAT(const QString& CHI) { deleteLinksOf(CN, "identificativoTX", CHI); }
+void MDIForm1::CANCELLA_CHI_USA_MAT(const QString& CHI) { deleteLinksOf(*this, "identificativoTX", CHI); }

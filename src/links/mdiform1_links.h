@@ -63,7 +63,8 @@
   // "IN" test leaves COLLEGATO as it was when none does) or goes into it.
   void CERCA_IN_SE_COLLEGATO(const QString& IDENT);
   void CERCA_OUT_SE_COLLEGATO(const QString& IDENT);
-  // Bulk deletions of every link into CHI (the first two) or from CHI:
+  // Bulk deletions of every link into CHI (the first two) or from CHI,
+  // through the link deletion with marks (each receiving module "Pg"):
   // ESITO_LETTURA_LINK "NUOVO" / "ESISTE_GIA", ID_LINK_TROVATO = the lowest
   // ID deleted (unchanged when none).
   void CANCELLA_ASSOCIAZIONE_MAT(const QString& CHI);

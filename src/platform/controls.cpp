@@ -1,5 +1,8 @@
 #include "platform/controls.h"
 
+#include <QApplication>
+#include <QPalette>
+
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QLineEdit>
@@ -70,6 +73,15 @@ void setFontSize(QWidget* w, double points) {
 namespace colors {
 
 QColor toQColor(uint32_t bgr) {
+  // Values from &H80000000 up name system colours (&H8000000F the button face).
+  if (bgr & 0x80000000u) {
+    switch (bgr & 0xFF) {
+      case 0x05: return QApplication::palette().color(QPalette::Base);
+      case 0x08: return QApplication::palette().color(QPalette::WindowText);
+      case 0x12: return QApplication::palette().color(QPalette::ButtonText);
+      default: return QApplication::palette().color(QPalette::Button);
+    }
+  }
   return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 

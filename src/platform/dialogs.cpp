@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include "platform/controls.h"
 #include "platform/paths.h"
 
 namespace dialogs {
@@ -79,19 +82,27 @@ int MsgBox(const QString& prompt, int buttons, const QString& title) {
   return showQtMessage(prompt, buttons, t);
 }
 
-QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+QString InputBox(const QString& prompt, const QString& title, const QString& defaultText, double left,
+                 double top) {
   const QString t = title.isEmpty() ? defaultTitle() : title;
   Script& s = script();
   if (s.on) {
-    s.shown.push_back({Shown::Input, prompt, t, 0});
+    s.shown.push_back({Shown::Input, prompt, t, 0, defaultText, left, top});
     if (s.texts.empty()) return QString();
     const QString a = s.texts.front();
     s.texts.pop_front();
     return a;
   }
-  bool ok = false;
-  const QString text = QInputDialog::getText(nullptr, t, prompt, QLineEdit::Normal, defaultText, &ok);
-  return ok ? text : QString();
+  QInputDialog box;
+  box.setWindowTitle(t);
+  box.setLabelText(prompt);
+  box.setTextValue(defaultText);
+  if (left >= 0 || top >= 0) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const auto pixels = [](double twips) { return static_cast<int>(twips / twips::kPerPixel); };
+    box.move(screen.left() + (left >= 0 ? pixels(left) : box.x()), screen.top() + (top >= 0 ? pixels(top) : box.y()));
+  }
+  return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
 QString openFile(const QString& title, const QString& initialDir, const QString& filter) {

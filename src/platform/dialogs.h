@@ -29,9 +29,10 @@ enum : int { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
 QString defaultTitle();
 
 int MsgBox(const QString& prompt, int buttons = vbOKOnly, const QString& title = QString());
-// The typed text, or "" when the user cancels.
+// The typed text, or "" when the user cancels. The box stands at `left`,
+// `top` (twips from the screen's edges) when they are given (not negative).
 QString InputBox(const QString& prompt, const QString& title = QString(),
-                 const QString& defaultText = QString());
+                 const QString& defaultText = QString(), double left = -1, double top = -1);
 // The chosen file as a program path ("C:\..."), or "" when cancelled.
 // `filter` is a Qt name filter ("Progetti (*.ZTP *.ZTR *.mdb)").
 QString openFile(const QString& title, const QString& initialDir, const QString& filter);
@@ -42,6 +43,9 @@ struct Shown {
   QString prompt;  // prompt text (the dialog title for OpenFile)
   QString title;   // message box or input box title
   int buttons = 0;
+  QString defaultText;  // input box: its default answer
+  double left = -1;     // input box: its place in twips, -1 when not given
+  double top = -1;
 };
 
 // With the script on, no dialog is shown: each call takes the next scripted

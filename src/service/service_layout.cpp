@@ -38,6 +38,12 @@ SERVICE::SERVICE() : Form("SERVICE") {
   buildMonitor();
   buildHistory();
   buildMemory();
+  buildAnalysis();
+  buildIndicators();
+  buildDirectCommand();
+  buildStrings();
+  buildEnergy();
+  buildLan();
 }
 
 void SERVICE::buildWindow() {

@@ -7,6 +7,7 @@
 #include "service/service.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
+#include "shared/variabili_service.h"
 
 using namespace VARIABILI;
 
@@ -33,12 +34,22 @@ void SERVICE::Form_Load() {
   handedOver_ = true;
   bus_hooks::SERVICE_STRINGAperSERVICE = [this] { STRINGAperSERVICE(); };
   bus_hooks::SERVICE_SERVIS_DUE = [this] { SERVIS_DUE(); };
+  bus_hooks::SERVICE_Label32_BackColour = [this](const QString& caption, uint32_t colour) {
+    Label32->setText(caption);
+    colors::setBackColor(Label32, colour);
+    Label32->repaint();
+  };
+  bus_hooks::SERVICE_Label25_2_Caption = [this](const QString& text) {
+    Label25[2]->setText(text);
+    Label25[2]->repaint();
+  };
 
   // 5, 6. Indicator panel: header and grid.
   PREPARA_INTESTAZIONE_SPIE();
   PREPARA_GRIGLIA_SPIE();
   // 7. Module analysis: its shapes and its module code.
   AZZERA_FORME_ANALISI();
+  CODICE_ANALISI.clear();
   // 8. Bus monitor: the slot numbers, slot 0 first.
   Label10[20]->setText(QStringLiteral("1"));
   for (int s = 1; s <= 19; ++s) Label10[s]->setText(QString::number(s + 1));
@@ -70,11 +81,13 @@ void SERVICE::Form_Load() {
 // are. The timers stop with the window (a tick between this unload and the
 // window's end would find its panels gone).
 void SERVICE::Form_Unload(int&) {
-  for (Timer* t : {Timer3, Timer4, Timer5, Timer6}) t->setEnabled(false);
+  for (Timer* t : {Timer1, Timer2, Timer3, Timer4, Timer5, Timer6}) t->setEnabled(false);
   if (!handedOver_) return;
   SERVICE_APERTO = "NO";
   bus_hooks::SERVICE_STRINGAperSERVICE = nullptr;
   bus_hooks::SERVICE_SERVIS_DUE = nullptr;
+  bus_hooks::SERVICE_Label32_BackColour = nullptr;
+  bus_hooks::SERVICE_Label25_2_Caption = nullptr;
 }
 
 // ---------------------------------------------------------------- hand-over

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
 
 #include "buslink/frame_fields.h"
@@ -222,6 +226,29 @@ TEST(Waits, NestedWaitDoesNotMoveTheOuterDeadline) {
   clock.restart();
   ATTENDI_MILLISECONDI(150);
   EXPECT_GE(clock.elapsed(), 150);
+}
+
+// Bytes that a peer sends while the wait's last handler runs past the
+// deadline are read before the wait ends, not left for whatever is sent
+// next (a late acknowledgment would be taken as that frame's).
+TEST(Waits, WhatArrivesDuringTheLastHandlerIsReadBeforeTheWaitEnds) {
+  QTcpServer server;
+  ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+  QTcpSocket program;
+  program.connectToHost(QHostAddress::LocalHost, server.serverPort());
+  ASSERT_TRUE(program.waitForConnected(3000));
+  ASSERT_TRUE(server.waitForNewConnection(3000));
+  QTcpSocket* peer = server.nextPendingConnection();
+  QByteArray read;
+  QObject::connect(&program, &QTcpSocket::readyRead, [&] { read += program.readAll(); });
+
+  QTimer::singleShot(0, [&] {
+    peer->write("OK");
+    peer->flush();
+    QThread::msleep(150);  // a slow repaint, past the 100 ms of the wait
+  });
+  ATTENDI_MILLISECONDI(100);
+  EXPECT_EQ(read, "OK");
 }
 
 TEST(Waits, ZeroWaitServesEventsOnce) {

@@ -194,14 +194,18 @@ TEST_F(GatewayTransfer, LateOrSplitAnswerCountsAsATimeOut) {
   EXPECT_EQ(messagesShown().size(), 1);
 }
 
-// Whether the gateway answers the list clear or not, its answer is not
+// Whether the gateway answers the list clear at once, not at all, or so
+// late that its answer arrives with the first block's, that answer is not
 // taken for the first block's, nor does it spoil it.
 TEST_F(GatewayTransfer, OlderUploadSendsFullBlocksPaddedWithFillers) {
   for (int i = 1; i <= 65; ++i) addPoint(QString("%1").arg(i, 4, 16, QChar('0')).toUpper() + "01", i, 1);
-  for (const bool answersTheClear : {true, false}) {
-    SCOPED_TRACE(answersTheClear ? "the clear answered" : "the clear unanswered");
-    gateway.setAnswer([answersTheClear](const QByteArray& m) {
-      return m.startsWith("[0404CANCELLA") && !answersTheClear ? QByteArray() : FakeGateway::defaultAnswer(m);
+  enum class Clear { Answered, Unanswered, AnsweredWithTheFirstBlock };
+  for (const Clear clear : {Clear::Answered, Clear::Unanswered, Clear::AnsweredWithTheFirstBlock}) {
+    SCOPED_TRACE(int(clear));
+    gateway.setAnswer([clear](const QByteArray& m) {
+      if (m.startsWith("[0404CANCELLA") && clear != Clear::Answered) return QByteArray();
+      if (m.startsWith("0001001_") && clear == Clear::AnsweredWithTheFirstBlock) return QByteArray("()()");
+      return FakeGateway::defaultAnswer(m);
     });
     QStringList counts;
     Installed label31(gateway_transfer::Form3_Label31_Caption, [&](const QString& t) { counts << t; });
@@ -221,12 +225,22 @@ TEST_F(GatewayTransfer, OlderUploadSendsFullBlocksPaddedWithFillers) {
   }
 }
 
+// A block left unanswered ends the upload, also when the gateway answered
+// the list clear: that answer is not the block's.
 TEST_F(GatewayTransfer, OlderUploadWithoutAnswerSaysWhichBlockWasLost) {
   addPoint("0A1401", 12, 1);
-  gateway.setSilent();
-  EXPECT_FALSE(main.ELENCO_PER_QWG_HD());
-  EXPECT_EQ(messagesShown(), QStringList{"Il gateway non ha risposto al messaggio [0303X00000000020000: "
-                                         "invio della lista interrotto."});
+  for (const bool answersTheClear : {false, true}) {
+    SCOPED_TRACE(answersTheClear ? "the clear answered" : "the gateway silent");
+    gateway.setAnswer([answersTheClear](const QByteArray& m) {
+      return m.startsWith("[0404CANCELLA") && answersTheClear ? FakeGateway::defaultAnswer(m) : QByteArray();
+    });
+    dialogs::clearShown();
+    const qsizetype from = gateway.messages().size();
+    EXPECT_FALSE(main.ELENCO_PER_QWG_HD());
+    EXPECT_EQ(gateway.messages().mid(from).size(), 3);
+    EXPECT_EQ(messagesShown(), QStringList{"Il gateway non ha risposto al messaggio [0303X00000000020000: "
+                                           "invio della lista interrotto."});
+  }
 }
 
 TEST_F(GatewayTransfer, ConnectionTestShowsTheStateOnTheMainPage) {

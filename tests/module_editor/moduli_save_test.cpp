@@ -187,17 +187,35 @@ TEST_F(Saving, ANewGenerationModuleStoresItsExtendedNames) {
   EXPECT_EQ(settings("006071", "SIC"), "04");
 }
 
-// Every one of the 24 outputs of a new-generation module is stored on its
-// own point, 9 to 32 (the first eight with the blank of the older names).
+// Every one of the 24 outputs is stored on its own point, 9 to 32: on a
+// new-generation module the first eight with the blank of the older names,
+// on an older 32-point module all of them.
 TEST_F(Saving, EveryOutputNameOfATwentyFourOutputModuleIsStored) {
-  storeModule("006071", 64, [] { PUNTI_RIS[1] = "N"; });
-  MODULI& m = open("006071");
-  ASSERT_EQ(MODULO_NUO, "NUO");
-  for (int i = 1; i <= 24; ++i) m.Text1[i]->setText(QString("Uscita %1").arg(i));
-  save(m);
-  ASSERT_TRUE(messages().isEmpty());
-  for (int i = 1; i <= 24; ++i)
-    EXPECT_EQ(point("006071", 8 + i, "nick"), QString("Uscita %1").arg(i) + (i <= 8 ? " " : "")) << i;
+  struct Case {
+    const char* code;
+    int points;
+    const char* generation;
+    int lastWithBlank;
+    const char* name;  // names another module does not hold
+  };
+  for (const Case& c : {Case{"006071", 64, "NUO", 8, "Uscita"}, Case{"006111", 32, "", 24, "Luce"}}) {
+    SCOPED_TRACE(c.code);
+    const bool newGeneration = QString(c.generation) == "NUO";
+    storeModule(c.code, c.points, [&c, newGeneration] {
+      PUNTI_RIS[1] = newGeneration ? "N" : "";
+      for (int p = 1; p <= c.points; ++p) PUNTI_NICK[size_t(p)] = QString("%1 %2").arg(c.code).arg(p);
+    });
+    MODULI& m = open(c.code);
+    ASSERT_EQ(MODULO_NUO, c.generation);
+    for (int i = 1; i <= 24; ++i) m.Text1[i]->setText(QString("%1 %2").arg(c.name).arg(i));
+    save(m);
+    ASSERT_TRUE(messages().isEmpty()) << messages().join('\n').toStdString();
+    for (int i = 1; i <= 24; ++i)
+      EXPECT_EQ(point(c.code, 8 + i, "nick"), QString("%1 %2").arg(c.name).arg(i) + (i <= c.lastWithBlank ? " " : ""))
+          << i;
+    if (Forms::isLoaded<MODULI>()) Forms::get<MODULI>().Unload();
+    QTest::qWait(1);
+  }
 }
 
 // Some modules name a point after another one when they are saved.

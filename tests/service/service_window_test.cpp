@@ -210,12 +210,22 @@ TEST_F(ServiceWindow, AnErrorInTheMonitorEndsTheHandOverOfThatFrameOnly) {
 TEST_F(ServiceWindow, RandomBytesFromTheProgrammerFailNothing) {
   SERVICE& w = open();
   REGISTRA_STORICO = "SI";
+  // Every decoder listening: the analysis of 12AF, the energy panel shown
+  // (its poll stopped), a Modbus request pending.
+  w.Text33->setText("12AF");
+  w.Text13[0]->setText("12AF");
+  fixtures::click(w.Command5);
+  fixtures::click(w.Command27);
+  fixtures::click(w.Command25);
+  w.Timer6->setEnabled(false);
   QRandomGenerator random(20240611);
   const QByteArray alphabet = "0123456789ABCDEF()[]$%&}OKabc \r\n\x01\xff";
   for (int chunk = 0; chunk < 60; ++chunk) {
     QByteArray bytes;
     const int n = 1 + random.bounded(40);
     for (int i = 0; i < n; ++i) bytes += alphabet[random.bounded(alphabet.size())];
+    PASSO_ANALISI = static_cast<int16_t>(chunk % 11);  // every step, and one beyond
+    w.PASSO_ENERGIA = static_cast<int16_t>(chunk % 10);
     fake.sendPty(bytes);
     waits::serveEventsFor(5);
   }
@@ -233,4 +243,17 @@ TEST_F(ServiceWindow, RandomBytesFromTheProgrammerFailNothing) {
   receive(w, frame("82B2AFEA5"));
   EXPECT_TRUE(w.Text4->toPlainText().endsWith("\n07    A5"));
   EXPECT_EQ(w.Label18->text(), "165");
+  // ... and by the analysis, the indicator cells, the energy meters and
+  // the Modbus tester.
+  receive(w, frame("812AFFF75"));
+  EXPECT_EQ(w.Label41[0]->text(), "TZ 75");
+  EXPECT_EQ(w.spia(1).cell[5].caption, "251");
+  EXPECT_EQ(w.Label3[4]->text(), "251");
+  w.PASSO_ENERGIA = 1;
+  receive(w, frame("812AFFE29"));
+  EXPECT_EQ(w.Label29[0]->text(), "1");
+  fixtures::click(w.Command5);
+  fixtures::click(w.Command27);
+  receive(w, frame("901030202A7"));
+  EXPECT_EQ(w.Label40[3]->text(), "679");
 }

@@ -66,6 +66,12 @@ class Scansione : public Programmazione {
   bool scanEnded() {
     return fixtures::waitFor([this] { return !page->Timer1->Enabled() && SCANSIONE_ATTIVA_vuota(); }, 20000);
   }
+  // Some polls have gone out, none yet to an address where a module
+  // answers. At least five: a busy machine may serve two polls between two
+  // looks at the counter.
+  bool pollsUnderWay() {
+    return fixtures::waitFor([this] { return page->Label22->text().toInt(nullptr, 16) >= 5; }, 5000);
+  }
   bool SCANSIONE_ATTIVA_vuota() const { return page->SCANSIONE_ATTIVA.isEmpty(); }
   QStringList items(QListWidget* l) const {
     QStringList out;
@@ -144,7 +150,7 @@ TEST_F(Scansione, FermaAndEsciStopThePollsAndSendTheLeaveBroadcast) {
     SCOPED_TRACE(bottone);
     if (bottone == 0) page->SCANSIONE_ATTIVA.clear();  // after FERMA the scan button would compare
     fixtures::click(page->ImageA8);
-    ASSERT_TRUE(fixtures::waitFor([this] { return page->Label22->text() == "5"; }, 5000));
+    ASSERT_TRUE(pollsUnderWay());
     fixtures::click(page->Command2[bottone]);
     EXPECT_FALSE(page->Timer1->Enabled());
     EXPECT_TRUE(fixtures::waitFor([this] { return fake.frames().back().text == kLeave; }));
@@ -160,7 +166,7 @@ TEST_F(Scansione, FermaAndEsciStopThePollsAndSendTheLeaveBroadcast) {
 // far (here nothing: every module of the project is missing).
 TEST_F(Scansione, TheScanButtonStopsARunningScanAndComparesOnce) {
   fixtures::click(page->ImageA8);
-  ASSERT_TRUE(fixtures::waitFor([this] { return page->Label22->text() == "5"; }, 5000));
+  ASSERT_TRUE(pollsUnderWay());
   dialogs::clearShown();
   fixtures::click(page->ImageA8);
 

@@ -1,0 +1,71 @@
+// Hand-made frames: the direct command that drives one output of a module,
+// the frame builder of six fields and the free line sent with or without
+// the checksum envelope. No answer is awaited.
+#include <QRegularExpression>
+
+#include "buslink/funzioni_calcolo.h"
+#include "buslink/transport.h"
+#include "platform/dialogs.h"
+#include "service/service.h"
+#include "shared/variabili.h"
+#include "shared/variabili_bus.h"
+#include "shell/funzioni_comuni.h"
+
+using namespace VARIABILI;
+
+namespace {
+bool fourHexDigits(const QString& s) {
+  static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]{4}$"));
+  return hex.match(s).hasMatch();
+}
+}  // namespace
+
+void SERVICE::Text10_KeyPress(int Index, int& KeyAscii) {
+  if (Index == 0) FUNZIONI_COMUNI::FILTRO_HEX_CANC(KeyAscii);
+  else FUNZIONI_COMUNI::FILTRO_NUMERI(KeyAscii);
+}
+
+// The address has a fixed place in the frame: one of another length would
+// shift every field and drive another output, so it must be four digits.
+void SERVICE::Command10_Click() {
+  const QString address = Text10[0]->text();
+  if (!fourHexDigits(address)) {
+    dialogs::MsgBox(QStringLiteral("Il codice della centralina deve essere di quattro cifre esadecimali."),
+                    dialogs::vbExclamation, MSG[49]);
+    return;
+  }
+  const int weights[4] = {32, 8, 16, 4};
+  int mode = 0;
+  for (int i = 0; i < 4; ++i)
+    if (Check9[i]->isChecked()) mode += weights[i];
+  const auto hex = [](const QString& s) { return FUNZIONI_CALCOLO::DEC_A_HEX2(s); };
+  QString frame = "(5" + address.toUpper();
+  for (int i = 1; i <= 5; ++i) frame += hex(Text10[i]->text());
+  frame += "00" + hex(Text10[6]->text()) + "00" + hex(Text10[7]->text()) + hex(QString::number(mode)) + "]";
+  STRINGA_DA_INVIARE = frame;
+  FUNZIONI_COMUNI::SPEDISCI_STRINGA();
+}
+
+// A type "B" frame carries one data byte after the address.
+void SERVICE::Text22_Change(int Index) {
+  if (Index != 1) return;
+  const bool typeB = Text22[1]->text() == "B";
+  if (typeB) Text22[4]->clear();
+  Text22[4]->setEnabled(!typeB);
+}
+
+void SERVICE::Command40_Click() {
+  QString frame;
+  for (auto [i, field] : Text22) frame += field->text();
+  STRINGA_DA_INVIARE = frame;
+  FUNZIONI_COMUNI::SPEDISCI_STRINGA();
+}
+
+// The free line: enveloped like a frame, or sent exactly as typed. An empty
+// line sends nothing either way (the envelope needs a first character).
+void SERVICE::Command30_Click() {
+  if (Text11->text().isEmpty()) return;
+  STRINGA_DA_INVIARE = Text11->text();
+  if (Check6->isChecked()) FUNZIONI_COMUNI::SPEDISCI_STRINGA();
+  else FUNZIONI_COMUNI::sendAsIs();
+}

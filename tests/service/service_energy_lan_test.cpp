@@ -1,0 +1,205 @@
+// The energy meters (the polling cycle, the bars and numbers of the
+// answers, the step kept across openings), the test bar, and the remote
+// programmer link of technician mode (connect, close, the watchdog, the
+// replication of LAN data on a local port).
+#include <QTest>
+
+#include "buslink/bus_hooks.h"
+#include "service/service_fixture.h"
+
+using namespace VARIABILI;
+using service_fixture::frame;
+
+namespace {
+
+class Energy : public service_fixture::Service {};
+
+class LanLink : public service_fixture::Service {
+ protected:
+  void SetUp() override {
+    Service::SetUp();
+    MODO_SERVICE = "SI";
+  }
+  void TearDown() override {
+    MODO_SERVICE.clear();
+    fixtures::mainWindow().Timer3->setEnabled(false);
+    REPLICA_LAN_SU_BUS = 0;
+    if (fixtures::mainWindow().MSComm1->isOpen()) fixtures::mainWindow().MSComm1->close();
+  }
+};
+
+}  // namespace
+
+TEST_F(Energy, PollingCycleBarsAndNumbers) {
+  SERVICE& w = open();
+  w.PASSO_ENERGIA = 0;  // as at program start
+  EXPECT_EQ(w.Timer6->Interval(), 1000);
+  fixtures::click(w.Command25);
+  EXPECT_TRUE(w.Frame16->isVisible());
+  EXPECT_TRUE(w.Timer6->Enabled());
+  w.Timer6->setInterval(100);
+  const size_t from = fake.frames().size();
+  ASSERT_TRUE(fixtures::waitFor([&] { return fake.frames().size() >= from + 4; }));
+  w.Timer6->setEnabled(false);
+  EXPECT_EQ(fake.frames()[from].text, QByteArray("00(3B4FA011000]"));
+  QStringList cycle;
+  for (size_t i = from; i < from + 4; ++i) cycle << service_fixture::bare(fake.frames()[i].text + '\0');
+  EXPECT_EQ(cycle, (QStringList{"(4FA011000]", "(4FA012000]", "(4FA013000]", "(4FA021000]"}));
+  // Steps 1 to 3 answered by FA01 with FF.
+  for (int step = 1; step <= 3; ++step) {
+    w.PASSO_ENERGIA = static_cast<int16_t>(step);
+    receive(w, frame("8FA01FEFF"));
+  }
+  EXPECT_EQ(w.Label29[0]->text(), "6.2");
+  EXPECT_EQ(w.Label29[3]->text(), "5.6");
+  EXPECT_EQ(w.Label29[6]->text(), "255");
+  for (int i : {0, 3, 6}) EXPECT_EQ(w.ProgressBar1[i]->value(), 255) << i;
+  w.PASSO_ENERGIA = 1;
+  receive(w, frame("8FA01FE29"));
+  EXPECT_EQ(w.Label29[0]->text(), "1");
+  w.PASSO_ENERGIA = 2;
+  receive(w, frame("8FA01FE29"));
+  EXPECT_EQ(w.Label29[3]->text(), "0.9");
+  // Every answer also reaches the memory log; another meter's step takes nothing.
+  EXPECT_EQ(w.Text4->toPlainText().count('\n'), 5);
+  w.PASSO_ENERGIA = 4;
+  receive(w, frame("8FA01FE10"));
+  EXPECT_EQ(w.Label29[0]->text(), "1");
+  EXPECT_EQ(w.Label29[1]->text(), "KW");
+
+  // Another panel stops the poll and the bars stay.
+  fixtures::click(w.Command8);
+  EXPECT_FALSE(w.Timer6->Enabled());
+  receive(w, frame("8FA01FE00"));
+  EXPECT_EQ(w.ProgressBar1[0]->value(), 41);
+
+  // The test bar clamps.
+  struct Case {
+    QString text;
+    int value;
+  };
+  for (const Case& c : {Case{"300", 255}, Case{"abc", 0}, Case{"17", 17}, Case{"-4", 0}}) {
+    w.Text15->setText(c.text);
+    EXPECT_EQ(w.ProgressBar1[9]->value(), c.value) << c.text.toStdString();
+  }
+}
+
+TEST_F(Energy, AReopenedWindowResumesAtTheNextStep) {
+  SERVICE& first = open();
+  first.PASSO_ENERGIA = 4;
+  fixtures::click(first.Image9);
+  waits::serveEventsFor(50);
+  SERVICE& w = open();
+  EXPECT_EQ(w.PASSO_ENERGIA, 4);
+  fixtures::click(w.Command25);
+  w.Timer6->setInterval(50);
+  const size_t from = fake.frames().size();
+  ASSERT_TRUE(fixtures::waitFor([&] { return fake.frames().size() >= from + 1; }));
+  w.Timer6->setEnabled(false);
+  EXPECT_EQ(service_fixture::bare(fake.frames()[from].text + '\0'), "(4FA022000]");
+}
+
+TEST_F(LanLink, ConnectCloseAndTheStatusLabels) {
+  const quint16 port = fake.listenTcp();
+  SERVICE& w = open();
+  EXPECT_TRUE(w.Frame14->isVisible());
+  // A port text that is no whole number: no attempt, no message.
+  STATO_LAN = "prima";
+  for (const QString& bad : {QString(), QStringLiteral("12a")}) {
+    w.Text7->setText("127.0.0.1");
+    w.Text8->setText(bad);
+    fixtures::click(w.Command22);
+    EXPECT_EQ(MODO_LAN, "N0");
+    EXPECT_EQ(STATO_LAN, "prima");
+    EXPECT_EQ(fake.tcpConnections(), 0);
+  }
+  EXPECT_TRUE(dialogs::shown().empty());
+
+  w.Text8->setText(QString::number(port));
+  fixtures::click(w.Command22);
+  EXPECT_EQ(MODO_LAN, "SI");
+  EXPECT_EQ(STATO_LAN, "CONNESSO");
+  EXPECT_EQ(INDIRIZZO_LAN, "127.0.0.1");
+  ASSERT_TRUE(fixtures::waitFor([&] { return w.Label25[0]->text() == "CONNESSO"; }, 1000));
+
+  // Text from the LAN programmer shows whole.
+  fake.sendTcp("(1A2B2A05}");
+  ASSERT_TRUE(fixtures::waitFor([&] { return w.Label25[2]->text() == "(1A2B2A05}"; }));
+
+  fixtures::click(w.Command23);
+  EXPECT_EQ(w.Label32->text(), "Scollegato");
+  EXPECT_EQ(MODO_LAN, "SI");
+  EXPECT_EQ(PORTA_PROGRAMMATORE, 0);
+}
+
+TEST_F(LanLink, TheWatchdogReconnectsAndReports) {
+  const quint16 port = fake.listenTcp();
+  SERVICE& w = open();
+  w.Text7->setText("127.0.0.1");
+  w.Text8->setText(QString::number(port));
+  fixtures::click(w.Command22);
+  ASSERT_EQ(MODO_LAN, "SI");
+  Timer& timer3 = *fixtures::mainWindow().Timer3;
+  EXPECT_EQ(timer3.Interval(), 10000);
+  w.Check7->setChecked(true);
+  EXPECT_TRUE(timer3.Enabled());
+  w.Check7->setChecked(false);
+  EXPECT_FALSE(timer3.Enabled());
+  // What the watchdog shows on the window, in order.
+  QStringList shown;
+  const auto windowHook = bus_hooks::SERVICE_Label32_BackColour;
+  bus_hooks::Installed spy(bus_hooks::SERVICE_Label32_BackColour, [&](const QString& caption, uint32_t colour) {
+    windowHook(caption, colour);
+    shown << w.Label32->text() + " " + QString::number(colors::backColor(w.Label32));
+  });
+  w.Check7->setChecked(true);
+  timer3.setInterval(300);
+  fake.dropTcpClient();
+  ASSERT_TRUE(fixtures::waitFor([&] { return shown.size() >= 2; }, 6000));
+  EXPECT_EQ(shown.mid(0, 2), (QStringList{"NESSUNA CONNESSIONE 255", "CONNESSO 65280"}));
+  EXPECT_EQ(w.Label32->text(), "CONNESSO");
+  EXPECT_EQ(fake.tcpConnections(), 2);
+  w.Check7->setChecked(false);
+}
+
+TEST_F(LanLink, ReplicationOnALocalPort) {
+  FakeProgrammer replica;
+  const QString pty = replica.openPty();
+  ASSERT_FALSE(pty.isEmpty());
+  const int number = port_table::addPort(pty);
+  const quint16 port = fake.listenTcp();
+  INDIRIZZO_LAN = "127.0.0.1";
+  PORTA_LAN = QString::number(port);
+  fixtures::mainWindow().COLLEGA_WEB();
+  ASSERT_EQ(MODO_LAN, "SI");
+  SERVICE& w = open();
+
+  // Refusals: the box is unticked, the flag and the port stay as they were.
+  for (const QString& answer : {QStringLiteral("x"), QString(), QStringLiteral("999")}) {
+    SCOPED_TRACE(answer.toStdString());
+    dialogs::clearShown();
+    dialogs::answerText(answer);
+    w.Check8->setChecked(true);
+    EXPECT_FALSE(w.Check8->isChecked());
+    EXPECT_EQ(REPLICA_LAN_SU_BUS, 0);
+    EXPECT_FALSE(fixtures::mainWindow().MSComm1->isOpen());
+    ASSERT_EQ(dialogs::shown().size(), 2u);
+    EXPECT_EQ(dialogs::shown()[0].prompt, "Quale porta comm    ?");
+    EXPECT_EQ(dialogs::shown()[0].defaultText, "4");
+    EXPECT_EQ(dialogs::shown()[0].left, 300);
+    EXPECT_EQ(dialogs::shown()[1].kind, dialogs::Shown::Message);
+  }
+
+  dialogs::answerText(QString::number(number));
+  w.Check8->setChecked(true);
+  EXPECT_TRUE(w.Check8->isChecked());
+  EXPECT_EQ(REPLICA_LAN_SU_BUS, -1);
+  EXPECT_TRUE(fixtures::mainWindow().MSComm1->isOpen());
+  fake.sendTcp("(1A2B2A05}");
+  ASSERT_TRUE(replica.waitPtyBytes(10));
+  EXPECT_EQ(replica.ptyReceived(), QByteArray("(1A2B2A05}"));
+
+  w.Check8->setChecked(false);
+  EXPECT_EQ(REPLICA_LAN_SU_BUS, 0);
+  EXPECT_FALSE(fixtures::mainWindow().MSComm1->isOpen());
+}
