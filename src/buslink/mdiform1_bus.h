@@ -34,6 +34,9 @@
   // One received character: log, history, echo, acknowledgment, frame
   // assembly and hand-over to the listening windows.
   void DATI_RICEVUTI(uint8_t b);
+  // One character read from the serial port: to the received-byte graph in
+  // graph mode, else to the receiver unless the LAN link is in use.
+  void onSerialCharacter(uint8_t b);
   // Writes text (one byte per character) to the programmer's serial port
   // when it is open; nothing otherwise.
   void writeSerial(const QString& text);
@@ -41,7 +44,6 @@
  private:
   // ---- bus link ----
   void setUpBusLink();
-  void onSerialCharacter(uint8_t b);
   void RISPOSTA_SCANSIONE();
   // Starts connecting the socket to INDIRIZZO_LAN / PORTA_LAN.
   void startConnecting();

@@ -1,0 +1,42 @@
+#include "targets.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <cstdio>
+#include <cstdlib>
+
+namespace fuzz {
+
+const std::vector<Target>& targets() {
+  static const std::vector<Target> all = {
+      {"reception_main_page", &receptionMainPage},
+      {"reception_link_editor", &receptionLinkEditor},
+      {"gateway_answers", &gatewayAnswers},
+      {"project_files", &projectFiles},
+      {"infrared", &infrared},
+  };
+  return all;
+}
+
+const Target* find(std::string_view name) {
+  for (const Target& t : targets())
+    if (name == t.name) return &t;
+  return nullptr;
+}
+
+void runOne(const Target& target, const uint8_t* data, size_t size) {
+  target.run(data, size);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString corpusFolder(std::string_view name) {
+  return QStringLiteral(KORVO_FUZZ_CORPUS "/") + QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
+
+void require(bool condition, const char* what) {
+  if (condition) return;
+  std::fprintf(stderr, "Fuzz target: rule broken: %s\n", what);
+  std::abort();
+}
+
+}  // namespace fuzz

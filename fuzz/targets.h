@@ -1,0 +1,52 @@
+#pragma once
+// The fuzz targets: one entry function for each place where bytes from
+// outside enter the program (the programmer's characters, the gateway's
+// answers, project files, the infrared ports). libFuzzer calls a target's
+// function with its inputs (fuzz/libfuzzer_main.cpp, built by scripts/fuzz);
+// the normal test build replays each target's seed corpus through the same
+// function (tests/fuzz/seed_corpus_test.cpp).
+//
+// A target runs in a process that has the Qt application (offscreen), the
+// scripted dialogs and a temporary data root, as the tests have them. It
+// may keep windows and a project from one input to the next, but every
+// input starts from the same state as far as the target's own code goes.
+// A target aborts (so the fuzzer records a crash) when the program breaks
+// a rule that it must keep for every input.
+
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace fuzz {
+
+struct Target {
+  const char* name;
+  void (*run)(const uint8_t* data, size_t size);
+};
+
+// Every target, in a fixed order.
+const std::vector<Target>& targets();
+const Target* find(std::string_view name);
+
+// Runs one input through a target, then deletes what it left for deletion
+// (windows unloaded during the input), as the program's event loop does
+// between two user actions; there is no running event loop here.
+void runOne(const Target& target, const uint8_t* data, size_t size);
+
+// The folder of a target's seed corpus in the source tree.
+QString corpusFolder(std::string_view name);
+
+// Ends the process with a message when `condition` is false: a broken rule
+// counts as a crash for the fuzzer and fails the seed replay.
+void require(bool condition, const char* what);
+
+// Each target's entry function.
+void receptionMainPage(const uint8_t* data, size_t size);
+void receptionLinkEditor(const uint8_t* data, size_t size);
+void gatewayAnswers(const uint8_t* data, size_t size);
+void projectFiles(const uint8_t* data, size_t size);
+void infrared(const uint8_t* data, size_t size);
+
+}  // namespace fuzz
