@@ -11,7 +11,9 @@
 // resizes it) moves it inside the screen's available area, or to the area's
 // top left corner along an edge where it is larger than the screen, so its
 // title bar and close box are always within reach. Its size is never
-// changed.
+// changed. The place is that of its frame (title bar included); a window
+// system that tells the frame only once the window is up (X11) is answered
+// then: the frame goes where the program put it, inside the screen.
 
 #include <QString>
 #include <QWidget>
@@ -80,6 +82,11 @@ class Form : public QWidget {
   void keepOnScreen();
 
  private:
+  // Where the program put the frame, until the window system has shown the
+  // window with its frame (placing_).
+  void settle();
+  bool placing_ = false;
+  QPoint placedAt_;
   QString name_;
   bool loaded_ = false;
   bool unloading_ = false;
