@@ -44,7 +44,7 @@ QPixmap lamp(const QColor& colour) {
 // The four fields of a time: hours, minutes, seconds, tenths, 700 twips
 // apart, with their caption above them.
 constexpr double kTimeFieldLeft = 3200, kTimeFieldStep = 700, kTimeFieldWidth = 650;
-constexpr double kTimeCaptionTop = 20, kTimeCaptionHeight = 210, kTimeFieldTop = 240;
+constexpr double kTimeCaptionTop = 50, kTimeCaptionHeight = 180, kTimeFieldTop = 270;
 const char* const kTimeCaption = "---h---------m---------s--------d";
 
 // The caption of the time fields puts its h, m and s above the middle of
@@ -235,16 +235,16 @@ void Form9::buildPanels() {
 void Form9::buildParameterRows() {
   using namespace layout;
   build(Frame9, {
-      frame(Frame_TIMER, "Frame_TIMER", 0, 0, 9200, 2000).flat(),
-      frame(Frame1, "Frame1", 100, 80, 9000, 600).flat().in("Frame_TIMER"),
-      frame(Frame7, "Frame7", 100, 700, 9000, 600).flat().in("Frame_TIMER"),
-      frame(Frame10, "Frame10", 100, 1320, 9000, 600).flat().in("Frame_TIMER"),
-      label(Label3, "Label3", 100, 250, 3000, 300).in("Frame1"),
-      label(Label10, "Label10", 100, 250, 3000, 300).in("Frame7"),
-      label(Label20, "Label20", 100, 250, 3000, 300).in("Frame10"),
-      label(Label13, "Label13", 6300, 250, 2600, 300).in("Frame1").cursor(Qt::PointingHandCursor),
-      label(Label15, "Label15", 6300, 250, 2600, 300).in("Frame7").cursor(Qt::PointingHandCursor),
-      label(Label16, "Label16", 6300, 250, 2600, 300).in("Frame10").cursor(Qt::PointingHandCursor),
+      frame(Frame_TIMER, "Frame_TIMER", 0, 0, 9200, 2080).flat(),
+      frame(Frame1, "Frame1", 100, 20, 9000, 660).flat().in("Frame_TIMER"),
+      frame(Frame7, "Frame7", 100, 700, 9000, 660).flat().in("Frame_TIMER"),
+      frame(Frame10, "Frame10", 100, 1380, 9000, 660).flat().in("Frame_TIMER"),
+      label(Label3, "Label3", 100, 280, 3000, 300).in("Frame1"),
+      label(Label10, "Label10", 100, 280, 3000, 300).in("Frame7"),
+      label(Label20, "Label20", 100, 280, 3000, 300).in("Frame10"),
+      label(Label13, "Label13", 6300, 280, 2600, 300).in("Frame1").cursor(Qt::PointingHandCursor),
+      label(Label15, "Label15", 6300, 280, 2600, 300).in("Frame7").cursor(Qt::PointingHandCursor),
+      label(Label16, "Label16", 6300, 280, 2600, 300).in("Frame10").cursor(Qt::PointingHandCursor),
       frame(Frame12, "Frame12", 0, 0, 9100, 500).flat(),
       label(Label1A, "Label1A", 120, 120, 5000, 300).in("Frame12"),
       checkBox(Check9, "Check9", 5200, 100, 2000, 300, "Lampeggio").in("Frame12"),
