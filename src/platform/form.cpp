@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -96,6 +97,11 @@ void Form::setVisible(bool v) {
   // Placed before it appears, and again once shown, when the platform has
   // told the size of the window's frame.
   const bool appearing = v && !isVisible();
+  if (appearing) {
+    Form* active = qobject_cast<Form*>(QApplication::activeWindow());
+    opener_ = active != this ? active : nullptr;
+  }
+  const bool leavingActive = !v && isVisible() && isActiveWindow();
   if (v) keepOnScreen();
   if (appearing) {
     placing_ = true;
@@ -104,6 +110,13 @@ void Form::setVisible(bool v) {
   if (!v) placing_ = false;
   QWidget::setVisible(v);
   if (v) keepOnScreen();
+  // The window system would give the focus to a window of its choosing
+  // (the main page over the programming window): the one this window was
+  // shown from comes back instead.
+  if (leavingActive && opener_ && opener_->isVisible()) {
+    opener_->raise();
+    opener_->activateWindow();
+  }
   if (!v && modalLoop_) modalLoop_->quit();
 }
 

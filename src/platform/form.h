@@ -14,7 +14,11 @@
 // changed. The place is that of its frame (title bar included); a window
 // system that tells the frame only once the window is up (X11) is answered
 // then: the frame goes where the program put it, inside the screen.
+//
+// Closing (or hiding) the active window brings back the window from which
+// it was shown, when that one is still on the screen.
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -87,6 +91,9 @@ class Form : public QWidget {
   void settle();
   bool placing_ = false;
   QPoint placedAt_;
+  // The window that was active when this one was shown: it comes to the
+  // front again when this one, active, goes away.
+  QPointer<Form> opener_;
   QString name_;
   bool loaded_ = false;
   bool unloading_ = false;

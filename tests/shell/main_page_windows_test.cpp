@@ -19,6 +19,8 @@
 #include "fixtures/ui.h"
 #include "link_editor/form9.h"
 #include "module_editor/moduli.h"
+#include "programming/form4.h"
+#include "service/service.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
@@ -92,6 +94,16 @@ class MainPageWindows : public ::testing::Test {
     return f;
   }
   static bool pageBack() { return Forms::isLoaded<Form3>() && Forms::get<Form3>().isVisible(); }
+  // The programmer connected on the LAN: the fake one.
+  static void connectOnTheLan(FakeProgrammer& fake) {
+    ASSERT_NE(fake.listenTcp(), 0);
+    INDIRIZZO_LAN = "127.0.0.1";
+    PORTA_LAN = QString::number(fake.tcpPort());
+    MODO_LAN = "N0";
+    fixtures::mainWindow().COLLEGA_WEB();
+    ASSERT_TRUE(waitFor([&fake] { return fake.tcpClientConnected(); }));
+    ASSERT_NE(PORTA_PROGRAMMATORE, 0);
+  }
   // The windows of the program on the screen that are partly off it.
   static QStringList visibleOffScreen() {
     QStringList out;
@@ -112,15 +124,7 @@ TEST_F(MainPageWindows, EveryMenuPictureOpensAWindowAndItsCloseBoxBringsThePageB
     int times = 1;   // how often the window comes
     std::function<void()> before = [] {};
   };
-  const auto connect = [&fake] {
-    ASSERT_NE(fake.listenTcp(), 0);
-    INDIRIZZO_LAN = "127.0.0.1";
-    PORTA_LAN = QString::number(fake.tcpPort());
-    MODO_LAN = "N0";
-    fixtures::mainWindow().COLLEGA_WEB();
-    ASSERT_TRUE(waitFor([&fake] { return fake.tcpClientConnected(); }));
-    ASSERT_NE(PORTA_PROGRAMMATORE, 0);
-  };
+  const auto connect = [&fake] { connectOnTheLan(fake); };
   const std::vector<Case> cases = {
       {"Image3", [](Form3& f) { return f.Image3; }, ""},
       {"Image6", [](Form3& f) { return f.Image6; }, ""},
@@ -289,6 +293,20 @@ TEST_F(MainPageWindows, TenOpeningsOfTheEditorsLeaveEveryWindowWhereItFirstOpene
     EXPECT_EQ(places["MODULI"].front().topLeft(), places["Form3"].front().topLeft());
     EXPECT_EQ(places["Form9"].front().topLeft(), places["Form3"].front().topLeft());
   }
+}
+
+TEST_F(MainPageWindows, TheLineMonitorOpenedFromTheProgrammingWindowGivesItBackWhenClosed) {
+  FakeProgrammer fake;
+  ASSERT_NO_FATAL_FAILURE(connectOnTheLan(fake));
+  fixtures::click(page().Image8);
+  Form4& programming = Forms::get<Form4>();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&programming));
+  fixtures::click(programming.LabelMon);
+  ASSERT_TRUE(Forms::isLoaded<SERVICE>());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Forms::get<SERVICE>()));
+  Forms::get<SERVICE>().close();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&programming));
+  EXPECT_FALSE(Forms::get<Form3>().isVisible()) << "the page stays behind the programming window";
 }
 
 TEST_F(MainPageWindows, APlaceholderOpensSmallWhereThePageIsUnderItsCaptionWithOneLine) {
