@@ -132,6 +132,8 @@ class Form9 : public Form {
   ControlArray<QLineEdit> Text2{"Text2"};
   ControlArray<QLineEdit> Text3{"Text3"};
   ControlArray<QLineEdit> Text4{"Text4"};
+  // "---h---------m---------s--------d" above the four fields of each time.
+  ControlArray<QLabel> Label_hmsd{"Label_hmsd"};
   // "T Ricaricabile" / "T non Ricaricabile" of the three times.
   ClickLabel* Label13 = nullptr;
   ClickLabel* Label15 = nullptr;

@@ -2,6 +2,7 @@
 // top left of their containers; the start-up layout (IMPOSTA_TESTI, run by
 // the load) brings each to its working place and hides the ones a link has
 // not asked for yet.
+#include <QFontMetricsF>
 #include <QPainter>
 #include <vector>
 
@@ -38,6 +39,28 @@ QPixmap lamp(const QColor& colour) {
   p.setPen(Qt::black);
   p.drawEllipse(2, 2, 16, 16);
   return pm;
+}
+
+// The four fields of a time: hours, minutes, seconds, tenths, 700 twips
+// apart, with their caption above them.
+constexpr double kTimeFieldLeft = 3200, kTimeFieldStep = 700, kTimeFieldWidth = 650;
+constexpr double kTimeCaptionTop = 50, kTimeCaptionHeight = 180, kTimeFieldTop = 270;
+const char* const kTimeCaption = "---h---------m---------s--------d";
+
+// The caption of the time fields puts its h, m and s above the middle of
+// their fields (d a little to the left, as it always stood): every character
+// takes a tenth of the step between fields. A fixed-pitch font, its spacing
+// a share of its own advance, so the scaled window keeps the letters over
+// their fields.
+void alignTimeCaption(QLabel* caption) {
+  QFont f = caption->font();
+  f.setFamily("Monospace");
+  f.setStyleHint(QFont::TypeWriter);
+  const double advance = QFontMetricsF(f).horizontalAdvance('-');
+  const double wanted = kTimeFieldStep / 10 / twips::kPerPixel;
+  if (advance > 0) f.setLetterSpacing(QFont::PercentageSpacing, 100 * wanted / advance);
+  caption->setFont(f);
+  caption->setWordWrap(false);
 }
 
 }  // namespace
@@ -212,16 +235,16 @@ void Form9::buildPanels() {
 void Form9::buildParameterRows() {
   using namespace layout;
   build(Frame9, {
-      frame(Frame_TIMER, "Frame_TIMER", 0, 0, 9200, 2000).flat(),
-      frame(Frame1, "Frame1", 100, 80, 9000, 600).flat().in("Frame_TIMER"),
-      frame(Frame7, "Frame7", 100, 700, 9000, 600).flat().in("Frame_TIMER"),
-      frame(Frame10, "Frame10", 100, 1320, 9000, 600).flat().in("Frame_TIMER"),
-      label(Label3, "Label3", 100, 160, 3000, 300).in("Frame1"),
-      label(Label10, "Label10", 100, 160, 3000, 300).in("Frame7"),
-      label(Label20, "Label20", 100, 160, 3000, 300).in("Frame10"),
-      label(Label13, "Label13", 6300, 160, 2600, 300).in("Frame1").cursor(Qt::PointingHandCursor),
-      label(Label15, "Label15", 6300, 160, 2600, 300).in("Frame7").cursor(Qt::PointingHandCursor),
-      label(Label16, "Label16", 6300, 160, 2600, 300).in("Frame10").cursor(Qt::PointingHandCursor),
+      frame(Frame_TIMER, "Frame_TIMER", 0, 0, 9200, 2080).flat(),
+      frame(Frame1, "Frame1", 100, 20, 9000, 660).flat().in("Frame_TIMER"),
+      frame(Frame7, "Frame7", 100, 700, 9000, 660).flat().in("Frame_TIMER"),
+      frame(Frame10, "Frame10", 100, 1380, 9000, 660).flat().in("Frame_TIMER"),
+      label(Label3, "Label3", 100, 280, 3000, 300).in("Frame1"),
+      label(Label10, "Label10", 100, 280, 3000, 300).in("Frame7"),
+      label(Label20, "Label20", 100, 280, 3000, 300).in("Frame10"),
+      label(Label13, "Label13", 6300, 280, 2600, 300).in("Frame1").cursor(Qt::PointingHandCursor),
+      label(Label15, "Label15", 6300, 280, 2600, 300).in("Frame7").cursor(Qt::PointingHandCursor),
+      label(Label16, "Label16", 6300, 280, 2600, 300).in("Frame10").cursor(Qt::PointingHandCursor),
       frame(Frame12, "Frame12", 0, 0, 9100, 500).flat(),
       label(Label1A, "Label1A", 120, 120, 5000, 300).in("Frame12"),
       checkBox(Check9, "Check9", 5200, 100, 2000, 300, "Lampeggio").in("Frame12"),
@@ -251,17 +274,25 @@ void Form9::buildParameterRows() {
   });
   std::vector<Row> times;
   static const char* const kTimeFrames[3] = {"Frame1", "Frame7", "Frame10"};
+  // The caption's h (its fourth character) over the middle of the hours.
+  const double captionLeft = kTimeFieldLeft + kTimeFieldWidth / 2 - 3.5 * kTimeFieldStep / 10;
   for (int i = 0; i < 3; ++i) {
-    times.push_back(textBox(Text1, i, 3200, 120, 650, 320, "0").in(kTimeFrames[i]));
-    times.push_back(textBox(Text2, i, 3900, 120, 650, 320, "0").in(kTimeFrames[i]));
-    times.push_back(textBox(Text3, i, 4600, 120, 650, 320, "0").in(kTimeFrames[i]));
-    times.push_back(textBox(Text4, i, 5300, 120, 650, 320, "0").in(kTimeFrames[i]));
+    ControlArray<QLineEdit>* fields[] = {&Text1, &Text2, &Text3, &Text4};
+    for (int k = 0; k < 4; ++k)
+      times.push_back(textBox(*fields[k], i, kTimeFieldLeft + k * kTimeFieldStep, kTimeFieldTop, kTimeFieldWidth, 320,
+                              "0")
+                          .in(kTimeFrames[i]));
+    times.push_back(label(Label_hmsd, i, captionLeft, kTimeCaptionTop, 3.4 * kTimeFieldStep, kTimeCaptionHeight,
+                          kTimeCaption)
+                        .font(7)
+                        .in(kTimeFrames[i]));
   }
   times.push_back(textBox(Text10, 0, 3450, 80, 700, 320, "9").in("Frame20"));
   times.push_back(textBox(Text10, 1, 5550, 80, 700, 320, "251").in("Frame20"));
   times.push_back(textBox(Text9, 0, 4300, 80, 700, 320, "100").in("Frame22").hidden());
   times.push_back(textBox(Text9, 1, 4300, 480, 700, 320, "0").in("Frame22").hidden());
   build(this, times);
+  for (auto [i, caption] : Label_hmsd) alignTimeCaption(caption);
   build(this, {
       timer(Timer1, "Timer1", 500),
       timer(Timer4, "Timer4", 1000).enabled(),

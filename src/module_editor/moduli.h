@@ -186,6 +186,10 @@ class MODULI : public Form {
   // -1 from the moment the user opens an input-mode list; a refusal sets it
   // back to 0. While it is not -1 the input-mode lists pass the focus on.
   int ELENCO_MODALITA_APERTO = 0;
+  // Element k: the text input-mode list k showed last in this opening;
+  // choosing it again changes nothing. A list that shows no entry (a stored
+  // mode it does not offer) has none, so any choice there is a change.
+  std::array<QString, 9> TESTI_MODALITA_MOSTRATI;
 
   // The connection mark of a row whose point a link uses: its list's back
   // colour and its name box's tag. Other handlers compare with these.
@@ -313,6 +317,7 @@ class MODULI : public Form {
  protected:
   void Form_Load() override;
   void Form_Activate() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
   void Form_Unload(int& cancel) override;
 
  private:

@@ -25,7 +25,9 @@ constexpr uint32_t kAdded = 0x00FF00;    // green
 constexpr int kFullCode = 6;
 // The point's text column holds ten cards: an eleventh could not be saved.
 constexpr int kMostCards = 10;
-constexpr double kBelowRow = 216;
+// The zone chooser opens just below its row's zone box (top 80, height 340
+// in the row), its caption clear of the box.
+constexpr double kBelowRow = 80 + 340 + 40;
 
 bool keypad() { return TIPO_MODULO == "0C"; }
 
@@ -87,7 +89,10 @@ void MODULI::Text8_Click(int Index) {
   // Under the row; the zone boxes of the larger modules' outputs (17 to 32)
   // have no row frame and leave the chooser where it is.
   if (Index > 16) return;
-  const double top = Index <= 8 ? twips::top(Frame1) + twips::top(Frame_ingressi[Index])
-                                : twips::top(Frame2) + twips::top(Frame_out[Index - 8]);
-  twips::setTop(Frame12, top + kBelowRow);
+  const QWidget* panel = Index <= 8 ? static_cast<QWidget*>(Frame1) : Frame2;
+  const QWidget* row = Index <= 8 ? static_cast<QWidget*>(Frame_ingressi[Index]) : Frame_out[Index - 8];
+  twips::setTop(Frame12, twips::top(panel) + twips::top(row) + kBelowRow);
+  // Under its own zone box, as a list drops from its box.
+  twips::setLeft(Frame12, twips::left(panel) + twips::left(row) + twips::left(Text8[Index]));
+  Frame12->raise();
 }

@@ -128,8 +128,9 @@ MODULI::MODULI() : Form("MODULI") {
       label(Label27, "Label27", 300, 750, 9000, 300).in("Frame14"),
       label(Label28, "Label28", 300, 1200, 9000, 300).in("Frame14"),
       frame(Frame9, "Frame9", 2900, 800, 9700, 5100).back(0xC0C0C0).hidden(),
-      frame(Frame12, "Frame12", 16200, 1200, 5000, 1200, "ZONA").hidden(),
-      combo(Combo4, "Combo4", 200, 400, 4600, 340).in("Frame12"),
+      // A solid panel: it drops over the rows below its zone box.
+      frame(Frame12, "Frame12", 16200, 1200, 5000, 900, "ZONA").back(0xE0E0E0).hidden(),
+      combo(Combo4, "Combo4", 200, 360, 4600, 340).in("Frame12"),
   });
   std::vector<Row> pages;
   for (int i = 1; i <= 16; ++i)

@@ -120,10 +120,19 @@ void MODULI::focusRequestedField() {
 
 void MODULI::Form_Activate() { FASE_CARICA_INGRESSI.clear(); }
 
+// The close box leaves the way "ESCI" does: the same question, the same
+// answers, so what was typed is not dropped unasked.
+void MODULI::Form_QueryUnload(int& cancel, int unloadMode) {
+  if (unloadMode != vbFormControlMenu || rilasciato) return;
+  cancel = 1;
+  Image1_Click(9);
+}
+
 void MODULI::Form_Unload(int&) {
   EDITOR_MODULO_APERTO = 0;
-  // Closed by its close box rather than by the page bar: the page or the
-  // link editor comes back all the same, and a waiting opener is released.
+  // Unloaded by other code than the page bar (the close box asks first and
+  // goes through the page bar): the page or the link editor comes back all
+  // the same, and a waiting opener is released.
   if (!rilasciato) {
     FUNZIONI_COMUNI::TORNA_AI_COLLEGAMENTI();
     ATTESA_EDITOR_MODULO = "NO";

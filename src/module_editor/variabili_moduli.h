@@ -54,9 +54,6 @@ namespace VARIABILI {
 // "ESCI": the next selection event of an input-mode list is swallowed (and
 // this is emptied); code that selects in a list itself sets it first.
 inline QString IGNORA_SCELTA_INGRESSO;
-// Element k: the text input-mode list k showed last; choosing it again
-// changes nothing.
-inline std::array<QString, 9> TESTI_MODALITA_MOSTRATI;
 // The number of output name boxes the duplicate-name check covers (8 or 24).
 inline int16_t INDICE_COMUNE = 0;
 

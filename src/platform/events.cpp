@@ -104,12 +104,51 @@ void bindOptionClick(QRadioButton* option, const Handler& handler) {
 
 // ---- sliders ----
 
+// A slider moved with the keyboard (arrows, Page Up/Down, Home, End) is
+// moved by the user as a drag moves it: `moving` holds while it handles the
+// key, and its Change handlers wait until the key is handled, so they run
+// after its Scroll, as a drag's do. One watch per slider, whatever binds to
+// it; scroll bars have none.
+class KeyMoveWatch : public QObject {
+ public:
+  static KeyMoveWatch* of(QAbstractSlider* slider) {
+    if (qobject_cast<QScrollBar*>(slider)) return nullptr;
+    if (auto* w = slider->property("keyMoveWatch").value<QObject*>()) return static_cast<KeyMoveWatch*>(w);
+    auto* w = new KeyMoveWatch(slider);
+    slider->setProperty("keyMoveWatch", QVariant::fromValue<QObject*>(w));
+    slider->installEventFilter(w);
+    return w;
+  }
+  bool eventFilter(QObject* obj, QEvent* ev) override {
+    if (ev->type() != QEvent::KeyPress || moving) return false;
+    moving = true;
+    // The slider handles the key now, inside the mark; an ignored key still
+    // goes on to the slider's container.
+    obj->event(ev);
+    moving = false;
+    const std::vector<Handler> changes = std::move(pendingChanges);
+    pendingChanges.clear();
+    for (const Handler& h : changes) h();
+    return true;
+  }
+  bool moving = false;
+  std::vector<Handler> pendingChanges;
+
+ private:
+  using QObject::QObject;
+};
+
 // Change: the value changed while the thumb is not held, and once at the
 // release of a dragged thumb that ended elsewhere than it started.
 void bindSliderChange(QAbstractSlider* slider, const Handler& handler) {
   auto valueAtPress = std::make_shared<int>(0);
-  QObject::connect(slider, &QAbstractSlider::valueChanged, slider, [slider, handler] {
-    if (!slider->isSliderDown()) handler();
+  KeyMoveWatch* keys = KeyMoveWatch::of(slider);
+  QObject::connect(slider, &QAbstractSlider::valueChanged, slider, [slider, handler, keys] {
+    if (slider->isSliderDown()) return;
+    if (keys && keys->moving)
+      keys->pendingChanges.push_back(handler);
+    else
+      handler();
   });
   QObject::connect(slider, &QAbstractSlider::sliderPressed, slider,
                    [slider, valueAtPress] { *valueAtPress = slider->value(); });
@@ -267,8 +306,11 @@ void onScroll(QWidget* control, Handler handler) {
   }
   auto* slider = qobject_cast<QAbstractSlider*>(control);
   if (!slider) noSuchEvent(control, "Scroll");
-  QObject::connect(slider, &QAbstractSlider::valueChanged, slider, [slider, handler] {
-    if (slider->isSliderDown()) handler();
+  // A slider raises Scroll for a keyboard move as well; a scroll bar only
+  // for the drag of its thumb (a keyboard move is its Change).
+  KeyMoveWatch* keys = KeyMoveWatch::of(slider);
+  QObject::connect(slider, &QAbstractSlider::valueChanged, slider, [slider, handler, keys] {
+    if (slider->isSliderDown() || (keys && keys->moving)) handler();
   });
 }
 

@@ -80,7 +80,10 @@ void onDblClick(QWidget* control, Handler handler);
 // Other controls have no Change: binding one throws std::invalid_argument.
 void onChange(QWidget* control, Handler handler);
 // Slider and scroll bar: the value changes while the user drags the thumb
-// (the value is already the new one when the handler runs).
+// (the value is already the new one when the handler runs); a slider also
+// when the user moves it with the keyboard (arrows, Page Up/Down, Home,
+// End), which runs its Change too. A scroll bar moved with the keyboard
+// runs only its Change.
 // List box: its rows scroll, by the user (scroll bar, wheel, keys) or from
 // code.
 void onScroll(QWidget* slider, Handler handler);

@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -95,9 +96,27 @@ void Form::Show(int mode) {
 void Form::setVisible(bool v) {
   // Placed before it appears, and again once shown, when the platform has
   // told the size of the window's frame.
+  const bool appearing = v && !isVisible();
+  if (appearing) {
+    Form* active = qobject_cast<Form*>(QApplication::activeWindow());
+    opener_ = active != this ? active : nullptr;
+  }
+  const bool leavingActive = !v && isVisible() && isActiveWindow();
   if (v) keepOnScreen();
+  if (appearing) {
+    placing_ = true;
+    placedAt_ = pos();
+  }
+  if (!v) placing_ = false;
   QWidget::setVisible(v);
   if (v) keepOnScreen();
+  // The window system would give the focus to a window of its choosing
+  // (the main page over the programming window): the one this window was
+  // shown from comes back instead.
+  if (leavingActive && opener_ && opener_->isVisible()) {
+    opener_->raise();
+    opener_->activateWindow();
+  }
   if (!v && modalLoop_) modalLoop_->quit();
 }
 
@@ -125,6 +144,19 @@ void Form::keepOnScreen() {
   const QPoint place(inside(frame.left(), frame.width(), area.left(), area.right() + 1),
                      inside(frame.top(), frame.height(), area.top(), area.bottom() + 1));
   if (place != frame.topLeft()) move(place);
+  if (placing_) placedAt_ = place;
+}
+
+// An X11 window manager tells the frame of a new window only after it has
+// put the window up, and a move or resize made before that (a window scaled
+// right after it is shown) places the inner area where the frame was meant
+// to be: the title bar ends above the place, off the screen at its top, and
+// the window's position creeps up at each opening. Once the frame is known,
+// the frame goes where the program put it, inside the screen.
+void Form::settle() {
+  placing_ = false;
+  if (pos() != placedAt_) move(placedAt_);
+  keepOnScreen();
 }
 
 void Form::Hide() { hide(); }
@@ -149,8 +181,14 @@ double Form::Left() const { return twips::left(this); }
 double Form::Top() const { return twips::top(this); }
 double Form::Width() const { return twips::width(this); }
 double Form::Height() const { return twips::height(this); }
-void Form::setLeft(double t) { twips::setLeft(this, t); }
-void Form::setTop(double t) { twips::setTop(this, t); }
+void Form::setLeft(double t) {
+  twips::setLeft(this, t);
+  if (placing_) placedAt_ = pos();
+}
+void Form::setTop(double t) {
+  twips::setTop(this, t);
+  if (placing_) placedAt_ = pos();
+}
 void Form::setWidth(double t) { twips::setWidth(this, t); }
 void Form::setHeight(double t) { twips::setHeight(this, t); }
 
@@ -166,6 +204,13 @@ QPointer<Form>& lastActivated() {
 }  // namespace
 
 bool Form::event(QEvent* e) {
+  // The window system has put the window up with its frame: at its first
+  // activation, or when it reports a place or size with the frame known.
+  if (placing_ && isVisible()) {
+    const bool reported = (e->type() == QEvent::Move || e->type() == QEvent::Resize) && e->spontaneous() &&
+                          frameGeometry() != geometry();
+    if (e->type() == QEvent::WindowActivate || reported) settle();
+  }
   if (e->type() == QEvent::WindowActivate && loaded_ && lastActivated() != this) {
     lastActivated() = this;
     const QRect before = frameGeometry();

@@ -11,8 +11,14 @@
 // resizes it) moves it inside the screen's available area, or to the area's
 // top left corner along an edge where it is larger than the screen, so its
 // title bar and close box are always within reach. Its size is never
-// changed.
+// changed. The place is that of its frame (title bar included); a window
+// system that tells the frame only once the window is up (X11) is answered
+// then: the frame goes where the program put it, inside the screen.
+//
+// Closing (or hiding) the active window brings back the window from which
+// it was shown, when that one is still on the screen.
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -80,6 +86,14 @@ class Form : public QWidget {
   void keepOnScreen();
 
  private:
+  // Where the program put the frame, until the window system has shown the
+  // window with its frame (placing_).
+  void settle();
+  bool placing_ = false;
+  QPoint placedAt_;
+  // The window that was active when this one was shown: it comes to the
+  // front again when this one, active, goes away.
+  QPointer<Form> opener_;
   QString name_;
   bool loaded_ = false;
   bool unloading_ = false;

@@ -257,8 +257,10 @@ QString timbro() {
 }
 
 bool scriviFile(const QString& nome, const QString& testo) {
+  // UTF-8, as a text editor of today reads a file without being told: the
+  // "n°" of the report stays a degree sign.
   QFile file(nome);
-  const QByteArray bytes = testo.toLatin1();
+  const QByteArray bytes = testo.toUtf8();
   return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush();
 }
 

@@ -65,8 +65,8 @@ void sendEnterBroadcast();
 // The date and time of a file name: the short system formats joined by "-",
 // every "/" and ":" made "-".
 QString timbro();
-// Writes a text file new, one byte per character, as the installers'
-// editors read these files; false when it cannot be written.
+// Writes a text file for people new, in UTF-8; false when it cannot be
+// written.
 bool scriviFile(const QString& nome, const QString& testo);
 
 }  // namespace programming

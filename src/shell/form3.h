@@ -178,9 +178,12 @@ class Form3 : public Form {
  protected:
   void Form_Load() override;
   void Form_Activate() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
   void Form_Unload(int& cancel) override;
 
  private:
+  // The start window comes back in the page's place (form3_menu.cpp).
+  void startWindowBack();
   // The layout tables, by part of the page (form3_layout.cpp).
   void buildMenu();
   void buildBoxes();

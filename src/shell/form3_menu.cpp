@@ -123,8 +123,19 @@ void Form3::Image12_Click() { showHelpMode(*this, "EditaVOCABOLI", 30, 30); }
 void Form3::Image1_Click() {
   Image1->setFrameShape(QFrame::Box);
   Image1->repaint();
-  Forms::get<Form1>();
+  startWindowBack();
   Unload();
+}
+
+// The start window's load shows it where the work windows were; one that was
+// up for less than a second has no place yet and shows where it was made.
+void Form3::startWindowBack() { Forms::get<Form1>().Show(); }
+
+// Closing the page with its close box (or from the system) takes the way
+// back to the start window: the program is never left running without a
+// window, which would refuse every new start as a second copy.
+void Form3::Form_QueryUnload(int&, int unloadMode) {
+  if (unloadMode != vbFormCode) startWindowBack();
 }
 
 void Form3::Image8_Click() { Forms::get<Form4>().Show(); }

@@ -75,14 +75,15 @@ HELP::HELP() : Form("HELP") {
   setWindowFlag(Qt::FramelessWindowHint);
   setWidth(5880);
   setHeight(3272);
-  // The dark end of the background picture, where the picture does not
-  // reach (the right and bottom edges).
+  // The dark end of the background picture, behind a dialog a caller made
+  // larger than the picture.
   colors::setBackColor(this, 0x0032190F);
   using namespace layout;
 
   // ---- the plain dialog ----
   build(this, {
-      picture(Image1, "Image1", -168, 0, 5868, 3072).picture(background(392, 205)).stretch(),
+      // The background picture covers the whole dialog, edge to edge.
+      picture(Image1, "Image1", 0, 0, 5880, 3272).picture(background(392, 218)).stretch(),
       label(Label1, "Label1", 120, 456, 5532, 1716).fore(kWhite),
       label(Label2, "Label2", 168, 96, 5268, 300).fore(kYellow).hidden(),
       button(Command1, "Command1", 216, 2592, 1524, 444).hidden(),

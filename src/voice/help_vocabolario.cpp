@@ -33,6 +33,30 @@ QString testoScelto(const QListWidget* list) {
   return item && item->isSelected() ? item->text() : QString();
 }
 
+// Height of one row of a list in pixels.
+int rowHeight(const QListWidget* list) {
+  return list->count() > 0 ? list->sizeHintForRow(0) : list->fontMetrics().height();
+}
+
+// The list takes the height of a whole number of its rows within `twipsHigh`
+// (at least `atLeast` rows), whatever the size of the screen's font: its last
+// row shows whole, never cut by its bottom edge.
+void wholeRows(QListWidget* list, double twipsHigh, int atLeast) {
+  const int row = std::max(1, rowHeight(list));
+  const int frame = 2 * list->frameWidth();
+  const int rows = std::max(atLeast, (int(twipsHigh / twips::kPerPixel) - frame) / row);
+  twips::setHeight(list, (rows * row + frame) * twips::kPerPixel);
+}
+
+// The word list fills its panel with whole rows; the quantity list shows its
+// six quantities whole, its frame around it.
+void fitVocabularyLists(HELP& h) {
+  constexpr double kWordListHeight = 7400, kQuantityMargin = 60;
+  wholeRows(h.List3, kWordListHeight, 1);
+  wholeRows(h.List1, twips::height(h.List1), int(std::size(kQuantita)));
+  twips::setHeight(h.Frame5, twips::height(h.List1) + 2 * kQuantityMargin);
+}
+
 }  // namespace
 
 void HELP::List3_MouseDown() {
@@ -68,6 +92,7 @@ void HELP::MODALITA_EDITA_VOCABOLI() {
   Text2->setText("");
   ELENCO_VOCABOLI();
   IMPOSTA_CATEGORIE();
+  fitVocabularyLists(*this);
 }
 
 void HELP::MODALITA_AGGIUNGI_VOCABOLO() {
@@ -82,6 +107,7 @@ void HELP::MODALITA_AGGIUNGI_VOCABOLO() {
   rigaVocabolo_ = NUM_VOCABOLI + 1;
   IGNORA_CBOX->setChecked(true);
   IMPOSTA_CATEGORIE();
+  fitVocabularyLists(*this);
   Command3->hide();
   Text1->hide();
 }

@@ -3,8 +3,10 @@
 // with the fields' length, cap and key rules.
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QTest>
 
+#include "fixtures/screenshots.h"
 #include "fixtures/ui.h"
 #include "link_editor/variabili_link_editor.h"
 #include "link_editor_fixture.h"
@@ -100,4 +102,37 @@ TEST(Form9Times, SecondsTimesOfAnOlderModuleAreCappedAndStored) {
   EXPECT_EQ(bytes(), "14/139");  // 3723 s
   click(f.Image7);
   EXPECT_EQ(fixtures::scalar("SELECT tempo_on1 || '/' || tempo_on2 FROM associazioni"), "14/139");
+}
+
+TEST(Form9Times, EachTimeRowHasItsCaptionWithItsLettersOverTheirFields) {
+  Form9& f = editorFor("Luce nuova ");
+  const QString caption = "---h---------m---------s--------d";
+  for (int row = 0; row < 3; ++row) {
+    SCOPED_TRACE(row);
+    QLabel* label = f.Label_hmsd[row];
+    ASSERT_EQ(label->text(), caption);
+    EXPECT_EQ(label->parentWidget(), f.Text1[row]->parentWidget());
+    const QFontMetricsF metrics(label->font());
+    EXPECT_LE(metrics.horizontalAdvance(caption), label->width()) << "the whole caption shows";
+    EXPECT_LE(label->geometry().bottom(), f.Text1[row]->geometry().top()) << "above the fields";
+    const struct {
+      QChar letter;
+      QLineEdit* field;
+    } letters[] = {{'h', f.Text1[row]}, {'m', f.Text2[row]}, {'s', f.Text3[row]}, {'d', f.Text4[row]}};
+    for (const auto& l : letters) {
+      const int at = caption.indexOf(l.letter);
+      const double x = label->x() + metrics.horizontalAdvance(caption.left(at)) +
+                       metrics.horizontalAdvance(l.letter) / 2;
+      EXPECT_GT(x, l.field->geometry().left()) << l.letter.toLatin1();
+      EXPECT_LT(x, l.field->geometry().right()) << l.letter.toLatin1();
+    }
+  }
+}
+
+TEST(Screenshots, LinkEditorTimes) {
+  Form9& f = editorFor("Luce nuova ");
+  click(f.Option1[1]);  // step by step: the three times
+  typeTime(f, "1", "20", "5", "");
+  ASSERT_TRUE(f.Frame1->isVisible() && f.Frame7->isVisible() && f.Frame10->isVisible());
+  fixtures::savePicture(f, "link_editor_times.png");
 }

@@ -114,7 +114,21 @@ TEST_F(Codes, AZoneChosenForRowFiveGoesToRowFiveOnly) {
   for (int r = 1; r <= 16; ++r)
     if (r != 5) EXPECT_EQ(PUNTI_PROJ[size_t(r)], "") << "row " << r;
   EXPECT_TRUE(m.Frame12->isHidden());
-  // Under an output row: the chooser moves below it.
-  fixtures::click(m.Text8[11]);
-  EXPECT_EQ(twips::top(m.Frame12), twips::top(m.Frame2) + twips::top(m.Frame_out[3]) + 216);
+  // Under an input or output row: the chooser opens just below the zone
+  // box, its caption clear of it, a solid panel over the rows below.
+  for (int row : {2, 11}) {
+    SCOPED_TRACE(row);
+    fixtures::click(m.Text8[row]);
+    const QRect box(m.Text8[row]->mapTo(&m, QPoint(0, 0)), m.Text8[row]->size());
+    const QRect chooser = m.Frame12->geometry();
+    EXPECT_GT(chooser.top(), box.bottom());
+    EXPECT_LT(chooser.top(), box.bottom() + 8);
+    EXPECT_EQ(chooser.left(), box.left());
+    EXPECT_TRUE(m.Frame12->autoFillBackground());
+    for (const QPoint& at : {chooser.center(), chooser.bottomLeft() + QPoint(8, -8), chooser.topRight() + QPoint(-8, 8)}) {
+      QWidget* top = m.childAt(at);
+      EXPECT_TRUE(top == m.Frame12 || m.Frame12->isAncestorOf(top)) << "a row's control over the chooser";
+    }
+    choose(m.Combo4, 0);
+  }
 }

@@ -137,7 +137,7 @@ TEST_F(Panels, OnlyARealChangeOfModeCounts) {
   MODULI& m = open("006011");
   QComboBox* list = m.Combo1[2];
   ASSERT_EQ(list->currentText(), MSG[76]);
-  EXPECT_EQ(TESTI_MODALITA_MOSTRATI[2], MSG[76]);
+  EXPECT_EQ(m.TESTI_MODALITA_MOSTRATI[2], MSG[76]);
   const int held = list->currentIndex(), button = list->findText(MSG[72]), sw = list->findText(MSG[70]);
 
   // The entry it shows already: nothing changes.
@@ -153,7 +153,28 @@ TEST_F(Panels, OnlyARealChangeOfModeCounts) {
   EXPECT_EQ(ULTIMA_MODALITA_INGRESSO, "I");
   EXPECT_EQ(MODALITA_INGRESSO_SCELTA, "I");
   EXPECT_EQ(m.RIGA_INGRESSO_PARAMETRI, 2);
-  EXPECT_EQ(TESTI_MODALITA_MOSTRATI[2], MSG[70]);
+  EXPECT_EQ(m.TESTI_MODALITA_MOSTRATI[2], MSG[70]);
+}
+
+TEST_F(Panels, WhatAListShowedBelongsToOneOpeningOfTheEditor) {
+  storeModule("006011", 16, [] { PUNTI_ING[2] = "I"; });
+  // A stored mode that the list does not offer: the list shows no entry.
+  storeModule("007011", 16, [] { PUNTI_ING[2] = "#"; });
+  MODULI& first = open("006011");
+  ASSERT_EQ(first.Combo1[2]->currentText(), MSG[70]);
+  dialogs::answer(dialogs::vbYes);
+  fixtures::click(first.Image1[9]);
+  ASSERT_FALSE(Forms::isLoaded<MODULI>());
+
+  MODULI& m = open("007011");
+  QComboBox* list = m.Combo1[2];
+  ASSERT_EQ(list->currentIndex(), -1);
+  // The entry the other module showed is a change here: the input takes
+  // the mode and its parameters are reset.
+  choose(list, list->findText(MSG[70]));
+  EXPECT_EQ(ULTIMA_MODALITA_INGRESSO, "I");
+  EXPECT_EQ(MODALITA_INGRESSO_SCELTA, "I");
+  EXPECT_EQ(m.RIGA_INGRESSO_PARAMETRI, 2);
 }
 
 TEST_F(Panels, TheDimmerFunctionMakesTheInputItsPushButton) {

@@ -71,3 +71,20 @@ TEST(Screenshots, ModuleEditorInterlockAndUnitPages) {
   m.Combo3->setCurrentIndex(1);  // "%"
   fixtures::savePicture(m, "module_editor_interlock.png");
 }
+
+TEST(Screenshots, ModuleEditorZoneChooser) {
+  LINGUE::ITALIANO();
+  fixtures::newProject("Prova");
+  fixtures::insertRow("zone", {{"ID", "1"}, {"nome", "Cucina"}, {"num", "1"}});
+  fixtures::insertRow("zone", {{"ID", "2"}, {"nome", "Sala"}, {"num", "2"}});
+  fixtures::mainWindow().CARICA_ARRAY_ZONE();
+  record_builder::newModule("006011", 16);
+  PUNTI_PROJ[1] = "1";
+  fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO("006011", "");
+  CODICE_MODULO = "006011";
+  TIPO_MODULO = "11";
+  MODULI& m = Forms::get<MODULI>();
+  QTest::mouseClick(m.Text8[2], Qt::LeftButton);
+  ASSERT_TRUE(m.Frame12->isVisible());
+  fixtures::savePicture(m, "module_editor_zone_chooser.png");
+}

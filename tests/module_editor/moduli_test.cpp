@@ -5,6 +5,8 @@
 // and the small controls of the parameter pages.
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include "buslink/funzioni_calcolo.h"
@@ -90,6 +92,35 @@ TEST_F(ModuleEditor, EveryOpeningMakesANewWindow) {
   EXPECT_TRUE(Forms::get<Form3>().isVisible());
   MODULI& again = open("006011");
   EXPECT_EQ(again.Text24->text(), "");
+}
+
+TEST_F(ModuleEditor, TheCloseBoxAsksAsEsciDoes) {
+  storeModule("006011");
+  MODULI& m = open("006011");
+  QTest::keyClicks(m.Text24, " nuovo");
+  const auto closeBox = [&m] {
+    QCloseEvent event;
+    QCoreApplication::sendEvent(&m, &event);
+  };
+  // No: the editor stays, with what was typed.
+  dialogs::clearShown();
+  dialogs::answer(dialogs::vbNo);
+  closeBox();
+  EXPECT_EQ(messages(), QStringList{MSG[63] + " |  "});
+  ASSERT_TRUE(Forms::isLoaded<MODULI>());
+  EXPECT_TRUE(m.isVisible());
+  EXPECT_EQ(m.Text24->text(), "Modulo 006011 nuovo");
+  EXPECT_EQ(EDITOR_MODULO_APERTO, -1);
+  // Yes: nothing is stored and the page comes back.
+  dialogs::clearShown();
+  dialogs::answer(dialogs::vbYes);
+  closeBox();
+  EXPECT_EQ(messages(), QStringList{MSG[63] + " |  "});
+  EXPECT_FALSE(Forms::isLoaded<MODULI>());
+  EXPECT_EQ(fixtures::scalar("SELECT Nome FROM attive WHERE Codice = '006011'"), "Modulo 006011");
+  EXPECT_EQ(EDITOR_MODULO_APERTO, 0);
+  EXPECT_EQ(ATTESA_EDITOR_MODULO, "NO");
+  EXPECT_TRUE(Forms::get<Form3>().isVisible());
 }
 
 TEST_F(ModuleEditor, SavingWithoutANameIsRefusedForNamedTypesAndLowAddresses) {

@@ -454,7 +454,7 @@ TEST(SliderAndScrollBar, ChangeAndScrollAsTheUserMovesThem) {
   log.clear();
   slider->setFocus();
   QTest::keyClick(slider, Qt::Key_Right);
-  EXPECT_EQ(log, QStringList{"Slider1 Change 21"});
+  EXPECT_EQ(log, (QStringList{"Slider1 Scroll 21", "Slider1 Change 21"})) << "Scroll first, as a drag";
 
   // Dragging the thumb: Scroll on the way, one Change at the release.
   log.clear();
@@ -484,6 +484,59 @@ TEST(SliderAndScrollBar, ChangeAndScrollAsTheUserMovesThem) {
   bar->setSingleStep(5);
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->part(QStyle::SC_ScrollBarAddLine).center());
   EXPECT_EQ(log, QStringList{"HScroll1 Change 5"});
+}
+
+TEST(SliderAndScrollBar, KeyboardMovesRaiseWhatADragRaises) {
+  // A slider moved with the keyboard raises Scroll and Change, as its drag
+  // does; a scroll bar only Change (its Scroll stays its thumb's drag).
+  struct Kind {
+    const char* name;
+    std::function<QAbstractSlider*(QWidget*)> make;
+    bool scrolls;
+  };
+  const std::vector<Kind> kinds = {
+      {"Slider", [](QWidget* p) { return new QSlider(Qt::Horizontal, p); }, true},
+      {"VSlider", [](QWidget* p) { return new QSlider(Qt::Vertical, p); }, true},
+      {"HScroll", [](QWidget* p) { return new QScrollBar(Qt::Horizontal, p); }, false},
+      {"VScroll", [](QWidget* p) { return new QScrollBar(Qt::Vertical, p); }, false},
+  };
+  // Each moves the value away from 50 (a vertical scroll bar counts its
+  // arrows the other way round).
+  const std::vector<Qt::Key> moves = {Qt::Key_Right,  Qt::Key_Left,     Qt::Key_Up,   Qt::Key_Down,
+                                      Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+  for (const Kind& kind : kinds) {
+    ShownWindow w(300, 300);
+    QAbstractSlider* s = kind.make(&w.window);
+    s->setObjectName(kind.name);
+    s->setGeometry(10, 10, 200, 200);
+    s->setRange(0, 100);
+    s->setPageStep(10);
+    s->setValue(50);
+    QStringList log;
+    events::onChange(s, [&log, s] { log << QString("Change %1").arg(s->value()); });
+    events::onScroll(s, [&log, s] { log << QString("Scroll %1").arg(s->value()); });
+    w.show();
+    s->setFocus();
+    for (Qt::Key key : moves) {
+      SCOPED_TRACE(QString("%1, key %2").arg(kind.name).arg(key, 0, 16).toStdString());
+      s->setValue(50);
+      log.clear();
+      QTest::keyClick(s, key);
+      ASSERT_NE(s->value(), 50);
+      QStringList expected;
+      if (kind.scrolls) expected << QString("Scroll %1").arg(s->value());
+      expected << QString("Change %1").arg(s->value());
+      EXPECT_EQ(log, expected);
+    }
+    SCOPED_TRACE(kind.name);
+    // A key at the end of the range moves nothing and raises nothing; a
+    // change from code after it is a Change only.
+    s->setValue(0);
+    log.clear();
+    QTest::keyClick(s, Qt::Key_Home);
+    s->setValue(7);
+    EXPECT_EQ(log, QStringList{"Change 7"});
+  }
 }
 
 TEST(TimerControl, IntervalAndEnabledStartAndStopIt) {

@@ -101,3 +101,39 @@ TEST(FormPlacement, AWindowThatGrowsWhenActivatedStaysOnTheScreen) {
   EXPECT_EQ(w.frameGeometry().right(), a.right());
   EXPECT_EQ(w.frameGeometry().top(), a.top() + 50);
 }
+
+TEST(FormPlacement, AWindowTheWindowSystemPutElsewhereGoesBackToItsPlaceWhenItIsUp) {
+  // An X11 window manager tells a new window's frame only once it has put
+  // the window up; a move or resize made before that puts the window
+  // elsewhere (its inner area where the frame was meant to be: a title bar
+  // higher, at each opening). Once the window is up it goes back where the
+  // program put it.
+  const QRect a = area();
+  struct Case {
+    const char* what;
+    QPoint place;     // where the program puts the frame
+    QPoint shifted;   // where the window system leaves it
+    QPoint expected;  // where it ends
+  };
+  const std::vector<Case> cases = {
+      {"20 pixels higher, 1 to the left", a.topLeft() + QPoint(8, 40), a.topLeft() + QPoint(7, 20),
+       a.topLeft() + QPoint(8, 40)},
+      {"lower than asked", a.topLeft() + QPoint(100, 80), a.topLeft() + QPoint(100, 105),
+       a.topLeft() + QPoint(100, 80)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Plain& w = Forms::get<Plain>();
+    place(w, c.place, {400, 300});
+    w.Show();
+    w.move(c.shifted);  // the window system, before the window is up
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(w.frameGeometry().topLeft(), c.expected);
+    EXPECT_EQ(w.size(), QSize(400, 300));
+    // Once up, the window is where the user puts it.
+    w.move(a.topLeft() + QPoint(50, 60));
+    QTest::qWait(20);
+    EXPECT_EQ(w.frameGeometry().topLeft(), a.topLeft() + QPoint(50, 60));
+    w.Unload();
+  }
+}

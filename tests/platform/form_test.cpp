@@ -33,6 +33,11 @@ class Other : public Form {
   Other() : Form("Other") {}
 };
 
+class Third : public Form {
+ public:
+  Third() : Form("Third") {}
+};
+
 // A window whose load refuses: it unloads itself at once.
 class Refusing : public Form {
  public:
@@ -152,4 +157,33 @@ TEST(FormLifecycle, TheCloseBoxAsksAsTheControlMenuAndTheWindowMayRefuse) {
   EXPECT_FALSE(Forms::isLoaded<Window>());
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(std::count(Log::events.begin(), Log::events.end(), "query 0"), 2);
+}
+
+TEST(FormLifecycle, ClosingTheActiveWindowBringsBackTheWindowItWasShownFrom) {
+  // Window opens Other, Other opens Third; a window beside them (shown from
+  // none of them) stays behind.
+  Window& first = Forms::get<Window>();
+  first.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&first));
+  Other& second = Forms::get<Other>();
+  second.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&second));
+  Third& third = Forms::get<Third>();
+  third.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&third));
+
+  third.close();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&second));
+  second.Hide();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&first));
+
+  // A window whose opener went away leaves the choice to the window system.
+  Third& again = Forms::get<Third>();
+  again.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&again));
+  first.Hide();
+  again.close();
+  QTest::qWait(20);
+  EXPECT_FALSE(first.isVisible());
+  EXPECT_FALSE(second.isVisible());
 }

@@ -182,11 +182,14 @@ TEST_F(Window, TheReportGoesIntoTheProjectFolderUnderAStampWithoutSlashesOrColon
   EXPECT_TRUE(reports[0].startsWith(' '));
   EXPECT_FALSE(stamp.isEmpty());
   EXPECT_FALSE(stamp.contains('/') || stamp.contains(':')) << stamp.toStdString();
+  // In UTF-8: read back as UTF-8 it is the text the window made, "n°"
+  // included.
   const QByteArray text = fixtures::fileBytes(paths::local(CARTELLA_PROGETTO) + "/" + reports[0]);
-  EXPECT_EQ(text, ("                                REPORT DELLA PROGRAMMAZIONE IMPIANTO" + w.testoInviate +
-                   "\r\n\r\n                          LISTA DEI MODULI CHE NON HANNO RISPOSTO" +
-                   "\r\nModulo n° 0051AA  Luci  RESET  NO\r\n")
-                      .toLatin1());
+  EXPECT_TRUE(text.contains("Modulo n\xC2\xB0 0051AA")) << text.toStdString();
+  EXPECT_EQ(QString::fromUtf8(text),
+            "                                REPORT DELLA PROGRAMMAZIONE IMPIANTO" + w.testoInviate +
+                "\r\n\r\n                          LISTA DEI MODULI CHE NON HANNO RISPOSTO" +
+                "\r\nModulo n° 0051AA  Luci  RESET  NO\r\n");
   EXPECT_FALSE(w.Command1->isVisible());
   EXPECT_TRUE(dialogs::shown().empty());
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QTest>
 #include <QTimer>
 
@@ -101,4 +102,24 @@ TEST(HelpDialog, ANoticeWhileAnotherIsShownShowsItsOwnTextPlaceAndTime) {
   EXPECT_EQ(twips::fontSize(h.Label1), 20);
   // The second notice's own time closes it, not the first one's.
   EXPECT_TRUE(waits::serveEventsUntil([] { return !Forms::isLoaded<HELP>(); }, 2000));
+}
+
+TEST(HelpDialog, ThePlainDialogsBackgroundReachesEveryEdge) {
+  // No strip of another colour along an edge: at every height, the pixels
+  // at the left and right edges are the background's colour in the middle.
+  HELP_MESSAGGIO = "";
+  HELP& h = Forms::get<HELP>();
+  h.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&h));
+  const QImage img = h.grab().toImage();
+  const int middle = img.width() / 2;
+  for (const int y : {h.height() / 3, h.height() / 2, h.height() - 2}) {
+    SCOPED_TRACE(y);
+    const QColor mid = img.pixelColor(middle, y);
+    for (const int x : {0, 2, img.width() - 3, img.width() - 1}) {
+      const QColor edge = img.pixelColor(x, y);
+      EXPECT_LE(std::abs(edge.lightness() - mid.lightness()), 3) << "x " << x;
+      EXPECT_LE(std::abs(edge.hue() - mid.hue()), 6) << "x " << x;
+    }
+  }
 }

@@ -5,16 +5,22 @@
 // saying they are not available yet.
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <map>
 
 #include "climate_lighting/dali.h"
 #include "fixtures/fake_programmer.h"
 #include "fixtures/project_fixture.h"
 #include "fixtures/ui.h"
 #include "link_editor/form9.h"
+#include "module_editor/moduli.h"
+#include "programming/form4.h"
+#include "service/service.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
@@ -88,6 +94,16 @@ class MainPageWindows : public ::testing::Test {
     return f;
   }
   static bool pageBack() { return Forms::isLoaded<Form3>() && Forms::get<Form3>().isVisible(); }
+  // The programmer connected on the LAN: the fake one.
+  static void connectOnTheLan(FakeProgrammer& fake) {
+    ASSERT_NE(fake.listenTcp(), 0);
+    INDIRIZZO_LAN = "127.0.0.1";
+    PORTA_LAN = QString::number(fake.tcpPort());
+    MODO_LAN = "N0";
+    fixtures::mainWindow().COLLEGA_WEB();
+    ASSERT_TRUE(waitFor([&fake] { return fake.tcpClientConnected(); }));
+    ASSERT_NE(PORTA_PROGRAMMATORE, 0);
+  }
   // The windows of the program on the screen that are partly off it.
   static QStringList visibleOffScreen() {
     QStringList out;
@@ -108,15 +124,7 @@ TEST_F(MainPageWindows, EveryMenuPictureOpensAWindowAndItsCloseBoxBringsThePageB
     int times = 1;   // how often the window comes
     std::function<void()> before = [] {};
   };
-  const auto connect = [&fake] {
-    ASSERT_NE(fake.listenTcp(), 0);
-    INDIRIZZO_LAN = "127.0.0.1";
-    PORTA_LAN = QString::number(fake.tcpPort());
-    MODO_LAN = "N0";
-    fixtures::mainWindow().COLLEGA_WEB();
-    ASSERT_TRUE(waitFor([&fake] { return fake.tcpClientConnected(); }));
-    ASSERT_NE(PORTA_PROGRAMMATORE, 0);
-  };
+  const auto connect = [&fake] { connectOnTheLan(fake); };
   const std::vector<Case> cases = {
       {"Image3", [](Form3& f) { return f.Image3; }, ""},
       {"Image6", [](Form3& f) { return f.Image6; }, ""},
@@ -198,3 +206,105 @@ TEST_F(MainPageWindows, AnEditorInThePagesPlaceBringsItBackWhenClosedHoweverItIs
   EXPECT_FALSE(Forms::isLoaded<Form3>());
 }
 
+TEST_F(MainPageWindows, ThePagesCloseBoxTakesTheWayBackToTheStartWindow) {
+  // As the close box and Alt+F4 close it: the window system's close event.
+  QCloseEvent event;
+  QCoreApplication::sendEvent(&page(), &event);
+  EXPECT_FALSE(Forms::isLoaded<Form3>());
+  EXPECT_EQ(PAGINA_PRINCIPALE_CHIUSA, "SI");
+  ASSERT_TRUE(Forms::isLoaded<Form1>());
+  Form1& start = Forms::get<Form1>();
+  EXPECT_TRUE(start.isVisible());
+  EXPECT_TRUE(visibleOffScreen().isEmpty()) << visibleOffScreen().join("; ").toStdString();
+
+  // The project opens again from the launcher.
+  dialogs::clearShown();
+  dialogs::answerText("C:\\ZEZUDODE-ZENTRA\\KORVO\\Progetti\\Prova\\Prova.ZTP");
+  fixtures::click(start.Image1[0]);
+  ASSERT_TRUE(waitFor([] { return pageBack(); }));
+  EXPECT_EQ(NOME_PROGETTO, "Prova(Ver )");
+  EXPECT_FALSE(Forms::isLoaded<Form1>());
+  ASSERT_EQ(dialogs::shown().size(), 1u) << fixtures::prompts().join("; ").toStdString();
+  EXPECT_EQ(dialogs::shown()[0].kind, dialogs::Shown::OpenFile);
+}
+
+TEST_F(MainPageWindows, TenOpeningsOfTheEditorsLeaveEveryWindowWhereItFirstOpened) {
+  // Uncalibrated, and calibrated to the whole screen as a user drags the
+  // calibration window over it.
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const QMargins frame = [] {
+    Form3& f = page();
+    const QMargins m(f.geometry().left() - f.frameGeometry().left(), f.geometry().top() - f.frameGeometry().top(),
+                     f.frameGeometry().right() - f.geometry().right(),
+                     f.frameGeometry().bottom() - f.geometry().bottom());
+    f.Unload();
+    return m;
+  }();
+  for (const bool calibrated : {false, true}) {
+    SCOPED_TRACE(calibrated ? "calibrated" : "uncalibrated");
+    FINESTRA_LEFT = 2400;
+    FINESTRA_TOP = 1500;
+    if (calibrated) {
+      SCALA_ATTIVA = -1;
+      LARGHEZZA_FINESTRA = (screen.width() - frame.left() - frame.right()) * 15.0;
+      ALTEZZA_FINESTRA = (screen.height() - frame.top() - frame.bottom()) * 15.0;
+      SCALA_LARGHEZZA = LARGHEZZA_FINESTRA / 22752 * 100;
+      SCALA_ALTEZZA = ALTEZZA_FINESTRA / 11600 * 100;
+    }
+    // Where each window was each time it came, once it was up and had
+    // noted its place (as its position timer does).
+    std::map<QString, std::vector<QRect>> places;
+    const auto note = [&places](Form& w) {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+      EXPECT_TRUE(onScreen(w)) << where(w).toStdString();
+      places[w.objectName()].push_back(w.frameGeometry());
+    };
+    for (int i = 0; i < 10; ++i) {
+      Form3& f = page();
+      note(f);
+      f.Timer3_Timer();
+      // The module editor, opened by its code, left by "ESCI".
+      fixtures::click(f.Image3);
+      QTest::keyClicks(f.Text3, "003011");
+      ASSERT_TRUE(waitFor([] { return Forms::isLoaded<MODULI>() && !Forms::isLoaded<Form3>(); }));
+      MODULI& m = Forms::get<MODULI>();
+      note(m);
+      m.Timer3_Timer();
+      dialogs::answer(dialogs::vbYes);
+      fixtures::click(m.Image1[9]);
+      ASSERT_TRUE(waitFor([] { return pageBack(); }));
+      note(Forms::get<Form3>());
+      Forms::get<Form3>().Timer3_Timer();
+      // The link editor, left by its close box.
+      fixtures::click(Forms::get<Form3>().Image7);
+      Form9& links = Forms::get<Form9>();
+      note(links);
+      links.Timer4_Timer();
+      links.close();
+      ASSERT_TRUE(waitFor([] { return pageBack(); }));
+      Forms::get<Form3>().Unload();
+    }
+    for (const auto& [name, list] : places) {
+      SCOPED_TRACE(name.toStdString());
+      ASSERT_GE(list.size(), 10u);
+      for (const QRect& r : list) EXPECT_EQ(r, list.front());
+    }
+    // The editors open where the page is.
+    EXPECT_EQ(places["MODULI"].front().topLeft(), places["Form3"].front().topLeft());
+    EXPECT_EQ(places["Form9"].front().topLeft(), places["Form3"].front().topLeft());
+  }
+}
+
+TEST_F(MainPageWindows, TheLineMonitorOpenedFromTheProgrammingWindowGivesItBackWhenClosed) {
+  FakeProgrammer fake;
+  ASSERT_NO_FATAL_FAILURE(connectOnTheLan(fake));
+  fixtures::click(page().Image8);
+  Form4& programming = Forms::get<Form4>();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&programming));
+  fixtures::click(programming.LabelMon);
+  ASSERT_TRUE(Forms::isLoaded<SERVICE>());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Forms::get<SERVICE>()));
+  Forms::get<SERVICE>().close();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&programming));
+  EXPECT_FALSE(Forms::get<Form3>().isVisible()) << "the page stays behind the programming window";
+}

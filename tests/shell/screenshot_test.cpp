@@ -88,6 +88,11 @@ void projectWithWords() {
   for (const auto& w : words)
     fixtures::insertRow("VOCABOLARIO", {{"ID1", "0"}, {"NOME1", w[0]}, {"LUOGO", w[1]}, {"OGGETTO", ""},
                                         {"VARIANTE", ""}, {"IGNORA", ""}, {"COMANDO", w[2]}, {"FORMULA", w[3]}});
+  // More words than the list shows at once: it scrolls.
+  for (int i = 1; i <= 60; ++i)
+    fixtures::insertRow("VOCABOLARIO", {{"ID1", "0"}, {"NOME1", QString("stanza%1").arg(i)}, {"LUOGO", "luogo"},
+                                        {"OGGETTO", ""}, {"VARIANTE", ""}, {"IGNORA", ""}, {"COMANDO", ""},
+                                        {"FORMULA", ""}});
   fixtures::mainWindow().CARICA_VOCABOLARIO();
 }
 }  // namespace
@@ -130,4 +135,25 @@ TEST(Screenshots, AddWordNotice) {
   QTest::qWait(50);
   const QImage picture(save(h, "add_word_notice"));
   ASSERT_FALSE(picture.isNull());
+}
+
+TEST(Screenshots, NoticeWindow) {
+  using namespace VARIABILI;
+  LINGUE::ITALIANO();
+  // A question as the program asks it: message, title line, two answers.
+  HELP_MESSAGGIO = "   Il collegamento esiste già.\r\n   Vuoi sostituirlo ?";
+  HELP_LEFT = 3000;
+  HELP_TOP = 3000;
+  HELP& h = help::loadAfresh();
+  h.Label2->setText("Collegamenti");
+  h.Label2->show();
+  h.Command1->setText("No");
+  h.Command2->setText("Si");
+  h.Command1->show();
+  h.Command2->show();
+  h.Show();
+  QTest::qWait(50);
+  const QImage picture(save(h, "notice_window"));
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_EQ(picture.width(), h.width());
 }

@@ -4,6 +4,7 @@
 // rows of VOCABOLARIO in the project file are checked afterwards.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QTest>
 #include <QTimer>
@@ -399,4 +400,30 @@ TEST(VocabularyEditor, AFailedSaveIsReportedAndTheEditorStaysUsable) {
     EXPECT_TRUE(prompts()[0].startsWith("Il vocabolario del progetto non è stato aggiornato.")) << prompts()[0].toStdString();
     EXPECT_TRUE(items(h).contains("casa    +"));
   });
+}
+
+TEST(VocabularyEditor, ItsListsShowWholeRowsWhateverTheFont) {
+  // The last row of a list is never cut by its bottom edge: the word list
+  // is a whole number of rows high, the quantity list shows all six.
+  openProject();
+  for (int i = 1; i <= 80; ++i) addProjectWord("0", QString("stanza%1").arg(i), "luogo", "");
+  fixtures::mainWindow().CARICA_VOCABOLARIO();
+  const QFont usual = QApplication::font();
+  for (const double points : {7.0, 9.0, 10.5, 13.0}) {
+    SCOPED_TRACE(points);
+    QFont f = usual;
+    f.setPointSizeF(points);
+    QApplication::setFont(f);
+    inEditor([](HELP& h) {
+      const int row = h.List3->sizeHintForRow(0);
+      ASSERT_GT(row, 0);
+      EXPECT_EQ(h.List3->viewport()->height() % row, 0) << h.List3->viewport()->height() << " / " << row;
+      EXPECT_LE(h.List3->geometry().bottom(), h.Frame2->height());
+      EXPECT_LE(h.Frame2->geometry().bottom(), h.height());
+      ASSERT_EQ(h.List1->count(), 6);
+      EXPECT_GE(h.List1->height() - 2 * h.List1->frameWidth(), 6 * h.List1->sizeHintForRow(0));
+      EXPECT_LE(h.List1->geometry().bottom(), h.Frame5->height());
+    });
+  }
+  QApplication::setFont(usual);
 }
