@@ -209,7 +209,12 @@ TEST_F(ShutterLinks, ARefusedSaveWaitsUntilTheUserLeavesTheEditor) {
          dialogs::answer(dialogs::vbYes);
          fixtures::click(editor.Image1[9]);
        }},
-      {"close box", [](MODULI& editor) { editor.close(); }},
+      // The close box asks the question "ESCI" asks.
+      {"close box",
+       [](MODULI& editor) {
+         dialogs::answer(dialogs::vbYes);
+         editor.close();
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
