@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <map>
 
@@ -93,11 +94,21 @@ void Form::Show(int mode) {
   }
 }
 
+namespace {
+// Counts the windows that appeared, so a deferred return to an opener can
+// tell whether another window came up meanwhile.
+int& appearances() {
+  static int n = 0;
+  return n;
+}
+}  // namespace
+
 void Form::setVisible(bool v) {
   // Placed before it appears, and again once shown, when the platform has
   // told the size of the window's frame.
   const bool appearing = v && !isVisible();
   if (appearing) {
+    ++appearances();
     Form* active = qobject_cast<Form*>(QApplication::activeWindow());
     opener_ = active != this ? active : nullptr;
   }
@@ -113,9 +124,17 @@ void Form::setVisible(bool v) {
   // The window system would give the focus to a window of its choosing
   // (the main page over the programming window): the one this window was
   // shown from comes back instead.
-  if (leavingActive && opener_ && opener_->isVisible()) {
-    opener_->raise();
-    opener_->activateWindow();
+  // It is done once the events of the moment are served, and only when no
+  // other window came up meanwhile (a window that hides to open another,
+  // as the infrared library opens the module editor, leaves that one in
+  // front).
+  if (leavingActive && opener_) {
+    const int seen = appearances();
+    QTimer::singleShot(0, opener_.data(), [opener = opener_, seen] {
+      if (!opener || !opener->isVisible() || appearances() != seen) return;
+      opener->raise();
+      opener->activateWindow();
+    });
   }
   if (!v && modalLoop_) modalLoop_->quit();
 }
