@@ -24,6 +24,10 @@ namespace {
 constexpr uint32_t kRed = 0xFF;          // a point under test, a cloned name
 constexpr uint32_t kAtRest = 0xC0FFFF;   // light yellow
 constexpr uint32_t kEditing = 0xFFFFFF;  // white while typed
+// The field the opener asked for keeps this colour until it is typed into
+// or left; the window's activation, which gives it the focus again, does
+// not take the colour away.
+constexpr uint32_t kAskedField = 0xFFFFC0;
 constexpr int kLongName = 50;
 constexpr double kLongNameFont = 8;
 
@@ -51,7 +55,8 @@ void dropLeadingBlanks(QLineEdit* field) {
 
 void MODULI::nameFieldFocused(QLineEdit* field, bool isOutput) {
   NOME_PRECEDENTE = field->text();
-  if (!isOutput || !underTest(field)) colors::setBackColor(field, kEditing);
+  const bool asked = colors::backColor(field) == kAskedField;
+  if (!asked && (!isOutput || !underTest(field))) colors::setBackColor(field, kEditing);
   field->setReadOnly(false);
   const bool cloned = field->text().contains('>');
   if (!cloned && MODULO_MODO4 != "BLOCCATO") return;

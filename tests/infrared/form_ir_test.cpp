@@ -89,10 +89,7 @@ class Libreria : public Browser {
 
 }  // namespace
 
-// Disabled: on the offscreen platform the module editor's highlighted
-// field is sometimes found at rest (white) when the editor is looked at; the
-// cause (a focus change after the editor took the field) is not found yet.
-TEST_F(Libreria, DISABLED_TheRoundTripFromTheLibraryToTheEmitter) {
+TEST_F(Libreria, TheRoundTripFromTheLibraryToTheEmitter) {
   Form_IR& f = w();
   f.Show();
   EXPECT_EQ(f.Width(), 22900);
