@@ -4,6 +4,7 @@
 #include "buslink/funzioni_calcolo.h"
 #include "link_editor/form9.h"
 #include "link_editor/variabili_link_editor.h"
+#include "links/prog_times.h"
 #include "platform/dialogs.h"
 #include "platform/values.h"
 #include "shared/variabili.h"
@@ -137,12 +138,7 @@ void Form9::COMPONI_LINK_NUOVI() {
   };
   if (TIPO_UTILIZZATORE != "I_VIRT" && TIPO_UTILIZZATORE != "V_VIRT_INTERNO") {
     LINK_ORA = QString::number(values::Val(Text13->text()), 'g', 15);
-    PROG_TEMPO_ON1 = LINK_TEMPO_ON1;
-    PROG_TEMPO_ON2 = LINK_TEMPO_ON2;
-    PROG_TEMPO_OFF1 = LINK_TEMPO_OFF1;
-    PROG_TEMPO_OFF2 = LINK_TEMPO_OFF2;
-    PROG_TEMPO_ASP1 = LINK_TEMPO_ASP1;
-    PROG_TEMPO_ASP2 = LINK_TEMPO_ASP2;
+    links::copyTimesForProgramming();
   } else {
     regulationRows();
   }

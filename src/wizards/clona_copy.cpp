@@ -9,6 +9,7 @@
 #include "shared/variabili_records.h"
 #include "shell/mdiform1.h"
 #include "wizards/clona.h"
+#include "links/prog_times.h"
 #include "wizards/link_times.h"
 
 using namespace VARIABILI;
@@ -65,7 +66,7 @@ void CLONA::COPIA_UN_LINK() {
                                     &LINK_TEMPO_ON1,  &LINK_TEMPO_ON2,  &LINK_TEMPO_OFF1, &LINK_TEMPO_OFF2,
                                     &LINK_TEMPO_ASP1, &LINK_TEMPO_ASP2};
     for (int c = 0; c < 10; ++c) *sameColumns[c] = column(6 + c, i);
-    wizards::copyTimesForProgramming();
+    links::copyTimesForProgramming();
     QString* const settings[] = {&LINK_SOLO_SE, &LINK_MINUTO, &LINK_ORA,  &LINK_GIORNO,   &LINK_SETTIMANA,
                                  &LINK_DATO13,  &LINK_STGIU,  &LINK_STSU, &LINK_TGIU,     &LINK_TSU,
                                  &LINK_MODO_COL, &LINK_VACC,  &LINK_VSPE, &LINK_VPART};

@@ -12,6 +12,7 @@
 #include "shell/help.h"
 #include "shell/mdiform1.h"
 #include "shell/one_transaction.h"
+#include "links/prog_times.h"
 #include "wizards/link_times.h"
 #include "wizards/scenari.h"
 
@@ -227,7 +228,7 @@ void SCENARI::SOSTITUISCI_LINK(const QString& scelta) {
   MDIForm1& main = mainWindow();
   LINK_ORA = "0";
   // The programming strings take the times from their copies.
-  wizards::copyTimesForProgramming();
+  links::copyTimesForProgramming();
   main.CERCA_LINK_E();
   if (ESITO_RICERCA_LINK == "ESISTE_GIA") main.CANCELLA_LINK(ID_LINK_TROVATO);
   QString number = NUMERO_WIZARD, choice = scelta;

@@ -18,6 +18,7 @@
 #include "shared/variabili_records.h"
 #include "shell/mdiform1.h"
 #include "shell/one_transaction.h"
+#include "links/prog_times.h"
 #include "wizards/link_times.h"
 #include "wizards/tapp.h"
 
@@ -250,7 +251,7 @@ void TAPP::writeTz71Links(int k, const QString& motor1, const QString& motor2, i
 }
 
 void TAPP::AGGIUNGI_COLLEGAMENTO_TEMPI(QString& opzione) {
-  wizards::copyTimesForProgramming();
+  links::copyTimesForProgramming();
   AGGIUNGI_COLLEGAMENTO(opzione);
 }
 
