@@ -9,10 +9,19 @@
 namespace waits {
 
 namespace {
-// Serves what is pending, or sleeps until an event arrives or `ms` pass.
+// Serves what is pending, or sleeps until an event arrives or `ms` pass and
+// serves that event: a reply is acted on as it arrives, not at the next tick
+// of the wait. It runs in a loop of its own, so windows unloaded by what it
+// serves are deleted as the program's event loop would delete them.
 void serveOrSleep(int ms) {
   QEventLoop loop;
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  QTimer::singleShot(0, &loop, [&loop, ms] {
+    QTimer wake;  // bounds the sleep
+    wake.setSingleShot(true);
+    wake.start(ms);
+    loop.processEvents(QEventLoop::WaitForMoreEvents);
+    loop.quit();
+  });
   loop.exec();
 }
 }  // namespace

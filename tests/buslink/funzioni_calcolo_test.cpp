@@ -11,6 +11,7 @@
 
 #include "buslink/frame_fields.h"
 #include "buslink/funzioni_calcolo.h"
+#include "platform/waits.h"
 #include "fixtures/print_qt.h"
 #include "shared/variabili_bus.h"
 
@@ -256,4 +257,36 @@ TEST(Waits, ZeroWaitServesEventsOnce) {
   QTimer::singleShot(0, [&] { ran = true; });
   ATTENDI_MILLISECONDI(0);
   EXPECT_TRUE(ran);
+}
+
+// A wait for a reply ends when the reply arrives, not at the next tick of
+// the wait: a run of a few hundred acknowledged frames over the LAN would
+// otherwise spend a millisecond or more on each.
+TEST(Waits, AWaitForAReplyEndsWhenTheReplyArrives) {
+  QTcpServer server;
+  ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+  QTcpSocket program;
+  program.connectToHost(QHostAddress::LocalHost, server.serverPort());
+  ASSERT_TRUE(program.waitForConnected(3000));
+  ASSERT_TRUE(server.waitForNewConnection(3000));
+  QTcpSocket* peer = server.nextPendingConnection();
+  // The peer answers each frame as it comes, as the programmer does.
+  QObject::connect(peer, &QTcpSocket::readyRead, [peer] {
+    peer->write(QByteArray(peer->readAll().size(), '!'));
+    peer->flush();
+  });
+  QByteArray read;
+  QObject::connect(&program, &QTcpSocket::readyRead, [&] { read += program.readAll(); });
+
+  constexpr int kFrames = 400;
+  QElapsedTimer clock;
+  clock.start();
+  for (int i = 1; i <= kFrames; ++i) {
+    program.write("?");
+    program.flush();
+    ASSERT_TRUE(waits::serveEventsUntil([&] { return read.size() == i; }, 1000)) << "frame " << i;
+  }
+  // Far below the one millisecond per frame that a wait ticking in whole
+  // milliseconds takes.
+  EXPECT_LT(clock.elapsed(), kFrames / 2) << "ms for " << kFrames << " frames";
 }
