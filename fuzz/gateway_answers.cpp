@@ -80,7 +80,7 @@ Exchange& exchange() {
       return arrival;
     });
     auto* ack = new QTimer(&main);
-    ack->setInterval(1);
+    ack->setInterval(0);
     QObject::connect(ack, &QTimer::timeout, ack, [x, &main] {
       if (x->pending.isEmpty() || CONTATORE_RICEZIONE <= x->countAtAnswer) return;
       // The program read the arrival: it still waits when it holds it as

@@ -100,7 +100,11 @@ void MDIForm1::CONNETTI_QWG() {
   if (connected(s)) return;
   if (s->state() != QAbstractSocket::UnconnectedState) s->abort();
   s->connectToHost(INDIRIZZO_QWG, static_cast<quint16>(PORTA_QWG));
-  waits::serveEventsUntil([s] { return connected(s); }, kConnectMs);
+  // A block follows its header at once: otherwise the block would wait for
+  // the gateway to acknowledge the header, which a gateway that delays its
+  // acknowledgments does only tens of milliseconds later.
+  if (waits::serveEventsUntil([s] { return connected(s); }, kConnectMs))
+    s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
 }
 
 void MDIForm1::Winsock2_DataArrival() {

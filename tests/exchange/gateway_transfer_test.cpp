@@ -225,6 +225,28 @@ TEST_F(GatewayTransfer, OlderUploadSendsFullBlocksPaddedWithFillers) {
   }
 }
 
+// A block goes out with its header, not after the gateway has acknowledged
+// the header: a gateway that delays its acknowledgments (as the loopback
+// here does, by some 40 ms) would otherwise hold every block up.
+TEST_F(GatewayTransfer, EachBlockFollowsItsHeaderAtOnce) {
+  for (int i = 1; i <= 4 * 64; ++i) addPoint(QString("%1").arg(i, 4, 16, QChar('0')).toUpper() + "01", i, 1);
+  QElapsedTimer clock;
+  clock.start();
+  std::vector<std::pair<QByteArray, qint64>> arrivals;
+  gateway.setAnswer([&](const QByteArray& m) {
+    arrivals.emplace_back(m.left(6), clock.elapsed());
+    return FakeGateway::defaultAnswer(m);
+  });
+  ASSERT_TRUE(main.ELENCO_PER_QWG_HD());
+  int blocks = 0;
+  for (size_t i = 1; i < arrivals.size(); ++i) {
+    if (arrivals[i - 1].first != "[0303X") continue;
+    ++blocks;
+    EXPECT_LT(arrivals[i].second - arrivals[i - 1].second, 25) << "block " << blocks;
+  }
+  EXPECT_EQ(blocks, 5);
+}
+
 // A block left unanswered ends the upload, also when the gateway answered
 // the list clear: that answer is not the block's.
 TEST_F(GatewayTransfer, OlderUploadWithoutAnswerSaysWhichBlockWasLost) {
