@@ -14,6 +14,8 @@ const std::vector<Target>& targets() {
       {"gateway_answers", &gatewayAnswers},
       {"project_files", &projectFiles},
       {"infrared", &infrared},
+      {"capture_files", &captureFiles},
+      {"stored_codes", &storedCodes},
   };
   return all;
 }

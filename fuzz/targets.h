@@ -48,5 +48,7 @@ void receptionLinkEditor(const uint8_t* data, size_t size);
 void gatewayAnswers(const uint8_t* data, size_t size);
 void projectFiles(const uint8_t* data, size_t size);
 void infrared(const uint8_t* data, size_t size);
+void captureFiles(const uint8_t* data, size_t size);
+void storedCodes(const uint8_t* data, size_t size);
 
 }  // namespace fuzz
