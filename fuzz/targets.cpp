@@ -14,6 +14,7 @@ const std::vector<Target>& targets() {
       {"gateway_answers", &gatewayAnswers},
       {"project_files", &projectFiles},
       {"infrared", &infrared},
+      {"merged_projects", &mergedProjects},
   };
   return all;
 }
