@@ -9,10 +9,10 @@
 //   nothing is left beside it;
 // - a file not taken as the source is refused at once with a message that
 //   names it, and the open project is as it was;
-// - every import is all or nothing: one that fails leaves the open project
-//   row for row as it was (the button says so with its message and keeps
-//   the window open); a merge that succeeds closes the window and leaves
-//   the open project's file sound (PRAGMA integrity_check).
+// - every import is all or nothing: one that fails leaves the open
+//   project's file byte for byte as it was (the button then says why and
+//   keeps the window open); a merge that succeeds closes the window and
+//   leaves the open project's file sound (PRAGMA integrity_check).
 #include <QDir>
 #include <QFile>
 
@@ -111,7 +111,9 @@ void reset(OpenProject& p) {
   dialogs::clearShown();
 }
 
-QString openDump() { return fixtures::dump(Forms::get<MDIForm1>().CN); }
+// The open project's file: a piece of work undone leaves it byte for byte
+// as it was (the journal puts back every page written before the undo).
+QByteArray openBytes() { return fixtures::fileBytes(openProject().file); }
 
 bool lastMessageContains(size_t shownBefore, const QString& text) {
   const auto& shown = dialogs::shown();
@@ -127,7 +129,7 @@ void requireSourceUntouched(const QByteArray& bytes) {
 
 // The window opened and the file chosen in its dialog: taken as the source,
 // or refused with a message naming it.
-MERGE& chooseSource(const QString& before) {
+MERGE& chooseSource(const QByteArray& before) {
   dialogs::answerText(kSource);
   MERGE& w = Forms::get<MERGE>();
   w.Show();
@@ -136,7 +138,7 @@ MERGE& chooseSource(const QString& before) {
   if (!mergeKept().DB_DA_UNIRE.isOpen()) {
     fuzz::require(lastMessageContains(1, kUntouched) && dialogs::shown().back().prompt.contains("Fuzz.ZTP"),
                   "a file not taken is refused with a message naming it");
-    fuzz::require(openDump() == before, "a refused file leaves the open project as it was");
+    fuzz::require(openBytes() == before, "a refused file leaves the open project as it was");
   }
   fuzz::require(w.isVisible(), "the window stays open after the choice");
   return w;
@@ -145,11 +147,11 @@ MERGE& chooseSource(const QString& before) {
 // An import no button calls yet, run on the window as the tests run it:
 // all of it, or nothing and a database error.
 void importAlone(MERGE& w, void (MERGE::*import)()) {
-  const QString before = openDump();
+  const QByteArray before = openBytes();
   try {
     (w.*import)();
   } catch (const db::Error&) {
-    fuzz::require(openDump() == before, "a failed import leaves the open project as it was");
+    fuzz::require(openBytes() == before, "a failed import leaves the open project as it was");
   }
   fuzz::require(!Forms::get<MDIForm1>().CN.inTransaction(), "an import leaves no transaction open");
 }
@@ -157,7 +159,7 @@ void importAlone(MERGE& w, void (MERGE::*import)()) {
 // "NICK E ASSOCIAZIONI": merged and the window closed, or a message and the
 // open project as it was.
 void mergeByButton(MERGE& w) {
-  const QString before = openDump();
+  const QByteArray before = openBytes();
   const size_t shownBefore = dialogs::shown().size();
   const bool hadSource = mergeKept().DB_DA_UNIRE.isOpen();
   fixtures::click(w.Command2);
@@ -171,7 +173,7 @@ void mergeByButton(MERGE& w) {
   }
   fuzz::require(lastMessageContains(shownBefore, hadSource ? kNotMerged : kNoSource),
                 "a merge not done says why");
-  fuzz::require(openDump() == before, "a merge not done leaves the open project as it was");
+  fuzz::require(openBytes() == before, "a merge not done leaves the open project as it was");
   fixtures::click(w.Command1);
   fuzz::require(!Forms::isLoaded<MERGE>(), "\"TABELLA  MESSAGGI IR\" closes the window");
 }
@@ -185,7 +187,7 @@ void mergedProjects(const uint8_t* data, size_t size) {
   reset(p);
   const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
   write(paths::local(kSource), bytes);
-  MERGE& w = chooseSource(openDump());
+  MERGE& w = chooseSource(openBytes());
   if (mergeKept().DB_DA_UNIRE.isOpen()) {
     importAlone(w, &MERGE::IMPORTA_ASSOCIAZIONI);
     importAlone(w, &MERGE::IMPORTA_MESSAGGI_IR);
