@@ -16,6 +16,7 @@ const std::vector<Target>& targets() {
       {"infrared", &infrared},
       {"capture_files", &captureFiles},
       {"stored_codes", &storedCodes},
+      {"merged_projects", &mergedProjects},
   };
   return all;
 }

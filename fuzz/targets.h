@@ -1,8 +1,10 @@
 #pragma once
 // The fuzz targets: one entry function for each place where bytes from
 // outside enter the program (the programmer's characters, the gateway's
-// answers, project files, the infrared ports). libFuzzer calls a target's
-// function with its inputs (fuzz/libfuzzer_main.cpp, built by scripts/fuzz);
+// answers, project files, the infrared ports, capture files, the infrared
+// code library, a project merged into the open one). libFuzzer calls a
+// target's function with its inputs (fuzz/libfuzzer_main.cpp, built by
+// scripts/fuzz);
 // the normal test build replays each target's seed corpus through the same
 // function (tests/fuzz/seed_corpus_test.cpp).
 //
@@ -50,5 +52,6 @@ void projectFiles(const uint8_t* data, size_t size);
 void infrared(const uint8_t* data, size_t size);
 void captureFiles(const uint8_t* data, size_t size);
 void storedCodes(const uint8_t* data, size_t size);
+void mergedProjects(const uint8_t* data, size_t size);
 
 }  // namespace fuzz

@@ -314,6 +314,50 @@ TEST_F(Merge, ASourceFailingHalfwayLeavesTheOpenProjectExactlyAsItWas) {
   EXPECT_TRUE(w.isVisible());
 }
 
+TEST_F(Merge, AWizardIdPastTheWholeIdsRefusesTheMergeAndChangesNothing) {
+  // The open project's wizards end at 5: the last ID accepted is the
+  // largest below 2^63 that a double holds (2^63 - 1024), the first refused
+  // is 2^63 - 1, which reads as 2^63.
+  struct Case {
+    QString id;
+    QString outcome;  // the wizard's new ID, or the reason the merge is refused
+  };
+  const std::vector<Case> cases = {
+      {"9223372036854775807", "(wizz: ID 9223372036854775807 fuori dai limiti)"},
+      {"1e300", "(wizz: ID 1.0e+300 fuori dai limiti)"},  // as the source's real column gives it back
+      {"-1e300", "(wizz: ID -1.0e+300 fuori dai limiti)"},
+      {"9223372036854774784", "9223372036854774789"},  // last: it changes the open project
+  };
+  QStringList sources;
+  for (const Case& c : cases)
+    sources << project("Sorgente " + QString::number(sources.size()), [&c](db::Connection& cn) {
+      module(cn, 1, "000211", " 10ED");
+      wizard(cn, 1, "Alba");
+      insertRow(cn, "wizz", {{"ID", c.id}, {"nome", "Notte"}});
+    });
+  openProject();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id.toStdString());
+    const QString& source = sources[&c - cases.data()];
+    const QString dumpBefore = fixtures::dump(open());
+    dialogs::clearShown();
+    MERGE& w = openMerge(source);
+    fixtures::click(w.Command2);
+    if (!c.outcome.startsWith('(')) {
+      EXPECT_EQ(Forms::find("MERGE"), nullptr);
+      EXPECT_EQ(column("SELECT ID, nome FROM wizz WHERE ID > 5 ORDER BY ID"),
+                QStringList({"6|Alba", c.outcome + "|Notte"}));
+      continue;
+    }
+    ASSERT_EQ(dialogs::shown().size(), 2u);
+    EXPECT_TRUE(dialogs::shown()[1].prompt.contains("Il progetto non è stato acquisito")) << dialogs::shown()[1].prompt.toStdString();
+    EXPECT_TRUE(dialogs::shown()[1].prompt.contains(c.outcome)) << dialogs::shown()[1].prompt.toStdString();
+    EXPECT_EQ(fixtures::dump(open()), dumpBefore);
+    EXPECT_TRUE(w.isVisible());
+    w.Command1_Click();
+  }
+}
+
 TEST_F(Merge, LinksAreNumberedAfterTheOpenProjectsAndKeepTheirColumns) {
   const QString source = project("Sorgente", [](db::Connection& cn) {
     cn.Execute("DELETE FROM associazioni");
