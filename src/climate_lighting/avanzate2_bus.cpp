@@ -29,10 +29,6 @@ const QString kMaximum = QStringLiteral(
     "POTENZA LAMPADE AL MASSIMO \r\nLE LAMPADE NON SONO IN GRADO DI GENERARE\r\n IL FLUSSO LUMINOSO IMPOSTATO");
 const QString kMinimum = QStringLiteral("POTENZA  MINIMA IMPOSTATA RAGGIUNTA");
 
-void paint(Shape* s, uint32_t colour) {
-  s->FillColor = colour;
-  s->update();
-}
 
 }  // namespace
 
@@ -108,7 +104,7 @@ void AVANZATE2::GRAFICA_PER_AVANZATE2() {
     const auto p = FUNZIONI_CALCOLO::hexByteAt(frame, 11);
     if (!p) return;
     if (*p > 250) {
-      paint(Shape6, kRed);
+      Shape6->setFill(kRed);
       Label4->setText(kMaximum);
     }
     if (*p == 0) {
@@ -118,7 +114,7 @@ void AVANZATE2::GRAFICA_PER_AVANZATE2() {
     }
     if (*p > 0 && *p < 250) {
       Shape6B->hide();
-      paint(Shape6, kGrey);
+      Shape6->setFill(kGrey);
       Label4->setText(FIRST_TEXT);
     }
     twips::setLeft(Shape4, twips::left(Shape6) + 23 * *p);

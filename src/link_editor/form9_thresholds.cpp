@@ -62,10 +62,6 @@ void grow(Shape* marker, double to, double shift) {
   twips::setTop(marker, twips::top(marker) + shift);
 }
 
-void setFill(Shape* s, uint32_t bgr) {
-  s->FillColor = bgr;
-  s->update();
-}
 
 // Hit test of a marker at (x, y) in Frame14's twips, edges excluded.
 bool hit(const Shape* marker, double x, double y) {
@@ -170,8 +166,8 @@ void Form9::AGGIORNA_SOGLIE(double p) {
   const bool normal = SOGLIA_DISATTIVAZIONE <= SOGLIA_ATTIVAZIONE;
   const QString r = QString(normal ? "Attiva se maggiore di " : "Attiva se minore di ") + "\r\n" + a + "  " + unit;
   const QString g = QString(normal ? "Disattiva se minore di " : "Disattiva se maggiore di ") + "\r\n" + d + "  " + unit;
-  setFill(Shape4, normal ? kDarkRed : kDarkGreen);
-  setFill(Shape8, normal ? kDarkGreen : kDarkRed);
+  Shape4->setFill(normal ? kDarkRed : kDarkGreen);
+  Shape8->setFill(normal ? kDarkGreen : kDarkRed);
   Shape19->setVisible(!normal);
   if (ROSSO_ATTIVO == -1) LabelROSSA->setText(r);
   if (VERDE_ATTIVO == -1) LabelVERDE->setText(g);
@@ -183,12 +179,12 @@ void Form9::AGGIORNA_SOGLIE(double p) {
     twips::setTop(Shape4, Line6->Y1 + 20 - 50 * heightScale());
     writeValue(Text5, a);
     if (!reachable(v)) {
-      setFill(ShapeROSSO, kGrey);
+      ShapeROSSO->setFill(kGrey);
       LabelROSSA->setText("Questo punto di comando NON ATTIVA ");
       ROSSO_ATTIVO = 0;
       for (Frame* f : {Frame1, Frame7, Frame12}) f->hide();
     } else {
-      setFill(ShapeROSSO, kRed);
+      ShapeROSSO->setFill(kRed);
       LabelROSSA->setText(r);
       ROSSO_ATTIVO = -1;
       Shape4->show();
@@ -203,12 +199,12 @@ void Form9::AGGIORNA_SOGLIE(double p) {
     twips::setTop(Shape8, Line7->Y1 - 20);
     writeValue(Text6, d);
     if (!reachable(v)) {
-      setFill(ShapeVERDE, kGrey);
+      ShapeVERDE->setFill(kGrey);
       LabelVERDE->setText("Questo punto di comando NON DISATTIVA");
       VERDE_ATTIVO = 0;
       Frame10->hide();
     } else {
-      setFill(ShapeVERDE, kGreen);
+      ShapeVERDE->setFill(kGreen);
       LabelVERDE->setText(g);
       VERDE_ATTIVO = -1;
       Shape8->show();

@@ -152,6 +152,11 @@ void Frame::mousePressEvent(QMouseEvent* e) {
 
 Shape::Shape(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
+void Shape::setFill(uint32_t colour) {
+  FillColor = colour;
+  update();
+}
+
 void Shape::paintEvent(QPaintEvent*) {
   QPainter p(this);
   QPen pen(colors::toQColor(BorderColor));

@@ -99,6 +99,8 @@ class Shape : public QWidget {
   Q_OBJECT
  public:
   explicit Shape(QWidget* parent = nullptr);
+  // FillColor := colour, shown at once (a lamp that changes with the bus).
+  void setFill(uint32_t colour);
   uint32_t FillColor = 0xFFFFFF;
   uint32_t BorderColor = 0;
   int BorderWidth = 1;  // pixels, drawn inside the shape

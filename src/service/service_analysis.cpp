@@ -21,10 +21,6 @@ using namespace VARIABILI;
 namespace {
 constexpr uint32_t kLampGrey = 0xC0C0C0, kFlagGrey = 0xE5E5E5, kRed = 0xFF;
 
-void setFill(Shape* s, uint32_t colour) {
-  s->FillColor = colour;
-  s->update();
-}
 }  // namespace
 
 void SERVICE::Text33_KeyPress(int& KeyAscii) { FUNZIONI_COMUNI::FILTRO_HEX_CANC(KeyAscii); }
@@ -117,7 +113,7 @@ void SERVICE::Command29_Click(int Index) {
       sendAnalysisRequest(0, cell("69"));
       return;
     case 2:
-      for (auto [k, lamp] : ShapeRELE) setFill(lamp, kLampGrey);
+      for (auto [k, lamp] : ShapeRELE) lamp->setFill(kLampGrey);
       sendAnalysisRequest(1, status("00"));
       return;
     default:
@@ -127,7 +123,7 @@ void SERVICE::Command29_Click(int Index) {
   // status request code ("B04"); the frame is built when it is sent.
   std::vector<std::pair<int16_t, QString>> sequence;
   if (Index == 3) {
-    for (auto [k, lamp] : ShapeFLAG) setFill(lamp, kFlagGrey);
+    for (auto [k, lamp] : ShapeFLAG) lamp->setFill(kFlagGrey);
     for (auto [k, marker] : ShapeLOGICA) marker->hide();
     if (newGeneration()) {
       Command52->show();
@@ -173,14 +169,14 @@ void SERVICE::SERVIS_DUE() {
     if (int r = screenRowOf(i)) refreshScreenRow(r);
   }
   if (status->address != CODICE_ANALISI) return;
-  for (int j = 0; j < 8; ++j) setFill(ShapeRELE[j], status->relayOn[static_cast<size_t>(j)] ? kRed : 0);
+  for (int j = 0; j < 8; ++j) ShapeRELE[j]->setFill(status->relayOn[static_cast<size_t>(j)] ? kRed : 0);
 }
 
 void SERVICE::AZZERA_FORME_ANALISI() {
   for (int k = 0; k < 8; ++k) {
-    setFill(ShapeRELE[k], kLampGrey);
-    setFill(ShapeFLAG[k], kFlagGrey);
-    setFill(ShapeFLAG[k + 8], kFlagGrey);
+    ShapeRELE[k]->setFill(kLampGrey);
+    ShapeFLAG[k]->setFill(kFlagGrey);
+    ShapeFLAG[k + 8]->setFill(kFlagGrey);
     ShapeLOGICA[k]->hide();
   }
 }

@@ -12,10 +12,6 @@ using analysis_answer::bit;
 namespace {
 constexpr uint32_t kRed = 0xFF, kDarkGrey = 0x404040, kButtonFace = 0x8000000F;
 
-void setFill(Shape* s, uint32_t colour) {
-  s->FillColor = colour;
-  s->update();
-}
 }  // namespace
 
 void SERVICE::DECODIFICA_RISPOSTA_ANALISI() {
@@ -37,12 +33,12 @@ void SERVICE::DECODIFICA_RISPOSTA_ANALISI() {
       break;
     case Draw::Relays:
       PASSO_ANALISI = *e.step;
-      for (int j = 0; j < 8; ++j) setFill(ShapeRELE[j], bit(BIT_PRIMO_BYTE, j) ? kRed : 0);
+      for (int j = 0; j < 8; ++j) ShapeRELE[j]->setFill(bit(BIT_PRIMO_BYTE, j) ? kRed : 0);
       break;
     case Draw::Flags:
       for (int j = 0; j < 8; ++j) {
-        setFill(ShapeFLAG[j], bit(BIT_PRIMO_BYTE, j) ? kRed : kDarkGrey);
-        setFill(ShapeFLAG[8 + j], bit(BIT_SECONDO_BYTE, j) ? kRed : kDarkGrey);
+        ShapeFLAG[j]->setFill(bit(BIT_PRIMO_BYTE, j) ? kRed : kDarkGrey);
+        ShapeFLAG[8 + j]->setFill(bit(BIT_SECONDO_BYTE, j) ? kRed : kDarkGrey);
       }
       break;
     case Draw::LogicMarkers:

@@ -229,19 +229,30 @@ TEST(Waits, NestedWaitDoesNotMoveTheOuterDeadline) {
   EXPECT_GE(clock.elapsed(), 150);
 }
 
+// The program's socket and a peer on 127.0.0.1, connected; what reaches
+// the program is collected in `read`.
+struct Loopback {
+  QTcpServer server;
+  QTcpSocket program;
+  QTcpSocket* peer = nullptr;
+  QByteArray read;
+  bool connect() {
+    if (!server.listen(QHostAddress::LocalHost)) return false;
+    program.connectToHost(QHostAddress::LocalHost, server.serverPort());
+    if (!program.waitForConnected(3000) || !server.waitForNewConnection(3000)) return false;
+    peer = server.nextPendingConnection();
+    QObject::connect(&program, &QTcpSocket::readyRead, [this] { read += program.readAll(); });
+    return true;
+  }
+};
+
 // Bytes that a peer sends while the wait's last handler runs past the
 // deadline are read before the wait ends, not left for whatever is sent
 // next (a late acknowledgment would be taken as that frame's).
 TEST(Waits, WhatArrivesDuringTheLastHandlerIsReadBeforeTheWaitEnds) {
-  QTcpServer server;
-  ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
-  QTcpSocket program;
-  program.connectToHost(QHostAddress::LocalHost, server.serverPort());
-  ASSERT_TRUE(program.waitForConnected(3000));
-  ASSERT_TRUE(server.waitForNewConnection(3000));
-  QTcpSocket* peer = server.nextPendingConnection();
-  QByteArray read;
-  QObject::connect(&program, &QTcpSocket::readyRead, [&] { read += program.readAll(); });
+  Loopback link;
+  ASSERT_TRUE(link.connect());
+  QTcpSocket* peer = link.peer;
 
   QTimer::singleShot(0, [&] {
     peer->write("OK");
@@ -249,7 +260,7 @@ TEST(Waits, WhatArrivesDuringTheLastHandlerIsReadBeforeTheWaitEnds) {
     QThread::msleep(150);  // a slow repaint, past the 100 ms of the wait
   });
   ATTENDI_MILLISECONDI(100);
-  EXPECT_EQ(read, "OK");
+  EXPECT_EQ(link.read, "OK");
 }
 
 TEST(Waits, ZeroWaitServesEventsOnce) {
@@ -263,28 +274,22 @@ TEST(Waits, ZeroWaitServesEventsOnce) {
 // the wait: a run of a few hundred acknowledged frames over the LAN would
 // otherwise spend a millisecond or more on each.
 TEST(Waits, AWaitForAReplyEndsWhenTheReplyArrives) {
-  QTcpServer server;
-  ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
-  QTcpSocket program;
-  program.connectToHost(QHostAddress::LocalHost, server.serverPort());
-  ASSERT_TRUE(program.waitForConnected(3000));
-  ASSERT_TRUE(server.waitForNewConnection(3000));
-  QTcpSocket* peer = server.nextPendingConnection();
+  Loopback link;
+  ASSERT_TRUE(link.connect());
+  QTcpSocket* peer = link.peer;
   // The peer answers each frame as it comes, as the programmer does.
   QObject::connect(peer, &QTcpSocket::readyRead, [peer] {
     peer->write(QByteArray(peer->readAll().size(), '!'));
     peer->flush();
   });
-  QByteArray read;
-  QObject::connect(&program, &QTcpSocket::readyRead, [&] { read += program.readAll(); });
 
   constexpr int kFrames = 400;
   QElapsedTimer clock;
   clock.start();
   for (int i = 1; i <= kFrames; ++i) {
-    program.write("?");
-    program.flush();
-    ASSERT_TRUE(waits::serveEventsUntil([&] { return read.size() == i; }, 1000)) << "frame " << i;
+    link.program.write("?");
+    link.program.flush();
+    ASSERT_TRUE(waits::serveEventsUntil([&] { return link.read.size() == i; }, 1000)) << "frame " << i;
   }
   // Far below the one millisecond per frame that a wait ticking in whole
   // milliseconds takes.
