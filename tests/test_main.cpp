@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <cstdio>
 #include <QTemporaryDir>
 
 #include "platform/application.h"
@@ -25,12 +26,29 @@ void useLaptopScreen(const QTemporaryDir& dir) {
   out.close();
   qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + file).toLocal8Bit());
 }
+
+// The real-display tier runs on the X display that ctest hands the test
+// ("id:90,slots:1" names display :90), or on the one DISPLAY names. Whether
+// there is one.
+bool useRealDisplay() {
+  const QByteArray given = qgetenv("CTEST_RESOURCE_GROUP_0_DISPLAYS");
+  if (given.startsWith("id:")) {
+    const QByteArray number = given.mid(3).split(',').first();
+    qputenv("DISPLAY", ":" + number);
+  }
+  return !qgetenv("DISPLAY").isEmpty();
+}
 }  // namespace
 
 int main(int argc, char** argv) {
   QTemporaryDir screenDir;
   const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
   if (platform.isEmpty() || platform == "offscreen") useLaptopScreen(screenDir);
+  if (platform == "xcb" && !useRealDisplay()) {
+    fprintf(stderr, "These tests need an X display with a window manager: run ./scripts/test, "
+                    "or start one with ./scripts/display and set DISPLAY\n");
+    return 1;
+  }
   ::testing::InitGoogleTest(&argc, argv);
   Application app(argc, argv);
   QTemporaryDir root;
