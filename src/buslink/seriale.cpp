@@ -9,6 +9,7 @@
 #include "buslink/bus_hooks.h"
 #include "buslink/port_table.h"
 #include "platform/dialogs.h"
+#include "platform/handlers.h"
 #include "platform/values.h"
 #include "platform/waits.h"
 #include "shared/variabili.h"
@@ -107,6 +108,7 @@ void SERIALE::CERCA_PORTA_PROGRAMMATORE() {
       return;  // the programmer's port stays open
     }
     port.close();
+    if (handlers::closing(this)) return;  // closed during the search: no further port is tried
   }
 }
 
@@ -136,6 +138,7 @@ void SERIALE::Command8_Click() {
   // A failed attempt has dropped the LAN link the connection named (and
   // MODO_LAN no longer sends over it): it must not be reported as usable.
   if (wasLan && MODO_LAN != "SI") PORTA_PROGRAMMATORE = 0;
+  if (handlers::closing(this)) return;
   Timer1->setEnabled(true);
   clearHistoryLists();
   SUFFISSO_LOG = logSuffixNow();

@@ -8,6 +8,7 @@
 #include "buslink/bus_hooks.h"
 #include "buslink/funzioni_calcolo.h"
 #include "platform/controls.h"
+#include "platform/handlers.h"
 #include "platform/events.h"
 #include "platform/values.h"
 #include "platform/waits.h"
@@ -85,6 +86,13 @@ void MDIForm1::COLLEGA_WEB() {
     MODO_LAN = "SI";
     PORTA_PROGRAMMATORE = 100;
     STATO_LAN = "CONNESSO";
+    return;
+  }
+  // The window that asked for the connection was closed meanwhile: the
+  // attempt is given up.
+  if (handlers::abandoned()) {
+    Winsock1->abort();
+    STATO_LAN = "NESSUNA CONNESSIONE";
     return;
   }
   bus_hooks::call(bus_hooks::SERIALE_Label32_ForeColour, QStringLiteral("Non risponde"), 0xFFu);

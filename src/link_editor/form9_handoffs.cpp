@@ -1,7 +1,6 @@
 // The link editor's autoselect boxes, the hand-off to the module editors
 // from the two identifier labels, and the selection of a command point by
 // its name that the autoselect listeners use.
-#include <QPointer>
 
 #include "buslink/bus_hooks.h"
 #include "buslink/seriale.h"
@@ -13,6 +12,7 @@
 #include "module_editor/moduli.h"
 #include "module_editor/variabili_moduli.h"
 #include "platform/values.h"
+#include "platform/handlers.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_elenchi.h"
@@ -109,7 +109,6 @@ void Form9::Label26_Click(int Index) {
   TIPO_MODULO = TIPO_MODULO_SCELTO;
   ATTESA_EDITOR_MODULO = "SI";
 
-  const QPointer<Form9> self(this);
   Form* editor = nullptr;
   if (isMessageModule(TIPO_MODULO)) {
     // The message editor opens beside this window.
@@ -121,7 +120,7 @@ void Form9::Label26_Click(int Index) {
     editor = &Forms::get<MODULI>();
   }
   editor_lifecycle::waitForEditor(editor);
-  if (!self) return;
+  if (handlers::closing(this)) return;
   // The editor's way back shows this window again; a way that did not
   // (an editor that was never shown) must not leave it hidden.
   if (LINK_EDITOR_APERTO == "SI" && !isVisible()) Show();

@@ -12,6 +12,7 @@
 #include <map>
 
 #include "platform/controls.h"
+#include "platform/handlers.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ void Form::Load() {
   if (loaded_ || unloading_) return;
   loaded_ = true;
   registry().loaded.push_back(this);
+  const handlers::Running load(this);
   Form_Load();
 }
 
@@ -81,7 +83,10 @@ void Form::Show(int mode) {
   // the window is gone, both waits end.
   QEventLoop* outer = modalLoop_;
   modalLoop_ = &loop;
-  if (isVisible()) loop.exec();
+  if (isVisible()) {
+    const handlers::NestedLoop nested;
+    loop.exec();
+  }
   if (!self) {
     if (outer) outer->quit();
     return;
@@ -180,18 +185,35 @@ void Form::settle() {
 
 void Form::Hide() { hide(); }
 
+namespace {
+// The timers of an unloaded window stop at once (and start no more, see
+// Timer), not when the window is deleted.
+void stopTimers(Form* window) {
+  for (Timer* t : window->findChildren<Timer*>()) t->setEnabled(false);
+}
+
+}  // namespace
+
 bool Form::Unload(int mode) {
   if (!loaded_ || unloading_) return loaded_ ? false : true;
+  // The window's own unload handlers run as its handlers (they may wait:
+  // outputs switched off on the way out); a close asked again meanwhile
+  // (the close box pressed twice) is left to the first one.
+  if (property("askingUnload").toBool()) return false;
+  const handlers::Running asking(this);
+  setProperty("askingUnload", true);
   int cancel = 0;
   Form_QueryUnload(cancel, mode);
-  if (cancel) return false;
-  Form_Unload(cancel);
+  if (!cancel) Form_Unload(cancel);
+  setProperty("askingUnload", false);
   if (cancel) return false;
   unloading_ = true;
+  handlers::markClosing(this);
   hide();
+  stopTimers(this);
   loaded_ = false;
   forget(this);
-  deleteLater();
+  handlers::deleteWhenIdle(this);
   if (registry().loaded.empty()) QCoreApplication::quit();
   return true;
 }
@@ -233,6 +255,7 @@ bool Form::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate && loaded_ && lastActivated() != this) {
     lastActivated() = this;
     const QRect before = frameGeometry();
+    const handlers::Running activation(this);
     Form_Activate();
     // A window that resizes or moves itself on activation (the screen
     // calibration) stays on the screen.

@@ -10,6 +10,7 @@
 
 #include "buslink/seriale.h"
 #include "platform/dialogs.h"
+#include "platform/handlers.h"
 #include "platform/paths.h"
 #include "platform/values.h"
 #include "programming/variabili_programmazione.h"
@@ -213,6 +214,7 @@ void Form4::Command4_Click() {
 void Form4::Command2_Click() {
   if (PROGRAMMAZIONE_IN_CORSO == "IN CORSO") return;
   FASE_IR();
+  if (handlers::closing(this)) return;
   mostraRighe();
 }
 

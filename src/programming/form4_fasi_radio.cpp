@@ -6,6 +6,7 @@
 
 #include "buslink/funzioni_calcolo.h"
 #include "platform/dialogs.h"
+#include "platform/handlers.h"
 #include "programming/form4.h"
 #include "programming/variabili_programmazione.h"
 #include "shared/variabili.h"
@@ -75,8 +76,11 @@ void Form4::FASE_IR() {
       dialogs::vbYesNoCancel);
   if (RISPOSTA_MSGBOX != dialogs::vbYes) return;
   MDIForm1& main = Forms::get<MDIForm1>();
-  for (const auto& [codice, nome] : emettitori)
-    if (!main.PROGRAMMA_IR(codice)) registraEmettitoreMuto(codice, nome);
+  for (const auto& [codice, nome] : emettitori) {
+    const bool riuscito = main.PROGRAMMA_IR(codice);
+    if (handlers::closing(this)) return;  // closed during the emitter's programming
+    if (!riuscito) registraEmettitoreMuto(codice, nome);
+  }
 }
 
 // An emitter that did not take its codes is logged and counted as a module

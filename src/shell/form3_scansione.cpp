@@ -8,6 +8,7 @@
 #include "buslink/seriale.h"
 #include "buslink/transport.h"
 #include "platform/dialogs.h"
+#include "platform/handlers.h"
 #include "platform/paths.h"
 #include "programming/form4.h"
 #include "shared/variabili.h"
@@ -169,12 +170,16 @@ void Form3::CONFRONTA_SCANSIONE() {
   if (HELP_RISPOSTA == "no") {
     for (int k = 0; k < List2->count(); ++k) {
       inserisciNuovo(k);
+      if (handlers::closing(this)) return;  // the page was closed while the editor was open
       if (k == List2->count() - 1) break;
       if (dialogs::MsgBox(MSG[305], dialogs::vbYesNo, MSG[306]) == dialogs::vbYes) break;
     }
   } else if (HELP_RISPOSTA == "si") {
     AGGIUNTA_DA_SCANSIONE = -1;
-    for (int k = 0; k < List2->count(); ++k) inserisciNuovo(k);
+    for (int k = 0; k < List2->count(); ++k) {
+      inserisciNuovo(k);
+      if (handlers::closing(this)) return;
+    }
     dialogs::MsgBox(MSG[307], dialogs::vbOKOnly, MSG[304]);
   }
   AGGIUNTA_DA_SCANSIONE = 0;
