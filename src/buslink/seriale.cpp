@@ -4,9 +4,11 @@
 
 #include <QDate>
 #include <QSerialPortInfo>
+#include <QTcpSocket>
 #include <QTime>
 
 #include "buslink/bus_hooks.h"
+#include "buslink/connection_status.h"
 #include "buslink/port_table.h"
 #include "platform/dialogs.h"
 #include "platform/handlers.h"
@@ -113,17 +115,23 @@ void SERIALE::CERCA_PORTA_PROGRAMMATORE() {
 }
 
 void SERIALE::Command4_Click() {
+  MDIForm1& main = Forms::get<MDIForm1>();
+  const bool lanInUse = PORTA_PROGRAMMATORE == 100 && MODO_LAN == "SI";
   CERCA_PORTA_PROGRAMMATORE();
   if (PORTA_PROGRAMMATORE == 0) {
-    STATO_CONNESSIONE = MSG[36];
-    Label1->setText(STATO_CONNESSIONE);
+    // No programmer on a serial port: a LAN link that was in use and still
+    // stands stays the link (the search only set it aside to hear the echo).
+    if (lanInUse && main.Winsock1->state() == QAbstractSocket::ConnectedState) {
+      MODO_LAN = "SI";
+      PORTA_PROGRAMMATORE = 100;
+    }
+    Label1->setText(connection_status::update());
     return;
   }
   // The search leaves the programmer's port open; open it should it not be.
-  QSerialPort& port = *Forms::get<MDIForm1>().MSComm1;
+  QSerialPort& port = *main.MSComm1;
   if (!port.isOpen()) port_table::open(port, PORTA_PROGRAMMATORE);
-  STATO_CONNESSIONE = MSG[35] + values::Str(PORTA_PROGRAMMATORE);
-  Label1->setText(STATO_CONNESSIONE);
+  Label1->setText(connection_status::update());
   Timer1->setEnabled(true);
   clearHistoryLists();
 }
@@ -138,6 +146,7 @@ void SERIALE::Command8_Click() {
   // A failed attempt has dropped the LAN link the connection named (and
   // MODO_LAN no longer sends over it): it must not be reported as usable.
   if (wasLan && MODO_LAN != "SI") PORTA_PROGRAMMATORE = 0;
+  connection_status::update();
   if (handlers::closing(this)) return;
   Timer1->setEnabled(true);
   clearHistoryLists();
@@ -146,6 +155,7 @@ void SERIALE::Command8_Click() {
 
 void SERIALE::Command9_Click() {
   Forms::get<MDIForm1>().CHIUDI_WEB();
+  connection_status::update();
   Label32->setText("Scollegato");
 }
 

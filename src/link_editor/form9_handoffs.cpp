@@ -3,6 +3,7 @@
 // its name that the autoselect listeners use.
 
 #include "buslink/bus_hooks.h"
+#include "buslink/connection_status.h"
 #include "buslink/seriale.h"
 #include "link_editor/autoselezione.h"
 #include "link_editor/form9.h"
@@ -36,14 +37,10 @@ void Form9::Check3_Click() {
     // "N0" (digit zero) as the rest of the program knows it; only "SI" counts.
     AUTOSELEZIONE_ATTIVA = "N0";
   }
-  if (PORTA_PROGRAMMATORE == 0) {
-    Label25->setText(MSG[62]);
-    // Without a programmer no press can arrive: the box unticks itself,
-    // which runs this handler again and switches autoselect off.
-    Check3->setChecked(false);
-  } else {
-    Label25->setText(MSG[61] + values::Str(PORTA_PROGRAMMATORE));
-  }
+  connection_status::show(Label25, 61, 62);
+  // Without a programmer no press can arrive: the box unticks itself,
+  // which runs this handler again and switches autoselect off.
+  if (PORTA_PROGRAMMATORE == 0) Check3->setChecked(false);
 }
 
 void Form9::Check10_Click() { FILTRO_AUTOSELEZIONE = Check10->isChecked() ? -1 : 0; }

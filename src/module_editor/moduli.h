@@ -284,6 +284,8 @@ class MODULI : public Form {
   void Text9_KeyPress(int Index, int& KeyAscii);
   void Text9_Change(int Index);
   void Text8_Click(int Index);
+  // Fills the zone chooser's list from ELENCO_ZONE: "Nessuna", then the zones.
+  void fillZoneList();
 
   // ---- event handlers ----
   void Check2_Click();

@@ -13,6 +13,7 @@
 
 #include "platform/controls.h"
 #include "platform/handlers.h"
+#include "shared/variabili.h"
 
 namespace {
 
@@ -118,6 +119,7 @@ void Form::setVisible(bool v) {
     opener_ = active != this ? active : nullptr;
   }
   const bool leavingActive = !v && isVisible() && isActiveWindow();
+  if (appearing) placeUnplaced();
   if (v) keepOnScreen();
   if (appearing) {
     placing_ = true;
@@ -169,6 +171,16 @@ void Form::keepOnScreen() {
                      inside(frame.top(), frame.height(), area.top(), area.bottom() + 1));
   if (place != frame.topLeft()) move(place);
   if (placing_) placedAt_ = place;
+}
+
+// The windows that do not place themselves (the voice commands, the zone
+// cloning, the main window around the report ...) open over the page, as
+// the others do; left to itself a window manager puts them in a corner of
+// the screen. Each time they appear: the page may have moved meanwhile.
+void Form::placeUnplaced() {
+  if (placed_ || !isWindow()) return;
+  twips::setLeft(this, VARIABILI::FINESTRA_LEFT);
+  twips::setTop(this, VARIABILI::FINESTRA_TOP);
 }
 
 // An X11 window manager tells the frame of a new window only after it has
@@ -223,10 +235,12 @@ double Form::Top() const { return twips::top(this); }
 double Form::Width() const { return twips::width(this); }
 double Form::Height() const { return twips::height(this); }
 void Form::setLeft(double t) {
+  placed_ = true;
   twips::setLeft(this, t);
   if (placing_) placedAt_ = pos();
 }
 void Form::setTop(double t) {
+  placed_ = true;
   twips::setTop(this, t);
   if (placing_) placedAt_ = pos();
 }

@@ -8,11 +8,11 @@
 #include <QLocale>
 #include <QTime>
 
+#include "buslink/connection_status.h"
 #include "buslink/seriale.h"
 #include "platform/dialogs.h"
 #include "platform/handlers.h"
 #include "platform/paths.h"
-#include "platform/values.h"
 #include "programming/variabili_programmazione.h"
 #include "service/service.h"
 #include "shared/variabili.h"
@@ -56,7 +56,7 @@ void Form4::Form_Load() {
   Label8->setText("CENTRALINE COINVOLTE NELLA PROGRAMMAZIONE");
   Label22->clear();
   Label5->clear();
-  Label23->setText(STATO_CONNESSIONE);
+  connection_status::show(Label23);
   twips::setWidth(Shape2, 0);
   Shape2->hide();
   events::clearItems(Combo_REGOLATORI);

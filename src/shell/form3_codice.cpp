@@ -109,6 +109,10 @@ void Form3::Combo1_Click() {
   sceltoDaRiga(Combo1->currentText());
 }
 
+// The rows (code and name) are longer than the box: the list drops down
+// wide. The box stays under its neighbours, as it lies below them.
+void Form3::Combo1_DropDown() { twips::setWidth(Combo1, 7000); }
+
 void Form3::Combo4_Click() {
   Combo2->setVisible(true);
   sceltoDaRiga(Combo4->currentText());

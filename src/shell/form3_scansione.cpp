@@ -5,6 +5,7 @@
 #include <QThread>
 
 #include "buslink/funzioni_calcolo.h"
+#include "buslink/connection_status.h"
 #include "buslink/seriale.h"
 #include "buslink/transport.h"
 #include "platform/dialogs.h"
@@ -50,8 +51,11 @@ void Form3::inviaScansione(const QString& frame) {
 
 // A scan still polling that the installer ends: the polls stop and the
 // modules are told to leave programming mode, which the polls put them in.
+// The receive path stops handing frames to the scan: a later scan, or the
+// module type query of the page, finds it ended.
 void Form3::chiudiScansione() {
   if (!Timer1->Enabled()) return;
+  SCANSIONE_IN_CORSO.clear();
   Timer1->setEnabled(false);
   inviaScansione(kUscita);
 }
@@ -59,7 +63,7 @@ void Form3::chiudiScansione() {
 void Form3::SCANSIONE_ONeOFF() {
   if (PORTA_PROGRAMMATORE == 0) {
     Forms::get<SERIALE>().Show(vbModal);
-    Label23->setText(STATO_CONNESSIONE);
+    connection_status::show(Label23);
     if (PORTA_PROGRAMMATORE == 0) return;
   }
   Frame5->show();
