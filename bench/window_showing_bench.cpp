@@ -104,7 +104,7 @@ void showFirstTime(benchmark::State& state, const char* name) {
     state.counters["first_show_ms"] = ms;
     if (g_closeEach) {
       f->Unload();
-      waits::servePending();
+      waits::serveEventsFor(1);  // in a loop of its own: the unloaded window is deleted
     }
   }
 }
