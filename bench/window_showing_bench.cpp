@@ -19,6 +19,8 @@
 #include "bench_project.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QFile>
 #include <algorithm>
 #include <cstdio>
@@ -104,7 +106,11 @@ void showFirstTime(benchmark::State& state, const char* name) {
     state.counters["first_show_ms"] = ms;
     if (g_closeEach) {
       f->Unload();
-      waits::servePending();
+      // A turn of an event loop of its own deletes the unloaded window, as
+      // the program's loop does once the user is back on the main page.
+      QEventLoop turn;
+      QTimer::singleShot(0, &turn, &QEventLoop::quit);
+      turn.exec();
     }
   }
 }
