@@ -65,8 +65,8 @@ TEST_F(FaseIr, TheIrButtonSaysWhyItCannotStart) {
     QStringList messages;
     bool connectionOffered;
   };
-  const QStringList domande{MSG[310] + " | ", kSecondaDomanda + " | "};
-  for (const Caso& c : {Caso{"no emitter", false, {MSG[409] + " | "}, false},
+  const QStringList domande{MSG[310], kSecondaDomanda};
+  for (const Caso& c : {Caso{"no emitter", false, {MSG[409]}, false},
                         Caso{"no programmer", true, domande, true}}) {
     SCOPED_TRACE(c.what);
     dialogs::clearShown();
@@ -82,7 +82,9 @@ TEST_F(FaseIr, TheIrButtonSaysWhyItCannotStart) {
     Form4& w = open();
     if (c.emitters) bothQuestionsYes();
     fixtures::click(w.Command2);
-    EXPECT_EQ(fixtures::messages(), c.messages);
+    QStringList prompts;
+    for (const auto& d : dialogs::shown()) prompts << d.prompt;
+    EXPECT_EQ(prompts, c.messages);
     EXPECT_EQ(offered, c.connectionOffered);
     EXPECT_FALSE(Forms::isLoaded<SERIALE>());
     EXPECT_TRUE(fake.frames().empty());
