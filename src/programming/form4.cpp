@@ -209,13 +209,30 @@ void Form4::Command4_Click() {
   if (!MODULI_MODIFICATI.empty() && PROGRAMMAZIONE_IN_CORSO != "IN CORSO") PROGRAMMA_IMPIANTO();
 }
 
-// The infrared modules alone, without preparation or end actions. Refused
-// during a run: it would send in the middle of the run's frames.
+// The infrared modules alone, without the preparation, the other phases
+// or the end actions of a run (no leave broadcast, the marks stay), but on
+// the run panel: the emitter under way, then the result. Refused during a
+// run: it would send in the middle of the run's frames.
 void Form4::Command2_Click() {
   if (PROGRAMMAZIONE_IN_CORSO == "IN CORSO") return;
-  FASE_IR();
+  std::vector<Emettitore> emettitori;
+  try {
+    emettitori = emettitoriIr();
+  } catch (const db::Error& e) {
+    dialogs::MsgBox("Impossibile leggere il progetto: " + e.message(), dialogs::vbCritical);
+    return;
+  }
+  if (emettitori.empty()) {
+    dialogs::MsgBox(MSG[409], dialogs::vbInformation, "");
+    return;
+  }
+  if (!emettitoriConfermati() || !connessioneVerificata()) return;
+  preparaPannelli();
+  apriPannelloCorsa();
+  Label22->setText(statoInCorso());
+  programmaEmettitori(emettitori);
   if (handlers::closing(this)) return;
-  mostraRighe();
+  mostraEsito();
 }
 
 void Form4::Command5_Click() {
