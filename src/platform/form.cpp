@@ -13,6 +13,7 @@
 
 #include "platform/controls.h"
 #include "platform/handlers.h"
+#include "platform/none_left.h"
 #include "shared/variabili.h"
 
 namespace {
@@ -37,6 +38,25 @@ void forget(Form* f) {
       ++it;
   }
   std::erase(r.loaded, f);
+}
+
+// Qt registers a window as modal, and blocks the others, when it is shown,
+// and releases them when it is hidden while still modal: the modality of a
+// window on the screen cannot change. A window already on the screen
+// modeless is taken off it for the moment it becomes modal.
+void becomeModal(Form& w) {
+  if (w.windowModality() == Qt::ApplicationModal) return;
+  if (w.isVisible()) w.QWidget::setVisible(false);
+  w.setWindowModality(Qt::ApplicationModal);
+}
+
+// A modal window that is hidden, however it goes (its own exit, the close
+// box, a hide to open another window), stops being modal once it is off the
+// screen: had its modality been dropped while it was shown, Qt would never
+// release the windows it blocked, and a later modeless show would block
+// them again.
+void stopModality(Form& w) {
+  if (w.windowModality() != Qt::NonModal && !w.isVisible()) w.setWindowModality(Qt::NonModal);
 }
 
 }  // namespace
@@ -73,7 +93,7 @@ void Form::Show(int mode) {
     activateWindow();
     return;
   }
-  setWindowModality(Qt::ApplicationModal);
+  becomeModal(*this);
   show();
   raise();
   activateWindow();
@@ -93,11 +113,10 @@ void Form::Show(int mode) {
     return;
   }
   modalLoop_ = outer;
-  if (!outer) {
-    setWindowModality(Qt::NonModal);
-  } else if (!isVisible()) {
-    outer->quit();
-  }
+  // Hiding the window ended its modality (stopModality); a window shown
+  // again meanwhile (the library browser back from the module editor it
+  // opened) was shown modeless, and the other windows take input.
+  if (outer && !isVisible()) outer->quit();
 }
 
 namespace {
@@ -106,6 +125,37 @@ namespace {
 int& appearances() {
   static int n = 0;
   return n;
+}
+
+// What runs when the screen is left without a window (Forms::whenNoneLeft),
+// and the count of appearances when it was asked for.
+struct NoneLeft {
+  std::function<void()> then;
+  int seen = 0;
+};
+NoneLeft& noneLeft() {
+  static NoneLeft n;
+  return n;
+}
+
+// A window was hidden: when it was the last one of the program on the
+// screen, what waits for that runs, once the events of the moment are
+// served.
+void lookForAnEmptyScreen() {
+  if (!noneLeft().then) return;
+  QTimer::singleShot(0, qApp, [] {
+    NoneLeft& n = noneLeft();
+    if (!n.then) return;
+    if (appearances() != n.seen || registry().loaded.empty()) {
+      n.then = nullptr;
+      return;
+    }
+    for (const Form* f : registry().loaded)
+      if (f->isVisible()) return;
+    const std::function<void()> then = std::move(n.then);
+    n.then = nullptr;
+    then();
+  });
 }
 }  // namespace
 
@@ -143,6 +193,8 @@ void Form::setVisible(bool v) {
       opener->activateWindow();
     });
   }
+  if (!v) stopModality(*this);
+  if (!v) lookForAnEmptyScreen();
   if (!v && modalLoop_) modalLoop_->quit();
 }
 
@@ -318,6 +370,8 @@ void unloadAll(int mode) {
   std::vector<Form*> all = registry().loaded;
   for (auto it = all.rbegin(); it != all.rend(); ++it) (*it)->Unload(mode);
 }
+
+void whenNoneLeft(std::function<void()> then) { noneLeft() = {std::move(then), appearances()}; }
 
 namespace detail {
 Form* instance(std::type_index type) {
