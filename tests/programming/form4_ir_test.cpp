@@ -100,7 +100,9 @@ TEST_F(FaseIr, TheIrButtonShowsTheEmitterUnderWayAndTheResult) {
   // What the window shows while the record frames go out.
   QStringList during;
   fake.setResponder([&](const QByteArray& f) {
-    if (during.isEmpty() && f.contains("(H")) {
+    QByteArray text = f;
+    while (text.startsWith('_')) text.remove(0, 1);
+    if (during.isEmpty() && recordFrame(text)) {
       Form4& w = Forms::get<Form4>();
       during << w.Label1->text() << w.Label22->text() << QString::number(shown(w.Frame2)) +
                     QString::number(shown(w.Frame4)) + QString::number(shown(w.Shape2))
