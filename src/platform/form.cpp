@@ -262,8 +262,10 @@ bool Form::Unload(int mode) {
   if (!loaded_ || unloading_) return loaded_ ? false : true;
   // The window's own unload handlers run as its handlers (they may wait:
   // outputs switched off on the way out); a close asked again meanwhile
-  // (the close box pressed twice) is left to the first one.
-  if (property("askingUnload").toBool()) return false;
+  // from the close box (pressed twice) is left to the first one. The
+  // window's own code may still unload it from its query (the close box
+  // leaving the way the window's exit does).
+  if (mode == vbFormControlMenu && property("askingUnload").toBool()) return false;
   const handlers::Running asking(this);
   setProperty("askingUnload", true);
   int cancel = 0;
