@@ -56,6 +56,7 @@ TEST(RealDisplay, AnUnloadedControlNeverStaysTheFocusOfItsWindow) {
   // Another window comes up and takes the activation from the first: the
   // window system asks the first for its focus.
   Rows second("Secondo");
+  second.setLeft(first.Left() + first.Width() + 1200);  // beside the first, not over it
   second.Text1[1]->setFocus();
   second.Show();
   ASSERT_TRUE(real_display::waitActive(&second));

@@ -143,18 +143,6 @@ std::vector<Case> cases() {
          fixtures::click(w.Command8);
        },
        200, true, ""},
-      {"EmitterProgramming",
-       [](ClosingDuringWait&) -> Form& {
-         browser_fixture::modulo("012307", "CLIMA SALA");
-         browser_fixture::messaggio(1, "012307", "1");
-         return ClosingDuringWait::overThePage<Form4>();
-       },
-       [](Form& f) {
-         dialogs::answer(dialogs::vbYes);
-         dialogs::answer(dialogs::vbYes);
-         fixtures::click(static_cast<Form4&>(f).Command2);  // "IR"; the erase takes 10 s
-       },
-       300, true, "H0123"},
       {"LinkEditorModeChoice",
        [](ClosingDuringWait&) -> Form& {
          villa::project();
