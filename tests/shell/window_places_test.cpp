@@ -6,29 +6,16 @@
 #include <QTest>
 #include <functional>
 
-#include "fixtures/project_fixture.h"
 #include "fixtures/ui.h"
-#include "shared/lingue.h"
 #include "shared/variabili.h"
-#include "shared/variabili_progetto.h"
-#include "shell/form3.h"
+#include "shell/window_places.h"
 
 using namespace VARIABILI;
 using fixtures::waitFor;
 
 TEST(WindowPlaces, MenuWindowsOpenOverThePageAndThePageKeepsItsPlace) {
-  LINGUE::ITALIANO();
-  fixtures::newProject("Prova");
-  NOME_PROGETTO = "Prova";
-  // Where the page fits on the screen.
-  FINESTRA_LEFT = 600;
-  FINESTRA_TOP = 300;
-  struct Case {
-    const char* entry;
-    std::function<QWidget*(Form3&)> picture;
-    QString window;  // the window the entry opens
-    QString frame;   // the window of the screen that holds it
-  };
+  window_places::freshProjectWithThePagePlaced();
+  using window_places::Case;
   const std::vector<Case> cases = {
       {"Clona", [](Form3& f) { return f.ImageA9; }, "CLONA", "CLONA"},
       {"Clima", [](Form3& f) { return f.ImageA7; }, "Z_CLIMA", "Z_CLIMA"},
