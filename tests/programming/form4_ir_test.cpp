@@ -97,8 +97,10 @@ TEST_F(FaseIr, TheIrButtonSaysWhyItCannotStart) {
 
 TEST_F(FaseIr, TheIrButtonShowsTheEmitterUnderWayAndTheResult) {
   connectSerial();
-  // What the window shows while the record frames go out.
+  // What the window shows while the record frames go out; the close box
+  // pressed then is refused, and the run goes on to its result.
   QStringList during;
+  bool stayedOpen = false;
   fake.setResponder([&](const QByteArray& f) {
     QByteArray text = f;
     while (text.startsWith('_')) text.remove(0, 1);
@@ -107,12 +109,17 @@ TEST_F(FaseIr, TheIrButtonShowsTheEmitterUnderWayAndTheResult) {
       during << w.Label1->text() << w.Label22->text() << QString::number(shown(w.Frame2)) +
                     QString::number(shown(w.Frame4)) + QString::number(shown(w.Shape2))
              << PROGRAMMAZIONE_IN_CORSO;
+      QTimer::singleShot(0, qApp, [&stayedOpen] {
+        Forms::get<Form4>().close();
+        stayedOpen = Forms::isLoaded<Form4>() && Forms::get<Form4>().isVisible();
+      });
     }
     return QByteArray();
   });
   Form4& w = open();
   bothQuestionsYes();
   fixtures::click(w.Command2);
+  EXPECT_TRUE(stayedOpen);
   EXPECT_EQ(during, (QStringList{MSG[142] + "012307  CLIMA SALA", MSG[59] + "  SU COM " +
                                  QString::number(PORTA_PROGRAMMATORE), "101", "IN CORSO"}));
   // The emitter's frames and nothing else: no reset, no leave broadcast.
