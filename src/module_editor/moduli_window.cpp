@@ -2,7 +2,6 @@
 // that act by themselves: offset signs, bit-mask boxes, step buttons, zone
 // chooser, zone editor button, dimmer level slider and mouse-over.
 
-#include <QPointer>
 #include <QStringList>
 #include <cmath>
 
@@ -14,6 +13,7 @@
 #include "module_editor/signed_offset.h"
 #include "module_editor/variabili_moduli.h"
 #include "platform/dialogs.h"
+#include "platform/handlers.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_elenchi.h"
@@ -311,9 +311,8 @@ void MODULI::Combo4_Click() {
 void MODULI::Command1_Click(int) {
   ZONE_LEFT = FINESTRA_LEFT;
   ZONE_TOP = FINESTRA_TOP;
-  QPointer<MODULI> self(this);
   Forms::get<Zone>().Show(Form::vbModal);
-  if (!self) return;
+  if (handlers::closing(this)) return;
   // The zones added or renamed there are offered at once.
   fillZoneList();
 }

@@ -456,8 +456,6 @@ class SERVICE : public Form {
   void sendModbus(const QString& frame, const QString& function);
   void setModbusRow(int row, const QString& value, const QString& caption);
   void setModbusData(int row, const QString& word);
-  // The window was unloaded while one of its waits served events.
-  bool closedMeanwhile() const { return !isLoaded(); }
 
   // The times of the link row being built: text and note of "T max on",
   // "ON dopo" and "OFF dopo".
