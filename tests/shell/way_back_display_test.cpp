@@ -5,6 +5,7 @@
 // click, whether the window was modal, replaced the page or hid it.
 #include <gtest/gtest.h>
 
+#include "climate_lighting/dali.h"
 #include "climate_lighting/z_clima.h"
 #include "exchange/form18.h"
 #include "fixtures/fake_programmer.h"
@@ -14,12 +15,14 @@
 #include "infrared/form_sniffa.h"
 #include "link_editor/form9.h"
 #include "module_editor/moduli.h"
+#include "module_editor/punti_default.h"
 #include "programming/form4.h"
 #include "service/service.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_progetto.h"
+#include "shell/funzioni_comuni.h"
 #include "shell/help.h"
 #include "shell/mdiform1.h"
 #include "shell/way_back_display.h"
@@ -51,6 +54,8 @@ struct Offered {
   std::function<void()> before = [] {};
   // The report lies in the main window, whose close box is the program's.
   bool closeBox = true;
+  // Whether the close box asks what the own way out asks.
+  bool closeBoxAsks = true;
 };
 
 // The page's picture `pick` gives, clicked.
@@ -91,6 +96,16 @@ class WayBack : public ::testing::Test {
     record_builder::newModule("003011", 16, "");
     MODULO_NOME = "Rele";
     fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO("003011", "");
+    // A DALI interface with one lamp.
+    CODICE_MODULO = "00404E";
+    FUNZIONI_COMUNI::DIMENSIONA_PUNTI(255);
+    QString kind = "DALI";
+    FUNZIONI_COMUNI::PUNTI_NUOVI_64(kind);
+    PUNTI_NICK[1] = "1";
+    MODULO_NOME.clear();
+    STATO_MODULO = "NUOVO_MODULO";
+    fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO("00404E", QString());
+    fixtures::mainWindow().ELENCO_MODULI();
   }
   FakeProgrammer fake;
 };
@@ -125,6 +140,7 @@ TEST_F(WayBack, EveryWindowOfThePageLeftByItsOwnWayOrByItsCloseBox) {
       {"service", picture([](Form3& p) -> QWidget* { return p.ImageA4; }), loaded<SERVICE>, control(&SERVICE::Image9),
        false, lan},
       {"module editor (replaces the page)", code("003011"), loaded<MODULI>, element(&MODULI::Image1, 9), true},
+      {"DALI (replaces the page)", code("00404E"), loaded<DALI>, control(&DALI::Image1), true, [] {}, true, false},
   };
   for (const Offered& o : offered) {
     o.before();
@@ -139,7 +155,7 @@ TEST_F(WayBack, EveryWindowOfThePageLeftByItsOwnWayOrByItsCloseBox) {
            [&] {
              Form* w = o.window();
              // The close box asks what the window's own way out asks.
-             if (o.asksFirst) dialogs::answer(dialogs::vbYes);
+             if (o.asksFirst && (!closeBox || o.closeBoxAsks)) dialogs::answer(dialogs::vbYes);
              if (closeBox) {
                left = real_display::closeBox(w);
              } else {
@@ -148,7 +164,10 @@ TEST_F(WayBack, EveryWindowOfThePageLeftByItsOwnWayOrByItsCloseBox) {
              done = true;
            });
       o.open(page);
-      ASSERT_TRUE(fixtures::waitFor([&] { return done; }, 20000)) << "the window did not come";
+      ASSERT_TRUE(fixtures::waitFor([&] { return done; }, 20000)) << "the window did not come; on the screen: "
+                                                               << real_display::visibleWindows().join(", ").toStdString()
+                                                               << "; messages: "
+                                                               << fixtures::messages().join(" / ").toStdString();
       EXPECT_TRUE(left);
       EXPECT_TRUE(fixtures::waitFor([&o] { return o.window() == nullptr; }));
       EXPECT_TRUE(way_back::pageTakesAClick());
