@@ -163,38 +163,40 @@ void Z_CLIMA::placeEventValues() {
 }
 
 // Below the diagram: the measuring point and the set-point source, the
-// enabling points, the outputs.
+// enabling points, the outputs. The first column is the widest: a fixed
+// set-point shows as "QWG  230 ! Valore fisso 120     IN USO".
 void Z_CLIMA::buildPoints() {
   using namespace layout;
   const double top = 7480, left = kPanelLeft;
+  const double w1 = 4600, left2 = left + 4800, w2 = 3200, left3 = left + 8200, w3 = 3100;
   build(this, {
-      title(LabelCOM, "LabelCOM", left, top, 3500, 260, "PUNTO DI LETTURA").in("Frame21"),
-      combo(Combo_misuratori, "Combo_misuratori", left, top + 290, 3500, 330).hidden().in("Frame21"),
-      list(LISTA_MISURATORI, "LISTA_MISURATORI", left, top + 660, 3500, 330).in("Frame21"),
+      title(LabelCOM, "LabelCOM", left, top, w1, 260, "PUNTO DI LETTURA").in("Frame21"),
+      combo(Combo_misuratori, "Combo_misuratori", left, top + 290, w1, 330).hidden().in("Frame21"),
+      list(LISTA_MISURATORI, "LISTA_MISURATORI", left, top + 660, w1, 330).in("Frame21"),
       label(Label40, 0, left, top + 1030, 1000, 260, "Codice").in("Frame21"),
-      label(Label27, 1, left + 1050, top + 1030, 2450, 260).in("Frame21"),
-      title(LabelIMP, "LabelIMP", left, top + 1450, 3500, 260, " PUNTO IMPOSTATORE").in("Frame21"),
-      combo(Combo_impostatori, "Combo_impostatori", left, top + 1740, 3500, 330).hidden().in("Frame21"),
-      list(LISTA_IMPOSTATORI, "LISTA_IMPOSTATORI", left, top + 2110, 3500, 330).in("Frame21"),
+      label(Label27, 1, left + 1050, top + 1030, w1 - 1050, 260).in("Frame21"),
+      title(LabelIMP, "LabelIMP", left, top + 1450, w1, 260, " PUNTO IMPOSTATORE").in("Frame21"),
+      combo(Combo_impostatori, "Combo_impostatori", left, top + 1740, w1, 330).hidden().in("Frame21"),
+      list(LISTA_IMPOSTATORI, "LISTA_IMPOSTATORI", left, top + 2110, w1, 330).in("Frame21"),
       label(Label40, 1, left, top + 2500, 1000, 260, "Codice").in("Frame21"),
       textBox(Text7, "Text7", left + 1050, top + 2470, 2450, 330).in("Frame21"),
       label(Label25, 0, left, top + 2900, 1000, 260).hidden().in("Frame21"),
-      label(Label27, 2, left + 1050, top + 2900, 2450, 260, " ").in("Frame21"),
+      label(Label27, 2, left + 1050, top + 2900, w1 - 1050, 260, " ").in("Frame21"),
 
-      title(Label31, "Label31", left + 3700, top, 3700, 260, "FUNZIONE ATTIVATA DA").in("Frame21"),
-      title(Label27, 3, left + 3700, top + 3320, 3700, 260, "NON ATTIVATA").fore(kRed).center().hidden().in("Frame21"),
-      combo(Combo_COMANDI, "Combo_COMANDI", left + 3700, top + 290, 3700, 330).in("Frame21"),
-      list(LISTA_ATTIVATORI, 0, left + 3700, top + 660, 3700, 2600).in("Frame21"),
-      list(LISTA_ATTIVATORI, 1, left + 3700, top + 660, 3700, 2600).hidden().in("Frame21"),
-      label(Label25, 1, left + 3700, top + 3320, 3700, 260).hidden().in("Frame21"),
+      title(Label31, "Label31", left2, top, w2, 260, "FUNZIONE ATTIVATA DA").in("Frame21"),
+      title(Label27, 3, left2, top + 3320, w2, 260, "NON ATTIVATA").fore(kRed).center().hidden().in("Frame21"),
+      combo(Combo_COMANDI, "Combo_COMANDI", left2, top + 290, w2, 330).in("Frame21"),
+      list(LISTA_ATTIVATORI, 0, left2, top + 660, w2, 2600).in("Frame21"),
+      list(LISTA_ATTIVATORI, 1, left2, top + 660, w2, 2600).hidden().in("Frame21"),
+      label(Label25, 1, left2, top + 3320, w2, 260).hidden().in("Frame21"),
 
-      title(LabelUTIL, "LabelUTIL", left + 7600, top, 3700, 260, "PUNTO UTILIZZATORE").in("Frame21"),
-      textBox(Text8, "Text8", left + 7600, top + 290, 1100, 330).in("Frame21"),
-      combo(Combo2, "Combo2", left + 8750, top + 290, 2550, 330).in("Frame21"),
-      list(LISTA_UTILIZZATORI, "LISTA_UTILIZZATORI", left + 7600, top + 660, 3700, 2600).in("Frame21"),
-      textBox(Text14, "Text14", left + 7600, top + 3300, 3700, 300).hidden().in("Frame21"),
-      label(Label25, 2, left + 7600, top + 3300, 3700, 260).hidden().in("Frame21"),
-      label(Label25, 3, left + 7600, top + 3300, 3700, 260).hidden().in("Frame21"),
+      title(LabelUTIL, "LabelUTIL", left3, top, w3, 260, "PUNTO UTILIZZATORE").in("Frame21"),
+      textBox(Text8, "Text8", left3, top + 290, 1000, 330).in("Frame21"),
+      combo(Combo2, "Combo2", left3 + 1050, top + 290, w3 - 1050, 330).in("Frame21"),
+      list(LISTA_UTILIZZATORI, "LISTA_UTILIZZATORI", left3, top + 660, w3, 2600).in("Frame21"),
+      textBox(Text14, "Text14", left3, top + 3300, w3, 300).hidden().in("Frame21"),
+      label(Label25, 2, left3, top + 3300, w3, 260).hidden().in("Frame21"),
+      label(Label25, 3, left3, top + 3300, w3, 260).hidden().in("Frame21"),
   });
 }
 

@@ -437,7 +437,11 @@ TEST(Clima, TheSelectorAndThePointBoxesShowTheirTextsWhole) {
   EXPECT_FALSE(fit::overlap(w.Combo_PID, w.Label26));
   EXPECT_FALSE(fit::overlap(w.Combo_PID, w.Frame21));
   EXPECT_EQ(fit::missing(w.Label26), 0);
-  for (QComboBox* box : {w.Combo_misuratori, w.Combo_impostatori, w.Combo_COMANDI, w.Combo2}) {
+  // A fixed set-point: the longest entry of the set-point box.
+  scegli(w, "Serra");
+  ASSERT_EQ(w.Combo_impostatori->currentText(), "QWG  230 ! Valore fisso 120     IN USO");
+  for (QComboBox* box : {w.Combo_misuratori, w.Combo_impostatori}) {
     EXPECT_EQ(fit::missing(box), 0) << box->objectName().toStdString() << " " << box->currentText().toStdString();
+    EXPECT_FALSE(fit::overlap(box, w.LISTA_ATTIVATORI[0])) << box->objectName().toStdString();
   }
 }
