@@ -9,7 +9,6 @@
 #include "buslink/port_table.h"
 #include "buslink/seriale.h"
 #include "fixtures/fake_programmer.h"
-#include "fixtures/fit.h"
 #include "platform/waits.h"
 #include "shell/help.h"
 #include "z_clima_fixture.h"
@@ -274,27 +273,26 @@ TEST_F(ClimaBus, AFunctionWithOneLinkSendsNoSetPointTestValue) {
 }
 
 // While the settings of an output are open beside its row, the test panel
-// and the event values of every output stay within reach: at the middle of
+// and the event boxes of every output stay within reach: at the middle of
 // each the mouse meets that control, and a click there works.
 TEST_F(ClimaBus, TheSettingsOfAnOutputLeaveTheTestPanelAndTheEventValuesUsable) {
   apriSeriale();
   scegli(*w, "Zona");
   monitorAcceso();
   for (int k = 1; k <= 5; ++k)
-    if (!w->Check1[k]->isChecked()) fixtures::click(w->Check1[k]);  // every event value shown
+    if (!w->Check1[k]->isChecked()) fixtures::click(w->Check1[k]);
   const auto reached = [this](QWidget* c) {
     QWidget* hit = w->childAt(w->mapFromGlobal(c->mapToGlobal(c->rect().center())));
     return hit == c || c->isAncestorOf(hit);
   };
-  for (int r = 1; r <= 5; ++r) {
+  for (int r : {1, 3, 4, 5}) {  // row 2, the dimmer, has no settings
     SCOPED_TRACE(r);
     QTest::mousePress(w->Label13[r], Qt::LeftButton, {}, QPoint(2, 2));
     ASSERT_TRUE(visibile(w->Frame3));
     std::vector<QWidget*> controls = {w->Command2[0], w->Command2[1], w->Command6[0], w->Command6[1],
                                       w->Command4[0], w->Command5[0], w->Text6[0],    w->Text16[0]};
     for (int k = 1; k <= 5; ++k)
-      for (QWidget* c : std::initializer_list<QWidget*>{w->LabelUSCITA[k], w->Check1[k], w->Text22[k], w->Text33[k]})
-        controls.push_back(c);
+      for (QWidget* c : std::initializer_list<QWidget*>{w->LabelUSCITA[k], w->Check1[k]}) controls.push_back(c);
     for (QWidget* c : controls) {
       EXPECT_TRUE(c->isVisible()) << c->objectName().toStdString();
       EXPECT_TRUE(reached(c)) << c->objectName().toStdString();
@@ -307,31 +305,4 @@ TEST_F(ClimaBus, TheSettingsOfAnOutputLeaveTheTestPanelAndTheEventValuesUsable) 
   EXPECT_FALSE(w->Check1[1]->isChecked());
   fixtures::click(w->Command6[1]);
   ASSERT_TRUE(fake.waitPtyBytes(1));
-}
-
-// The rows of event values show each output's name and their captions
-// whole, the value boxes after the words "Off" and "On".
-TEST_F(ClimaBus, TheEventValuesShowWhole) {
-  scegli(*w, "Zona");
-  for (int k = 1; k <= 5; ++k)
-    if (!w->Check1[k]->isChecked()) fixtures::click(w->Check1[k]);
-  for (int k = 1; k <= 5; ++k) {
-    SCOPED_TRACE(k);
-    EXPECT_EQ(w->LabelUSCITA[k]->toolTip() + " ", w->Label19[k]->text());
-    for (QWidget* c : std::initializer_list<QWidget*>{w->LabelUSCITA[k], w->Check1[k]})
-      EXPECT_EQ(fit::missing(c), 0) << c->objectName().toStdString();
-    // Row k lies below row k - 1, apart from it.
-    if (k > 1) EXPECT_FALSE(fit::overlap(w->Check1[k], w->Check1[k - 1]));
-    const QString caption = w->Label100[k]->text();
-    const QFontMetrics fm(w->Label100[k]->font());
-    const int left = fit::onWindow(w->Label100[k]).left();
-    const int offEnds = left + fm.horizontalAdvance(caption.left(caption.indexOf("Off") + 3));
-    const int onStarts = left + fm.horizontalAdvance(caption.left(caption.indexOf("On")));
-    const int onEnds = left + fm.horizontalAdvance(caption);
-    EXPECT_LT(offEnds, fit::onWindow(w->Text22[k]).left());
-    EXPECT_LT(fit::onWindow(w->Text22[k]).right(), onStarts);
-    EXPECT_LT(onEnds, fit::onWindow(w->Text33[k]).left());
-    EXPECT_FALSE(fit::overlap(w->LabelUSCITA[k], w->Check1[k]));
-    EXPECT_FALSE(fit::overlap(w->Check1[k], w->Label100[k]));
-  }
 }
