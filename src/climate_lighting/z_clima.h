@@ -120,6 +120,7 @@ class Z_CLIMA : public Form {
   ControlArray<Line> Line19{"Line19"};      // LIMIT marker
   ControlArray<QLineEdit> Text9{"Text9"};   // output state (monitor)
   // Beside the diagram, one per output row.
+  ControlArray<QLabel> LabelUSCITA{"LabelUSCITA"};  // the output's name before its event values
   ControlArray<QCheckBox> Check1{"Check1"};     // "Evento"
   ControlArray<QLineEdit> Text22{"Text22"};     // event value on OFF (vacc)
   ControlArray<QLineEdit> Text33{"Text33"};     // event value on ON (modo_col)
@@ -314,6 +315,8 @@ class Z_CLIMA : public Form {
   void buildDiagram();
   void buildOutputSettings();
   void buildTests();
+  void placeEventValues();
+  void placeEventRow(int k, const QString& name);
   void bindEvents();
   void creaElementi();
 

@@ -221,9 +221,22 @@ void Z_CLIMA::Label23_MouseMove(double X) {
 
 // ---- output rows ----
 
+// The event values of output k, in row k of their table under the output's
+// name (shortened to the room it has; the whole name in its tip).
+void Z_CLIMA::placeEventRow(int k, const QString& name) {
+  constexpr double kRowStep = 300;
+  const double top = twips::top(Check1[0]) + kRowStep * (k - 1);
+  for (QWidget* c : std::initializer_list<QWidget*>{LabelUSCITA[k], Check1[k], Text22[k], Text33[k], Label100[k]})
+    twips::setTop(c, top);
+  QLabel* label = LabelUSCITA[k];
+  label->setText(label->fontMetrics().elidedText(name, Qt::ElideRight, label->contentsRect().width()));
+  label->setToolTip(name);
+  label->show();
+  Check1[k]->show();
+}
+
 void Z_CLIMA::AGGIORNA_SCHEMA(int k, const QString& nome) {
   const double y = BASE_Y + 250 * k;
-  const double F = twips::top(Frame19);
   twips::setTop(Label13[k], y - 30);
   Label13[k]->show();
   twips::setTop(Label17[k], y + 55);
@@ -237,9 +250,7 @@ void Z_CLIMA::AGGIORNA_SCHEMA(int k, const QString& nome) {
   etichetta->raise();
 
   twips::setTop(Text9[k], y - 50);
-  Check1[k]->show();
-  for (QWidget* c : std::initializer_list<QWidget*>{Check1[k], Text22[k], Text33[k], Label100[k]})
-    twips::setTop(c, y + F - 40);
+  placeEventRow(k, nome);
   Text22[k]->setText(COLLEGAMENTI_PID(k, 19));
   Text33[k]->setText(COLLEGAMENTI_PID(k, 18));
 

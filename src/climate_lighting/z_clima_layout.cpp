@@ -1,8 +1,12 @@
 // The climate window's controls and their events. The left strip holds the
 // choice of a function; Frame21, shown once a function is chosen, holds the
-// regulation diagram (Frame19) with the rows of the outputs, the monitor and
-// test panel (Frame2) on the right, and the point pickers and the output
-// settings (Frame1) below.
+// regulation diagram (Frame19) with the rows of the outputs, the point
+// pickers below it, and at the lower right the note (Frame1), the event
+// values of the outputs and the monitor and test panel (Frame2). The
+// settings of the output selected (Frame3) open beside that output's row,
+// over the right column: nothing that must stay usable meanwhile lies where
+// they can open.
+#include <QFontMetrics>
 #include <QListWidget>
 #include <vector>
 
@@ -23,6 +27,12 @@ constexpr uint32_t kHysteresis = 0xFFC080;
 constexpr double kPanelLeft = 1400;
 constexpr double kDiagramTop = 80;
 constexpr double kRightColumn = 16600;
+// The lower right block, below the lowest place of Frame3 (beside the last
+// output row): the note on top, then the event values of the outputs, one
+// row each, and the test panel beside them.
+constexpr double kLowerLeft = 12800, kLowerTop = 7460;
+constexpr double kEventsTop = 8200;
+constexpr double kTestsLeft = 17800;
 
 }  // namespace
 
@@ -46,16 +56,18 @@ void Z_CLIMA::buildSelector() {
   build(this, {
       shape(Shape_sinistra, "Shape_sinistra", 0, 0, 1296, 12000).fill(kStrip).border(kStrip),
       textBox(Textfocus, "Textfocus", 0, 0, 15, 15),
-      frame(Frame4, "Frame4", 40, 480, 1212, 900).flat().back(kSelector),
-      title(Label8, "Label8", 60, 100, 1100, 260, "Seleziona").fore(kWhite).center().in("Frame4"),
-      combo(Combo_PID, "Combo_PID", 88, 880, 1116, 330),
+      // The selector in the top band, where the name of the function chosen
+      // has the room to show whole, the band's caption after it.
+      frame(Frame4, "Frame4", 40, 40, 1212, 360).flat().back(kSelector),
+      title(Label8, "Label8", 60, 50, 1100, 260, "Seleziona").fore(kWhite).center().in("Frame4"),
+      combo(Combo_PID, "Combo_PID", kPanelLeft, 50, 1116, 330),
       label(Image7, "Image7", 120, 1700, 1056, 600, "SALVA").bold().center().back(kButton).fore(kWhite)
           .cursor(Qt::PointingHandCursor).hidden(),
       label(Image9, 0, 120, 10900, 1056, 600, "ESCI").bold().center().back(kButton).fore(kWhite)
           .cursor(Qt::PointingHandCursor),
       label(Image9, 1, 22380, 60, 420, 300, "X").bold().center().back(kButton).fore(kWhite)
           .cursor(Qt::PointingHandCursor),
-      title(Label26, "Label26", kPanelLeft, 70, 12000, 330).font(11).hidden(),
+      title(Label26, "Label26", kPanelLeft + 1116 + 300, 70, 10000, 330).font(11).hidden(),
       label(Label1, "Label1", 13600, 90, 8000, 300),
       timer(Timer1, "Timer1", 500).enabled(),
       timer(Timer2, "Timer2", 1000),
@@ -122,48 +134,69 @@ void Z_CLIMA::buildDiagram() {
   List_zoom->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   List_zoom->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-  // Beside the diagram, one per output row (templates).
+  // The event values of the outputs, one row per output (templates; the
+  // rows are placed when their outputs are shown): the output's name, then
+  // its event box and the two values after the words of their caption.
   build(this, {
-      checkBox(Check1, 0, kRightColumn, 0, 1000, 240, "Evento").font(7).hidden().in("Frame21"),
-      label(Label100, 0, kRightColumn + 1050, 0, 2700, 240, " Off                 On").font(7).hidden().in("Frame21"),
-      textBox(Text22, 0, kRightColumn + 1500, 0, 550, 240).font(7).hidden().in("Frame21"),
-      textBox(Text33, 0, kRightColumn + 2900, 0, 550, 240).font(7).hidden().in("Frame21"),
+      label(LabelUSCITA, 0, kLowerLeft, kEventsTop, 1900, 240).font(7).hidden().in("Frame21"),
+      checkBox(Check1, 0, kLowerLeft + 1950, kEventsTop, 950, 240, "Evento").font(7).hidden().in("Frame21"),
+      label(Label100, 0, kLowerLeft + 2950, kEventsTop, 1950, 240, " Off                 On").font(7).hidden()
+          .in("Frame21"),
+      textBox(Text22, 0, kLowerLeft + 3400, kEventsTop, 550, 240).font(7).hidden().in("Frame21"),
+      textBox(Text33, 0, kLowerLeft + 4350, kEventsTop, 550, 240).font(7).hidden().in("Frame21"),
   });
+  placeEventValues();
+}
+
+// The value boxes stand right after the words of their caption, whatever
+// the font makes of its blanks: OFF after "Off", ON after "On".
+void Z_CLIMA::placeEventValues() {
+  const QFontMetrics metrics(Label100[0]->font());
+  const QString caption = Label100[0]->text();
+  const double gap = 3 * twips::kPerPixel;
+  const double left = twips::left(Label100[0]);
+  const double afterOff = left + metrics.horizontalAdvance(caption.left(caption.indexOf("Off") + 3)) * twips::kPerPixel;
+  const double afterOn = left + metrics.horizontalAdvance(caption) * twips::kPerPixel;
+  twips::setLeft(Text22[0], afterOff + gap);
+  twips::setLeft(Text33[0], afterOn + gap);
+  twips::setWidth(Label100[0], afterOn + gap + twips::width(Text33[0]) - left);
 }
 
 // Below the diagram: the measuring point and the set-point source, the
-// enabling points, the outputs.
+// enabling points, the outputs. The first column is the widest: a fixed
+// set-point shows as "QWG  230 ! Valore fisso 120     IN USO".
 void Z_CLIMA::buildPoints() {
   using namespace layout;
   const double top = 7480, left = kPanelLeft;
+  const double w1 = 4600, left2 = left + 4800, w2 = 3200, left3 = left + 8200, w3 = 3100;
   build(this, {
-      title(LabelCOM, "LabelCOM", left, top, 3500, 260, "PUNTO DI LETTURA").in("Frame21"),
-      combo(Combo_misuratori, "Combo_misuratori", left, top + 290, 3500, 330).hidden().in("Frame21"),
-      list(LISTA_MISURATORI, "LISTA_MISURATORI", left, top + 660, 3500, 330).in("Frame21"),
+      title(LabelCOM, "LabelCOM", left, top, w1, 260, "PUNTO DI LETTURA").in("Frame21"),
+      combo(Combo_misuratori, "Combo_misuratori", left, top + 290, w1, 330).hidden().in("Frame21"),
+      list(LISTA_MISURATORI, "LISTA_MISURATORI", left, top + 660, w1, 330).in("Frame21"),
       label(Label40, 0, left, top + 1030, 1000, 260, "Codice").in("Frame21"),
-      label(Label27, 1, left + 1050, top + 1030, 2450, 260).in("Frame21"),
-      title(LabelIMP, "LabelIMP", left, top + 1450, 3500, 260, " PUNTO IMPOSTATORE").in("Frame21"),
-      combo(Combo_impostatori, "Combo_impostatori", left, top + 1740, 3500, 330).hidden().in("Frame21"),
-      list(LISTA_IMPOSTATORI, "LISTA_IMPOSTATORI", left, top + 2110, 3500, 330).in("Frame21"),
+      label(Label27, 1, left + 1050, top + 1030, w1 - 1050, 260).in("Frame21"),
+      title(LabelIMP, "LabelIMP", left, top + 1450, w1, 260, " PUNTO IMPOSTATORE").in("Frame21"),
+      combo(Combo_impostatori, "Combo_impostatori", left, top + 1740, w1, 330).hidden().in("Frame21"),
+      list(LISTA_IMPOSTATORI, "LISTA_IMPOSTATORI", left, top + 2110, w1, 330).in("Frame21"),
       label(Label40, 1, left, top + 2500, 1000, 260, "Codice").in("Frame21"),
       textBox(Text7, "Text7", left + 1050, top + 2470, 2450, 330).in("Frame21"),
       label(Label25, 0, left, top + 2900, 1000, 260).hidden().in("Frame21"),
-      label(Label27, 2, left + 1050, top + 2900, 2450, 260, " ").in("Frame21"),
+      label(Label27, 2, left + 1050, top + 2900, w1 - 1050, 260, " ").in("Frame21"),
 
-      title(Label31, "Label31", left + 3700, top, 3700, 260, "FUNZIONE ATTIVATA DA").in("Frame21"),
-      title(Label27, 3, left + 3700, top + 3320, 3700, 260, "NON ATTIVATA").fore(kRed).center().hidden().in("Frame21"),
-      combo(Combo_COMANDI, "Combo_COMANDI", left + 3700, top + 290, 3700, 330).in("Frame21"),
-      list(LISTA_ATTIVATORI, 0, left + 3700, top + 660, 3700, 2600).in("Frame21"),
-      list(LISTA_ATTIVATORI, 1, left + 3700, top + 660, 3700, 2600).hidden().in("Frame21"),
-      label(Label25, 1, left + 3700, top + 3320, 3700, 260).hidden().in("Frame21"),
+      title(Label31, "Label31", left2, top, w2, 260, "FUNZIONE ATTIVATA DA").in("Frame21"),
+      title(Label27, 3, left2, top + 3320, w2, 260, "NON ATTIVATA").fore(kRed).center().hidden().in("Frame21"),
+      combo(Combo_COMANDI, "Combo_COMANDI", left2, top + 290, w2, 330).in("Frame21"),
+      list(LISTA_ATTIVATORI, 0, left2, top + 660, w2, 2600).in("Frame21"),
+      list(LISTA_ATTIVATORI, 1, left2, top + 660, w2, 2600).hidden().in("Frame21"),
+      label(Label25, 1, left2, top + 3320, w2, 260).hidden().in("Frame21"),
 
-      title(LabelUTIL, "LabelUTIL", left + 7600, top, 3700, 260, "PUNTO UTILIZZATORE").in("Frame21"),
-      textBox(Text8, "Text8", left + 7600, top + 290, 1100, 330).in("Frame21"),
-      combo(Combo2, "Combo2", left + 8750, top + 290, 2550, 330).in("Frame21"),
-      list(LISTA_UTILIZZATORI, "LISTA_UTILIZZATORI", left + 7600, top + 660, 3700, 2600).in("Frame21"),
-      textBox(Text14, "Text14", left + 7600, top + 3300, 3700, 300).hidden().in("Frame21"),
-      label(Label25, 2, left + 7600, top + 3300, 3700, 260).hidden().in("Frame21"),
-      label(Label25, 3, left + 7600, top + 3300, 3700, 260).hidden().in("Frame21"),
+      title(LabelUTIL, "LabelUTIL", left3, top, w3, 260, "PUNTO UTILIZZATORE").in("Frame21"),
+      textBox(Text8, "Text8", left3, top + 290, 1000, 330).in("Frame21"),
+      combo(Combo2, "Combo2", left3 + 1050, top + 290, w3 - 1050, 330).in("Frame21"),
+      list(LISTA_UTILIZZATORI, "LISTA_UTILIZZATORI", left3, top + 660, w3, 2600).in("Frame21"),
+      textBox(Text14, "Text14", left3, top + 3300, w3, 300).hidden().in("Frame21"),
+      label(Label25, 2, left3, top + 3300, w3, 260).hidden().in("Frame21"),
+      label(Label25, 3, left3, top + 3300, w3, 260).hidden().in("Frame21"),
   });
 }
 
@@ -173,9 +206,9 @@ void Z_CLIMA::buildPoints() {
 void Z_CLIMA::buildOutputSettings() {
   using namespace layout;
   build(this, {
-      frame(Frame1, "Frame1", 12800, 7460, 9900, 3640).back(kGrey).in("Frame21"),
-      title(Label4, "Label4", 120, 260, 800, 260, "NOTE ").in("Frame1"),
-      textBox(Text10, "Text10", 950, 230, 8800, 330).in("Frame1"),
+      frame(Frame1, "Frame1", kLowerLeft, kLowerTop, 9900, 640).back(kGrey).in("Frame21"),
+      title(Label4, "Label4", 120, 190, 800, 260, "NOTE ").in("Frame1"),
+      textBox(Text10, "Text10", 950, 160, 8800, 330).in("Frame1"),
       frame(Frame3, "Frame3", 14952, 1860, 7800, 2940).back(kGrey).hidden().in("Frame21"),
       title(LabelSELEZIONE, "LabelSELEZIONE", 100, 150, 7600, 260, " PUNTO UTILIZZATORE").in("Frame3"),
   });
@@ -225,25 +258,26 @@ void Z_CLIMA::buildOutputSettings() {
   for (QLineEdit* box : {Text5, Text44, Text45}) box->setReadOnly(true);
 }
 
-// Frame2: the memory reads and the test values, shown with the monitor.
+// Frame2: the memory reads and the test values, shown with the monitor, at
+// the lower right beside the event values.
 void Z_CLIMA::buildTests() {
   using namespace layout;
   build(this, {
-      frame(Frame2, "Frame2", kRightColumn, 1450, 6100, 3250).back(kGrey).hidden().in("Frame21"),
-      title(Label9, 0, 120, 230, 5800, 260, "LETTURE DELLA EEPROM    ").in("Frame2"),
+      frame(Frame2, "Frame2", kTestsLeft, kEventsTop - 40, 4900, 2900).back(kGrey).hidden().in("Frame21"),
+      title(Label9, 0, 120, 230, 4660, 260, "LETTURE DELLA EEPROM    ").in("Frame2"),
       button(Command2, 0, 120, 540, 1900, 400, " Stato PID").in("Frame2"),
-      textBox(Text16, 0, 2150, 575, 3750, 330).in("Frame2"),
+      textBox(Text16, 0, 2150, 575, 2630, 330).in("Frame2"),
       button(Command2, 1, 120, 1000, 1900, 400, "Rif   salvato").in("Frame2"),
-      textBox(Text16, 1, 2150, 1035, 3750, 330).in("Frame2"),
-      title(Label9, 1, 120, 1560, 5800, 260, " INVIO VALORI  PER TEST").in("Frame2"),
+      textBox(Text16, 1, 2150, 1035, 2630, 330).in("Frame2"),
+      title(Label9, 1, 120, 1560, 4660, 260, " INVIO VALORI  PER TEST").in("Frame2"),
       button(Command6, 0, 120, 1870, 1900, 400, "IMPOSTAZIONE").in("Frame2"),
       button(Command4, 0, 2150, 1905, 450, 330, "-").in("Frame2"),
-      textBox(Text6, 0, 2650, 1905, 2000, 330).center().in("Frame2"),
-      button(Command5, 0, 4700, 1905, 450, 330, "+").in("Frame2"),
+      textBox(Text6, 0, 2650, 1905, 1530, 330).center().in("Frame2"),
+      button(Command5, 0, 4230, 1905, 450, 330, "+").in("Frame2"),
       button(Command6, 1, 120, 2400, 1900, 400, "Simula sensore").in("Frame2"),
       button(Command4, 1, 2150, 2435, 450, 330, "-").in("Frame2"),
-      textBox(Text6, 1, 2650, 2435, 2000, 330).center().in("Frame2"),
-      button(Command5, 1, 4700, 2435, 450, 330, "+").in("Frame2"),
+      textBox(Text6, 1, 2650, 2435, 1530, 330).center().in("Frame2"),
+      button(Command5, 1, 4230, 2435, 450, 330, "+").in("Frame2"),
   });
 }
 

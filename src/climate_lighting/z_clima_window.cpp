@@ -1,11 +1,13 @@
 // Opening the climate window, choosing a function, the monitor switch and
 // closing; the small helpers the other files of the window share.
 #include <QString>
+#include <algorithm>
 
 #include "buslink/bus_hooks.h"
 #include "buslink/seriale.h"
 #include "climate_lighting/z_clima.h"
 #include "platform/dialogs.h"
+#include "platform/text_room.h"
 #include "platform/values.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
@@ -143,6 +145,7 @@ void Z_CLIMA::creaElementi() {
     Line19.Load(i);
     Label6.Load(i);
     Label7.Load(i);
+    LabelUSCITA.Load(i);
     Check1.Load(i);
     Text22.Load(i);
     Text33.Load(i);
@@ -174,7 +177,7 @@ void Z_CLIMA::azzeraVisualizzazione() {
     Label13[i]->hide();
     colors::setBackColor(Label13[i], 255);
     for (QWidget* w : std::initializer_list<QWidget*>{Label17[i], Label6[i], Label7[i], Label19[i], Line1[i], Line3[i],
-                                                     Text22[i], Text33[i], Label100[i]})
+                                                     LabelUSCITA[i], Text22[i], Text33[i], Label100[i]})
       w->hide();
     Check1[i]->hide();
     Check1[i]->setChecked(false);
@@ -192,9 +195,12 @@ void Z_CLIMA::Combo_PID_DropDown() {
   twips::setWidth(Combo_PID, 9000);
 }
 
+// The chosen function's name shows whole: the selector is as wide as the
+// name needs (at least its usual width), the top band's caption after it.
 void Z_CLIMA::Combo_PID_Click() {
-  twips::setWidth(Combo_PID, 1116);
+  twips::setWidth(Combo_PID, std::max(1116.0, text_room::comboWidth(Combo_PID, Combo_PID->currentText())));
   twips::setWidth(Frame4, 1212);
+  twips::setLeft(Label26, twips::left(Combo_PID) + twips::width(Combo_PID) + 300);
   VALORE_RIFERIMENTO = GREZZO_RIFERIMENTO = GREZZO_MISURA = 0;
   RIFERIMENTO_LETTO = 0;
   LISTA_MISURATORI->clear();

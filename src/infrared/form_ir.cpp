@@ -159,7 +159,13 @@ void Form_IR::Combo_MARCA_Click() {
   MSFlexGrid1->show();
 }
 
-void Form_IR::Combo_MARCA_DropDown() { Combo_MARCA_Click(); }
+// Opening a list runs the choice with the text the box holds, but only
+// when that is another choice than the one shown: the grid keeps the rows
+// of the brand or model listed until the choice changes.
+void Form_IR::Combo_MARCA_DropDown() {
+  const QString marca = Combo_MARCA->currentText().trimmed();
+  if (!marca.isEmpty() && marca != MARCA_SCELTA) Combo_MARCA_Click();
+}
 
 void Form_IR::ELENCO_MODELLI() {
   const QString marca = ir_library::matches("MARCA", MARCA_SCELTA);
@@ -187,7 +193,10 @@ void Form_IR::Combo_MODELLO_Click() {
   MSFlexGrid1->show();
 }
 
-void Form_IR::Combo_MODELLO_DropDown() { Combo_MODELLO_Click(); }
+void Form_IR::Combo_MODELLO_DropDown() {
+  const QString modello = Combo_MODELLO->currentText().trimmed();
+  if (!modello.isEmpty() && modello != MODELLO_SCELTO) Combo_MODELLO_Click();
+}
 
 // A function is listed once, at its first record; one whose text lies
 // within a function listed before it is not listed.

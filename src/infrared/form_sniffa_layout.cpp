@@ -35,12 +35,14 @@ Form_sniffa::Form_sniffa() : Form("Form_sniffa") {
   build(this, {
       frame(Frame21, "Frame21", 0, 0, 22820, 12000).back(kPage).flat(),
       shape(Shape_sinistra, "Shape_sinistra", 0, 0, 2400, 12000).fill(kStrip).border(kStrip),
-      title(Label1, "Label1", 240, 240, 2640, 300, "Marca").fore(kWhite),
-      combo(Combo_MARCA, "Combo_MARCA", 240, 540, 2640, 360).font(10),
-      title(Label2, "Label2", 240, 1080, 2640, 300, "Modello").fore(kWhite),
-      combo(Combo_MODELLO, "Combo_MODELLO", 240, 1380, 2640, 360).font(10),
-      title(Label10, "Label10", 240, 1920, 2640, 300, "Tipo di comando").fore(kWhite),
-      combo(Combo_TIPO, "Combo_TIPO", 240, 2220, 2640, 360).font(10),
+      // The boxes take the width of the strip (3124 once the window is set
+      // up), so that the longest command type shows whole.
+      title(Label1, "Label1", 120, 240, 2940, 300, "Marca").fore(kWhite),
+      combo(Combo_MARCA, "Combo_MARCA", 120, 540, 2940, 360).font(10),
+      title(Label2, "Label2", 120, 1080, 2940, 300, "Modello").fore(kWhite),
+      combo(Combo_MODELLO, "Combo_MODELLO", 120, 1380, 2940, 360).font(10),
+      title(Label10, "Label10", 120, 1920, 2940, 300, "Tipo di comando").fore(kWhite),
+      combo(Combo_TIPO, "Combo_TIPO", 120, 2220, 2940, 360).font(9),
       title(Label3, "Label3", 240, 2880, 2640, 300, "Porta del learner").fore(kWhite),
   });
   std::vector<Row> ports;
@@ -62,12 +64,14 @@ Form_sniffa::Form_sniffa() : Form("Form_sniffa") {
   // Selection: the prompt line, the grid, the test-mode scroll bars.
   build(this, {
       title(Label15, "Label15", 3434, 24, 19000, 276, "Seleziona").fore(kYellow),
-      title(Label23, "Label23", 3434, 600, 17000, 300, "Elenco delle funzioni ").fore(kWhite),
+      title(Label23, "Label23", 3434, 600, 11000, 300, "Elenco delle funzioni ").fore(kWhite),
       flexGrid(MSFlexGrid1, "MSFlexGrid1", 3434, 960, 17000, 5880).hidden(),
       label(Label5, "Label5", 3434, 6960, 3000, 300, "Modello della riga scelta:").fore(kWhite),
       label(Label11, "Label11", 6500, 6960, 6000, 300).fore(kYellow),
-      label(Label32, "Label32", 3434, 1160, 2400, 300, "Correzione lettura").fore(kWhite),
-      hScroll(HScroll3, "HScroll3", 5900, 1160, 6000, 300).range(-40, 40).hidden(),
+      // The read-back correction, shown with its slider by the test mode, on
+      // the grid title's line after the title (clear of the grid).
+      label(Label32, "Label32", 14600, 600, 2000, 300, "Correzione lettura").fore(kWhite).hidden(),
+      hScroll(HScroll3, "HScroll3", 16650, 600, 3780, 300).range(-40, 40).hidden(),
       hScroll(HScroll2, "HScroll2", 3120, 1600, 19400, 300).range(0, 10200).hidden(),
   });
 

@@ -19,14 +19,13 @@ const QString kOffertaCreazione =
 
 }  // namespace
 
-// A missing library is offered to be made empty; one that cannot be used
-// is reported and left as it is. False: the window stays without lists.
+// A missing library is offered to be made empty (on a fresh install this
+// is the first thing the installer reads, so it is the only question); one
+// that cannot be used is reported and left as it is. False: the window
+// stays without lists.
 bool Form_sniffa::libreriaPronta() {
   const bool esiste = paths::exists(kLibreria);
-  if (!esiste) {
-    dialogs::MsgBox(QStringLiteral("Need Data File "), dialogs::vbOKOnly);
-    if (dialogs::MsgBox(kOffertaCreazione, dialogs::vbYesNo, MSG[263]) != dialogs::vbYes) return false;
-  }
+  if (!esiste && dialogs::MsgBox(kOffertaCreazione, dialogs::vbYesNo, MSG[49]) != dialogs::vbYes) return false;
   try {
     if (esiste)
       APRI_DB_CODICI();
@@ -34,7 +33,7 @@ bool Form_sniffa::libreriaPronta() {
       CREA_DB_CODICI();
   } catch (const db::Error& e) {
     DB_CODICI.Close();
-    dialogs::MsgBox(ir_library::unusableMessage(e.message()), dialogs::vbOKOnly, MSG[263]);
+    dialogs::MsgBox(ir_library::unusableMessage(e.message()), dialogs::vbOKOnly, MSG[49]);
     return false;
   }
   return true;

@@ -24,6 +24,9 @@ const std::pair<const char*, int> kTipi[] = {
 };
 
 constexpr int kPortaLettura = 8;
+const QString kScegliPorta = QString::fromUtf8(
+    "Nessuna porta del learner aperta.\r\nScegliere in \"Porta del learner\" la porta (da Com 1 a Com 10) a cui è "
+    "collegato il learner IR: il suo pulsante diventa verde quando la porta è aperta.");
 constexpr int kAttesaCodiceMs = 500;
 
 }  // namespace
@@ -147,7 +150,13 @@ void Form_sniffa::mostraRisultato(bool visibile) {
     w->setVisible(visibile);
 }
 
+// Without the learner's port nothing could be captured: the installer is
+// told which port to choose first.
 void Form_sniffa::Command1_Click() {
+  if (!Forms::get<MDIForm1>().MSComm2->isOpen()) {
+    dialogs::MsgBox(kScegliPorta, dialogs::vbExclamation, MSG[49]);
+    return;
+  }
   Command1->hide();
   MSFlexGrid1->hide();
   mostraRisultato(true);
@@ -191,7 +200,7 @@ void Form_sniffa::Command4_Click() {
   if (!main.MSComm3->isOpen() && !main.openInfraredPort(*main.MSComm3, kPortaLettura))
     dialogs::MsgBox(QStringLiteral("Impossibile aprire la porta Com 8 del ricevitore IR di controllo"),
                     dialogs::vbOKOnly, MSG[263]);
-  for (QWidget* w : std::initializer_list<QWidget*>{HScroll2, HScroll3, Frame3, Frame4, Command5}) w->show();
+  for (QWidget* w : std::initializer_list<QWidget*>{HScroll2, HScroll3, Label32, Frame3, Frame4, Command5}) w->show();
   for (QWidget* w : std::initializer_list<QWidget*>{MSFlexGrid1, Label5, Combo_TIPO}) w->hide();
 }
 

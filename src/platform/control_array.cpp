@@ -2,12 +2,14 @@
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+#include "platform/control_looks.h"
 #include "platform/controls.h"
 
 namespace control_array_detail {
@@ -29,6 +31,8 @@ void copyWidget(const QWidget* from, QWidget* to) {
   to->setAttribute(Qt::WA_TransparentForMouseEvents, from->testAttribute(Qt::WA_TransparentForMouseEvents));
   to->setToolTip(from->toolTip());
 
+  if (auto* f = qobject_cast<const QCheckBox*>(from); f && control_looks::wrapsCaption(f))
+    control_looks::wrapCaption(static_cast<QCheckBox*>(to));
   if (auto* f = qobject_cast<const QLabel*>(from)) {
     auto* t = static_cast<QLabel*>(to);
     t->setText(f->text());

@@ -1,8 +1,10 @@
 #include "platform/controls.h"
 
+#include "platform/control_looks.h"
 #include "platform/handlers.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QPalette>
 
 #include <QAbstractScrollArea>
@@ -168,7 +170,13 @@ void Shape::paintEvent(QPaintEvent*) {
   if (filled) p.setBrush(colors::toQColor(FillColor));
   // A wide border stays inside the shape.
   const int inset = BorderWidth / 2;
-  p.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+  if (!control_looks::isRound(this)) return p.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+  // A circle in the middle, as wide as the shorter side.
+  p.setRenderHint(QPainter::Antialiasing);
+  const int side = std::min(width(), height()) - 2 * inset - 1;
+  QRect circle(0, 0, side, side);
+  circle.moveCenter(rect().center());
+  p.drawEllipse(circle);
 }
 
 Line::Line(QWidget* parent) : QWidget(parent) {

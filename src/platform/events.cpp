@@ -222,8 +222,14 @@ class KeyFilter : public QObject {
   // Character code of a key press, -1 for keys that type nothing. Tab
   // moves the focus and Delete deletes: neither is a typed character, even
   // where the keyboard gives them one ("\t", DEL), so a filter that drops
-  // what it does not know must not see them.
+  // what it does not know must not see them. Nor are the editing shortcuts
+  // (select all, copy, cut, paste, undo, redo), which come with a control
+  // character: a box that takes only digits still selects and pastes (what
+  // is pasted does not pass the key handler).
   static int keyCode(const QKeyEvent* ke) {
+    for (const QKeySequence::StandardKey editing : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut,
+                                                    QKeySequence::Paste, QKeySequence::Undo, QKeySequence::Redo})
+      if (ke->matches(editing)) return -1;
     switch (ke->key()) {
       case Qt::Key_Tab:
       case Qt::Key_Backtab:

@@ -1,6 +1,9 @@
 #include "platform/layout.h"
 
+#include <QCheckBox>
 #include <stdexcept>
+
+#include "platform/control_looks.h"
 
 namespace layout {
 
@@ -177,6 +180,7 @@ struct Builder {
       case Kind::CheckBox:
       case Kind::Option:
         static_cast<QAbstractButton*>(w)->setText(r.caption_);
+        if (auto* box = qobject_cast<QCheckBox*>(w)) control_looks::wrapCaption(box);
         break;
       case Kind::Picture: {
         auto* p = static_cast<QLabel*>(w);

@@ -35,6 +35,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "platform/control_array.h"
 #include "platform/controls.h"
@@ -98,6 +99,8 @@ class SERVICE : public Form {
   // Fixed geometry, in twips: the window does not follow the screen calibration.
   static constexpr double kWidth = 22900;
   static constexpr double kHeight = 12000;
+  // The work area right of the menu strip, where the panels lie.
+  static constexpr double kPanelLeft = 2410, kPanelWidth = 20300;
 
   // ---- menu column ----
   Shape* Shape_sinistra = nullptr;
@@ -200,6 +203,7 @@ class SERVICE : public Form {
   ControlArray<QLineEdit> Text13{"Text13"};  // 0..2 meter addresses
   ControlArray<QProgressBar> ProgressBar1{"ProgressBar1"};  // 0..8 meters, 9 the test bar
   ControlArray<QLabel> Label29{"Label29"};   // 0..8 the numbers beside the bars
+  ControlArray<QLabel> LabelKW{"LabelKW"};   // 0..8 the unit after each number
   QLabel* Label26 = nullptr;
   QLabel* Label27 = nullptr;
   QLabel* Label28 = nullptr;
@@ -435,10 +439,13 @@ class SERVICE : public Form {
   void filterBoxClicked(QCheckBox* box, QLineEdit* field, QLabel* column);
   QTextEdit* historyWindow(int Index) const;
   void sendCellRequest(const QString& frame);
-  // Whether the memory fields make a valid frame; a message says which
-  // field is wrong when they do not.
-  bool addressValid(bool tell);
-  bool memoryFieldsValid(bool withValue);
+  // The memory fields as they go into a frame (upper case), when they make
+  // a valid one; a message says which field is wrong when they do not.
+  struct MemoryFields {
+    QString address, cell, value;
+  };
+  std::optional<QString> memoryAddress(bool tell);
+  std::optional<MemoryFields> memoryFields(bool withValue);
   // Module analysis.
   void PAUSA_TRA_RICHIESTE();
   void sendAnalysisRequest(int16_t step, const QString& frame);

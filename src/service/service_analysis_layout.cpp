@@ -2,6 +2,7 @@
 // their names and lamps, the info box, the code box's caption, the five
 // request buttons with the model and version labels, the short-message
 // button and the warning; and their events.
+#include "platform/control_looks.h"
 #include "platform/layout.h"
 #include "service/service.h"
 
@@ -53,6 +54,9 @@ void SERVICE::buildAnalysis() {
                      .fore(0x0000C0).in(Frame2));
   build(this, rows);
   for (auto [k, marker] : ShapeLOGICA) marker->BorderWidth = 3;
+  // The relay and flag lamps are round.
+  for (auto [k, lamp] : ShapeRELE) control_looks::setRound(lamp);
+  for (auto [k, lamp] : ShapeFLAG) control_looks::setRound(lamp);
 
   events::onKeyPress(Text33, [this](int& k) { Text33_KeyPress(k); });
   events::onChange(Text33, [this] { Text33_Change(); });

@@ -1,24 +1,16 @@
 // Hand-made frames: the direct command that drives one output of a module,
 // the frame builder of six fields and the free line sent with or without
 // the checksum envelope. No answer is awaited.
-#include <QRegularExpression>
-
 #include "buslink/funzioni_calcolo.h"
 #include "buslink/transport.h"
 #include "platform/dialogs.h"
+#include "service/hex_fields.h"
 #include "service/service.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
 #include "shell/funzioni_comuni.h"
 
 using namespace VARIABILI;
-
-namespace {
-bool fourHexDigits(const QString& s) {
-  static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]{4}$"));
-  return hex.match(s).hasMatch();
-}
-}  // namespace
 
 void SERVICE::Text10_KeyPress(int Index, int& KeyAscii) {
   if (Index == 0) FUNZIONI_COMUNI::FILTRO_HEX_CANC(KeyAscii);
@@ -28,8 +20,8 @@ void SERVICE::Text10_KeyPress(int Index, int& KeyAscii) {
 // The address has a fixed place in the frame: one of another length would
 // shift every field and drive another output, so it must be four digits.
 void SERVICE::Command10_Click() {
-  const QString address = Text10[0]->text();
-  if (!fourHexDigits(address)) {
+  const std::optional<QString> address = hex_fields::moduleAddress(Text10[0]->text());
+  if (!address) {
     dialogs::MsgBox(QStringLiteral("Il codice della centralina deve essere di quattro cifre esadecimali."),
                     dialogs::vbExclamation, MSG[49]);
     return;
@@ -39,7 +31,7 @@ void SERVICE::Command10_Click() {
   for (int i = 0; i < 4; ++i)
     if (Check9[i]->isChecked()) mode += weights[i];
   const auto hex = [](const QString& s) { return FUNZIONI_CALCOLO::DEC_A_HEX2(s); };
-  QString frame = "(5" + address.toUpper();
+  QString frame = "(5" + *address;
   for (int i = 1; i <= 5; ++i) frame += hex(Text10[i]->text());
   frame += "00" + hex(Text10[6]->text()) + "00" + hex(Text10[7]->text()) + hex(QString::number(mode)) + "]";
   STRINGA_DA_INVIARE = frame;

@@ -77,11 +77,12 @@ void SERVICE::buildIndicators() {
 
 void SERVICE::buildLinkFrame() {
   using namespace layout;
-  twips::move(Frame10, 2000, 1000, 17000, 2100);
+  // Over the indicator panel, in the work area beside the menu strip.
+  twips::move(Frame10, kPanelLeft, 1000, kPanelWidth, 2100);
   colors::setBackColor(Frame10, 0xE0F0F0);
   build(this, {
       label(Label140, "Label140", 120, 60, 12000, 300).bold().in(Frame10),
-      flexGrid(MSFlexGrid1, "MSFlexGrid1", 120, 380, 16760, 1640).in(Frame10),
+      flexGrid(MSFlexGrid1, "MSFlexGrid1", 120, 380, kPanelWidth - 240, 1640).in(Frame10),
   });
   Frame10->raise();
   events::onClick(MSFlexGrid1, [this] { MSFlexGrid1_Click(); });

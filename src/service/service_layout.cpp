@@ -16,8 +16,6 @@ namespace {
 
 constexpr uint32_t kPage = 0x00F0E8E0, kStrip = 0x00804020, kPanelText = 0x00402010;
 constexpr double kMenuLeft = 144, kMenuWidth = 1452, kMenuHeight = 396;
-// The work area right of the menu column, where the panels lie.
-constexpr double kPanelLeft = 2410, kPanelWidth = 20300;
 
 // The system's button face as a 0x00BBGGRR colour.
 uint32_t buttonFace() {
@@ -66,8 +64,9 @@ void SERVICE::buildWindow() {
       menu(Command3, "Command3", 2880, "COMANDO DIRETTO"),
       menu(Command4, "Command4", 3324, "GRAFICO").hidden(),
       menu(Command9, "Command9", 3768, "BUS LUCE").hidden(),
+      // Its caption wraps onto two lines, in a size that lets both show.
       checkBox(Check8, "Check8", kMenuLeft, 4224, kMenuWidth, kMenuHeight, "Replica lan              sul bus locale")
-          .fore(0xFFFFFF).back(kStrip).hidden(),
+          .font(7).fore(0xFFFFFF).back(kStrip).hidden(),
       menu(Command25, "Command25", 4680, "ENERGIA"),
       picture(Image9, "Image9", 504, 9912, 708, 732).picture(menu_art::closeMark(47)).center()
           .cursor(Qt::PointingHandCursor),
@@ -89,7 +88,7 @@ void SERVICE::buildWindow() {
       frame(Frame1, "Frame1", kPanelLeft, 100, kPanelWidth, 9300, "      INVIO STRINGHE SUL BUS")
           .fore(kPanelText).hidden(),
       frame(Frame16, "Frame16", kPanelLeft, 100, 16000, 8000, "Frame16").fore(kPanelText).hidden(),
-      frame(Frame10, "Frame10", 2000, 1000, 17000, 8000).fore(kPanelText).hidden(),
+      frame(Frame10, "Frame10", kPanelLeft, 1000, kPanelWidth, 8000).fore(kPanelText).hidden(),
       timer(Timer6, "Timer6", 1000),
   });
 

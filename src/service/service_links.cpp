@@ -2,6 +2,7 @@
 // lists every stored link that drives that point, in the link frame over
 // the panel; a second click on the same cell closes it. It only reads.
 #include "buslink/funzioni_calcolo.h"
+#include "platform/control_looks.h"
 #include "platform/values.h"
 #include "service/service.h"
 #include "shared/variabili_bus.h"
@@ -120,6 +121,7 @@ void SERVICE::PREPARA_GRIGLIA_LINK() {
   MSFlexGrid1->setCols(17);
   for (int c = 0; c < 17; ++c) MSFlexGrid1->setColWidth(c, kColumns[c].width);
   for (int c = 0; c < 16; ++c) MSFlexGrid1->setTextMatrix(0, c, kColumns[c].header);
+  control_looks::widenToHeadings(MSFlexGrid1);
 }
 
 void SERVICE::MSFlexGrid1_Click() { MSFlexGrid1->setCol(2); }

@@ -2,13 +2,13 @@
 // all 256 cells one every tick (the dump), and showing every memory-cell
 // answer that arrives. The requests go out without waiting; the answers are
 // shown by DECODIFICA_RISPOSTA_EEPROM whenever they come.
-#include <QRegularExpression>
 #include <QTextCursor>
 
 #include "buslink/funzioni_calcolo.h"
 #include "buslink/transport.h"
 #include "platform/dialogs.h"
 #include "platform/values.h"
+#include "service/hex_fields.h"
 #include "service/service.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
@@ -23,11 +23,6 @@ const QString kRead = QStringLiteral("LEGGI  TUTTA EEPROM");
 const QString kStop = QStringLiteral("INTERROMPI   LETTURA EEPROM");
 constexpr int kCells = 256;
 
-bool hexDigits(const QString& s, int minimum, int maximum) {
-  static const QRegularExpression hex(QStringLiteral("^[0-9A-F]*$"));
-  return s.size() >= minimum && s.size() <= maximum && hex.match(s).hasMatch();
-}
-
 // A cell or a value as two digits: "" is 00, "A" is 0A.
 QString twoDigits(const QString& s) { return s.rightJustified(2, '0'); }
 
@@ -38,23 +33,26 @@ void tell(const QString& message) { dialogs::MsgBox(message, dialogs::vbExclamat
 // The frame carries the address, the cell and the value in fixed places: a
 // field of another length would shift the others and write a wrong value
 // into the module, so such a request is refused with the field named.
-bool SERVICE::addressValid(bool tellWhy) {
-  if (hexDigits(Text1->text(), 4, 4)) return true;
-  if (tellWhy) tell("Il codice della centralina deve essere di quattro cifre esadecimali.");
-  return false;
+std::optional<QString> SERVICE::memoryAddress(bool tellWhy) {
+  const std::optional<QString> address = hex_fields::moduleAddress(Text1->text());
+  if (!address && tellWhy) tell("Il codice della centralina deve essere di quattro cifre esadecimali.");
+  return address;
 }
 
-bool SERVICE::memoryFieldsValid(bool withValue) {
-  if (!addressValid(true)) return false;
-  if (!hexDigits(Text2->text(), 0, 2)) {
+std::optional<SERVICE::MemoryFields> SERVICE::memoryFields(bool withValue) {
+  const std::optional<QString> address = memoryAddress(true);
+  if (!address) return std::nullopt;
+  const std::optional<QString> cell = hex_fields::digits(Text2->text(), 0, 2);
+  if (!cell) {
     tell("La cella deve essere di una o due cifre esadecimali.");
-    return false;
+    return std::nullopt;
   }
-  if (withValue && !hexDigits(Text3->text(), 0, 2)) {
+  const std::optional<QString> value = hex_fields::digits(withValue ? Text3->text() : QString(), 0, 2);
+  if (!value) {
     tell("Il valore deve essere di una o due cifre esadecimali.");
-    return false;
+    return std::nullopt;
   }
-  return true;
+  return MemoryFields{*address, *cell, *value};
 }
 
 void SERVICE::sendCellRequest(const QString& frame) {
@@ -62,25 +60,28 @@ void SERVICE::sendCellRequest(const QString& frame) {
   FUNZIONI_COMUNI::SPEDISCI_STRINGA();
 }
 
+// Backspace corrects every field, as in the other panels.
 void SERVICE::Text1_KeyPress(int& KeyAscii) { FUNZIONI_COMUNI::FILTRO_HEX_CANC(KeyAscii); }
-void SERVICE::Text2_KeyPress(int& KeyAscii) { FUNZIONI_COMUNI::FILTRO_HEX(KeyAscii); }
-void SERVICE::Text3_KeyPress(int& KeyAscii) { FUNZIONI_COMUNI::FILTRO_HEX(KeyAscii); }
+void SERVICE::Text2_KeyPress(int& KeyAscii) { FUNZIONI_COMUNI::FILTRO_HEX_CANC(KeyAscii); }
+void SERVICE::Text3_KeyPress(int& KeyAscii) { FUNZIONI_COMUNI::FILTRO_HEX_CANC(KeyAscii); }
 
 // "LEGGI EEPROM"
 void SERVICE::Command11_Click() {
-  if (!memoryFieldsValid(false)) return;
+  const std::optional<MemoryFields> f = memoryFields(false);
+  if (!f) return;
   Text3->clear();
   Label18->clear();
   Label19->clear();
-  sendCellRequest("(4" + Text1->text() + twoDigits(Text2->text()) + "00]");
+  sendCellRequest("(4" + f->address + twoDigits(f->cell) + "00]");
 }
 
 // "SCRIVI EEPROM": Text3 keeps the value written.
 void SERVICE::Command14_Click() {
-  if (!memoryFieldsValid(true)) return;
+  const std::optional<MemoryFields> f = memoryFields(true);
+  if (!f) return;
   Label18->clear();
   Label19->clear();
-  sendCellRequest("(3" + Text1->text() + twoDigits(Text2->text()) + twoDigits(Text3->text()) + "]");
+  sendCellRequest("(3" + f->address + twoDigits(f->cell) + twoDigits(f->value) + "]");
 }
 
 // The dump: a click starts it from cell 00 or stops it.
@@ -90,7 +91,7 @@ void SERVICE::Command15_Click() {
     Command15->setText(kRead);
     return;
   }
-  if (!addressValid(true)) return;
+  if (!memoryAddress(true)) return;
   Text4->clear();
   Timer3->setEnabled(true);
   CELLA_IN_LETTURA = 0;
@@ -105,9 +106,10 @@ void SERVICE::Timer3_Timer() {
     Command15->setText(kRead);
   };
   if (CELLA_IN_LETTURA >= kCells) return end();
-  if (!addressValid(false)) {
+  const std::optional<QString> address = memoryAddress(false);
+  if (!address) {
     end();  // before the message, so that no tick comes while it is shown
-    addressValid(true);
+    memoryAddress(true);
     return;
   }
   Text3->clear();
@@ -115,7 +117,7 @@ void SERVICE::Timer3_Timer() {
   Label19->clear();
   const QString cell = FUNZIONI_CALCOLO::DEC_A_HEX2(QString::number(CELLA_IN_LETTURA));
   Text2->setText(cell);
-  sendCellRequest("(4" + Text1->text() + cell + "00]");
+  sendCellRequest("(4" + *address + cell + "00]");
   ++CELLA_IN_LETTURA;
 }
 

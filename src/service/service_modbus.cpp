@@ -1,12 +1,11 @@
 // The Modbus tester: one request to a device behind a Modbus gateway module
 // (a type-5 frame), the seven climate-unit presets, and the device's answer
 // relayed by the gateway (a type-9 frame) in the answer table.
-#include <QRegularExpression>
-
 #include "buslink/funzioni_calcolo.h"
 #include "buslink/transport.h"
 #include "platform/dialogs.h"
 #include "platform/values.h"
+#include "service/hex_fields.h"
 #include "service/service.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
@@ -31,9 +30,8 @@ QString hex4(const QString& decimal) { return FUNZIONI_CALCOLO::DEC_A_HEX4(decim
 // The gateway's address has a fixed place in the frame: a shorter one would
 // make a frame to another module, so it must be four hex digits.
 bool SERVICE::gatewayAddress(QString& address) {
-  static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]{4}$"));
-  if (hex.match(Text20->text()).hasMatch()) {
-    address = Text20->text().toUpper();
+  if (const std::optional<QString> typed = hex_fields::moduleAddress(Text20->text())) {
+    address = *typed;
     return true;
   }
   dialogs::MsgBox(QStringLiteral("Il codice della centralina Modbus deve essere di quattro cifre esadecimali."),

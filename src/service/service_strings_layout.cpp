@@ -107,10 +107,14 @@ void SERVICE::buildEnergy() {
                        .in(Frame16));
     rows.push_back(progress(ProgressBar1, m, left + 200, 1400, 600, 3400).range(0, 255).in(Frame16));
     rows.push_back(progress(ProgressBar1, m + 3, left + 1800, 1400, 600, 3400).range(0, 255).in(Frame16));
-    rows.push_back(label(Label29, m, left, 4950, 1200, 300, "KW").bold().in(Frame16));
-    rows.push_back(label(Label29, m + 3, left + 1600, 4950, 1200, 300, "KW").bold().in(Frame16));
+    // Each number under or beside its bar, its unit after it.
+    const double numbers[3][2] = {{left, 4950}, {left + 1600, 4950}, {left + 2800, 5500}};
+    for (int part = 0; part < 3; ++part) {
+      const double l = numbers[part][0], t = numbers[part][1];
+      rows.push_back(label(Label29, m + 3 * part, l, t, 800, 300).bold().right().in(Frame16));
+      rows.push_back(label(LabelKW, m + 3 * part, l + 850, t, 450, 300, "KW").bold().in(Frame16));
+    }
     rows.push_back(progress(ProgressBar1, m + 6, left, 5500, 2600, 300).range(0, 255).in(Frame16));
-    rows.push_back(label(Label29, m + 6, left + 2800, 5500, 1000, 300, "KW").bold().in(Frame16));
   }
   rows.push_back(label(Label34, "Label34", 5900, 6500, 9000, 300, "CELLA EEPROM 01  SOGLIA RETE ").in(Frame16));
   rows.push_back(label(Label35, "Label35", 5900, 6900, 9000, 300,

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include "buslink/funzioni_calcolo.h"
+#include "buslink/module_codes.h"
 #include "buslink/transport.h"
 #include "climate_lighting/dali.h"
 #include "module_editor/form11.h"
@@ -28,10 +29,8 @@ using values::Mid;
 
 namespace {
 
-// Address ranges of a typed code: below 20 reserved; from 81 on the code
-// carries two check characters.
-constexpr int kFirstFreeAddress = 20;
-constexpr int kFirstCheckedAddress = 81;
+using module_codes::AddressRange;
+
 constexpr int kMaxCodeLength = 8;
 
 // Typed codes are upper-case hexadecimal (the key filter makes them so);
@@ -76,13 +75,13 @@ void Form3::Text3_Change() {
 
   CODICE_MODULO = values::Left(text, 6);
   TIPO_MODULO_SCELTO = Mid(text, 5, 2);
-  const int address = values::Left(text, 4).toInt(nullptr, 16);
-  if (address < kFirstFreeAddress) {
+  const AddressRange range = module_codes::addressRange(text);
+  if (range == AddressRange::Reserved) {
     avviso(538);
     Text3->clear();
     return;
   }
-  if (address < kFirstCheckedAddress) {
+  if (range == AddressRange::Plain) {
     Timer2->setEnabled(true);
     return;
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "buslink/funzioni_calcolo.h"
+#include "buslink/module_codes.h"
 #include "module_editor/variabili_moduli.h"
 #include "platform/dialogs.h"
 #include "platform/values.h"
@@ -231,7 +232,9 @@ void CLONA::Text1_GotFocus(int Index) { Text1_Click(Index); }
 void CLONA::Text1_KeyPress(int Index, int& KeyAscii) {
   FUNZIONI_COMUNI::FILTRO_HEX_CANC(KeyAscii);
   // A complete code takes no more characters; Backspace corrects it.
-  if (KeyAscii != 8 && Index >= 1 && Text1[Index]->text().size() >= 8) KeyAscii = 0;
+  if (Index < 1 || KeyAscii == 8) return;
+  const QString typed = Text1[Index]->text();
+  if (typed.size() >= module_codes::completeLength(typed)) KeyAscii = 0;
 }
 
 // An accepted code that is edited is no longer accepted.
@@ -246,7 +249,7 @@ void CLONA::Text1_Change(int Index) {
   QLineEdit* box = Text1[Index];
   if (colors::backColor(box) == kAccepted) withdraw(Index);
   const QString typed = box->text();
-  if (typed.size() != 8) return;
+  if (typed.size() != module_codes::completeLength(typed)) return;
   const QString code = Mid(typed, 1, 6);
   CODICE_MODULO = code;
   TIPO_MODULO_SCELTO = Mid(typed, 5, 2);
@@ -262,11 +265,18 @@ void CLONA::Text1_Change(int Index) {
 
 // Shows why a complete code of row `row` cannot be taken, if it cannot.
 bool CLONA::codeRefused(int row, const QString& typed) {
+  using module_codes::AddressRange;
+  const AddressRange range = module_codes::addressRange(typed);
+  if (range == AddressRange::Reserved) {
+    dialogs::MsgBox(MSG[538], dialogs::vbOKOnly, MSG[49]);
+    return true;
+  }
   if (TIPO_MODULO_SCELTO != Mid(Label3[row]->text(), 4, 2)) {
     dialogs::MsgBox(MSG[40], dialogs::vbOKOnly, "");
     return true;
   }
-  if (MODO_SERVICE != "SI" && FUNZIONI_CALCOLO::CODICE_CONTROLLO_MODULO(CODICE_MODULO) != Mid(typed, 7, 2)) {
+  if (range == AddressRange::Checked && MODO_SERVICE != "SI" &&
+      FUNZIONI_CALCOLO::CODICE_CONTROLLO_MODULO(CODICE_MODULO) != Mid(typed, 7, 2)) {
     dialogs::MsgBox(MSG[50], dialogs::vbOKOnly, MSG[49]);
     return true;
   }

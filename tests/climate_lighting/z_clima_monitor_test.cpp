@@ -271,3 +271,38 @@ TEST_F(ClimaBus, AFunctionWithOneLinkSendsNoSetPointTestValue) {
   waits::serveEventsFor(200);
   EXPECT_TRUE(fake.ptyReceived().isEmpty());
 }
+
+// While the settings of an output are open beside its row, the test panel
+// and the event boxes of every output stay within reach: at the middle of
+// each the mouse meets that control, and a click there works.
+TEST_F(ClimaBus, TheSettingsOfAnOutputLeaveTheTestPanelAndTheEventValuesUsable) {
+  apriSeriale();
+  scegli(*w, "Zona");
+  monitorAcceso();
+  for (int k = 1; k <= 5; ++k)
+    if (!w->Check1[k]->isChecked()) fixtures::click(w->Check1[k]);
+  const auto reached = [this](QWidget* c) {
+    QWidget* hit = w->childAt(w->mapFromGlobal(c->mapToGlobal(c->rect().center())));
+    return hit == c || c->isAncestorOf(hit);
+  };
+  for (int r : {1, 3, 4, 5}) {  // row 2, the dimmer, has no settings
+    SCOPED_TRACE(r);
+    QTest::mousePress(w->Label13[r], Qt::LeftButton, {}, QPoint(2, 2));
+    ASSERT_TRUE(visibile(w->Frame3));
+    std::vector<QWidget*> controls = {w->Command2[0], w->Command2[1], w->Command6[0], w->Command6[1],
+                                      w->Command4[0], w->Command5[0], w->Text6[0],    w->Text16[0]};
+    for (int k = 1; k <= 5; ++k)
+      for (QWidget* c : std::initializer_list<QWidget*>{w->LabelUSCITA[k], w->Check1[k]}) controls.push_back(c);
+    for (QWidget* c : controls) {
+      EXPECT_TRUE(c->isVisible()) << c->objectName().toStdString();
+      EXPECT_TRUE(reached(c)) << c->objectName().toStdString();
+    }
+  }
+  // An event box of a row above the open settings takes its click; so does
+  // the test panel.
+  ASSERT_TRUE(w->Check1[1]->isChecked());
+  fixtures::click(w->Check1[1]);
+  EXPECT_FALSE(w->Check1[1]->isChecked());
+  fixtures::click(w->Command6[1]);
+  ASSERT_TRUE(fake.waitPtyBytes(1));
+}

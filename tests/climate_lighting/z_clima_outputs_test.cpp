@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include "fixtures/fit.h"
 #include "z_clima_store_fixture.h"
 
 using namespace VARIABILI;
@@ -316,6 +317,48 @@ TEST(ClimaUscite, TheEventBoxesOfANewOutputTakeValuesFrom9To251) {
   w.Check1[2]->setChecked(false);
   EXPECT_EQ(values::Mid(cella(COLLEGAMENTI_PID, 2, 7), 4, 2), "00");
   EXPECT_TRUE(w.Text22[2]->isHidden());
+}
+
+// The event boxes of the outputs stand in a table of their own, a row per
+// output under its name, clear of the test panel and of the settings of
+// whichever output is selected; each value box stands after its word of the
+// caption, "Off" or "On".
+TEST(ClimaUscite, TheEventRowsLieClearOfThePanelsBesideThem) {
+  Z_CLIMA& w = termostatoCon({{"0B2011/1"}, {"0B2011/2"}, {"0B2011/3"}, {"0B3011/1"}, {"0B3011/2"},
+                              {"0B3011/3"}, {"0B3011/4"}, {"0F2075/1"}});
+  for (int k = 1; k <= 8; ++k)
+    if (!w.Check1[k]->isChecked()) fixtures::click(w.Check1[k]);
+  ASSERT_TRUE(visibile(w.Text22[8]));  // the new-generation output offers its values
+  const auto rowOf = [&w](int k) {
+    return std::vector<QWidget*>{w.LabelUSCITA[k], w.Check1[k], w.Label100[k], w.Text22[k], w.Text33[k]};
+  };
+  for (int r = 1; r <= 8; ++r) {
+    SCOPED_TRACE(r);
+    premi(w.Label13[r]);
+    ASSERT_TRUE(visibile(w.Frame3));
+    EXPECT_FALSE(fit::overlap(w.Frame3, w.Frame2));
+    for (int k = 1; k <= 8; ++k)
+      for (QWidget* c : rowOf(k)) {
+        EXPECT_FALSE(fit::overlap(c, w.Frame3)) << c->objectName().toStdString();
+        EXPECT_FALSE(fit::overlap(c, w.Frame2)) << c->objectName().toStdString();
+      }
+  }
+  for (int k = 1; k <= 8; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(w.LabelUSCITA[k]->toolTip() + " ", w.Label19[k]->text());
+    for (QWidget* c : std::initializer_list<QWidget*>{w.LabelUSCITA[k], w.Check1[k]})
+      EXPECT_EQ(fit::missing(c), 0) << c->objectName().toStdString();
+    if (k > 1)
+      for (QWidget* c : rowOf(k)) EXPECT_FALSE(fit::overlap(c, w.Check1[k - 1])) << c->objectName().toStdString();
+    const QString caption = w.Label100[k]->text();
+    const QFontMetrics fm(w.Label100[k]->font());
+    const int left = fit::onWindow(w.Label100[k]).left();
+    EXPECT_LT(left + fm.horizontalAdvance(caption.left(caption.indexOf("Off") + 3)), fit::onWindow(w.Text22[k]).left());
+    EXPECT_LT(fit::onWindow(w.Text22[k]).right(), left + fm.horizontalAdvance(caption.left(caption.indexOf("On"))));
+    EXPECT_LT(left + fm.horizontalAdvance(caption), fit::onWindow(w.Text33[k]).left());
+    EXPECT_FALSE(fit::overlap(w.LabelUSCITA[k], w.Check1[k]));
+    EXPECT_FALSE(fit::overlap(w.Check1[k], w.Label100[k]));
+  }
 }
 
 TEST(ClimaUscite, TimesAreBoundedAndCodedByTheOutputsTimeBase) {

@@ -8,6 +8,7 @@
 
 #include "buslink/bus_hooks.h"
 #include "climate_lighting/z_clima.h"
+#include "fixtures/fit.h"
 #include "z_clima_fixture.h"
 
 using namespace VARIABILI;
@@ -207,7 +208,7 @@ TEST(Clima, ChoosingAFunctionOfChannel40HidesTheSeasonButtonAndLoadsItsLinks) {
   EXPECT_EQ(twips::top(w.Label17[1]), 4805);
   EXPECT_EQ(w.Line1[1]->X2, twips::left(w.Label19[1]));
   EXPECT_EQ(w.Line3[1]->X1, twips::left(w.Label19[1]) + twips::width(w.Label19[1]));
-  EXPECT_EQ(twips::top(w.Check1[1]), 4750 + twips::top(w.Frame19) - 40);
+  EXPECT_EQ(w.LabelUSCITA[1]->toolTip(), nome1 + "  0B2011/1");
   EXPECT_TRUE(visibile(w.Check1[5]));
   EXPECT_FALSE(visibile(w.Label19[6]));
   // The dimmer output covers the whole range.
@@ -425,4 +426,25 @@ TEST(Clima, TheTestValuesStepWithinTheBusRangeAndShowInTheUnit) {
   EXPECT_EQ(w.VALORI_TEST[0], 251);
   w.Command4[0]->click();
   EXPECT_EQ(w.VALORI_TEST[0], 250);
+}
+
+// The function's name shows whole in the selector once it is chosen, with
+// the top band's caption after it; the point boxes show their entries whole.
+TEST(Clima, TheSelectorAndThePointBoxesShowTheirTextsWhole) {
+  progetto();
+  fixtures::connection().Execute("UPDATE nick SET nick = ?1 WHERE nick = ?2", {"PID bagno piano terra", "Zona"});
+  Z_CLIMA& w = apri();
+  scegli(w, "PID bagno piano terra");
+  ASSERT_TRUE(visibile(w.Frame21));
+  EXPECT_EQ(fit::missing(w.Combo_PID), 0);
+  EXPECT_FALSE(fit::overlap(w.Combo_PID, w.Label26));
+  EXPECT_FALSE(fit::overlap(w.Combo_PID, w.Frame21));
+  EXPECT_EQ(fit::missing(w.Label26), 0);
+  // A fixed set-point: the longest entry of the set-point box.
+  scegli(w, "Serra");
+  ASSERT_EQ(w.Combo_impostatori->currentText(), "QWG  230 ! Valore fisso 120     IN USO");
+  for (QComboBox* box : {w.Combo_misuratori, w.Combo_impostatori}) {
+    EXPECT_EQ(fit::missing(box), 0) << box->objectName().toStdString() << " " << box->currentText().toStdString();
+    EXPECT_FALSE(fit::overlap(box, w.LISTA_ATTIVATORI[0])) << box->objectName().toStdString();
+  }
 }

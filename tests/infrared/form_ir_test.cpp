@@ -242,6 +242,48 @@ TEST_F(Libreria, AnotherEmitterChosenBeforeTheConfirmationGetsTheFunction) {
   EXPECT_EQ(f.Label15->text(), MSG[408]);
 }
 
+// Opening a list to look at it is no choice: the grid keeps the rows of the
+// brand or model listed, and the other boxes keep theirs, until the user
+// picks another entry.
+TEST_F(Libreria, OpeningAListKeepsTheGridUntilTheChoiceChanges) {
+  library_fixture::aggiungi({{2, "ACME", "X2", "1", "Imposta t° risca", "23", "STUDIO"},
+                             {3, "Zeta", "Z9", "4", "Selezione", "2", "Z"}});
+  Form_IR& f = emitter();
+  click(f.Command4);
+  const auto grid = [&f] {
+    QStringList rows;
+    for (int r = 0; r < f.MSFlexGrid1->Rows(); ++r) rows << gridRow(f.MSFlexGrid1, r).join('|');
+    return rows;
+  };
+  const auto look = [](QComboBox* box) {  // the list opened and closed again
+    box->showPopup();
+    box->hidePopup();
+  };
+  look(f.Combo_MARCA);
+  EXPECT_EQ(MARCA_SCELTA, "");
+  choose(f.Combo_MARCA, f.Combo_MARCA->findText("ACME"));
+  const QStringList models = grid();
+  ASSERT_EQ(models.size(), 3);
+  look(f.Combo_MODELLO);
+  EXPECT_EQ(grid(), models);
+  look(f.Combo_MARCA);
+  EXPECT_EQ(grid(), models);
+
+  choose(f.Combo_MODELLO, f.Combo_MODELLO->findText("X2"));
+  const QStringList functions = grid();
+  ASSERT_EQ(functions.size(), 2);
+  for (QComboBox* box : {f.Combo_MARCA, f.Combo_MODELLO}) {
+    look(box);
+    EXPECT_EQ(grid(), functions) << box->objectName().toStdString();
+    EXPECT_EQ(f.Combo_MODELLO->currentText(), "X2");
+    EXPECT_EQ(items(f.Combo_TIPO), QStringList{"Imposta t° risca"});
+  }
+  // Another brand is another choice.
+  choose(f.Combo_MARCA, f.Combo_MARCA->findText("Zeta"));
+  EXPECT_EQ(grid().size(), 2);
+  EXPECT_TRUE(grid()[1].startsWith("Zeta|Z9")) << grid()[1].toStdString();
+}
+
 TEST_F(Libreria, DeletingAnEmittersMessagesAsksFirst) {
   for (int i = 1; i <= 3; ++i) messaggio(i, "012307", "1");
   messaggio(4, "013007", "1");

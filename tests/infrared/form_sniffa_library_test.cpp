@@ -158,11 +158,10 @@ TEST(LearnerWithoutLibrary, OffersToMakeAnEmptyLibrary) {
   LINGUE::ITALIANO();
   fixtures::mainWindow();
   const QString file = paths::local(ir_library::kFile);
-  const QStringList asked{"Need Data File  | " + dialogs::defaultTitle(),
-                          "Il file dei codici IR non esiste.\r\nCreare ora un archivio vuoto dei codici IR ? | " +
-                              MSG[263]};
+  // Only the offer, under a title that shows whole.
+  const QStringList asked{"Il file dei codici IR non esiste.\r\nCreare ora un archivio vuoto dei codici IR ? | " +
+                          QString("ATTENZIONE")};
   // Yes: the library with its one table of 31 columns, and the brand box.
-  dialogs::answer(dialogs::vbOK);
   dialogs::answer(dialogs::vbYes);
   Form_sniffa* f = &Forms::get<Form_sniffa>();
   EXPECT_EQ(fixtures::messages(), asked);
@@ -187,7 +186,7 @@ TEST(LearnerWithoutLibrary, AFileThatIsNoLibraryIsReportedAndLeftAlone) {
   Form_sniffa& f = Forms::get<Form_sniffa>();
   ASSERT_EQ(dialogs::shown().size(), 1u);
   EXPECT_TRUE(dialogs::shown()[0].prompt.startsWith("Il file dei codici IR non è utilizzabile:\r\n" + file + "\r\n"));
-  EXPECT_EQ(dialogs::shown()[0].title, MSG[263]);
+  EXPECT_EQ(dialogs::shown()[0].title, MSG[49]);
   EXPECT_EQ(f.Combo_MARCA->count(), 0);
   EXPECT_EQ(f.Combo_TIPO->count(), 0);
   EXPECT_EQ(fixtures::fileBytes(file), testo);

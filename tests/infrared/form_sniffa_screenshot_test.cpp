@@ -1,6 +1,9 @@
 // A picture of the learner window after an analysed capture, saved under
 // screenshots/ in the build folder: the capture's listings, its analysis
 // fields in the class colours and its three pulse rows.
+#include <QAbstractButton>
+#include <QMessageBox>
+
 #include "fixtures/screenshots.h"
 #include "infrared/learner_fixture.h"
 
@@ -36,4 +39,28 @@ void ACaptureToShow::draw() {
   capture(key);
   ASSERT_TRUE(f.Command2->isVisible());
   fixtures::savePicture(f, "learner_window.png");
+}
+
+// The learner's first start on a computer without the code library: the
+// offer to make an empty one, as the program shows it (learner_first_start_
+// offer.png), and the window once it is made (learner_first_start.png).
+TEST(Screenshots, LearnerFirstStart) {
+  LINGUE::ITALIANO();
+  fixtures::mainWindow();
+  dialogs::useScript(false);
+  bool offered = false;
+  QTimer::singleShot(0, [&offered] {
+    fixtures::waitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    offered = true;
+    box->adjustSize();
+    fixtures::savePicture(*box, "learner_first_start_offer.png");
+    box->button(QMessageBox::Yes)->click();
+  });
+  Form_sniffa& f = Forms::get<Form_sniffa>();
+  dialogs::useScript(true);
+  ASSERT_TRUE(offered);
+  f.Show();
+  fixtures::savePicture(f, "learner_first_start.png");
 }

@@ -4,6 +4,7 @@
 // its serial port with its analysis, record and graphs, the read errors,
 // the save of an analysed capture only, and the learner port's buttons.
 #include "infrared/learner_fixture.h"
+#include "fixtures/fit.h"
 
 #include <QPlainTextEdit>
 
@@ -54,15 +55,62 @@ TEST_F(Learner, LoadsWithTheLibraryAndItsCommandTypes) {
   EXPECT_EQ(f.Label_ESCI->text(), "Menu'       precedente");
 }
 
+// START before a learner port is open says which port to choose and starts
+// nothing; with the port chosen it starts.
+TEST_F(Learner, StartWithoutTheLearnersPortSaysWhichToChoose) {
+  Form_sniffa& f = w();
+  f.Show();
+  readyToStart();
+  ASSERT_TRUE(f.Command1->isVisible());
+  click(f.Command1);
+  ASSERT_EQ(dialogs::shown().size(), 1u);
+  EXPECT_EQ(dialogs::shown()[0].title, MSG[49]);
+  EXPECT_TRUE(dialogs::shown()[0].prompt.contains("Porta del learner")) << dialogs::shown()[0].prompt.toStdString();
+  EXPECT_TRUE(dialogs::shown()[0].prompt.contains("Com 1 a Com 10"));
+  EXPECT_EQ(ACQUISIZIONE_IN_CORSO, 0);
+  EXPECT_FALSE(f.Frame5->isVisible());
+  EXPECT_TRUE(f.Command1->isVisible());
+
+  dialogs::clearShown();
+  click(f.Option1[kPortaLearner - 1]);
+  click(f.Command1);
+  EXPECT_TRUE(dialogs::shown().empty());
+  EXPECT_EQ(ACQUISIZIONE_IN_CORSO, -1);
+  EXPECT_TRUE(f.Frame5->isVisible());
+}
+
+// The selection shows whole: the boxes of the left strip hold their longest
+// entries, the grid's heading lies clear of the read-back correction, which
+// shows with its slider in test mode only.
+TEST_F(Learner, TheSelectionShowsWholeAndApart) {
+  Form_sniffa& f = open();
+  readyToStart(1);
+  for (QComboBox* box : {f.Combo_MARCA, f.Combo_MODELLO, f.Combo_TIPO}) {
+    EXPECT_EQ(fit::missingInAnyEntry(box), 0) << box->objectName().toStdString();
+    EXPECT_LE(fit::onWindow(box).right(), fit::onWindow(f.Shape_sinistra).right()) << box->objectName().toStdString();
+  }
+  EXPECT_FALSE(f.Label32->isVisible());
+  click(f.Command4);
+  ASSERT_TRUE(f.Label32->isVisible() && f.HScroll3->isVisible());
+  choose(f.Combo_MODELLO, 1);  // the grid again, in test mode
+  ASSERT_TRUE(f.MSFlexGrid1->isVisible());
+  for (QWidget* c : {static_cast<QWidget*>(f.Label32), static_cast<QWidget*>(f.HScroll3)}) {
+    EXPECT_FALSE(fit::overlap(c, f.MSFlexGrid1)) << c->objectName().toStdString();
+    EXPECT_FALSE(fit::overlap(c, f.Label23)) << c->objectName().toStdString();
+  }
+  EXPECT_FALSE(fit::overlap(f.Label32, f.HScroll3));
+  EXPECT_EQ(fit::missing(f.Label32), 0);
+  EXPECT_EQ(fit::missing(f.Label23), 0);
+}
+
 TEST(LearnerWithoutLibrary, SaysTheDataFileIsMissingAndOffersNoLists) {
   LINGUE::ITALIANO();
   fixtures::mainWindow();
   Form_sniffa& f = Forms::get<Form_sniffa>();
   // It offers to make an empty library; No makes nothing.
   EXPECT_EQ(fixtures::messages(),
-            (QStringList{"Need Data File  | " + dialogs::defaultTitle(),
-                         "Il file dei codici IR non esiste.\r\nCreare ora un archivio vuoto dei codici IR ? | " +
-                             MSG[263]}));
+            (QStringList{"Il file dei codici IR non esiste.\r\nCreare ora un archivio vuoto dei codici IR ? | " +
+                         MSG[49]}));
   EXPECT_FALSE(paths::exists(Form_sniffa::kLibreria));
   EXPECT_EQ(f.Combo_TIPO->count(), 0);
   EXPECT_EQ(f.Combo_MARCA->count(), 0);

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "module_editor/moduli.h"
+#include "fixtures/fit.h"
 #include "service/service_panels_fixture.h"
 #include "shared/variabili_service.h"
 
@@ -214,6 +215,25 @@ TEST_F(ServiceAnalysis, TheStatusShortMessageLightsTheRelaysOfItsModule) {
   waits::serveEventsFor(300);
   EXPECT_EQ(relays(), (std::vector<uint32_t>{kRed, 0, kRed, 0, 0, 0, 0, 0}));
   EXPECT_EQ(PASSO_ANALISI, 0);
+}
+
+// The relay and flag lamps are round: lit in the middle, neither lit nor
+// outlined at the corners (a square lamp has its outline there).
+TEST_F(ServiceAnalysis, TheLampsAreCircles) {
+  SERVICE& w = openAnalysis();
+  type(w.Text33, "2B2A");
+  receiveUntil("(1A2B2A05}", [&] { return w.ShapeRELE[0]->FillColor == kRed; });
+  for (Shape* lamp : {w.ShapeRELE[0], w.ShapeFLAG[0]}) {
+    SCOPED_TRACE(lamp->objectName().toStdString());
+    const QImage seen = w.grab(fit::onWindow(lamp)).toImage();
+    const QColor fill = colors::toQColor(lamp->FillColor), outline = colors::toQColor(lamp->BorderColor);
+    EXPECT_EQ(seen.pixelColor(seen.rect().center()), fill);
+    for (const QPoint corner : {seen.rect().topLeft(), seen.rect().topRight(), seen.rect().bottomLeft(),
+                                seen.rect().bottomRight()}) {
+      EXPECT_NE(seen.pixelColor(corner), fill) << corner.x() << "," << corner.y();
+      EXPECT_NE(seen.pixelColor(corner), outline) << corner.x() << "," << corner.y();
+    }
+  }
 }
 
 // The answers, each read by the step in force.

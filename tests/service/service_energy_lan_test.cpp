@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "buslink/bus_hooks.h"
+#include "fixtures/fit.h"
 #include "service/service_fixture.h"
 
 using namespace VARIABILI;
@@ -65,7 +66,18 @@ TEST_F(Energy, PollingCycleBarsAndNumbers) {
   w.PASSO_ENERGIA = 4;
   receive(w, frame("8FA01FE10"));
   EXPECT_EQ(w.Label29[0]->text(), "1");
-  EXPECT_EQ(w.Label29[1]->text(), "KW");
+  EXPECT_EQ(w.Label29[1]->text(), "");
+  // Each number stands whole before its unit, which stays.
+  for (int i = 0; i <= 8; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(w.LabelKW[i]->text(), "KW");
+    EXPECT_TRUE(w.LabelKW[i]->isVisible());
+    EXPECT_FALSE(fit::overlap(w.Label29[i], w.LabelKW[i]));
+    EXPECT_EQ(fit::onWindow(w.Label29[i]).top(), fit::onWindow(w.LabelKW[i]).top());
+    EXPECT_LT(fit::onWindow(w.Label29[i]).right(), fit::onWindow(w.LabelKW[i]).left());
+    EXPECT_EQ(fit::missing(w.Label29[i]), 0);
+    EXPECT_EQ(fit::missing(w.LabelKW[i]), 0);
+  }
 
   // Another panel stops the poll and the bars stay.
   fixtures::click(w.Command8);
@@ -173,6 +185,10 @@ TEST_F(LanLink, ReplicationOnALocalPort) {
   fixtures::mainWindow().COLLEGA_WEB();
   ASSERT_EQ(MODO_LAN, "SI");
   SERVICE& w = open();
+  // The box under the menu shows its whole caption (on two lines).
+  ASSERT_TRUE(w.Check8->isVisible());
+  EXPECT_EQ(w.Check8->text(), "Replica lan              sul bus locale");
+  EXPECT_EQ(fit::missing(w.Check8), 0);
 
   // Refusals: the box is unticked, the flag and the port stay as they were.
   for (const QString& answer : {QStringLiteral("x"), QString(), QStringLiteral("999")}) {

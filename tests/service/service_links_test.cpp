@@ -3,6 +3,7 @@
 // the marker and the link frame follow the clicked cell.
 #include <QTest>
 
+#include "fixtures/fit.h"
 #include "service/service_panels_fixture.h"
 #include "shared/variabili_links.h"
 
@@ -61,8 +62,16 @@ TEST_F(LinkInspector, ARelayCellListsTheLinksOfItsPointInIdOrder) {
                                     "T max on", "Note", "OFF dopo", "Note", " Soglia on", " Soglia off",
                                     " Evento on", " Evento off", "  ", "", ""}));
   const double widths[17] = {3500, 1100, 500, 2600, 1000, 550, 1000, 550, 1000, 550, 900, 900, 900, 900, 900, 900, 900};
-  // Widths are kept in whole pixels of 15 twips.
-  for (int c = 0; c < 17; ++c) EXPECT_NEAR(w.MSFlexGrid1->ColWidth(c), widths[c], 15) << c;
+  // Widths are kept in whole pixels of 15 twips; a column is wider where
+  // its heading needs it, so that every heading shows whole.
+  for (int c = 0; c < 17; ++c) {
+    EXPECT_GE(w.MSFlexGrid1->ColWidth(c), widths[c] - 15) << c;
+    EXPECT_EQ(fit::missingHeading(w.MSFlexGrid1, c), 0) << c << " " << w.MSFlexGrid1->TextMatrix(0, c).toStdString();
+  }
+  // The frame lies in the work area beside the menu strip, its grid inside it.
+  EXPECT_FALSE(fit::overlap(w.Frame10, w.Shape_sinistra));
+  EXPECT_TRUE(fit::onWindow(w.Frame10).contains(fit::onWindow(w.MSFlexGrid1)));
+  EXPECT_TRUE(w.rect().contains(fit::onWindow(w.Frame10)));
   ASSERT_EQ(w.MSFlexGrid1->Rows(), 4);
   QStringList codes;
   for (int r = 1; r <= 3; ++r) codes << w.MSFlexGrid1->TextMatrix(r, 1);

@@ -1,6 +1,8 @@
 // Module memory: the exact read and write frames the programmer receives,
 // the display of memory-cell answers, the dump of 256 cells, and the
 // refusal of fields that would put a wrong frame on the bus.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 #include "service/service_fixture.h"
@@ -171,6 +173,35 @@ TEST_F(ServiceMemory, FieldsOfTheWrongLengthAreRefusedWithNothingSent) {
   fixtures::click(w.Command14);
   ASSERT_TRUE(fixtures::waitFor([&] { return framesAtPeer() == 1; }));
   EXPECT_EQ(sentFrames(), QStringList{"(32B2AFFFF]"});
+  EXPECT_TRUE(dialogs::shown().empty());
+}
+
+// The fields are edited as those of the other panels: Backspace corrects,
+// Ctrl+A selects all, and a lower-case address pasted in goes out upper
+// case, as the direct-command and Modbus panels send theirs.
+TEST_F(ServiceMemory, FieldsAreCorrectedSelectedAndPastedAsInTheOtherPanels) {
+  SERVICE& w = openMemory();
+  for (QLineEdit* field : {w.Text2, w.Text3}) {
+    SCOPED_TRACE(field->objectName().toStdString());
+    fixtures::click(field);
+    field->end(false);
+    QTest::keyClicks(field, "5");
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(field->selectedText(), field->text());
+    QTest::keyClicks(field, "1f");
+    EXPECT_EQ(field->text(), "1F");
+  }
+  QGuiApplication::clipboard()->setText("7a7a");
+  fixtures::click(w.Text1);
+  QTest::keyClick(w.Text1, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(w.Text1, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(w.Text1->text(), "7a7a");
+  dialogs::clearShown();
+  fixtures::click(w.Command14);
+  fixtures::click(w.Command11);
+  ASSERT_TRUE(fixtures::waitFor([&] { return framesAtPeer() == 2; }));
+  EXPECT_EQ(sentFrames(), (QStringList{"(37A7A1F1F]", "(47A7A1F00]"}));
   EXPECT_TRUE(dialogs::shown().empty());
 }
 

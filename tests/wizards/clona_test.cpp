@@ -190,6 +190,43 @@ TEST_F(ZoneCloning, CodesAreCheckedAcceptedAndCorrected) {
   EXPECT_EQ(strip(w), 18000);
 }
 
+// The address decides the length of a code, as on the main page: from 20 to
+// 80 (0014 to 0050) the six characters of address and type are the whole
+// code; from 81 on two check characters follow; below 20 it is reserved.
+TEST_F(ZoneCloning, ACodeIsAsLongAsItsAddressNeeds) {
+  CLONA& w = open();
+  fixtures::pick(w.Combo_TIPI, "SALOTTO");
+  fixtures::pick(w.Combo4, "Studio 205 ");
+  struct Case {
+    QString keys, shown, accepted;  // shown: "prompt | title"; accepted: the box when green
+  };
+  const Case cases[] = {
+      {"001411" "77", "", "001411"},             // 20: six characters, a seventh key is dropped
+      {"005011", "", "005011"},                  // 80: the last address without check characters
+      {"005111", "", ""},                        // 81: waits for its check characters
+      {checked("005111"), "", checked("005111")},
+      {"001311", MSG[538] + " | " + MSG[49], ""},  // 19: reserved
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys.toStdString());
+    dialogs::clearShown();
+    w.Text1[1]->clear();
+    type(w, 1, c.keys);
+    EXPECT_EQ(fixtures::messages(), c.shown.isEmpty() ? QStringList{} : QStringList{c.shown});
+    EXPECT_EQ(green(w, 1), !c.accepted.isEmpty());
+    if (!c.accepted.isEmpty()) EXPECT_EQ(w.Text1[1]->text(), c.accepted);
+    if (!c.accepted.isEmpty()) EXPECT_EQ(ELENCO_MODULI_BASE(10, 1), c.accepted.left(6));
+  }
+  // A short code is copied under its six characters.
+  w.Text1[1]->clear();
+  type(w, 1, "002011");
+  type(w, 2, "002149");
+  ASSERT_EQ(strip(w), 18000);
+  fixtures::click(w.Command2);
+  EXPECT_EQ(field("attive", "002011", "nome"), "Divano COPIA Studio 205");
+  EXPECT_EQ(field("attive", "002149", "nome"), "Luci COPIA Studio 205");
+}
+
 TEST_F(ZoneCloning, AZonesClonesAreDeletedOrAddedTo) {
   CLONA& w = open();
   ready(w);

@@ -1,0 +1,40 @@
+#pragma once
+// Looks of the original's controls that Qt's own do not have, kept by the
+// window kit for every window:
+// - a shape may be a circle (the original's shapes had a kind: rectangle,
+//   circle ...): indicator lamps are round;
+// - a check box's caption wraps onto more lines at its blanks when it does
+//   not fit the width (a QCheckBox keeps one line and cuts it); the layout
+//   gives this to every check box it makes, control arrays to the elements
+//   they load;
+// - a grid's columns are made wide enough for their headings.
+
+#include <QRect>
+#include <Qt>
+
+class QCheckBox;
+class QWidget;
+class MSFlexGrid;
+class Shape;
+
+namespace control_looks {
+
+// ---- round shapes ----
+void setRound(Shape* shape);
+bool isRound(const QWidget* shape);
+
+// ---- wrapped check box captions ----
+constexpr int kCaptionFlags = int(Qt::AlignLeft) | int(Qt::AlignVCenter) | int(Qt::TextWordWrap) |
+                              int(Qt::TextShowMnemonic);
+void wrapCaption(QCheckBox* box);
+bool wrapsCaption(const QCheckBox* box);
+// Where the caption of `box` is drawn: beside its mark, its whole height.
+QRect captionRect(const QCheckBox* box);
+
+// ---- grid headings ----
+// Widens each column of `grid` whose heading (the text of a fixed row) is
+// wider than the column, so that every heading shows whole; none is
+// narrowed.
+void widenToHeadings(MSFlexGrid* grid);
+
+}  // namespace control_looks

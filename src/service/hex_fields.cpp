@@ -1,0 +1,14 @@
+// The hexadecimal fields of the service window's panels.
+#include "service/hex_fields.h"
+
+#include <QRegularExpression>
+
+namespace hex_fields {
+
+std::optional<QString> digits(const QString& text, int minimum, int maximum) {
+  static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]*$"));
+  if (text.size() < minimum || text.size() > maximum || !hex.match(text).hasMatch()) return std::nullopt;
+  return text.toUpper();
+}
+
+}  // namespace hex_fields
