@@ -22,6 +22,7 @@
 // interleaved) and the ratios.
 
 #include "bench_support.h"
+#include "bench_project.h"
 #include <sqlite3.h>
 
 #include <QComboBox>
@@ -41,124 +42,7 @@
 
 namespace {
 
-constexpr int kModules = 250;
-constexpr int kPoints = 20;
-
-// ---- the project ----
-
-const char* const kRooms[] = {"Cucina", "Sala", "Camera", "Bagno", "Ingresso", "Studio", "Garage", "Giardino"};
-
-// A point's name: kind word, room and module, so that name order mixes
-// modules; every 23rd point is unnamed and some names have an apostrophe.
-QString nameOf(const char* word, int module, int campo) {
-  if ((module * kPoints + campo) % 23 == 0) return QString();
-  const char* room = kRooms[(module * 7 + campo) % 8];
-  if (campo % 9 == 0) return QString("%1 dell'%2 %3").arg(word, room).arg(module);
-  return QString("%1 %2 %3-%4").arg(word, room).arg(module).arg(campo);
-}
-
-struct Point {
-  const char* tipologia;
-  const char* word;
-};
-
-// The point at `campo` (1 to 20) of a module of kind `kind` (0 to 9).
-Point pointOf(int kind, int campo) {
-  static const char* relays[] = {"RELE", "RELEV", "RELEF", "RELEFn"};
-  static const char* lamps[] = {"SPIA", "INDICATORE", "B_LUCE", "LIMITE"};
-  static const char* regulators[] = {"LUMINOSITA", "MODULATORE", "REGOLATORE", "IR"};
-  switch (kind) {
-    case 0: case 1: case 2: case 3:  // relay module
-      if (campo <= 8) return {"INPUT", "Tasto"};
-      if (campo <= 16) return {relays[campo % 4], "Luce"};
-      return {lamps[campo - 17], "Spia"};
-    case 4:  // dimmer module with internal dimmers
-      if (campo <= 8) return {"INPUT", "Tasto"};
-      if (campo <= 16) return {"DIMMER_N", "Variatore"};
-      return {"I_VIRT", "Scenario"};
-    case 5:  // RGB and dimmer module
-      if (campo <= 8) return {"INPUT", "Tasto"};
-      if (campo <= 11) return {"RGB", "Colore"};
-      if (campo <= 16) return {"DIMMER", "Faro"};
-      return {regulators[campo - 17], "Regolazione"};
-    case 6:  // input module
-      if (campo <= 16) return {"INPUT", "Sensore"};
-      if (campo <= 18) return {"I_VIRT", "Scenario"};
-      return {"CALCOLO", "Calcolo"};
-    case 7:  // keypad
-      return {"INPUT", "Tastiera"};
-    case 8:  // message, SMS or DMX module: its messages
-      return {"MSG", "Messaggio"};
-    default:  // MODBUS module or card reader
-      return {"REG", "Registro"};
-  }
-}
-
-QString typeOf(int module) {
-  static const char* messages[] = {"1E", "2E", "3E", "04"};
-  static const char* types[] = {"12", "12", "12", "12", "65", "33", "01", "0C", "", ""};
-  if (module % 50 == 49) return "FF";
-  const int kind = module % 10;
-  if (kind == 8) return messages[(module / 10) % 4];
-  if (kind == 9) return (module / 10) % 2 ? "1A" : "7C";
-  return types[kind];
-}
-
-QString codeOf(int module) { return QString("%1").arg(module, 4, 16, QChar('0')).toUpper() + typeOf(module); }
-
-void addModule(int module) {
-  const QString code = codeOf(module);
-  const bool deleted = typeOf(module) == "FF";
-  fixtures::Values settings;
-  if (!deleted)
-    settings = {{"SET1", "  5D3"}, {"SET2", " 10EE"}, {"SET3", "  0A1"}, {"SET4", " 255FF"},
-                {"SET5", "  1C2"}, {"SET6", "  0B0"}, {"SET7", " 12D4"}, {"SET8", "  3E5"}, {"TIPO", typeOf(module)}};
-  fixtures::modulo(code, module % 40 == 18 ? QString("SLAVE") : QString("Modulo %1").arg(module), settings);
-  const char* letters = "PTIQnRAGbJWXNipKMU";
-  const int kind = module % 10;
-  for (int campo = 1; campo <= kPoints; ++campo) {
-    Point p = pointOf(kind, campo);
-    if (kind == 9 && typeOf(module) == "1A") p = {"INPUT", "Badge"};
-    const QString ing = QString(p.tipologia) == "INPUT" ? QString(letters[(module + campo) % 18]) : QString();
-    const int filo = campo <= 8 ? campo : campo - 8;
-    fixtures::punto({code, QString::number(campo), QString::number(filo), p.tipologia, ing,
-                     nameOf(p.word, module, campo), kind == 0 ? QString("N") : QString()});
-  }
-}
-
-// One link per output of the relay and dimmer modules, every other one an
-// event link; a logic group on every relay module of kind 0.
-void addLinksAndLogic() {
-  int64_t id = 0;
-  for (int module = 1; module <= kModules; ++module) {
-    const int kind = module % 10;
-    if (typeOf(module) == "FF" || kind > 5 || kind == 4) continue;
-    const QString code = codeOf(module);
-    for (int out = 1; out <= 8; ++out) {
-      const bool event = out % 2 == 0;
-      const QString transmitter = codeOf(module % 10 == 0 ? 7 : 6) + "/" + QString::number(out);
-      fixtures::insertRow("associazioni", {{"ID", QString::number(++id)},
-                                           {"identificativoRX", code + "/" + QString::number(out)},
-                                           {"identificativoTX", transmitter},
-                                           {"modo_", event ? "000100000" : "000000000"},
-                                           {"modo_col", "255"},
-                                           {"vacc", "0"}});
-    }
-    if (kind == 0)
-      fixtures::insertRow("logiche_HW", {{"ID", QString::number(module)},
-                                         {"Codice", code},
-                                         {"NOME1", "Tutte " + QString::number(module)},
-                                         {"NOME2", "Zona " + QString::number(module)}});
-  }
-}
-
-void fillProject() {
-  db::Transaction t(fixtures::connection());
-  for (int m = 1; m <= kModules; ++m) addModule(m);
-  addLinksAndLogic();
-  t.commit();
-  fixtures::mainWindow().CONTROLLA_PRESENZA_QWG();
-}
+using namespace bench_project;
 
 // ---- the baseline ----
 

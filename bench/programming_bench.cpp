@@ -1,16 +1,19 @@
 // A whole programming run of a 250-module project (one link into each
-// module) against a programmer that acknowledges every frame at once, on a
+// module), and of a 1,000-module one, against a programmer that acknowledges every frame at once, on a
 // pseudo-terminal. The protocol itself makes the run wait: the pause after
 // the reset pass, the pauses before five steps, 100 ms after each enter and
 // leave broadcast and after the last step, and each frame's pause after its
 // acknowledgment. The run's own work (reading the project, building the
 // frames, the round trip of each acknowledgment, clearing the marks,
-// copying the project) must stay within 5 % of the sum of those waits.
+// copying the project) must stay within 5 % of the sum of those waits, and
+// grow no faster than the number of frames: the own work per frame of the
+// larger run is compared with that of the smaller one.
 
 #include "bench_support.h"
 
 #include <QElapsedTimer>
 #include <cstdio>
+#include <map>
 
 #include "buslink/port_table.h"
 #include "fixtures/fake_programmer.h"
@@ -24,19 +27,21 @@
 
 namespace {
 
-constexpr int kModules = 250;
 constexpr double kAllowedOverhead = 0.05;
+// The own work per frame of the larger run may exceed that of the smaller
+// one by this factor (the machine's noise), not more.
+constexpr double kAllowedGrowth = 1.5;
 const QByteArray kEnter = "00(1E600000055]";
 const QByteArray kLeave = "00(366000000AA]";
 
 // The project: modules 0100 to 01F9 of type 11, each marked, each with one
 // link into its output 9.
-void makeProject() {
+void makeProject(int modules) {
   LINGUE::ITALIANO();
-  fixtures::newProject("Banco");
+  fixtures::newProject("Banco" + QString::number(modules));
   db::Connection& cn = fixtures::connection();
   db::Transaction t(cn);
-  for (int i = 0; i < kModules; ++i) {
+  for (int i = 0; i < modules; ++i) {
     const QString address = QString::number(0x100 + i, 16).toUpper().rightJustified(4, '0');
     fixtures::insertRow(cn, "attive", {{"ID", QString::number(i + 1)}, {"Codice", address + "11"},
                                        {"nome", "Modulo"}, {"Modificato", "Pg"}});
@@ -50,7 +55,10 @@ void makeProject() {
 struct Result {
   double runMs = 0, waitsMs = 0;
   size_t frames = 0;
+  double ownPerFrameMs() const { return frames > 0 ? (runMs - waitsMs) / static_cast<double>(frames) : 0; }
 };
+// The last run of each size, by number of modules.
+std::map<int, Result> g_results;
 
 // The waits the protocol sets for the frames the programmer received.
 double mandatedWaits(const FakeProgrammer& fake) {
@@ -92,7 +100,8 @@ Result runOnce() {
 }
 
 void BM_ProgrammingRun(benchmark::State& state) {
-  makeProject();
+  const int modules = static_cast<int>(state.range(0));
+  makeProject(modules);
   Result r;
   for (auto _ : state) {
     fixtures::connection().Execute("UPDATE attive SET Modificato = 'Pg'");
@@ -104,11 +113,24 @@ void BM_ProgrammingRun(benchmark::State& state) {
   state.counters["waits_ms"] = r.waitsMs;
   state.counters["frames"] = static_cast<double>(r.frames);
   state.counters["overhead_pct"] = 100.0 * overhead;
-  std::printf("programming run: %zu frames, %.0f ms, protocol waits %.0f ms, own work %.0f ms = %.1f %% (allowed %.0f %%): %s\n",
-              r.frames, r.runMs, r.waitsMs, r.runMs - r.waitsMs, 100.0 * overhead, 100.0 * kAllowedOverhead,
-              overhead <= kAllowedOverhead ? "OK" : "TOO SLOW");
+  g_results[modules] = r;
+  std::printf("programming run of %d modules: %zu frames, %.0f ms, protocol waits %.0f ms, own work %.0f ms = %.1f %% "
+              "(allowed %.0f %%), %.2f ms a frame: %s\n",
+              modules, r.frames, r.runMs, r.waitsMs, r.runMs - r.waitsMs, 100.0 * overhead, 100.0 * kAllowedOverhead,
+              r.ownPerFrameMs(), overhead <= kAllowedOverhead ? "OK" : "TOO SLOW");
 }
-BENCHMARK(BM_ProgrammingRun)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_ProgrammingRun)->Arg(250)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The own work per frame of the largest run against the smallest.
+void printGrowth() {
+  if (g_results.size() < 2) return;
+  const auto& [small, a] = *g_results.begin();
+  const auto& [large, b] = *g_results.rbegin();
+  const double growth = a.ownPerFrameMs() > 0 ? b.ownPerFrameMs() / a.ownPerFrameMs() : 0;
+  std::printf("own work per frame: %.2f ms at %d modules, %.2f ms at %d modules: %.2f times (allowed %.1f): %s\n",
+              a.ownPerFrameMs(), small, b.ownPerFrameMs(), large, growth, kAllowedGrowth,
+              growth <= kAllowedGrowth ? "OK" : "GROWS FASTER THAN THE FRAMES");
+}
 
 }  // namespace
 
@@ -117,5 +139,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  printGrowth();
   return 0;
 }

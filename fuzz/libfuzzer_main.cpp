@@ -2,6 +2,8 @@
 // application on the offscreen platform, scripted dialogs, speech into
 // memory and a temporary data root, as the tests have them; then every
 // input goes to the target's function.
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +17,7 @@
 
 namespace {
 const fuzz::Target* target = nullptr;
+const char* const kMemoryFolder = "/dev/shm";
 }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -22,7 +25,13 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   // The application is left to the end of the process (windows may still
   // be loaded); the data root goes when the fuzzer exits.
   new Application(*argc, *argv);
-  static QTemporaryDir root;
+  // The data root in memory when the system has a memory file system: the
+  // targets that open projects spend most of an input waiting for the disk
+  // (a project's transactions are synced, its copies written), and the rules
+  // they check are the same on any file system.
+  static QTemporaryDir root(QFileInfo(kMemoryFolder).isDir() && QFileInfo(kMemoryFolder).isWritable()
+                                ? QStringLiteral("%1/korvo-fuzz-XXXXXX").arg(kMemoryFolder)
+                                : QDir::tempPath() + QStringLiteral("/korvo-fuzz-XXXXXX"));
   paths::setRoot(root.path());
   std::atexit([] { single_instance::release(); });
   dialogs::useScript(true);

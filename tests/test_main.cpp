@@ -5,7 +5,15 @@
 // own is 800 x 800, smaller than the windows the program lays out).
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <QTemporaryDir>
 
 #include "platform/application.h"
@@ -25,12 +33,43 @@ void useLaptopScreen(const QTemporaryDir& dir) {
   out.close();
   qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + file).toLocal8Bit());
 }
+
+// The real-display tier runs on one of the X displays scripts/test started
+// (KORVO_TEST_DISPLAYS, ":90 :91 ..."): the first that no other test process
+// holds, locked until this process ends, so that the activation and focus
+// of one test never reach another. Without that list, on the display
+// DISPLAY names. Whether there is one.
+bool useRealDisplay() {
+  const QList<QByteArray> pool = qgetenv("KORVO_TEST_DISPLAYS").split(' ');
+  if (pool.size() == 1 && pool.first().isEmpty()) return !qgetenv("DISPLAY").isEmpty();
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < 100000) {
+    for (const QByteArray& display : pool) {
+      const QByteArray lock = QDir::tempPath().toLocal8Bit() + "/korvo-test-display" + display.mid(1) + ".lock";
+      const int fd = ::open(lock.constData(), O_CREAT | O_RDWR, 0666);
+      if (fd < 0) continue;
+      if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {  // held, with fd, until the process ends
+        qputenv("DISPLAY", display);
+        return true;
+      }
+      ::close(fd);
+    }
+    QThread::msleep(100);
+  }
+  return false;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
   QTemporaryDir screenDir;
   const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
   if (platform.isEmpty() || platform == "offscreen") useLaptopScreen(screenDir);
+  if (platform == "xcb" && !useRealDisplay()) {
+    fprintf(stderr, "These tests need an X display with a window manager: run ./scripts/test, "
+                    "or start one with ./scripts/display and set DISPLAY\n");
+    return 1;
+  }
   ::testing::InitGoogleTest(&argc, argv);
   Application app(argc, argv);
   QTemporaryDir root;

@@ -7,11 +7,14 @@
 // (a test, a benchmark) sets a hook through `Installed`, so that it never
 // outlives what it captures.
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <type_traits>
 #include <utility>
+
+class QIODevice;
 
 namespace bus_hooks {
 
@@ -46,6 +49,12 @@ inline TextSink GRAFICO_Label1_Caption;
 inline ColouredText SERIALE_Label32_ForeColour;  // connection window: "connesso" / "Non risponde"
 inline ColouredText SERVICE_Label32_BackColour;  // service window: watchdog state
 inline TextSink SERVICE_Label25_2_Caption;       // service window: last chunk received
+
+// ---- bytes written to the programmer (serial port or LAN link) ----
+// Called with the device and the bytes just before every write: the one
+// place where the program's own pacing of frames can be timed (a peer that
+// reads late would see two frames closer together than they were sent).
+inline std::function<void(const QIODevice& device, const QByteArray& bytes)> PROGRAMMER_WRITE;
 
 // Calls a hook when a window has set it.
 template <class Hook, class... Args>

@@ -4,11 +4,14 @@
 
 #include <QDate>
 #include <QSerialPortInfo>
+#include <QTcpSocket>
 #include <QTime>
 
 #include "buslink/bus_hooks.h"
+#include "buslink/connection_status.h"
 #include "buslink/port_table.h"
 #include "platform/dialogs.h"
+#include "platform/handlers.h"
 #include "platform/values.h"
 #include "platform/waits.h"
 #include "shared/variabili.h"
@@ -107,21 +110,28 @@ void SERIALE::CERCA_PORTA_PROGRAMMATORE() {
       return;  // the programmer's port stays open
     }
     port.close();
+    if (handlers::closing(this)) return;  // closed during the search: no further port is tried
   }
 }
 
 void SERIALE::Command4_Click() {
+  MDIForm1& main = Forms::get<MDIForm1>();
+  const bool lanInUse = PORTA_PROGRAMMATORE == 100 && MODO_LAN == "SI";
   CERCA_PORTA_PROGRAMMATORE();
   if (PORTA_PROGRAMMATORE == 0) {
-    STATO_CONNESSIONE = MSG[36];
-    Label1->setText(STATO_CONNESSIONE);
+    // No programmer on a serial port: a LAN link that was in use and still
+    // stands stays the link (the search only set it aside to hear the echo).
+    if (lanInUse && main.Winsock1->state() == QAbstractSocket::ConnectedState) {
+      MODO_LAN = "SI";
+      PORTA_PROGRAMMATORE = 100;
+    }
+    Label1->setText(connection_status::update());
     return;
   }
   // The search leaves the programmer's port open; open it should it not be.
-  QSerialPort& port = *Forms::get<MDIForm1>().MSComm1;
+  QSerialPort& port = *main.MSComm1;
   if (!port.isOpen()) port_table::open(port, PORTA_PROGRAMMATORE);
-  STATO_CONNESSIONE = MSG[35] + values::Str(PORTA_PROGRAMMATORE);
-  Label1->setText(STATO_CONNESSIONE);
+  Label1->setText(connection_status::update());
   Timer1->setEnabled(true);
   clearHistoryLists();
 }
@@ -136,6 +146,8 @@ void SERIALE::Command8_Click() {
   // A failed attempt has dropped the LAN link the connection named (and
   // MODO_LAN no longer sends over it): it must not be reported as usable.
   if (wasLan && MODO_LAN != "SI") PORTA_PROGRAMMATORE = 0;
+  connection_status::update();
+  if (handlers::closing(this)) return;
   Timer1->setEnabled(true);
   clearHistoryLists();
   SUFFISSO_LOG = logSuffixNow();
@@ -143,6 +155,7 @@ void SERIALE::Command8_Click() {
 
 void SERIALE::Command9_Click() {
   Forms::get<MDIForm1>().CHIUDI_WEB();
+  connection_status::update();
   Label32->setText("Scollegato");
 }
 

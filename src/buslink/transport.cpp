@@ -8,6 +8,7 @@
 #include "buslink/bus_hooks.h"
 #include "buslink/funzioni_calcolo.h"
 #include "platform/controls.h"
+#include "platform/handlers.h"
 #include "platform/events.h"
 #include "platform/values.h"
 #include "platform/waits.h"
@@ -26,6 +27,12 @@ constexpr int kConnectMs = 4000;
 QByteArray enterProgrammingText() { return QByteArray("00(1E600000055]\0_", 17); }
 
 bool connected(const QTcpSocket* s) { return s->state() == QAbstractSocket::ConnectedState; }
+
+// Every write to the programmer, announced to whoever times them.
+void writeTo(QIODevice& device, const QByteArray& bytes) {
+  bus_hooks::call(bus_hooks::PROGRAMMER_WRITE, device, bytes);
+  device.write(bytes);
+}
 
 }  // namespace
 
@@ -65,7 +72,7 @@ void MDIForm1::setUpBusLink() {
 
 void MDIForm1::writeSerial(const QString& text) {
   if (!MSComm1->isOpen()) return;
-  MSComm1->write(text.toLatin1());
+  writeTo(*MSComm1, text.toLatin1());
   MSComm1->flush();
 }
 
@@ -87,6 +94,13 @@ void MDIForm1::COLLEGA_WEB() {
     STATO_LAN = "CONNESSO";
     return;
   }
+  // The window that asked for the connection was closed meanwhile: the
+  // attempt is given up.
+  if (handlers::abandoned()) {
+    Winsock1->abort();
+    STATO_LAN = "NESSUNA CONNESSIONE";
+    return;
+  }
   bus_hooks::call(bus_hooks::SERIALE_Label32_ForeColour, QStringLiteral("Non risponde"), 0xFFu);
   STATO_LAN = "NESSUNA CONNESSIONE";
   waits::serveEventsFor(1000);
@@ -94,13 +108,13 @@ void MDIForm1::COLLEGA_WEB() {
 
 void MDIForm1::trasmissione_rete() {
   if (!connected(Winsock1)) return;
-  Winsock1->write(STRINGA_DA_INVIARE.toLatin1());
+  writeTo(*Winsock1, STRINGA_DA_INVIARE.toLatin1());
   Winsock1->flush();
 }
 
 void MDIForm1::trasmissione_rete_zitto() {
   if (!connected(Winsock1)) return;
-  Winsock1->write(enterProgrammingText());
+  writeTo(*Winsock1, enterProgrammingText());
   Winsock1->flush();
 }
 
@@ -146,7 +160,7 @@ void MDIForm1::Winsock1_DataArrival() {
   // on, so that a nested read cannot put later characters ahead of it.
   char c;
   while (Winsock1->getChar(&c)) {
-    if (REPLICA_LAN_SU_BUS == -1 && MSComm1->isOpen()) MSComm1->write(&c, 1);
+    if (REPLICA_LAN_SU_BUS == -1 && MSComm1->isOpen()) writeTo(*MSComm1, QByteArray(1, c));
     DATI_RICEVUTI(static_cast<uint8_t>(c));
   }
   if (MSComm1->isOpen()) MSComm1->flush();

@@ -16,6 +16,7 @@
 #include "buslink/transport.h"
 #include "climate_lighting/avanzate2.h"
 #include "platform/values.h"
+#include "platform/handlers.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_links.h"
 
@@ -77,8 +78,7 @@ void AVANZATE2::Slider1_MouseUp(int, int, double, double) {
   if (!seriale::programmerReady(false)) return;
   sendWhole("(3" + address() + "6501]");
   FUNZIONI_CALCOLO::ATTENDI_MILLISECONDI(kPauseBeforeLevelMs);
-  // The window may have been closed during the pause.
-  if (AVANZATE2_APERTO != -1) return;
+  if (handlers::closing(this)) return;  // closed during the pause: nothing more is sent
   sendFromThird("(3" + address() + "13" + FUNZIONI_CALCOLO::DEC_A_HEX2(QString::number(level)) + "]");
   Timer2->setInterval(kPollMs);
   Timer2->setEnabled(true);

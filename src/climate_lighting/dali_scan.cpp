@@ -1,12 +1,12 @@
 // The DALI window's lamp scan: the two frames that start it, the six-minute
 // wait and the interface's answer with the number of lamps on the line.
-#include <QPointer>
 
 #include "buslink/frame_fields.h"
 #include "buslink/funzioni_calcolo.h"
 #include "climate_lighting/dali.h"
 #include "module_editor/output_commands.h"
 #include "platform/dialogs.h"
+#include "platform/handlers.h"
 #include "platform/values.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
@@ -34,9 +34,8 @@ void DALI::Command1_Click() {
                       dialogs::vbYesNo, MSG[263]) != dialogs::vbYes)
     return declined();
   sendFrame("(3" + address() + "FF12]");
-  QPointer<DALI> self(this);
   FUNZIONI_CALCOLO::ATTENDI_MILLISECONDI(kPauseMs);
-  if (!self || !isLoaded()) return;  // closed during the pause
+  if (handlers::closing(this)) return;  // closed during the pause: nothing more is sent
   sendFrame("(3" + address() + "FF11]");
   for (int n = 1; n <= kLampsShown; ++n) {
     if (Label2.exists(n)) Label2[n]->clear();

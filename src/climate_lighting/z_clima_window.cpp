@@ -11,7 +11,6 @@
 #include "shared/variabili_bus.h"
 #include "shared/variabili_elenchi.h"
 #include "shared/variabili_links.h"
-#include "shell/form3.h"
 #include "shell/funzioni_comuni.h"
 #include "shell/help.h"
 #include "shell/mdiform1.h"
@@ -70,14 +69,10 @@ void Z_CLIMA::Form_Load() {
 
   setHeight(12000);
   setWidth(22900);
-  if (Forms::isLoaded<Form3>()) {
-    Form3& page = Forms::get<Form3>();
-    page.setLeft(10);
-    page.setTop(10);
-  }
-  FINESTRA_LEFT = FINESTRA_TOP = 10;
-  setLeft(10);
-  setTop(10);
+  // Over the main page, as the other work windows open; the page keeps its
+  // place (it is not moved to the corner of the screen for this window).
+  setLeft(FINESTRA_LEFT);
+  setTop(FINESTRA_TOP);
 
   FUNZIONI_COMUNI::POSIZIONA_SFONDO(*this);
   twips::setWidth(Shape_sinistra, 1296);

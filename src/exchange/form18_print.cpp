@@ -11,6 +11,7 @@
 using namespace VARIABILI;
 
 namespace {
+constexpr double kLarghezzaReport = 11600;
 constexpr double kLarghezzaPrincipale = 12000;
 const char* const kNessunaStampante = "Nessuna stampante predefinita: il report non è stato stampato.";
 const char* const kNonStampato = "Il report non è stato stampato.";
@@ -19,7 +20,7 @@ const char* const kNonStampato = "Il report non è stato stampato.";
 void Form18::Form_Load() {
   setTop(0);
   setLeft(0);
-  setWidth(kLarghezzaPagina);
+  setWidth(kLarghezzaReport);
   colors::setBackColor(this, 0xFFFFFF);
   setAutoFillBackground(true);
   Label6->setText("Project   =  " + NOME_PROGETTO);
@@ -59,8 +60,8 @@ void Form18::mostraComandi(bool visible) {
     w->setVisible(visible);
 }
 
-// Every page from page 1, all in one print job; the window shows the last
-// page afterwards. A page that does not print does not stop the others; the
+// Every page from page 1, one printed page each; the window shows the last
+// one afterwards. A page that does not print does not stop the others; the
 // user is told once, after the controls are back.
 void Form18::Command3_Click() {
   if (!printing::hasDefaultPrinter()) {
@@ -73,15 +74,15 @@ void Form18::Command3_Click() {
   PAGINA_NUM_RIGHE = 0;
   PAGINA_NUMERO = 0;
   const bool tipoNoto = TIPO_STAMPA == "1" || TIPO_STAMPA == "2" || TIPO_STAMPA == "5";
-  printing::Job job;
+  QString errore;
   for (;;) {
     Command2_Click();
-    job.printPage(*this);
+    QString perche;
+    if (!printing::printWidget(*this, &perche) && errore.isEmpty()) errore = perche;
     // Without a report kind no page ever reaches the end of a list.
     if (FINE_ELENCO == "TUTTO" || !tipoNoto) break;
   }
-  job.end();
   mostraComandi(true);
-  if (!job.reason().isEmpty())
-    dialogs::MsgBox(QString::fromUtf8(kNonStampato) + "\r\n\r\n(" + job.reason() + ")", dialogs::vbExclamation, MSG[49]);
+  if (!errore.isEmpty())
+    dialogs::MsgBox(QString::fromUtf8(kNonStampato) + "\r\n\r\n(" + errore + ")", dialogs::vbExclamation, MSG[49]);
 }

@@ -3,7 +3,6 @@
 // the confirmation with the naming of the emitter output in the module
 // editor, leaving the selection, closing, and the averaging of the
 // learner's capture.
-#include <QPointer>
 
 #include "infrared/form_ir.h"
 #include "infrared/ir_analysis.h"
@@ -14,6 +13,7 @@
 #include "module_editor/moduli.h"
 #include "module_editor/variabili_moduli.h"
 #include "platform/dialogs.h"
+#include "platform/handlers.h"
 #include "platform/paths.h"
 #include "platform/values.h"
 #include "shared/variabili.h"
@@ -269,10 +269,9 @@ void Form_IR::Command2_Click() {
       CAMPO_DA_EVIDENZIARE = static_cast<int>(values::ValInt(ULTIMO_FILTRO) + 9);
       NOME_USCITA_IR = NOME_EMETTITORE + "  " + Combo_TIPO->currentText();
       ATTESA_EDITOR_MODULO = "SI";
-      const QPointer<Form_IR> self(this);
       Hide();
       editor_lifecycle::waitForEditor(&Forms::get<MODULI>());
-      if (!self) return;
+      if (handlers::closing(this)) return;
       Show();
       NOME_USCITA_IR.clear();
       aggiungiFunzione();

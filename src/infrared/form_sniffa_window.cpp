@@ -2,12 +2,12 @@
 // and value, the buttons, the learner port choice, the reset, the end of a
 // capture and the read-back display.
 #include <QPlainTextEdit>
-#include <QPointer>
 
 #include "infrared/form_sniffa.h"
 #include "infrared/ir_capture.h"
 #include "infrared/variabili_infrarossi.h"
 #include "platform/dialogs.h"
+#include "platform/handlers.h"
 #include "platform/values.h"
 #include "platform/waits.h"
 #include "shared/variabili.h"
@@ -262,14 +262,13 @@ void Form_sniffa::PARAGONA() {
   Label27->setText(QString());
   Label27->repaint();
   const int n = TEMPI_MEMORIZZATI.empty() ? 0 : static_cast<int>(values::ValInt(TEMPI_MEMORIZZATI[0]));
-  const QPointer<Form_sniffa> finestra(this);
   for (int j = 1; j <= n && j < static_cast<int>(TEMPI_MEMORIZZATI.size()); ++j) {
     if (!mostraTutti()) continue;
     GRAFICO_MEMORIA(j);
     Label27->setText(j < static_cast<int>(NOMI_MEMORIZZATI.size()) ? NOMI_MEMORIZZATI[static_cast<size_t>(j)]
                                                                    : QString());
     waits::serveEventsFor(kAttesaCodiceMs);
-    if (!finestra || !finestra->isLoaded()) return;
+    if (handlers::closing(this)) return;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "infrared/ir_capture.h"
 #include "infrared/variabili_infrarossi.h"
 #include "platform/dialogs.h"
+#include "platform/handlers.h"
 #include "shared/variabili.h"
 #include "shell/mdiform1.h"
 
@@ -125,7 +126,12 @@ void MDIForm1::Timer2_Timer() {
   MSComm3->close();
   Form_sniffa* w = finestraApprendimento();
   if (!w) return;
-  w->PARAGONA();
+  {
+    // The learner's own procedure, run from this timer: the learner is not
+    // deleted while it shows the codes, should it be closed meanwhile.
+    const handlers::Running running(w);
+    w->PARAGONA();
+  }
   if (!finestraApprendimento()) return;
   if (openInfraredPort(*MSComm3, portaMSComm3)) MSComm3->clear(QSerialPort::Input);
 }

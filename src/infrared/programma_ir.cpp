@@ -6,6 +6,7 @@
 #include "infrared/ir_programming.h"
 #include "infrared/variabili_infrarossi.h"
 #include "platform/values.h"
+#include "platform/handlers.h"
 #include "platform/waits.h"
 #include "programming/form4.h"
 #include "shared/variabili.h"
@@ -59,6 +60,9 @@ bool MDIForm1::PROGRAMMA_IR(const QString& FILTRO) {
   STRINGA_DA_INVIARE = "[3" + FILTRO.left(4) + "FFCE]";
   FUNZIONI_COMUNI::SPEDISCI_STRINGA();
   waits::serveEventsFor(infrared::attese().cancellazione);
+  // The window that runs the programming was closed meanwhile: nothing
+  // more goes out.
+  if (handlers::abandoned()) return false;
   NUMERO_RECORD_IR = "0";
   bool riuscito = true;
   for (; !rs.isEOF(); rs.MoveNext()) {
@@ -73,9 +77,14 @@ bool MDIForm1::PROGRAMMA_IR(const QString& FILTRO) {
 
     programming::sendEnterBroadcast();
     waits::serveEventsFor(infrared::attese().ingresso);
+    if (handlers::abandoned()) return false;
     const QString nome = (rs.text("NAME1") + QString(32, ' ')).left(32);
     CODICE_MODULO = rs.text("CODICE").trimmed().left(4);
     const auto invia = [this, &riuscito](int sottocodice, const QString& dati) {
+      if (handlers::abandoned()) {
+        riuscito = false;
+        return;
+      }
       SOTTOCODICE_IR = QStringLiteral("%1").arg(sottocodice, 2, 10, QChar('0'));
       DATI_RECORD_IR = dati;
       riuscito = INVIA2() && riuscito;

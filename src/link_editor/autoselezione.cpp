@@ -3,7 +3,6 @@
 // its type and opened in its editor first.
 #include "link_editor/autoselezione.h"
 
-#include <QPointer>
 
 #include "buslink/funzioni_calcolo.h"
 #include "buslink/transport.h"
@@ -12,6 +11,7 @@
 #include "module_editor/editor_lifecycle.h"
 #include "module_editor/variabili_moduli.h"
 #include "platform/values.h"
+#include "platform/handlers.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_pagina.h"
@@ -75,9 +75,11 @@ void AUTOSELEZIONE_RICEVUTO() {
     editor->Label26[0]->setText(INFO_CODICE + "/" + punto);
     if (INFO_NICK.isEmpty()) {
       // The point has no name yet: the user names it in the module editor.
-      const QPointer<Form9> self(editor);
+      // The editor's own procedure, run from the bus: it waits for the
+      // module editor like a click of the editor's.
+      const handlers::Running running(editor);
       editor->Label26_Click(1000);
-      if (!self) return;
+      if (handlers::closing(editor)) return;
       main().LEGGI_INFO(AUTOSELEZIONE_INDIRIZZO, punto);
       if (!namedPointFound()) return;
     }

@@ -11,6 +11,7 @@
 #include "link_editor/avanzate_geometria.h"
 #include "link_editor/variabili_link_editor.h"
 #include "platform/values.h"
+#include "platform/handlers.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_links.h"
 #include "shell/mdiform1.h"
@@ -162,6 +163,7 @@ void AVANZATE::INVIA_COLORE(int R, int G, int B) {
 // leaves the sender's acknowledgment flag alone.
 void AVANZATE::INVIA_LIVELLO(int level) {
   FUNZIONI_CALCOLO::ATTENDI_MILLISECONDI(10);
+  if (handlers::closing(this)) return;
   // Without the module's four-character address the frame would reach some
   // other module, or none: nothing is sent.
   const QString address = values::Left(LINK_IDENTIFICATIVO_RX, 4);

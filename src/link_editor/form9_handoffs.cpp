@@ -1,9 +1,9 @@
 // The link editor's autoselect boxes, the hand-off to the module editors
 // from the two identifier labels, and the selection of a command point by
 // its name that the autoselect listeners use.
-#include <QPointer>
 
 #include "buslink/bus_hooks.h"
+#include "buslink/connection_status.h"
 #include "buslink/seriale.h"
 #include "link_editor/autoselezione.h"
 #include "link_editor/form9.h"
@@ -13,6 +13,7 @@
 #include "module_editor/moduli.h"
 #include "module_editor/variabili_moduli.h"
 #include "platform/values.h"
+#include "platform/handlers.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_elenchi.h"
@@ -36,14 +37,10 @@ void Form9::Check3_Click() {
     // "N0" (digit zero) as the rest of the program knows it; only "SI" counts.
     AUTOSELEZIONE_ATTIVA = "N0";
   }
-  if (PORTA_PROGRAMMATORE == 0) {
-    Label25->setText(MSG[62]);
-    // Without a programmer no press can arrive: the box unticks itself,
-    // which runs this handler again and switches autoselect off.
-    Check3->setChecked(false);
-  } else {
-    Label25->setText(MSG[61] + values::Str(PORTA_PROGRAMMATORE));
-  }
+  connection_status::show(Label25, 61, 62);
+  // Without a programmer no press can arrive: the box unticks itself,
+  // which runs this handler again and switches autoselect off.
+  if (PORTA_PROGRAMMATORE == 0) Check3->setChecked(false);
 }
 
 void Form9::Check10_Click() { FILTRO_AUTOSELEZIONE = Check10->isChecked() ? -1 : 0; }
@@ -109,7 +106,6 @@ void Form9::Label26_Click(int Index) {
   TIPO_MODULO = TIPO_MODULO_SCELTO;
   ATTESA_EDITOR_MODULO = "SI";
 
-  const QPointer<Form9> self(this);
   Form* editor = nullptr;
   if (isMessageModule(TIPO_MODULO)) {
     // The message editor opens beside this window.
@@ -121,7 +117,7 @@ void Form9::Label26_Click(int Index) {
     editor = &Forms::get<MODULI>();
   }
   editor_lifecycle::waitForEditor(editor);
-  if (!self) return;
+  if (handlers::closing(this)) return;
   // The editor's way back shows this window again; a way that did not
   // (an editor that was never shown) must not leave it hidden.
   if (LINK_EDITOR_APERTO == "SI" && !isVisible()) Show();

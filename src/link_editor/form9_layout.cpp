@@ -97,7 +97,8 @@ void Form9::buildPointLists() {
       shape(Shape1C, "Shape1C", 0, 0, 9996, 5004).fill(kQuarter).border(kQuarterLine),
       shape(Shape1D, "Shape1D", 0, 0, 9996, 5004).fill(kQuarter).border(kQuarterLine),
       // The left strip.
-      label(Label25, "Label25", 120, 240, 2200, 300).bold().fore(kWhite),
+      // Two lines: the LAN link's status is longer than the strip is wide.
+      label(Label25, "Label25", 120, 80, 2200, 500).bold().fore(kWhite),
       label(LabelMon, "LabelMon", 120, 600, 2200, 300).fore(kWhite).cursor(hand),
       checkBox(Check11, "Check11", 60, 8700, 2320, 300, "ANALISI CONNESSIONI").font(7).fore(kWhite),
       shape(Shape24, "Shape24", 300, 9240, 1800, 620).fill(0x00FFFF).border(0x00FFFF).hidden(),

@@ -6,6 +6,7 @@
 #include "link_editor/form9.h"
 #include "link_editor/variabili_link_editor.h"
 #include "platform/dialogs.h"
+#include "platform/handlers.h"
 #include "platform/values.h"
 #include "platform/waits.h"
 #include "shared/variabili.h"
@@ -187,6 +188,7 @@ void Form9::Option1_Click(int Index) {
   if (int(values::Val(Mid(LINK_MODO, 9, 1))) == Index) STESSO_MODO = "SI";
   setCharacter(LINK_MODO, 9, '0');
   waits::serveEventsFor(400);
+  if (handlers::closing(this)) return;
 
   const ModeTargets targets{LETTERE_SOTTO_OPZIONI, CARATTERE2_EVENTO, CODICE_FUNZIONE_MODBUS};
   for (const ModeRow& row : kModes) {

@@ -3,7 +3,7 @@
 #include "link_editor/form9.h"
 #include "link_editor/unita.h"
 #include "link_editor/variabili_link_editor.h"
-#include "platform/values.h"
+#include "buslink/connection_status.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_elenchi.h"
@@ -49,7 +49,7 @@ void Form9::Form_Load() {
   timesRechargeable();
   FILTRO_AUTOSELEZIONE = 0;
   AZZERA_PANNELLI();
-  Label25->setText(PORTA_PROGRAMMATORE == 0 ? MSG[62] : MSG[61] + values::Str(PORTA_PROGRAMMATORE));
+  connection_status::show(Label25, 61, 62);
   setCaption("WINDOW 4  " + QStringLiteral("Project  ") + NOME_PROGETTO + "    moduli presenti  " +
              QString::number(NUM_MODULI));
   PASSO_GUIDA = "TUTTO";

@@ -5,6 +5,7 @@
 // as item data. The lists are built again from the project at every call.
 
 #include <QComboBox>
+#include <QSet>
 #include <functional>
 #include <optional>
 
@@ -79,26 +80,29 @@ bool valoreAnalogico(const QString& campo) {
   return v > 9 && v < 251;
 }
 
-// Whether some link into output `identificativo` drives it with an analogue
-// value. Runs on RS2: the caller walks RS.
-bool pilotataInAnalogico(MDIForm1& m, const QString& identificativo) {
-  m.RS2.Open("Select * From associazioni WHERE identificativoRX  = " + db::sqlText(identificativo), m.CN);
-  bool trovato = false;
-  db::forEachRow(m.RS2, [&] {
-    if (!trovato) trovato = valoreAnalogico(m.RS2.text("modo_col")) || valoreAnalogico(m.RS2.text("vacc"));
+// The receivers (module code and output) that some link drives with an
+// analogue value, read from the links in one pass.
+QSet<QString> pilotateInAnalogico(MDIForm1& m) {
+  QSet<QString> uscite;
+  db::Recordset rs;
+  rs.Open("Select identificativoRX, modo_col, vacc From associazioni", m.CN);
+  db::forEachRow(rs, [&] {
+    if (valoreAnalogico(rs.text("modo_col")) || valoreAnalogico(rs.text("vacc")))
+      uscite.insert(rs.text("identificativoRX"));
   });
-  return trovato;
+  return uscite;
 }
 
 // Pass 3: relay outputs (points 9 to 16) that a link drives with a value.
 void usciteAnalogiche(MDIForm1& m, const Lista& l) {
+  const QSet<QString> pilotate = pilotateInAnalogico(m);
   m.RS.Open("Select * From nick  ORDER BY ID", m.CN);
   db::forEachRow(m.RS, [&] {
     const double campo = m.RS.num("campo");
     if (campo < 9 || campo > 16) return;
     if (m.RS.text("nick").isEmpty() || !l.rele.contains(m.RS.text("tipologia"))) return;
     const QString uscita = m.RS.text("codice") + "/" + QString::number(static_cast<int64_t>(campo) - 8);
-    if (pilotataInAnalogico(m, uscita)) l.aggiungi(m.RS.text("nick"), m.RS.integer("ID"));
+    if (pilotate.contains(uscita)) l.aggiungi(m.RS.text("nick"), m.RS.integer("ID"));
   });
 }
 

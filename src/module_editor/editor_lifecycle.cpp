@@ -4,6 +4,7 @@
 
 #include "module_editor/variabili_moduli.h"
 #include "platform/form.h"
+#include "platform/handlers.h"
 #include "platform/waits.h"
 #include "shared/variabili_pagina.h"
 #include "shell/form3.h"
@@ -27,13 +28,15 @@ void waitForEditor(const Form* awaited) {
   const bool watching = awaited != nullptr;
   const auto over = [&] {
     return ATTESA_EDITOR_MODULO != "SI" || EDITOR_MODULO_APERTO != -1 ||
-           (watching && (editor.isNull() || !editor->isLoaded()));
+           (watching && (editor.isNull() || !editor->isLoaded())) || handlers::abandoned();
   };
   while (!over()) waits::serveEventsUntil(over, 20);
 }
 
 void waitForWizardSave() {
-  const auto over = [] { return WIZARD_SALVA_MODULO != "TAPPARELLE" || EDITOR_MODULO_APERTO != -1; };
+  const auto over = [] {
+    return WIZARD_SALVA_MODULO != "TAPPARELLE" || EDITOR_MODULO_APERTO != -1 || handlers::abandoned();
+  };
   while (!over()) waits::serveEventsUntil(over, 20);
 }
 

@@ -201,6 +201,10 @@ class MODULI : public Form {
   // A list takes a text as the original's lists did: the entry with exactly
   // that text is selected (its Click runs); another text changes nothing.
   static void showListText(QComboBox* list, const QString& text);
+  // The new-generation types whose editor names the virtual inputs (points
+  // 33 to 40) and the calculation functions (points 43 to 50): the opening
+  // shows the stored names and the save stores the typed ones.
+  static bool namesVirtualPoints(const QString& type);
   // True while the base-parameter boxes Text4 are filled from the stored
   // settings: their change handler then colours a box but does not limit
   // its value, so that opening the page never changes a stored setting.
@@ -284,6 +288,8 @@ class MODULI : public Form {
   void Text9_KeyPress(int Index, int& KeyAscii);
   void Text9_Change(int Index);
   void Text8_Click(int Index);
+  // Fills the zone chooser's list from ELENCO_ZONE: "Nessuna", then the zones.
+  void fillZoneList();
 
   // ---- event handlers ----
   void Check2_Click();

@@ -79,12 +79,16 @@ void MODULI::Text9_Change(int Index) {
 
 // ---------------------------------------------------------------- zones
 
-void MODULI::Text8_Click(int Index) {
-  RIGA_ZONA_SCELTA = int16_t(Index);
+void MODULI::fillZoneList() {
   events::clearItems(Combo4);
   events::addItem(Combo4, "Nessuna", 0);
   const int n = ELENCO_ZONE(0, 0).toShort();
   for (int i = 1; i <= n; ++i) events::addItem(Combo4, ELENCO_ZONE(i, 8), ELENCO_ZONE(i, 0).toLongLong());
+}
+
+void MODULI::Text8_Click(int Index) {
+  RIGA_ZONA_SCELTA = int16_t(Index);
+  fillZoneList();
   Frame12->show();
   // Under the row; the zone boxes of the larger modules' outputs (17 to 32)
   // have no row frame and leave the chooser where it is.

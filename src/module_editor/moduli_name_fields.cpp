@@ -3,6 +3,7 @@
 // dimmer push buttons) and the live test of a point by a double click on its
 // name; the line monitor.
 
+#include "buslink/connection_status.h"
 #include "buslink/seriale.h"
 #include "module_editor/grafica.h"
 #include "module_editor/moduli.h"
@@ -138,7 +139,7 @@ void MODULI::Text1_Change(int Index) {
 // ---------------------------------------------------------------- live tests
 
 void MODULI::refreshConnectionCaption() {
-  Label22->setText(PORTA_PROGRAMMATORE == 0 ? MSG[62] : MSG[61] + " " + QString::number(PORTA_PROGRAMMATORE));
+  connection_status::show(Label22, 61, 62);
 }
 
 // A dimmer channel under test: its field red, the other channels' fields

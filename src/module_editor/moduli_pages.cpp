@@ -90,7 +90,7 @@ void MODULI::IMPOSTA_GRAFICA_BASE() {
   for (int i = 5; i <= 7; ++i) Check3[i]->setText(QString());
 
   Label7->setText(CODICE_MODULO + FUNZIONI_CALCOLO::CODICE_CONTROLLO_MODULO(CODICE_MODULO));
-  Label22->setText(PORTA_PROGRAMMATORE == 0 ? MSG[62] : MSG[61] + " " + QString::number(PORTA_PROGRAMMATORE));
+  refreshConnectionCaption();
   GRAFICA::GRAFICA_MODULO("GRAFICABASE");
   LabelMon->setText(MSG[37]);
   Label3->setText(MSG[30]);

@@ -64,15 +64,12 @@ bool inputLinked(MDIForm1& main, int k) {
   return COLLEGATO == "SI";
 }
 
+// The types whose names of points 17 to 32 the boxes Text1(9..24) hold
+// (the room controller too: the save writes those boxes back, so they
+// must carry what is stored).
 bool extendedOutputs(const QString& type) {
   static const QStringList kTypes{"11", "12", "15", "2B", "65", "67", "68", "69",
-                                  "6A", "6B", "71", "73", "75", "7B", "99"};
-  return kTypes.contains(type);
-}
-
-// The new-generation modules with virtual inputs and math functions.
-bool virtualPoints(const QString& type) {
-  static const QStringList kTypes{"65", "67", "68", "69", "6A", "6B", "71", "73", "75", "7B", "99"};
+                                  "6A", "6B", "70", "71", "73", "75", "7B", "99"};
   return kTypes.contains(type);
 }
 
@@ -82,6 +79,14 @@ QString storedOutputName(const QString& typed) { return typed.trimmed() + " "; }
 }  // namespace
 
 bool MODULI::isMarkedLinked(const QComboBox* list) { return colors::backColor(list) == kConnectionMark; }
+
+// The room controller (70) has the page of virtual dimmers and math
+// functions of the 64-point relay modules, and its calculation functions
+// are the climate window's regulators: its names go where theirs go.
+bool MODULI::namesVirtualPoints(const QString& type) {
+  static const QStringList kTypes{"65", "67", "68", "69", "6A", "6B", "70", "71", "73", "75", "7B", "99"};
+  return kTypes.contains(type);
+}
 
 QString MODULI::Tag(const QWidget* control) { return control->property("Tag").toString(); }
 
@@ -137,7 +142,7 @@ void MODULI::MOSTRA_USCITE() {
   }
   if (extendedOutputs(TIPO_MODULO))
     for (int k = 9; k <= 24; ++k) Text1[k]->setText(PUNTI_NICK[size_t(k + 8)]);
-  if (virtualPoints(TIPO_MODULO)) {
+  if (namesVirtualPoints(TIPO_MODULO)) {
     for (int k = 1; k <= 8; ++k) {
       Text6[k]->setText(PUNTI_NICK[size_t(32 + k)]);
       Text7[k]->setText(PUNTI_NICK[size_t(42 + k)]);

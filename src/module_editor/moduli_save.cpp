@@ -207,8 +207,7 @@ void MODULI::SALVA_NUO() {
   }
   for (int k = 9; k <= 24; ++k) PUNTI_NICK[size_t(k + 8)] = Text1[k]->text().trimmed();
 
-  static const QStringList kVirtualPoints{"75", "71", "7B", "65", "73", "67", "68", "69", "6A", "6B", "99"};
-  if (kVirtualPoints.contains(type)) {
+  if (namesVirtualPoints(type)) {
     if (type == "99") Label5_Click();
     for (int l = 1; l <= 8; ++l) PUNTI_NICK[size_t(32 + l)] = Text6[l]->text().trimmed();
     for (int m = 1; m <= 8; ++m) PUNTI_NICK[size_t(42 + m)] = Text7[m]->text().trimmed();

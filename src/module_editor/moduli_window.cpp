@@ -2,6 +2,7 @@
 // that act by themselves: offset signs, bit-mask boxes, step buttons, zone
 // chooser, zone editor button, dimmer level slider and mouse-over.
 
+#include <QPointer>
 #include <QStringList>
 #include <cmath>
 
@@ -310,7 +311,11 @@ void MODULI::Combo4_Click() {
 void MODULI::Command1_Click(int) {
   ZONE_LEFT = FINESTRA_LEFT;
   ZONE_TOP = FINESTRA_TOP;
+  QPointer<MODULI> self(this);
   Forms::get<Zone>().Show(Form::vbModal);
+  if (!self) return;
+  // The zones added or renamed there are offered at once.
+  fillZoneList();
 }
 
 void MODULI::Slider4_Scroll() {

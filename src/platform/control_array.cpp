@@ -97,8 +97,29 @@ void copyControl(const QObject* from, QObject* to) {
   }
 }
 
+namespace {
+// A control leaving its window must not stay the window's focus widget: a
+// window that is not active keeps its focus widget through a hide, and once
+// the control is detached and deleted the window would still name it (the
+// window system asks for it at the next activation). The focus goes to the
+// next control of the window that stays and can take it, or else nowhere.
+void handFocusOn(QWidget* leaving) {
+  QWidget* window = leaving->window();
+  QWidget* focused = window->focusWidget();
+  if (!focused || (focused != leaving && !leaving->isAncestorOf(focused))) return;
+  for (QWidget* w = leaving->nextInFocusChain(); w && w != leaving; w = w->nextInFocusChain()) {
+    if (w == window || w->window() != window || leaving->isAncestorOf(w)) continue;
+    if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
+    w->setFocus(Qt::OtherFocusReason);
+    if (window->focusWidget() == w) return;
+  }
+  focused->clearFocus();
+}
+}  // namespace
+
 void discard(QObject* element) {
   if (auto* t = qobject_cast<Timer*>(element)) t->setEnabled(false);
+  if (element->isWidgetType()) handFocusOn(static_cast<QWidget*>(element));
   if (element->isWidgetType()) static_cast<QWidget*>(element)->hide();
   element->setProperty("isControl", false);
   element->setParent(nullptr);

@@ -1,5 +1,7 @@
 #include "platform/controls.h"
 
+#include "platform/handlers.h"
+
 #include <QApplication>
 #include <QPalette>
 
@@ -245,7 +247,9 @@ void Timer::setEnabled(bool on) {
 }
 
 void Timer::apply() {
-  if (enabled_ && interval_ > 0)
+  // A timer of a window that is closing ticks no more, whatever its
+  // handlers still set (the window is deleted once they return).
+  if (enabled_ && interval_ > 0 && !handlers::closing(this))
     timer_.start(interval_);  // starts the interval again
   else
     timer_.stop();

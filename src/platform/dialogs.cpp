@@ -8,6 +8,7 @@
 #include <QMessageBox>
 
 #include "platform/controls.h"
+#include "platform/handlers.h"
 #include "platform/paths.h"
 
 namespace dialogs {
@@ -58,7 +59,12 @@ int showQtMessage(const QString& prompt, int buttons, const QString& title) {
     default:
       box.setStandardButtons(QMessageBox::Ok);
   }
-  switch (box.exec()) {
+  int pressed = 0;
+  {
+    const handlers::NestedLoop nested;
+    pressed = box.exec();
+  }
+  switch (pressed) {
     case QMessageBox::Yes: return vbYes;
     case QMessageBox::No: return vbNo;
     case QMessageBox::Cancel: return vbCancel;
@@ -102,6 +108,7 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
     const auto pixels = [](double twips) { return static_cast<int>(twips / twips::kPerPixel); };
     box.move(screen.left() + (left >= 0 ? pixels(left) : box.x()), screen.top() + (top >= 0 ? pixels(top) : box.y()));
   }
+  const handlers::NestedLoop nested;
   return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
@@ -114,6 +121,7 @@ QString openFile(const QString& title, const QString& initialDir, const QString&
     s.texts.pop_front();
     return a;
   }
+  const handlers::NestedLoop nested;
   const QString chosen = QFileDialog::getOpenFileName(nullptr, title, paths::local(initialDir), filter);
   return chosen.isEmpty() ? QString() : paths::toProgram(chosen);
 }

@@ -21,6 +21,7 @@
 #include <stdexcept>
 
 #include "platform/controls.h"
+#include "platform/handlers.h"
 
 namespace events {
 
@@ -252,6 +253,7 @@ constexpr int kCheckSeenRole = Qt::UserRole + 1200;
 void bindMouseClick(QWidget* control, Handler handler);
 
 void onClick(QWidget* control, Handler handler) {
+  handler = handlers::asRunning(control, std::move(handler));
   if (auto* check = qobject_cast<QCheckBox*>(control)) {
     // Each new value is reported once. A handler may change its own box:
     // Qt then leaves out the box's stateChanged for the inner change (and
@@ -284,6 +286,7 @@ void onClick(QWidget* control, Handler handler) {
 }
 
 void onChange(QWidget* control, Handler handler) {
+  handler = handlers::asRunning(control, std::move(handler));
   auto run = [handler] { handler(); };
   if (auto* line = qobject_cast<QLineEdit*>(control))
     QObject::connect(line, &QLineEdit::textChanged, line, run);
@@ -300,6 +303,7 @@ void onChange(QWidget* control, Handler handler) {
 }
 
 void onScroll(QWidget* control, Handler handler) {
+  handler = handlers::asRunning(control, std::move(handler));
   if (auto* view = qobject_cast<QAbstractItemView*>(control)) {
     QObject::connect(view->verticalScrollBar(), &QAbstractSlider::valueChanged, view, [handler] { handler(); });
     return;
@@ -314,21 +318,28 @@ void onScroll(QWidget* control, Handler handler) {
   });
 }
 
-void onGotFocus(QWidget* control, Handler handler) { new FocusWatch(control, true, std::move(handler)); }
+void onGotFocus(QWidget* control, Handler handler) {
+  new FocusWatch(control, true, handlers::asRunning(control, std::move(handler)));
+}
 
-void onLostFocus(QWidget* control, Handler handler) { new FocusWatch(control, false, std::move(handler)); }
+void onLostFocus(QWidget* control, Handler handler) {
+  new FocusWatch(control, false, handlers::asRunning(control, std::move(handler)));
+}
 
 void onKeyPress(QWidget* control, KeyHandler handler) {
+  handler = handlers::asRunning(control, std::move(handler));
   control->installEventFilter(new KeyFilter(control, std::move(handler)));
 }
 
 void onDropDown(QComboBox* box, Handler handler) {
+  handler = handlers::asRunning(box, std::move(handler));
   auto* combo = qobject_cast<ComboBox*>(box);
   if (!combo) noSuchEvent(box, "DropDown (make it a ComboBox)");
   QObject::connect(combo, &ComboBox::dropDown, combo, [handler] { handler(); });
 }
 
 void onItemCheck(QListWidget* list, ItemHandler handler) {
+  handler = handlers::asRunning(list, std::move(handler));
   if (ticksBySelection(list)) {
     // The rows whose selection changed, each once, in row order.
     QObject::connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, list,
@@ -365,10 +376,12 @@ void onItemCheck(QListWidget* list, ItemHandler handler) {
 }
 
 void onTimer(Timer* timer, Handler handler) {
+  handler = handlers::asRunning(timer, std::move(handler));
   QObject::connect(timer, &Timer::timeout, timer, [handler] { handler(); });
 }
 
 void onComboClick(QComboBox* box, Handler handler) {
+  handler = handlers::asRunning(box, std::move(handler));
   auto guard = std::make_shared<ClickGuard>();
   // The guard is set again once the handler has returned: a handler that
   // serves events (a modal prompt) would otherwise let it clear before the
@@ -390,6 +403,7 @@ void onComboClick(QComboBox* box, Handler handler) {
 }
 
 void onListClick(QListWidget* list, Handler handler) {
+  handler = handlers::asRunning(list, std::move(handler));
   auto guard = std::make_shared<ClickGuard>();
   auto runPending = [guard, handler] {
     if (guard->pending < 0) return;

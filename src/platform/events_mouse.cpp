@@ -7,6 +7,7 @@
 
 #include "platform/controls.h"
 #include "platform/events.h"
+#include "platform/handlers.h"
 
 namespace events {
 
@@ -185,20 +186,25 @@ void bindMouseClick(QWidget* control, Handler handler) {
 }
 
 void onDblClick(QWidget* control, Handler handler) {
+  handler = handlers::asRunning(control, std::move(handler));
   new MouseWatch(control, MouseWatch::DblClick, [handler](int, int, double, double) { handler(); });
 }
 
 void onMouseDown(QWidget* control, MouseHandler handler) {
-  new MouseWatch(control, MouseWatch::Down, std::move(handler));
+  new MouseWatch(control, MouseWatch::Down, handlers::asRunning(control, std::move(handler)));
 }
 
 void onMouseMove(QWidget* control, MouseHandler handler) {
-  new MouseWatch(control, MouseWatch::Move, std::move(handler));
+  new MouseWatch(control, MouseWatch::Move, handlers::asRunning(control, std::move(handler)));
 }
 
-void onMouseUp(QWidget* control, MouseHandler handler) { new MouseWatch(control, MouseWatch::Up, std::move(handler)); }
+void onMouseUp(QWidget* control, MouseHandler handler) {
+  new MouseWatch(control, MouseWatch::Up, handlers::asRunning(control, std::move(handler)));
+}
 
-void onDragDrop(QWidget* target, DropHandler handler) { new DropTarget(target, std::move(handler)); }
+void onDragDrop(QWidget* target, DropHandler handler) {
+  new DropTarget(target, handlers::asRunning(target, std::move(handler)));
+}
 
 void makeDraggable(QWidget* source) {
   onMouseDown(source, [source](int button, int, double, double) {

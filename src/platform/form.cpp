@@ -12,6 +12,9 @@
 #include <map>
 
 #include "platform/controls.h"
+#include "platform/handlers.h"
+#include "platform/none_left.h"
+#include "shared/variabili.h"
 
 namespace {
 
@@ -37,6 +40,25 @@ void forget(Form* f) {
   std::erase(r.loaded, f);
 }
 
+// Qt registers a window as modal, and blocks the others, when it is shown,
+// and releases them when it is hidden while still modal: the modality of a
+// window on the screen cannot change. A window already on the screen
+// modeless is taken off it for the moment it becomes modal.
+void becomeModal(Form& w) {
+  if (w.windowModality() == Qt::ApplicationModal) return;
+  if (w.isVisible()) w.QWidget::setVisible(false);
+  w.setWindowModality(Qt::ApplicationModal);
+}
+
+// A modal window that is hidden, however it goes (its own exit, the close
+// box, a hide to open another window), stops being modal once it is off the
+// screen: had its modality been dropped while it was shown, Qt would never
+// release the windows it blocked, and a later modeless show would block
+// them again.
+void stopModality(Form& w) {
+  if (w.windowModality() != Qt::NonModal && !w.isVisible()) w.setWindowModality(Qt::NonModal);
+}
+
 }  // namespace
 
 Form::Form(const QString& name) : QWidget(nullptr), name_(name) {
@@ -57,6 +79,7 @@ void Form::Load() {
   if (loaded_ || unloading_) return;
   loaded_ = true;
   registry().loaded.push_back(this);
+  const handlers::Running load(this);
   Form_Load();
 }
 
@@ -70,7 +93,7 @@ void Form::Show(int mode) {
     activateWindow();
     return;
   }
-  setWindowModality(Qt::ApplicationModal);
+  becomeModal(*this);
   show();
   raise();
   activateWindow();
@@ -81,17 +104,19 @@ void Form::Show(int mode) {
   // the window is gone, both waits end.
   QEventLoop* outer = modalLoop_;
   modalLoop_ = &loop;
-  if (isVisible()) loop.exec();
+  if (isVisible()) {
+    const handlers::NestedLoop nested;
+    loop.exec();
+  }
   if (!self) {
     if (outer) outer->quit();
     return;
   }
   modalLoop_ = outer;
-  if (!outer) {
-    setWindowModality(Qt::NonModal);
-  } else if (!isVisible()) {
-    outer->quit();
-  }
+  // Hiding the window ended its modality (stopModality); a window shown
+  // again meanwhile (the library browser back from the module editor it
+  // opened) was shown modeless, and the other windows take input.
+  if (outer && !isVisible()) outer->quit();
 }
 
 namespace {
@@ -100,6 +125,37 @@ namespace {
 int& appearances() {
   static int n = 0;
   return n;
+}
+
+// What runs when the screen is left without a window (Forms::whenNoneLeft),
+// and the count of appearances when it was asked for.
+struct NoneLeft {
+  std::function<void()> then;
+  int seen = 0;
+};
+NoneLeft& noneLeft() {
+  static NoneLeft n;
+  return n;
+}
+
+// A window was hidden: when it was the last one of the program on the
+// screen, what waits for that runs, once the events of the moment are
+// served.
+void lookForAnEmptyScreen() {
+  if (!noneLeft().then) return;
+  QTimer::singleShot(0, qApp, [] {
+    NoneLeft& n = noneLeft();
+    if (!n.then) return;
+    if (appearances() != n.seen || registry().loaded.empty()) {
+      n.then = nullptr;
+      return;
+    }
+    for (const Form* f : registry().loaded)
+      if (f->isVisible()) return;
+    const std::function<void()> then = std::move(n.then);
+    n.then = nullptr;
+    then();
+  });
 }
 }  // namespace
 
@@ -113,6 +169,7 @@ void Form::setVisible(bool v) {
     opener_ = active != this ? active : nullptr;
   }
   const bool leavingActive = !v && isVisible() && isActiveWindow();
+  if (appearing) placeUnplaced();
   if (v) keepOnScreen();
   if (appearing) {
     placing_ = true;
@@ -136,6 +193,8 @@ void Form::setVisible(bool v) {
       opener->activateWindow();
     });
   }
+  if (!v) stopModality(*this);
+  if (!v) lookForAnEmptyScreen();
   if (!v && modalLoop_) modalLoop_->quit();
 }
 
@@ -166,6 +225,16 @@ void Form::keepOnScreen() {
   if (placing_) placedAt_ = place;
 }
 
+// The windows that do not place themselves (the voice commands, the zone
+// cloning, the main window around the report ...) open over the page, as
+// the others do; left to itself a window manager puts them in a corner of
+// the screen. Each time they appear: the page may have moved meanwhile.
+void Form::placeUnplaced() {
+  if (placed_ || !isWindow()) return;
+  twips::setLeft(this, VARIABILI::FINESTRA_LEFT);
+  twips::setTop(this, VARIABILI::FINESTRA_TOP);
+}
+
 // An X11 window manager tells the frame of a new window only after it has
 // put the window up, and a move or resize made before that (a window scaled
 // right after it is shown) places the inner area where the frame was meant
@@ -180,18 +249,37 @@ void Form::settle() {
 
 void Form::Hide() { hide(); }
 
+namespace {
+// The timers of an unloaded window stop at once (and start no more, see
+// Timer), not when the window is deleted.
+void stopTimers(Form* window) {
+  for (Timer* t : window->findChildren<Timer*>()) t->setEnabled(false);
+}
+
+}  // namespace
+
 bool Form::Unload(int mode) {
   if (!loaded_ || unloading_) return loaded_ ? false : true;
+  // The window's own unload handlers run as its handlers (they may wait:
+  // outputs switched off on the way out); a close asked again meanwhile
+  // from the close box (pressed twice) is left to the first one. The
+  // window's own code may still unload it from its query (the close box
+  // leaving the way the window's exit does).
+  if (mode == vbFormControlMenu && property("askingUnload").toBool()) return false;
+  const handlers::Running asking(this);
+  setProperty("askingUnload", true);
   int cancel = 0;
   Form_QueryUnload(cancel, mode);
-  if (cancel) return false;
-  Form_Unload(cancel);
+  if (!cancel) Form_Unload(cancel);
+  setProperty("askingUnload", false);
   if (cancel) return false;
   unloading_ = true;
+  handlers::markClosing(this);
   hide();
+  stopTimers(this);
   loaded_ = false;
   forget(this);
-  deleteLater();
+  handlers::deleteWhenIdle(this);
   if (registry().loaded.empty()) QCoreApplication::quit();
   return true;
 }
@@ -201,10 +289,12 @@ double Form::Top() const { return twips::top(this); }
 double Form::Width() const { return twips::width(this); }
 double Form::Height() const { return twips::height(this); }
 void Form::setLeft(double t) {
+  placed_ = true;
   twips::setLeft(this, t);
   if (placing_) placedAt_ = pos();
 }
 void Form::setTop(double t) {
+  placed_ = true;
   twips::setTop(this, t);
   if (placing_) placedAt_ = pos();
 }
@@ -233,6 +323,7 @@ bool Form::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate && loaded_ && lastActivated() != this) {
     lastActivated() = this;
     const QRect before = frameGeometry();
+    const handlers::Running activation(this);
     Form_Activate();
     // A window that resizes or moves itself on activation (the screen
     // calibration) stays on the screen.
@@ -281,6 +372,8 @@ void unloadAll(int mode) {
   std::vector<Form*> all = registry().loaded;
   for (auto it = all.rbegin(); it != all.rend(); ++it) (*it)->Unload(mode);
 }
+
+void whenNoneLeft(std::function<void()> then) { noneLeft() = {std::move(then), appearances()}; }
 
 namespace detail {
 Form* instance(std::type_index type) {

@@ -15,6 +15,10 @@
 // system that tells the frame only once the window is up (X11) is answered
 // then: the frame goes where the program put it, inside the screen.
 //
+// A window to which the program gives no place (no Left or Top) opens where
+// the work windows open, FINESTRA_LEFT and FINESTRA_TOP, over the main page,
+// not where the window system would put it.
+//
 // Closing (or hiding) the active window brings back the window from which
 // it was shown, when that one is still on the screen.
 
@@ -89,6 +93,9 @@ class Form : public QWidget {
   // Where the program put the frame, until the window system has shown the
   // window with its frame (placing_).
   void settle();
+  // Puts a window that was given no place where the work windows open.
+  void placeUnplaced();
+  bool placed_ = false;  // Left or Top was given
   bool placing_ = false;
   QPoint placedAt_;
   // The window that was active when this one was shown: it comes to the

@@ -4,7 +4,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
+
+#include "platform/form.h"
+#include "platform/handlers.h"
 
 namespace waits {
 
@@ -42,9 +46,14 @@ bool serveEventsUntil(const std::function<bool()>& done, double milliseconds) {
   QElapsedTimer clock;
   clock.start();
   const qint64 deadlineNs = static_cast<qint64>(milliseconds * 1e6);
+  // The window whose handler waits: once it is closing, the wait ends.
+  Form* const waiting = handlers::current();
+  const QPointer<Form> owner(waiting);
+  const handlers::NestedLoop nested;
   for (;;) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     if (done && done()) return true;
+    if (waiting && (!owner || handlers::closing(owner))) return false;
     const qint64 leftNs = deadlineNs - clock.nsecsElapsed();
     if (leftNs <= 0) {
       servePending();

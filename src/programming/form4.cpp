@@ -8,10 +8,11 @@
 #include <QLocale>
 #include <QTime>
 
+#include "buslink/connection_status.h"
 #include "buslink/seriale.h"
 #include "platform/dialogs.h"
+#include "platform/handlers.h"
 #include "platform/paths.h"
-#include "platform/values.h"
 #include "programming/variabili_programmazione.h"
 #include "service/service.h"
 #include "shared/variabili.h"
@@ -55,7 +56,7 @@ void Form4::Form_Load() {
   Label8->setText("CENTRALINE COINVOLTE NELLA PROGRAMMAZIONE");
   Label22->clear();
   Label5->clear();
-  Label23->setText(STATO_CONNESSIONE);
+  connection_status::show(Label23);
   twips::setWidth(Shape2, 0);
   Shape2->hide();
   events::clearItems(Combo_REGOLATORI);
@@ -208,12 +209,30 @@ void Form4::Command4_Click() {
   if (!MODULI_MODIFICATI.empty() && PROGRAMMAZIONE_IN_CORSO != "IN CORSO") PROGRAMMA_IMPIANTO();
 }
 
-// The infrared modules alone, without preparation or end actions. Refused
-// during a run: it would send in the middle of the run's frames.
+// The infrared modules alone, without the preparation, the other phases
+// or the end actions of a run (no leave broadcast, the marks stay), but on
+// the run panel: the emitter under way, then the result. Refused during a
+// run: it would send in the middle of the run's frames.
 void Form4::Command2_Click() {
   if (PROGRAMMAZIONE_IN_CORSO == "IN CORSO") return;
-  FASE_IR();
-  mostraRighe();
+  std::vector<Emettitore> emettitori;
+  try {
+    emettitori = emettitoriIr();
+  } catch (const db::Error& e) {
+    dialogs::MsgBox("Impossibile leggere il progetto: " + e.message(), dialogs::vbCritical);
+    return;
+  }
+  if (emettitori.empty()) {
+    dialogs::MsgBox(MSG[409], dialogs::vbInformation, "");
+    return;
+  }
+  if (!emettitoriConfermati() || !connessioneVerificata()) return;
+  preparaPannelli();
+  apriPannelloCorsa();
+  Label22->setText(statoInCorso());
+  programmaEmettitori(emettitori);
+  if (handlers::closing(this)) return;
+  mostraEsito();
 }
 
 void Form4::Command5_Click() {

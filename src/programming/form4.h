@@ -149,6 +149,10 @@ class Form4 : public Form {
   void INVIA_STRINGA(int margine, int pausa);
   void INVIA_SENZA_RISPOSTA(int pausa);
   void CONTROLLA_quante(int colonna);
+  // The progress bar back at its start, `passi` steps to its full width;
+  // one step forward.
+  void iniziaBarra(int64_t passi);
+  void avanzaBarra();
   void ENTRA_PROGRAMMAZIONE();
   void ESCI_PROGRAMMAZIONE();
   // ---- marks and loaders ----
@@ -216,6 +220,17 @@ class Form4 : public Form {
  private:
   void ATTENDI_RISPOSTA(int margine, int& pausa);
   void REGISTRA_MANCATA_RISPOSTA();
+  // The infrared emitters of the project (code, name) in code order.
+  struct Emettitore {
+    QString codice, nome;
+  };
+  std::vector<Emettitore> emettitoriIr();
+  // The two questions before the emitters are programmed: true when both
+  // answers are Yes.
+  bool emettitoriConfermati();
+  // Programs each emitter, its code and name in the phase caption, the
+  // progress bar one step per emitter and one line per emitter in the log.
+  void programmaEmettitori(const std::vector<Emettitore>& emettitori);
   // An infrared emitter that did not take its codes, logged as a module
   // that did not answer.
   void registraEmettitoreMuto(const QString& codice, const QString& nome);
@@ -227,6 +242,14 @@ class Form4 : public Form {
   bool connessioneVerificata();
   // The panel changes every start command makes.
   void preparaPannelli();
+  // The run panel cleared and shown for a new run, which is under way from
+  // here: start commands, the back command and the close box are refused.
+  void apriPannelloCorsa();
+  // The status line while frames go out.
+  QString statoInCorso() const;
+  // The end of a run on the run panel: "PROGRAMMAZIONE TERMINATA" in
+  // green, or in red that some modules did not answer, the report button.
+  void mostraEsito();
   // The steps of the run and the check between them.
   void eseguiFasi();
   bool sospensioneRichiesta();

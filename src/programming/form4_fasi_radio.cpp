@@ -6,6 +6,7 @@
 
 #include "buslink/funzioni_calcolo.h"
 #include "platform/dialogs.h"
+#include "platform/handlers.h"
 #include "programming/form4.h"
 #include "programming/variabili_programmazione.h"
 #include "shared/variabili.h"
@@ -59,24 +60,45 @@ void Form4::FASE_INGRESSI_SICUREZZA() {
   FUNZIONI_CALCOLO::ATTENDI_MILLISECONDI(kPausaFineFase);
 }
 
-// The emitters are programmed only when the installer says that they alone
-// are connected: their records would disturb the other modules.
-void Form4::FASE_IR() {
-  std::vector<std::pair<QString, QString>> emettitori;
+std::vector<Form4::Emettitore> Form4::emettitoriIr() {
+  std::vector<Emettitore> emettitori;
   RS4.Open("Select * From attive Order by codice ASC", CN4);
   for (; !RS4.isEOF(); RS4.MoveNext())
-    if (emettitoreIr(RS4.text("codice"))) emettitori.emplace_back(RS4.text("codice"), RS4.text("nome"));
+    if (emettitoreIr(RS4.text("codice"))) emettitori.push_back({RS4.text("codice"), RS4.text("nome")});
   RS4.Close();
-  if (emettitori.empty()) return;
+  return emettitori;
+}
+
+// The emitters are programmed only when the installer says that they alone
+// are connected: their records would disturb the other modules.
+bool Form4::emettitoriConfermati() {
   RISPOSTA_MSGBOX = dialogs::MsgBox(MSG[310], dialogs::vbYesNo, "");
-  if (RISPOSTA_MSGBOX != dialogs::vbYes) return;
+  if (RISPOSTA_MSGBOX != dialogs::vbYes) return false;
   RISPOSTA_MSGBOX = dialogs::MsgBox(
       "ATTENZIONE non programmare i moduli infrarossi sull'impianto\r\nHai connesso solo i moduli infrarossi ? ",
       dialogs::vbYesNoCancel);
-  if (RISPOSTA_MSGBOX != dialogs::vbYes) return;
+  return RISPOSTA_MSGBOX == dialogs::vbYes;
+}
+
+void Form4::FASE_IR() {
+  const std::vector<Emettitore> emettitori = emettitoriIr();
+  if (emettitori.empty() || !emettitoriConfermati()) return;
+  programmaEmettitori(emettitori);
+}
+
+// An emitter waits seconds after its erase frame: the caption names the one
+// under way, and the bar moves when it is done.
+void Form4::programmaEmettitori(const std::vector<Emettitore>& emettitori) {
   MDIForm1& main = Forms::get<MDIForm1>();
-  for (const auto& [codice, nome] : emettitori)
-    if (!main.PROGRAMMA_IR(codice)) registraEmettitoreMuto(codice, nome);
+  iniziaBarra(int64_t(emettitori.size()));
+  for (const Emettitore& e : emettitori) {
+    didascalia(MSG[142] + e.codice + "  " + e.nome);
+    const bool preso = main.PROGRAMMA_IR(e.codice);
+    if (handlers::closing(this)) return;  // closed during the emitter's programming
+    if (!preso) registraEmettitoreMuto(e.codice, e.nome);
+    aggiungiRiga(Text1, testoInviate, "\r\nModulo n° " + e.codice + "  " + MSG[142] + "  " + (preso ? "OK" : "NO"));
+    avanzaBarra();
+  }
 }
 
 // An emitter that did not take its codes is logged and counted as a module
@@ -84,8 +106,7 @@ void Form4::FASE_IR() {
 void Form4::registraEmettitoreMuto(const QString& codice, const QString& nome) {
   for (int64_t i = 1; i <= NUM_MODULI_PG; ++i)
     if (ELENCO_MODULI_PG(0, i).left(4) == codice.left(4)) ELENCO_MODULI_PG.set("E", 2, i);
-  aggiungiRiga(Text2, testoSenzaRisposta,
-               "\r\nModulo n° " + codice + "  " + nome + "  " + Label1->text() + "  " + "NO");
+  aggiungiRiga(Text2, testoSenzaRisposta, "\r\nModulo n° " + codice + "  " + nome + "  " + MSG[142] + "  " + "NO");
   ++NUMERO_ERRORI;
   Label11->setText(QString::number(NUMERO_ERRORI));
 }

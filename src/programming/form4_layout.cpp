@@ -38,7 +38,8 @@ Form4::Form4() : Form("Form4") {
       label(LabelMon, "LabelMon", 120, 5600, 2160, 300, "Monitor di linea").fore(kWhite).center().cursor(hand),
       picture(Image4, "Image4", 720, 9600, 960, 960).picture(tile(kBack, "<")).center().cursor(hand),
       label(Label4, 3, 0, 10600, 2400, 600).fore(kWhite).center().cursor(hand),
-      label(Label23, "Label23", 72, 11400, 2268, 300).fore(kGreen).center(),
+      // Two lines high, for the LAN link's status with its address.
+      label(Label23, "Label23", 72, 11250, 2268, 540).fore(kGreen).center(),
       label(Label5, "Label5", 3000, 600, 3000, 300).fore(kWhite),
       combo(Combo_REGOLATORI, "Combo_REGOLATORI", 6200, 560, 3000, 360).hidden(),
       textBox(Text3, "Text3", 3000, 11400, 3000, 300).hidden(),

@@ -37,7 +37,7 @@ struct Passo {
 
 }  // namespace
 
-void Form4::PROGRAMMA_IMPIANTO() {
+void Form4::apriPannelloCorsa() {
   Frame4->hide();
   Frame2->show();
   Label11->clear();
@@ -45,9 +45,6 @@ void Form4::PROGRAMMA_IMPIANTO() {
   NUMERO_ERRORI = 0;
   fermata_ = false;
   PROGRAMMAZIONE_IN_CORSO = "IN CORSO";
-  STATO_COMANDI_VOCALI = "Non ci sono comandi vocali";
-  STATO_AGGIUNTIVO.clear();
-
   Command1->hide();
   twips::setWidth(Shape2, 0);
   Shape2->show();
@@ -58,12 +55,20 @@ void Form4::PROGRAMMA_IMPIANTO() {
   testoSenzaRisposta.clear();
   Label1->clear();
   LabelMon->hide();
+}
+
+QString Form4::statoInCorso() const { return MSG[59] + "  SU COM " + QString::number(PORTA_PROGRAMMATORE); }
+
+void Form4::PROGRAMMA_IMPIANTO() {
+  apriPannelloCorsa();
+  STATO_COMANDI_VOCALI = "Non ci sono comandi vocali";
+  STATO_AGGIUNTIVO.clear();
 
   // The first caption stays on screen while the tables are rebuilt.
   Label22->setText(MSG[449]);
   Label1->repaint();
   Label22->repaint();
-  Label22->setText(MSG[59] + "  SU COM " + QString::number(PORTA_PROGRAMMATORE));
+  Label22->setText(statoInCorso());
 
   try {
     // The main window rewrites the project next: nothing of ours may hold
@@ -147,18 +152,7 @@ void Form4::AZIONI_FINALI(bool azzeraMarche, bool copia) {
   Frame4->show();
   FUNZIONI_CALCOLO::ATTENDI_MILLISECONDI(kPausaFinale);
   ESCI_PROGRAMMAZIONE();
-  twips::setWidth(Shape2, 0);
-  Shape2->hide();
-  Label1->clear();
-  PROGRAMMAZIONE_IN_CORSO.clear();
-  Command1->show();
-  LabelMon->show();
-  colors::setForeColor(Label22, kVerde);
-  Label22->setText(MSG[60]);
-  if (values::Val(Label11->text()) > 0) {
-    colors::setForeColor(Label22, kRosso);
-    Label22->setText(MSG[450]);
-  }
+  mostraEsito();
   FRASE_DA_PRONUNCIARE = "Programmazione terminata";
   Forms::get<MDIForm1>().PARLA();
   if (azzeraMarche) {
@@ -171,6 +165,22 @@ void Form4::AZIONI_FINALI(bool azzeraMarche, bool copia) {
     }
   }
   if (copia) copiaUltimaCaricata();
+}
+
+void Form4::mostraEsito() {
+  mostraRighe();
+  twips::setWidth(Shape2, 0);
+  Shape2->hide();
+  Label1->clear();
+  PROGRAMMAZIONE_IN_CORSO.clear();
+  Command1->show();
+  LabelMon->show();
+  colors::setForeColor(Label22, kVerde);
+  Label22->setText(MSG[60]);
+  if (values::Val(Label11->text()) > 0) {
+    colors::setForeColor(Label22, kRosso);
+    Label22->setText(MSG[450]);
+  }
 }
 
 // The project as it was programmed, in the folder "ULTIMA CARICATA". Every

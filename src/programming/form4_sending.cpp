@@ -81,11 +81,21 @@ void Form4::spedisciAttendendoConferma() {
   spedisci();
 }
 
-void Form4::INVIA_STRINGA(int margine, int pausa) {
-  if (MANTIENI_PROGRAMMAZIONE == -1) ENTRA_PROGRAMMAZIONE();
+void Form4::iniziaBarra(int64_t passi) {
+  twips::setWidth(Shape2, kInizioBarra);
+  // Halves round to even (the default rounding mode).
+  if (passi > 0) PASSO_AVANZAMENTO = static_cast<int64_t>(std::nearbyint(kBarraPiena / static_cast<double>(passi)));
+}
+
+void Form4::avanzaBarra() {
   double larghezza = twips::width(Shape2) + static_cast<double>(PASSO_AVANZAMENTO);
   if (larghezza > kLarghezzaMassimaBarra) larghezza = kInizioBarra;
   twips::setWidth(Shape2, larghezza);
+}
+
+void Form4::INVIA_STRINGA(int margine, int pausa) {
+  if (MANTIENI_PROGRAMMAZIONE == -1) ENTRA_PROGRAMMAZIONE();
+  avanzaBarra();
   FUNZIONI_CALCOLO::CALCOLA_CHECKSUM();
   spedisciAttendendoConferma();
   ATTENDI_RISPOSTA(margine, pausa);
@@ -103,9 +113,7 @@ void Form4::INVIA_STRINGA(int margine, int pausa) {
 
 void Form4::INVIA_SENZA_RISPOSTA(int pausa) {
   if (MANTIENI_PROGRAMMAZIONE == -1) ENTRA_PROGRAMMAZIONE();
-  double larghezza = twips::width(Shape2) + static_cast<double>(PASSO_AVANZAMENTO);
-  if (larghezza > kLarghezzaMassimaBarra) larghezza = kInizioBarra;
-  twips::setWidth(Shape2, larghezza);
+  avanzaBarra();
   FUNZIONI_CALCOLO::CALCOLA_CHECKSUM();
   spedisci();
   FUNZIONI_CALCOLO::ATTENDI_MILLISECONDI(pausa);
@@ -144,12 +152,9 @@ void Form4::REGISTRA_MANCATA_RISPOSTA() {
 
 void Form4::CONTROLLA_quante(int colonna) {
   QUANTE_DA_INVIARE = 0;
-  twips::setWidth(Shape2, kInizioBarra);
   for (int64_t i = 1; i <= NUM_RIGHE_ARRAY; ++i)
     if (!ARRAY_PROGRAMMAZIONE(colonna, i).isEmpty()) ++QUANTE_DA_INVIARE;
-  // Halves round to even (the default rounding mode).
-  if (QUANTE_DA_INVIARE > 0)
-    PASSO_AVANZAMENTO = static_cast<int64_t>(std::nearbyint(kBarraPiena / static_cast<double>(QUANTE_DA_INVIARE)));
+  iniziaBarra(QUANTE_DA_INVIARE);
 }
 
 void Form4::ENTRA_PROGRAMMAZIONE() {

@@ -2,11 +2,11 @@
 // with their steps and pauses, the short-message request and the listener
 // of the status short message. The answers are read by
 // DECODIFICA_RISPOSTA_ANALISI (service_analysis_answers.cpp).
-#include <QPointer>
 
 #include "buslink/funzioni_calcolo.h"
 #include "buslink/transport.h"
 #include "platform/values.h"
+#include "platform/handlers.h"
 #include "service/analysis_answer.h"
 #include "service/service.h"
 #include "shared/variabili.h"
@@ -139,13 +139,12 @@ void SERVICE::Command29_Click(int Index) {
     else
       sequence = {{5, "86"}, {5, "87"}, {6, "8E"}, {6, "8F"}, {7, "96"}, {7, "97"}};
   }
-  QPointer<SERVICE> self(this);
   for (const auto& [step, what] : sequence) {
     if (CODICE_ANALISI.isEmpty()) return;  // the box was changed during a pause
     sendAnalysisRequest(step, what.size() == 3 ? status(what.mid(1)) : cell(what));
     if (step == 9) return;  // the logic status comes last, without a pause
     PAUSA_TRA_RICHIESTE();
-    if (!self || closedMeanwhile()) return;
+    if (handlers::closing(this)) return;
   }
 }
 

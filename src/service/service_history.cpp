@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/values.h"
+#include "platform/handlers.h"
 #include "platform/waits.h"
 #include "service/service.h"
 #include "shared/variabili_bus.h"
@@ -112,6 +113,6 @@ void SERVICE::Combo2_DropDown(int Index) {
 void SERVICE::Timer5_Timer() {
   for (int w = 0; w < 4; ++w) Combo2_Click(w);
   waits::serveEventsFor(0);
-  if (!isLoaded()) return;  // closed while the events ran
+  if (handlers::closing(this)) return;  // closed while the events ran
   AGGIORNA_STATO_LAN();
 }

@@ -1,13 +1,13 @@
 // The remote programmer link (technician mode): connect and close the LAN
 // link, the watchdog switch, the replication of LAN data to a local serial
 // port, and the link's status at the foot of the history panel.
-#include <QPointer>
 #include <QSerialPort>
 #include <QSignalBlocker>
 
 #include "buslink/bus_hooks.h"
 #include "buslink/port_table.h"
 #include "platform/dialogs.h"
+#include "platform/handlers.h"
 #include "service/service.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
@@ -54,10 +54,9 @@ void SERVICE::Check8_Click() {
     REPLICA_LAN_SU_BUS = 0;
     return;
   }
-  QPointer<SERVICE> self(this);
   const QString answer = dialogs::InputBox(QStringLiteral("Quale porta comm    ?"), QString(),
                                            QStringLiteral("4"), 300, -1);
-  if (!self) return;
+  if (handlers::closing(this)) return;
   const auto refuse = [this](const QString& why) {
     dialogs::MsgBox(why, dialogs::vbExclamation, MSG[49]);
     const QSignalBlocker quiet(Check8);  // unticked without closing the port

@@ -6,6 +6,7 @@
 #include <QCursor>
 
 #include "buslink/bus_hooks.h"
+#include "buslink/connection_status.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_liste.h"
@@ -67,11 +68,12 @@ void Form3::IMPOSTA_TESTI() {
   Command2[0]->setText(MSG[29]);
   colors::setBackColor(Label23, 0);
   colors::setBackColor(Text3, 0x00E0E0E0);
-  Label23->setText(STATO_CONNESSIONE);
+  connection_status::show(Label23);
 }
 
 void Form3::Form_Activate() {
   aggiornaIntestazione();
+  connection_status::show(Label23);
   if (SCALA_ATTIVA == -1 && !scaled_) {
     scaled_ = true;
     FUNZIONI_COMUNI::RIDIMENSIONA_FORM(*this);
@@ -116,4 +118,7 @@ void Form3::aggiornaIntestazione() {
 void Form3::Timer3_Timer() {
   FINESTRA_LEFT = float(Left());
   FINESTRA_TOP = float(Top());
+  // The link is connected and closed in other windows (the service window,
+  // the link's watchdog) while the page stays on the screen.
+  connection_status::show(Label23);
 }

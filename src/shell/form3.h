@@ -164,6 +164,7 @@ class Form3 : public Form {
   void Image13_Click();
   void Image14_Click();
   void Combo1_Click();
+  void Combo1_DropDown();
   void Combo2_Click();
   void Combo4_Click();
   void Command2_Click(int index);

@@ -11,6 +11,7 @@
 #include "module_editor/form11.h"
 #include "module_editor/moduli.h"
 #include "platform/dialogs.h"
+#include "platform/handlers.h"
 #include "platform/values.h"
 #include "platform/waits.h"
 #include "shared/variabili.h"
@@ -108,6 +109,10 @@ void Form3::Combo1_Click() {
   sceltoDaRiga(Combo1->currentText());
 }
 
+// The rows (code and name) are longer than the box: the list drops down
+// wide. The box stays under its neighbours, as it lies below them.
+void Form3::Combo1_DropDown() { twips::setWidth(Combo1, 7000); }
+
 void Form3::Combo4_Click() {
   Combo2->setVisible(true);
   sceltoDaRiga(Combo4->currentText());
@@ -175,7 +180,9 @@ void Form3::APRI_FORM() {
     if (PROSEGUI == "NO") return;
   }
   apriEditor(false);
-  while (EDITOR_MODULO_APERTO == -1) waits::serveEventsFor(20);
+  // Run from the link editor's reception too: nothing of this window is
+  // used after the wait, which ends when the handler's window is closing.
+  while (EDITOR_MODULO_APERTO == -1 && !handlers::abandoned()) waits::serveEventsFor(20);
   // The editor itself warned about a type it does not support.
   // The page may have been unloaded while the editor was open.
   if (AVVISO_TIPO_MOSTRATO == -1 && Forms::isLoaded<Form3>()) Forms::get<Form3>().Text3->clear();

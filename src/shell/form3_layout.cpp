@@ -104,7 +104,9 @@ void Form3::buildMenu() {
       picture(ImageA10, "ImageA10", 0, 0, 960, 960).hidden(),
       picture(Image10, "Image10", 0, 0, 960, 960).hidden(),
 
-      label(Label23, "Label23", 72, 8352, 2268, 240).fore(kGreen).center(),
+      // Two lines high: the LAN link's status with its address is longer
+      // than the strip is wide.
+      label(Label23, "Label23", 72, 8352, 2268, 480).fore(kGreen).center(),
   });
 }
 
@@ -191,6 +193,7 @@ void Form3::bindEvents() {
 
   onClick(Image14, [this] { Image14_Click(); });
   onClick(Combo1, [this] { Combo1_Click(); });
+  events::onDropDown(Combo1, [this] { Combo1_DropDown(); });
   onClick(Combo2, [this] { Combo2_Click(); });
   onClick(Combo4, [this] { Combo4_Click(); });
 

@@ -2,6 +2,7 @@
 // close pictures, and the bus-scan panel's buttons.
 #include "shell/form3.h"
 
+#include "buslink/connection_status.h"
 #include "buslink/seriale.h"
 #include "climate_lighting/z_clima.h"
 #include "exchange/form18.h"
@@ -87,7 +88,7 @@ void Form3::ImageA8_Click() { SCANSIONE_ONeOFF(); }
 
 void Form3::ImageA4_Click() {
   if (PORTA_PROGRAMMATORE == 0) Forms::get<SERIALE>().Show(vbModal);
-  Label23->setText(STATO_CONNESSIONE);
+  connection_status::show(Label23);
   if (PORTA_PROGRAMMATORE == 0) return;
   Forms::get<SERVICE>().Show();
 }

@@ -5,9 +5,11 @@
 #include <QThread>
 
 #include "buslink/funzioni_calcolo.h"
+#include "buslink/connection_status.h"
 #include "buslink/seriale.h"
 #include "buslink/transport.h"
 #include "platform/dialogs.h"
+#include "platform/handlers.h"
 #include "platform/paths.h"
 #include "programming/form4.h"
 #include "shared/variabili.h"
@@ -49,8 +51,11 @@ void Form3::inviaScansione(const QString& frame) {
 
 // A scan still polling that the installer ends: the polls stop and the
 // modules are told to leave programming mode, which the polls put them in.
+// The receive path stops handing frames to the scan: a later scan, or the
+// module type query of the page, finds it ended.
 void Form3::chiudiScansione() {
   if (!Timer1->Enabled()) return;
+  SCANSIONE_IN_CORSO.clear();
   Timer1->setEnabled(false);
   inviaScansione(kUscita);
 }
@@ -58,7 +63,7 @@ void Form3::chiudiScansione() {
 void Form3::SCANSIONE_ONeOFF() {
   if (PORTA_PROGRAMMATORE == 0) {
     Forms::get<SERIALE>().Show(vbModal);
-    Label23->setText(STATO_CONNESSIONE);
+    connection_status::show(Label23);
     if (PORTA_PROGRAMMATORE == 0) return;
   }
   Frame5->show();
@@ -169,12 +174,16 @@ void Form3::CONFRONTA_SCANSIONE() {
   if (HELP_RISPOSTA == "no") {
     for (int k = 0; k < List2->count(); ++k) {
       inserisciNuovo(k);
+      if (handlers::closing(this)) return;  // the page was closed while the editor was open
       if (k == List2->count() - 1) break;
       if (dialogs::MsgBox(MSG[305], dialogs::vbYesNo, MSG[306]) == dialogs::vbYes) break;
     }
   } else if (HELP_RISPOSTA == "si") {
     AGGIUNTA_DA_SCANSIONE = -1;
-    for (int k = 0; k < List2->count(); ++k) inserisciNuovo(k);
+    for (int k = 0; k < List2->count(); ++k) {
+      inserisciNuovo(k);
+      if (handlers::closing(this)) return;
+    }
     dialogs::MsgBox(MSG[307], dialogs::vbOKOnly, MSG[304]);
   }
   AGGIUNTA_DA_SCANSIONE = 0;

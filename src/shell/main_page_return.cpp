@@ -1,6 +1,7 @@
 // The way back to the main page when a work window closes.
 #include "shell/main_page_return.h"
 
+#include "platform/none_left.h"
 #include "shell/form3.h"
 
 namespace main_page {
@@ -11,8 +12,13 @@ void comeBack(const Form& closing) {
     if (!page.isVisible()) page.Show();
     return;
   }
-  for (const Form* f : Forms::loaded())
-    if (f != &closing && f->isVisible()) return;
+  for (const Form* f : Forms::loaded()) {
+    if (f == &closing || !f->isVisible()) continue;
+    // Another window is on the screen, which may be about to go by itself
+    // (a notice on its timer): the page comes if it leaves none behind.
+    Forms::whenNoneLeft([] { Forms::get<Form3>().Show(); });
+    return;
+  }
   Forms::get<Form3>().Show();
 }
 

@@ -9,8 +9,10 @@ namespace main_page {
 // the page again. A page that a window hid (the programming window) is
 // shown; a page that a window replaced (the link editor, the DALI window) is
 // opened again when `closing` is the last window of the program on the
-// screen. A page left beside the window stays as it is, and so does a window
-// that opened `closing` (the zone editor over the module editor).
+// screen, or later, when the windows left on the screen go and leave none
+// (a notice that closes by itself). A page left beside the window stays as
+// it is, and so does a window that opened `closing` (the zone editor over
+// the module editor).
 void comeBack(const Form& closing);
 
 }  // namespace main_page

@@ -36,10 +36,11 @@ void VOCALE::Form_Load() {
 void VOCALE::RIEMPI_GRIGLIA_VOCALE() {
   Forms::get<MDIForm1>().CERCA_NOMINATI();
   const int64_t n = values::ValInt(ELENCO_NOMINATI(0, 0));
-  for (int64_t i = 1; i <= n; ++i) {
-    MSFlexGrid1->AddItem(QString());
-    for (int c = 0; c < kMotore; ++c) MSFlexGrid1->setTextMatrix(int(i), c, ELENCO_NOMINATI(i, c + 1));
-  }
+  // Every row at once, then the cells: the grid grows in one step.
+  const int prima = MSFlexGrid1->Rows();
+  MSFlexGrid1->setRows(prima + int(n));
+  for (int64_t i = 1; i <= n; ++i)
+    for (int c = 0; c < kMotore; ++c) MSFlexGrid1->setTextMatrix(prima - 1 + int(i), c, ELENCO_NOMINATI(i, c + 1));
 }
 
 int VOCALE::colonnaModificata(int colonna) { return colonna == kNome ? kComando : colonna; }

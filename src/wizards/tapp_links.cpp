@@ -5,7 +5,6 @@
 // 8 of the first module ("open all", "close all"), and the first module's
 // events 23 and 24 drive every module after a delay that grows with its
 // place in the order.
-#include <QPointer>
 
 #include "buslink/funzioni_calcolo.h"
 #include "module_editor/editor_lifecycle.h"
@@ -83,14 +82,13 @@ void TAPP::showCounter() {
 
 void TAPP::FASE4_ELABORA() {
   if (!knownVariant()) return;
-  const QPointer<TAPP> self(this);
   elaborazioneInCorso = true;
   if (TIPO_WIZARD == "TAPP") {
     ELABORA_TZ11();
   } else {
     ELABORA_TZ71();
   }
-  if (self) elaborazioneInCorso = false;
+  elaborazioneInCorso = false;
 }
 
 void TAPP::startPhase4() {

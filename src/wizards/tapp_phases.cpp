@@ -2,7 +2,6 @@
 // between phases, phase 1 (the candidates, their pages and the module
 // editor hand-over), phase 2 (the order by drag and drop), phase 3 (the
 // times), and closing.
-#include <QPointer>
 #include <cmath>
 
 #include "link_editor/form9.h"
@@ -10,6 +9,7 @@
 #include "module_editor/moduli.h"
 #include "module_editor/variabili_moduli.h"
 #include "platform/dialogs.h"
+#include "platform/handlers.h"
 #include "platform/values.h"
 #include "shared/variabili.h"
 #include "shared/variabili_links.h"
@@ -230,10 +230,9 @@ void TAPP::Label1_Click(int Index) {
   TIPO_MODULO_SCELTO = Mid(code, 5, 2);
   TIPO_MODULO = TIPO_MODULO_SCELTO;
   ATTESA_EDITOR_MODULO = "SI";
-  const QPointer<TAPP> self(this);
   Hide();
   editor_lifecycle::waitForEditor(&Forms::get<MODULI>());
-  if (!self) return;
+  if (handlers::closing(this)) return;
   Show();
   refreshCandidates();
 }

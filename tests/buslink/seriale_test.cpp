@@ -14,6 +14,7 @@
 #include "fixtures/ui.h"
 #include "buslink/port_table.h"
 #include "buslink/seriale.h"
+#include "buslink/transport.h"
 #include "fixtures/fake_programmer.h"
 #include "fixtures/print_qt.h"
 #include "platform/dialogs.h"
@@ -297,4 +298,35 @@ TEST_F(ConnectionWindow, BusActionCheck) {
   });
   EXPECT_FALSE(seriale::programmerReady(false));
   EXPECT_TRUE(dialogs::shown().empty());
+}
+
+// A LAN programmer connected, then a search on the serial ports where no
+// programmer answers: the LAN link stays the one in use, the window says
+// so, and frames still reach the LAN programmer.
+TEST_F(ConnectionWindow, ASearchThatFindsNoSerialProgrammerKeepsTheLanLinkInUse) {
+  MODO_SERVICE = "SI";
+  FakeProgrammer lan;
+  ASSERT_NE(lan.listenTcp(), 0);
+  ELENCO_PREFERENZE[2][0] = "127.0.0.1";
+  ELENCO_PREFERENZE[3][0] = QString::number(lan.tcpPort());
+  click(showWindow().Command8);
+  ASSERT_EQ(PORTA_PROGRAMMATORE, 100);
+  EXPECT_EQ(STATO_CONNESSIONE, "ON_LINE  LAN 127.0.0.1");
+  ASSERT_TRUE(waitFor([] { return !Forms::isLoaded<SERIALE>(); }, 1000));
+  ASSERT_TRUE(waitFor([&lan] { return lan.tcpClientConnected(); }));
+
+  SERIALE& w = showWindow();
+  click(w.Command4);
+  EXPECT_EQ(w.Label2->text(), "16");
+  EXPECT_EQ(PORTA_PROGRAMMATORE, 100);
+  EXPECT_EQ(MODO_LAN, "SI");
+  EXPECT_EQ(STATO_CONNESSIONE, "ON_LINE  LAN 127.0.0.1");
+  EXPECT_EQ(w.Label1->text(), STATO_CONNESSIONE);
+  STRINGA_DA_INVIARE = "(6000000AA]";
+  FUNZIONI_COMUNI::SPEDISCI_STRINGA();
+  EXPECT_TRUE(lan.waitTcpBytes(1, 1000));
+
+  // Closed, the link is gone: OFF_LINE.
+  click(w.Command9);
+  EXPECT_EQ(STATO_CONNESSIONE, kOffLine);
 }

@@ -73,8 +73,8 @@ TEST_F(ClimaBus, TheMonitorOfAnUnsavedFunctionIsRefusedWithANotice) {
   scegli(*w, "Pompa");
   fixtures::click(w->LabelMon);
   EXPECT_EQ(notizia(), "Prima salvare la configurazione !");
-  EXPECT_EQ(HELP_LEFT, 3810);
-  EXPECT_EQ(HELP_TOP, 2610);
+  EXPECT_EQ(HELP_LEFT, w->Left() + 3800);
+  EXPECT_EQ(HELP_TOP, w->Top() + 2600);
   EXPECT_EQ(Forms::get<HELP>().Timer1->Interval(), 800);
   EXPECT_EQ(twips::fontSize(Forms::get<HELP>().Label1), 15);
   EXPECT_TRUE(w->MONITOR_ATTIVO.isEmpty());

@@ -91,8 +91,9 @@ TEST(ClimaSalva, ANewFunctionIsStoredAsItsFourLinksWithNoteAndFixedValue) {
   EXPECT_EQ(fixtures::scalar("SELECT Spec FROM nick WHERE ID = " + idCanaleGateway(215)), "96");
   EXPECT_EQ(fixtures::scalar("SELECT testo FROM nick WHERE ID = " + pid), "Camera dell'ospite");
   EXPECT_EQ(notizia(), QString(29, ' ') + "OK !");
-  EXPECT_EQ(HELP_LEFT, 1810);
-  EXPECT_EQ(HELP_TOP, 610);
+  // The notice stands at its offset from the climate window.
+  EXPECT_EQ(HELP_LEFT, w.Left() + 1800);
+  EXPECT_EQ(HELP_TOP, w.Top() + 600);
   EXPECT_EQ(twips::fontSize(Forms::get<HELP>().Label1), 30);
   EXPECT_EQ(Forms::get<HELP>().Timer1->Interval(), 400);
   EXPECT_EQ(w.Combo_PID->currentIndex(), -1);

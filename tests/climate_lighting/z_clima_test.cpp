@@ -26,17 +26,20 @@ void cambiaLinkIngresso(int canale, const QString& tx, const QString& colonna, c
 
 }  // namespace
 
-TEST(Clima, OpeningPlacesTheWindowsAndFillsTheListsClosingLeavesNoListener) {
+TEST(Clima, OpeningPlacesTheWindowOverThePageAndFillsTheListsClosingLeavesNoListener) {
   progetto();
+  FINESTRA_LEFT = 600;
+  FINESTRA_TOP = 300;
   Z_CLIMA& w = apri();
   EXPECT_EQ(w.Caption(), QString::fromUtf8("Utilità Clima"));
   EXPECT_EQ(CLIMA_APERTO, "SI");
-  EXPECT_EQ(w.Left(), 10);
-  EXPECT_EQ(w.Top(), 10);
-  EXPECT_EQ(Forms::get<Form3>().Left(), 10);
-  EXPECT_EQ(Forms::get<Form3>().Top(), 10);
-  EXPECT_EQ(FINESTRA_LEFT, 10);
-  EXPECT_EQ(FINESTRA_TOP, 10);
+  // Where the page is; the page stays there.
+  EXPECT_EQ(w.Left(), 600);
+  EXPECT_EQ(w.Top(), 300);
+  EXPECT_EQ(Forms::get<Form3>().Left(), 600);
+  EXPECT_EQ(Forms::get<Form3>().Top(), 300);
+  EXPECT_EQ(FINESTRA_LEFT, 600);
+  EXPECT_EQ(FINESTRA_TOP, 300);
   EXPECT_EQ(voci(w.Combo_PID), (QStringList{"Caldaia", "Pompa", "Prova", "Serra", "Zona"}));
   EXPECT_EQ(w.Combo7->currentText(), QString::fromUtf8("C°amb"));
   EXPECT_EQ(w.Text6[0]->text(), "129");

@@ -192,6 +192,26 @@ TEST_F(Merge, SettingTwoReachesTheStoreReducedByTheReadingRule) {
             QStringList({"000111|200ED", "00020B|200ED", "000315|128ED", "000416|255ED", "000521|200ED"}));
 }
 
+// The insertion numbers a merge takes are 1 to 120: a module at either end
+// arrives, one just outside either end stays behind.
+TEST_F(Merge, ModulesOfInsertionNumbersOneToOneHundredTwentyArrive) {
+  struct Case {
+    int nIns;
+    const char* code;
+    bool arrives;
+  };
+  const Case cases[] = {{0, "000B11", false}, {1, "000C11", true}, {120, "000D11", true}, {121, "000E11", false}};
+  const QString source = project("Sorgente", [&cases](db::Connection& cn) {
+    for (const Case& c : cases) module(cn, c.nIns, c.code, " 10ED");
+  });
+  openProject(false);
+  fixtures::click(openMerge(source).Command2);
+  ASSERT_EQ(Forms::find("MERGE"), nullptr);  // merged
+  for (const Case& c : cases)
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM nick WHERE codice = '%1'").arg(c.code)), c.arrives ? "2" : "0")
+        << "n_ins " << c.nIns;
+}
+
 TEST_F(Merge, IntoAProjectWithoutWizardsTheyKeepTheirIds) {
   const QString source = mainSource();
   openProject(false);

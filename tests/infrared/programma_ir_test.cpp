@@ -146,7 +146,9 @@ TEST_F(Emettitore, NothingIsSentWithoutMessagesOrWithoutALink) {
   QElapsedTimer t;
   t.start();
   EXPECT_FALSE(main.PROGRAMMA_IR("012307"));
-  EXPECT_LT(t.elapsed(), 50);
+  // At once, not after the 16 × 100 ms a sent message would wait (a margin
+  // that a busy machine keeps).
+  EXPECT_LT(t.elapsed(), 800);
   waits::serveEventsFor(50);
   EXPECT_EQ(fake.frames().size(), prima);
 }

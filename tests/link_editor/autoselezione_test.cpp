@@ -80,7 +80,9 @@ class Autoselect : public ::testing::TestWithParam<bool> {
   }
   void send(const QByteArray& frame) { lan() ? fake.sendTcp(frame) : fake.sendPty(frame); }
   QByteArray received() const { return lan() ? fake.tcpReceived() : fake.ptyReceived(); }
-  QString port() const { return lan() ? " 100" : " 3"; }
+  // The editor's status line: the serial port's number, or the LAN link
+  // with its address.
+  QString status() const { return lan() ? QString("ON_LINE  LAN 127.0.0.1") : MSG[61] + " 3"; }
 };
 
 INSTANTIATE_TEST_SUITE_P(SerialAndLan, Autoselect, ::testing::Bool(),
@@ -92,7 +94,7 @@ TEST_P(Autoselect, APressPicksTheNamedPointOnceWithTheEditorsPickHandling) {
   project();
   connect();
   Form9& f = openEditor();
-  EXPECT_EQ(f.Label25->text(), MSG[61] + port());
+  EXPECT_EQ(f.Label25->text(), status());
   villa::pickPair(f, "Tasto bis", "Luce cucina ");
   ASSERT_EQ(LINK_IDENTIFICATIVO_TX, "000201/1");
   // Filters that would hide the pressed point are emptied by the tick.
@@ -104,7 +106,7 @@ TEST_P(Autoselect, APressPicksTheNamedPointOnceWithTheEditorsPickHandling) {
   EXPECT_TRUE(f.Check3->isChecked());
   EXPECT_EQ(f.Text8->text(), "");
   EXPECT_EQ(f.Text18->text(), "");
-  EXPECT_EQ(f.Label25->text(), MSG[61] + port());
+  EXPECT_EQ(f.Label25->text(), status());
   EXPECT_FALSE(Forms::isLoaded<SERIALE>());
 
   send(press("0001", "01"));

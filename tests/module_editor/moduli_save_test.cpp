@@ -3,7 +3,10 @@
 // refusals (duplicate names, safety inputs without analysis time), the
 // card codes of a badge reader, the spoken names of the links, and a
 // database error that leaves the project as it was.
+#include "climate_lighting/z_clima.h"
 #include "module_editor/editor_fixture.h"
+#include "module_editor/punti_default.h"
+#include "shell/form3.h"
 
 using namespace VARIABILI;
 using editor_fixture::EditorTest;
@@ -185,6 +188,58 @@ TEST_F(Saving, ANewGenerationModuleStoresItsExtendedNames) {
   EXPECT_EQ(point("006071", 50, "nick"), "Calcolo");
   EXPECT_EQ(settings("006071", "MODO2"), "");
   EXPECT_EQ(settings("006071", "SIC"), "04");
+}
+
+// The room controller (70) and the relay module (73) offer the same page
+// of virtual inputs and calculation functions: what is typed there is
+// stored, comes back when the editor opens again, and the climate window
+// lists the calculation function. The names of the flags, which no page
+// shows, go through the save unchanged.
+TEST_F(Saving, TheVirtualAndCalculationNamesOfANewGenerationModuleAreStored) {
+  for (const QString type : {"70", "73"}) {
+    SCOPED_TRACE(type.toStdString());
+    fixtures::newProject("Camera" + type);
+    const QString code = "00B6" + type;
+    // A new module as the editor makes it: no names, points 43 to 50 the
+    // calculation functions.
+    CODICE_MODULO = code;
+    TIPO_MODULO = type;
+    QString kind = "RELE";
+    FUNZIONI_COMUNI::PUNTI_NUOVI_64(kind);
+    PUNTI_NICK[17] = "Estate";
+    MODULO_NOME = "Camera";
+    STATO_MODULO = "NUOVO_MODULO";
+    fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO(code, "");
+
+    MODULI& m = open(code);
+    fixtures::click(m.Image1[6]);  // VARIATORI
+    ASSERT_TRUE(m.Text7[1]->isVisibleTo(&m));
+    ASSERT_TRUE(m.Text6[1]->isVisibleTo(&m));
+    QTest::keyClicks(m.Text7[1], "PID camera");
+    QTest::keyClicks(m.Text6[2], "Finestra");
+    save(m);
+    ASSERT_TRUE(messages().isEmpty()) << messages().join('\n').toStdString();
+    EXPECT_EQ(point(code, 43, "nick"), "PID camera");
+    EXPECT_EQ(point(code, 43, "tipologia"), "CALCOLO");
+    EXPECT_EQ(point(code, 34, "nick"), "Finestra");
+    EXPECT_EQ(point(code, 17, "nick"), "Estate");
+
+    MODULI& again = open(code);
+    EXPECT_EQ(again.Text7[1]->text(), "PID camera");
+    EXPECT_EQ(again.Text6[2]->text(), "Finestra");
+    save(again);
+    EXPECT_EQ(point(code, 17, "nick"), "Estate");
+
+    Form3& page = Forms::get<Form3>();
+    page.Show();
+    page.ImageA7_Click();
+    Z_CLIMA& clima = Forms::get<Z_CLIMA>();
+    QStringList functions;
+    for (int i = 0; i < clima.Combo_PID->count(); ++i) functions << clima.Combo_PID->itemText(i);
+    EXPECT_EQ(functions, QStringList{"PID camera"});
+    clima.Unload();
+    QTest::qWait(1);
+  }
 }
 
 // Every one of the 24 outputs is stored on its own point, 9 to 32: on a

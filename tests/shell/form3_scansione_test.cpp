@@ -153,6 +153,7 @@ TEST_F(Scansione, FermaAndEsciStopThePollsAndSendTheLeaveBroadcast) {
     ASSERT_TRUE(pollsUnderWay());
     fixtures::click(page->Command2[bottone]);
     EXPECT_FALSE(page->Timer1->Enabled());
+    EXPECT_EQ(SCANSIONE_IN_CORSO, "");
     EXPECT_TRUE(fixtures::waitFor([this] { return fake.frames().back().text == kLeave; }));
     const size_t sent = fake.frames().size();
     QTest::qWait(100);
@@ -180,6 +181,14 @@ TEST_F(Scansione, TheScanButtonStopsARunningScanAndComparesOnce) {
   QTest::qWait(100);
   EXPECT_EQ(fake.frames().size(), sent) << "no poll after the stop";
   EXPECT_EQ(fixtures::messages().size(), 1) << "the comparison ran once";
+  // The scan is over for the receive path too: a type answer that comes
+  // later (a module powered on, the page's module type query) is not
+  // collected as found by the scan.
+  EXPECT_EQ(SCANSIONE_IN_CORSO, "");
+  fake.sendPty(typeAnswer("009011"));
+  QTest::qWait(300);
+  EXPECT_EQ(page->List1->count(), 0);
+  EXPECT_EQ(page->Label2->text(), "0");
   EXPECT_EQ(QDir(paths::local(CARTELLA_PROGETTO)).entryList({"* LISTA_SCANSIONE.txt"}).size(), 1);
 }
 

@@ -3,6 +3,7 @@
 // query against the fake programmer.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
@@ -106,6 +107,23 @@ TEST_F(MainPage, LoadSetsCaptionCountAndTextsAndUnloadClearsItsMarks) {
   EXPECT_EQ(PAGINA_PRINCIPALE_CHIUSA, "SI");
   EXPECT_FALSE(bus_hooks::Form3_Label32_Caption);
   EXPECT_FALSE(bus_hooks::Form3_Label33_Append);
+}
+
+// The finder by code drops its list down wide enough for the modules'
+// names; the finder by name beside it stays in front and can be used.
+TEST_F(MainPage, TheCodeFinderDropsItsListDownWide) {
+  addModule("002001");
+  Form3& f = page();
+  QTest::mouseClick(f.Image6, Qt::LeftButton);
+  ASSERT_TRUE(f.Frame3->isVisible());
+  EXPECT_EQ(twips::width(f.Combo1), 4400);
+  f.Combo1->showPopup();
+  EXPECT_EQ(twips::width(f.Combo1), 7000);
+  EXPECT_GE(f.Combo1->view()->window()->width(), 7000 / 15);
+  f.Combo1->hidePopup();
+  const QPoint middleOfCombo2 = f.Combo2->geometry().center();
+  QWidget* there = f.Frame3->childAt(middleOfCombo2);
+  EXPECT_TRUE(there == f.Combo2 || f.Combo2->isAncestorOf(there));
 }
 
 TEST_F(MainPage, MenuEntriesOpenTheirWindows) {

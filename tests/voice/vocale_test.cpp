@@ -251,3 +251,54 @@ TEST(Vocale, MotorColumnNameColumnAndProbeRows) {
   w.Unload();
   EXPECT_EQ(editor().MSFlexGrid1->TextMatrix(5, 2), "temperatura d'ingresso");
 }
+
+// A dimmer whose phrase, ON event, OFF event and time all differ: each cell
+// edited in turn, stored by a click on the next cell or by "INSERISCI".
+// After every store the four columns of its row hold what its grid row
+// shows, each from its own cell, and the other point keeps its own.
+TEST(Vocale, EveryStoreWritesEachColumnFromItsOwnCell) {
+  project();
+  const int64_t dimmer = point("000314", 9, "DIMMER", "Abat-jour",
+                              {{"nome_vocale", "abat-jour"}, {"eventi_on", "11"}, {"eventi_off", "12"}, {"tempi", "45"}});
+  const int64_t rele = point("000111", 9, "RELE", "Luce sala",
+                             {{"nome_vocale", "luce sala"}, {"eventi_on", "21"}, {"eventi_off", "22"}, {"tempi", "55"}});
+  VOCALE& w = editor();
+  Notices notices;
+  const auto storedRow = [](int64_t id) {
+    QStringList out;
+    for (const char* c : {"nome_vocale", "eventi_on", "eventi_off", "tempi"}) out << stored(id, c);
+    return out;
+  };
+  const auto shownRow = [&w](int row) { return gridRow(w, row).mid(2, 4); };
+  ASSERT_EQ(shownRow(1), QStringList({"abat-jour", "11", "12", "45"}));
+
+  // The cell clicked, the text typed into it, and how it is stored: by a
+  // click on the next row's cell (the column of the next case), or by
+  // "INSERISCI".
+  struct Edit {
+    int column;
+    const char* text;
+    bool byInsert;
+  };
+  const Edit edits[] = {{2, "luce letto", false}, {3, "31", false}, {4, "32", true}, {5, "65", true}};
+  QStringList expected{"abat-jour", "11", "12", "45"};
+  clickCell(w, 1, edits[0].column);
+  for (size_t i = 0; i < std::size(edits); ++i) {
+    const Edit& e = edits[i];
+    SCOPED_TRACE(e.column);
+    if (i > 0 && edits[i - 1].byInsert) clickCell(w, 1, e.column);
+    ASSERT_EQ(w.MSFlexGrid1->TextMatrix(1, e.column), kMarker);
+    w.Text1->clear();
+    QTest::keyClicks(w.Text1, e.text);
+    if (e.byInsert)
+      fixtures::click(w.Command1);
+    else
+      clickCell(w, 1, edits[i + 1].column);
+    expected[e.column - 2] = e.text;
+    EXPECT_EQ(storedRow(dimmer), expected);
+    QStringList shown = shownRow(1);
+    if (!e.byInsert) shown[edits[i + 1].column - 2] = expected[edits[i + 1].column - 2];  // the marker's cell
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(storedRow(rele), QStringList({"luce sala", "21", "22", "55"}));
+  }
+}

@@ -4,6 +4,7 @@
 // a database failure, and the zone editor opened from "+".
 #include <QTimer>
 
+#include "fixtures/link_fixture.h"
 #include "shell/help.h"
 #include "wizards/clona_fixture.h"
 #include "wizards/zone.h"
@@ -328,6 +329,39 @@ TEST_F(ZoneCloning, ANameWithAnApostropheAndANewZoneFromTheZoneEditor) {
   EXPECT_EQ(field("attive", "2D5011", "nome"), "Divano COPIA Camera dell'ospite 102");
   EXPECT_EQ(point("2D5011", 1), "Lampada Camera dell'ospite 102");
   EXPECT_EQ(field("attive", "2D5011", "ID_clone"), "6");
+}
+
+// Two consecutive sample links that differ in every column the copy takes
+// unchanged: each copy carries its own sample's values, none the other's.
+TEST_F(ZoneCloning, EveryLinkColumnIsCopiedFromItsOwnSample) {
+  const QStringList copied{"opzione",  "modo_", "on_",   "off_", "tempo_on1", "tempo_on2", "tempo_off1",
+                           "tempo_off2", "tempo_asp1", "tempo_asp2", "Solo_se", "minuto", "ora", "giorno",
+                           "settimana", "dato13", "stgiu", "stsu",  "tgiu", "tsu", "modo_col", "vacc", "vspe",
+                           "vpart",    "selezione", "SPEC_9", "SPEC_10"};
+  fixtures::connection().Execute("DELETE FROM associazioni");
+  // Link k holds "<k><column number>" in every column, so no two cells of
+  // the two links are alike.
+  for (int k = 1; k <= 2; ++k) {
+    fixtures::Values more;
+    for (int c = 0; c < copied.size(); ++c) more.emplace_back(copied[c], QString::number(k * 100 + c + 1));
+    fixtures::insertLink(k, "1C4149/" + QString::number(k), "1C4011/" + QString::number(k + 2), QString(), more);
+  }
+  CLONA& w = open();
+  ready(w);
+  dialogs::clearShown();
+  fixtures::click(w.Command2);
+  ASSERT_EQ(fixtures::messages(), QStringList{});
+
+  QStringList columns;
+  for (const QString& c : copied) columns << "ifnull(" + c + ", '')";
+  const QString joined = columns.join(" || '|' || ");
+  for (int k = 1; k <= 2; ++k) {
+    SCOPED_TRACE(k);
+    const QString rx = "/" + QString::number(k), tx = "/" + QString::number(k + 2);
+    const QString sample = linkOf("1C4011" + tx, "1C4149" + rx, joined);
+    ASSERT_EQ(sample.section('|', 0, 0), QString::number(k * 100 + 1));
+    EXPECT_EQ(linkOf("2D5011" + tx, "2D5149" + rx, joined), sample);
+  }
 }
 
 }  // namespace

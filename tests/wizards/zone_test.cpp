@@ -247,3 +247,43 @@ TEST(Screenshots, ZoneEditor) {
 }
 
 }  // namespace
+
+// The user opens the zone chooser of a point, finds only "Nessuna", adds two
+// zones with "+" and closes the zone editor: the chooser, still open, offers
+// them at once, and a zone chosen there goes to the point.
+TEST_F(ZoneEditor, ZonesAddedFromTheModuleEditorAreOfferedWhenTheZoneEditorCloses) {
+  record_builder::newModule("012011", 16);
+  fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO("012011", "");
+  fixtures::mainWindow().CARICA_ARRAY_ZONE();
+  CODICE_MODULO = "012011";
+  TIPO_MODULO = "11";
+  MODULI& editor = Forms::get<MODULI>();
+  editor.Show();
+  const auto offered = [&editor] {
+    QStringList out;
+    for (int i = 0; i < editor.Combo4->count(); ++i) out << editor.Combo4->itemText(i);
+    return out;
+  };
+  fixtures::click(editor.Text8[1]);
+  ASSERT_TRUE(editor.Frame12->isVisible());
+  ASSERT_EQ(offered(), QStringList{"Nessuna"});
+
+  QTimer::singleShot(0, [] {
+    Zone& w = Forms::get<Zone>();
+    for (const char* name : {"Cucina", "Sala"}) {
+      fixtures::click(w.Command1);  // "Aggiungi nuova zona"
+      QTest::keyClicks(w.Text1, name);
+      fixtures::click(w.Command3);
+    }
+    w.close();
+  });
+  fixtures::click(editor.Command1[1]);
+  ASSERT_FALSE(Forms::isLoaded<Zone>());
+  EXPECT_EQ(offered(), (QStringList{"Nessuna", "000 Cucina", "000 Sala"}));
+
+  const int row = editor.Combo4->findText("000 Sala");
+  editor.Combo4->setCurrentIndex(row);
+  emit editor.Combo4->activated(row);
+  EXPECT_EQ(editor.Text8[1]->text(), "000 Sala");
+  EXPECT_EQ(PUNTI_PROJ[1], "2");
+}

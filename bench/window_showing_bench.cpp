@@ -1,0 +1,158 @@
+// The first showing of every window on a project of 250 modules, 5,000
+// points and 5,000 links, opened through the start window as the user opens
+// it. Each window is loaded and shown once (its load, the lists it fills and
+// its first painting) and stays loaded, as when the user has been through
+// every window; each must be up within 100 ms. At the end the process's peak
+// resident memory (VmHWM) must be under 150 MB.
+//
+// Every showing is a first one, so each benchmark runs one iteration: run
+// the program a few times and take the median of each figure.
+//
+// A shown window holds the picture of itself that the window system draws
+// from (its width x height x 4 bytes: 4.9 MB for a window of the full
+// 1527 x 800 pixels), printed beside each window's growth. With
+// --close_each every window is closed again after its showing, as the user
+// goes back to the main page, and the peak is that of the visit of every
+// window in turn.
+
+#include "bench_support.h"
+#include "bench_project.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <QFile>
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/dialogs.h"
+#include "platform/form.h"
+#include "platform/waits.h"
+#include "shared/lingue.h"
+#include "shared/variabili_progetto.h"
+#include "shell/form1.h"
+#include "shell/form3.h"
+#include "shell/mdiform1.h"
+
+namespace {
+
+constexpr int64_t kLinks = 5000;
+constexpr double kAllowedMs = 100;
+constexpr double kAllowedPeakMb = 150;
+
+// Every window the main page leads to, by name (the start window, the main
+// window and the main page are up once the project is open).
+const char* const kWindows[] = {"SERIALE", "CENTRAGGIO", "HELP",      "MODULI",  "Form11",      "GRAFICO",
+                                "Form9",   "AVANZATE",   "Form4",     "ASSOCIA", "PLCSCENARI",  "SCENARI",
+                                "TAPP",    "T",          "Zone",      "CLONA",   "Z_CLIMA",     "AVANZATE2",
+                                "DALI",    "DMX",        "Form_IR",   "Form_sniffa", "SERVICE", "Form22",
+                                "VOCALE",  "Form18",     "MERGE"};
+
+// A figure of /proc/self/status in MB ("VmHWM", "VmRSS").
+double statusMb(const char* field) {
+  QFile f("/proc/self/status");
+  if (!f.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : f.readAll().split('\n'))
+    if (line.startsWith(field)) return line.mid(line.indexOf(':') + 1).trimmed().split(' ').first().toDouble() / 1024;
+  return 0;
+}
+
+struct Showing {
+  std::string name;
+  double ms = 0, rssMb = 0, pictureMb = 0;
+};
+std::vector<Showing> g_showings;
+bool g_closeEach = false;
+
+// The size of the picture the window system keeps of a shown window.
+double pictureMb(const QWidget& w) {
+  const double ratio = w.devicePixelRatioF();
+  return w.width() * ratio * w.height() * ratio * 4 / (1024.0 * 1024.0);
+}
+
+// The project made by the program, filled, closed, and opened again
+// through the start window's "Open Project" with the file chosen.
+void openProjectThroughStartWindow() {
+  LINGUE::ITALIANO();
+  const QString file = fixtures::newProject("Banco");
+  if (file.isEmpty()) qFatal("cannot make the project");
+  bench_project::fillProject(kLinks);
+  fixtures::mainWindow().CHIUDI_DATABASE();
+  Form1& start = Forms::get<Form1>();
+  start.Show();
+  waits::servePending();
+  dialogs::answerText(VARIABILI::CARTELLA_PROGETTO + "\\" + VARIABILI::NOME_PROGETTO + ".ZTP");
+  start.Image1_Click(0);
+  waits::servePending();
+  if (!Forms::isLoaded<Form3>() || !Forms::get<Form3>().isVisible()) qFatal("the project did not open");
+}
+
+void showFirstTime(benchmark::State& state, const char* name) {
+  for (auto _ : state) {
+    QElapsedTimer clock;
+    clock.start();
+    Form* f = Forms::byName(name);
+    if (f == nullptr) {
+      state.SkipWithError("no such window");
+      return;
+    }
+    f->Show();
+    waits::servePending();  // its first painting
+    const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    state.SetIterationTime(ms / 1000);
+    g_showings.push_back({name, ms, statusMb("VmRSS"), f->isVisible() ? pictureMb(*f) : 0.0});
+    state.counters["first_show_ms"] = ms;
+    if (g_closeEach) {
+      f->Unload();
+      // A turn of an event loop of its own deletes the unloaded window, as
+      // the program's loop does once the user is back on the main page.
+      QEventLoop turn;
+      QTimer::singleShot(0, &turn, &QEventLoop::quit);
+      turn.exec();
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]) == "--close_each") {
+      g_closeEach = true;
+      std::copy(argv + i + 1, argv + argc, argv + i);
+      --argc;
+      break;
+    }
+  bench_support::Environment env(argc, argv);
+  openProjectThroughStartWindow();
+  const double openMb = statusMb("VmRSS");
+  for (const char* name : kWindows)
+    benchmark::RegisterBenchmark((std::string("BM_FirstShow/") + name).c_str(), showFirstTime, name)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->UseManualTime();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+
+  std::printf("\nfirst showing of each window (allowed %.0f ms), resident memory after it%s\n", kAllowedMs,
+              g_closeEach ? " (each window closed after its showing)" : "");
+  std::printf("%-14s %8s %8s %8s %10s\n", "window", "ms", "RSS MB", "+MB", "picture MB");
+  double before = openMb;
+  int slow = 0;
+  for (const Showing& s : g_showings) {
+    const bool over = s.ms > kAllowedMs;
+    slow += over ? 1 : 0;
+    std::printf("%-14s %8.1f %8.1f %+8.1f %10.1f%s\n", s.name.c_str(), s.ms, s.rssMb, s.rssMb - before, s.pictureMb,
+                over ? "  TOO SLOW" : "");
+    before = s.rssMb;
+  }
+  const double peak = statusMb("VmHWM");
+  std::printf("project open: %.1f MB; peak resident memory with every window shown: %.1f MB (allowed %.0f MB): %s\n",
+              openMb, peak, kAllowedPeakMb, peak <= kAllowedPeakMb ? "OK" : "TOO MUCH");
+  std::printf("windows over %.0f ms: %d: %s\n", kAllowedMs, slow, slow == 0 ? "OK" : "TOO SLOW");
+  fixtures::mainWindow().CHIUDI_DATABASE();
+  return 0;
+}

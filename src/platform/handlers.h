@@ -1,0 +1,79 @@
+#pragma once
+// The handlers of a window that are running, and a window closed while one
+// of them waits.
+//
+// A window unloaded (close box, Alt+F4, its own exit, Unload from code)
+// while one of its handlers is still running (waiting for the bus, a pause,
+// a modal box) is hidden at once, its timers stop and start no more, and it
+// is deleted only once the last of its running handlers has returned. A
+// wait of such a handler ends at once (waits::serveEventsUntil), and the
+// handler, seeing handlers::closing(this), stops there and sends nothing
+// more.
+//
+// The events:: binders run every handler as a running handler of the
+// control's window; Form runs Form_Load, Form_Activate and its unload
+// handlers as its own. A procedure of a window that another window's code
+// runs (a timer of the main window, the bus reception) opens a Running for
+// it itself.
+
+#include <utility>
+
+class Form;
+class QObject;
+
+namespace handlers {
+
+// Marks a handler of the window that owns `control` (the control itself,
+// or the window) as running, for as long as it lives.
+class Running {
+ public:
+  explicit Running(QObject* control);
+  ~Running();
+  Running(const Running&) = delete;
+  Running& operator=(const Running&) = delete;
+};
+
+// `handler` made to run as a running handler of `control`'s window.
+template <class Fn>
+auto asRunning(QObject* control, Fn handler) {
+  return [control, handler = std::move(handler)](auto&&... args) {
+    const Running running(control);
+    handler(std::forward<decltype(args)>(args)...);
+  };
+}
+
+// Marks an event loop of the kit nested in a handler (a wait, a modal
+// window, a message box), for as long as it lives: what that loop serves is
+// not the handler's own code.
+class NestedLoop {
+ public:
+  NestedLoop();
+  ~NestedLoop();
+  NestedLoop(const NestedLoop&) = delete;
+  NestedLoop& operator=(const NestedLoop&) = delete;
+};
+
+// The window a control (or timer) belongs to, nullptr when none.
+Form* windowOf(const QObject* control);
+
+// Whether `window` (a window, or a control of one) has been unloaded and
+// waits for its running handlers to return before it is deleted.
+bool closing(const QObject* window);
+
+// The window whose handler runs the code of the moment: the innermost
+// running handler, unless an event loop of the kit has been entered since
+// it began (nullptr then, and when no handler runs).
+Form* current();
+
+// Whether the window whose handler runs the code of the moment is closing:
+// a procedure that several windows share (a connection, the emitter
+// programming) stops there, as a window's own handler stops on closing().
+bool abandoned();
+
+// For Form: whether handlers of `window` are running; and the deletion of
+// an unloaded window, now or when its last running handler returns.
+bool busy(const Form* window);
+void markClosing(Form* window);
+void deleteWhenIdle(Form* window);
+
+}  // namespace handlers

@@ -1,0 +1,208 @@
+// Windows closed while one of their handlers waits (a pause between two
+// frames, a wait for the connection), each as the user meets it: the
+// handler started by a click, the close box pressed during its wait. The
+// window disappears at once, lives until the handler has returned, then
+// goes; the handler sends nothing more, no timer of the window ticks on,
+// and the main page is on the screen again.
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+
+#include "buslink/seriale.h"
+#include "climate_lighting/avanzate2.h"
+#include "climate_lighting/dali.h"
+#include "climate_lighting/lighting_fixture.h"
+#include "infrared/browser_fixture.h"
+#include "link_editor/link_editor_fixture.h"
+#include "module_editor/punti_default.h"
+#include "platform/handlers.h"
+#include "programming/form4.h"
+#include "service/service.h"
+#include "shared/variabili_service.h"
+#include "shell/form3.h"
+
+using namespace VARIABILI;
+
+namespace {
+
+const QString kInterface = "01B04E";
+
+class ClosingDuringWait : public lighting_fixture::Lighting {
+ public:
+  // A DALI interface with three lamps.
+  void storeInterface() {
+    CODICE_MODULO = kInterface;
+    FUNZIONI_COMUNI::DIMENSIONA_PUNTI(255);
+    QString kind = "DALI";
+    FUNZIONI_COMUNI::PUNTI_NUOVI_64(kind);
+    for (int n = 1; n <= 3; ++n) PUNTI_NICK[n] = QString::number(n);
+    STATO_MODULO = "NUOVO_MODULO";
+    main.AGGIUNGI_MODIFICA_MODULO(kInterface, QString());
+    main.ELENCO_MODULI();
+  }
+  // The main page, with the window opened over it.
+  template <class T>
+  static T& overThePage() {
+    Forms::get<Form3>().Show();
+    T& w = Forms::get<T>();
+    w.Show();
+    return w;
+  }
+  QList<QByteArray> framesWith(const QByteArray& part) {
+    QList<QByteArray> out;
+    for (const QByteArray& f : fake.frameTexts())
+      if (f.contains(part)) out << f;
+    return out;
+  }
+};
+
+// A window whose handler waits, and the gesture that starts the handler.
+struct Case {
+  const char* name;
+  // Makes the project and opens the window as the user does (over the main
+  // page, or in its place); the programmer is connected.
+  std::function<Form&(ClosingDuringWait&)> open;
+  // The user's gesture; it returns when the handler has returned.
+  std::function<void(Form&)> start;
+  // When the close box is pressed, from the start of the gesture.
+  int closeAfterMs;
+  // Whether the handler still waits then (else the window is closed while
+  // a timer of its own runs).
+  bool waiting;
+  // Part of the frames the handler (or the timer) would send after the
+  // close: none may reach the programmer.
+  QByteArray notAfterClose;
+};
+
+std::vector<Case> cases() {
+  return {
+      {"ConstantLightSliderRelease",
+       [](ClosingDuringWait&) -> Form& {
+         lighting_fixture::addModule("05D219");
+         CODICE_REGOLATORE = "05D219";
+         return ClosingDuringWait::overThePage<AVANZATE2>();
+       },
+       [](Form& f) {
+         auto& w = static_cast<AVANZATE2&>(f);
+         const QPoint at(124, w.Slider1->height() / 2);
+         QTest::mousePress(w.Slider1, Qt::LeftButton, {}, at);
+         QTest::mouseRelease(w.Slider1, Qt::LeftButton, {}, at);
+       },
+       100, true, "305D213"},
+      {"DaliScan",
+       [](ClosingDuringWait& t) -> Form& {
+         t.storeInterface();
+         CODICE_MODULO = kInterface;
+         return ClosingDuringWait::overThePage<DALI>();
+       },
+       [](Form& f) {
+         dialogs::answer(dialogs::vbYes);
+         dialogs::answer(dialogs::vbYes);
+         fixtures::click(static_cast<DALI&>(f).Command1);
+       },
+       150, true, "01B0FF11"},
+      {"DaliBlink",
+       [](ClosingDuringWait& t) -> Form& {
+         t.storeInterface();
+         CODICE_MODULO = kInterface;
+         return ClosingDuringWait::overThePage<DALI>();
+       },
+       [](Form& f) { fixtures::click(static_cast<DALI&>(f).Label2[1]); }, 300, false, "301B021"},
+      {"ServiceAnalysis",
+       [](ClosingDuringWait&) -> Form& {
+         lighting_fixture::addModule("002011");
+         return ClosingDuringWait::overThePage<SERVICE>();
+       },
+       [](Form& f) {
+         auto& w = static_cast<SERVICE&>(f);
+         QTest::keyClicks(w.Text33, "0020");
+         w.Command29[4]->show();
+         fixtures::click(w.Command29[4]);
+       },
+       150, true, "0020870"},
+      {"ServiceDump",
+       [](ClosingDuringWait&) -> Form& {
+         lighting_fixture::addModule("002011");
+         return ClosingDuringWait::overThePage<SERVICE>();
+       },
+       [](Form& f) {
+         auto& w = static_cast<SERVICE&>(f);
+         w.Text1->setText("0020");
+         fixtures::click(w.Command15);
+       },
+       50, false, "(4002005"},
+      {"ConnectionWindowConnect",
+       [](ClosingDuringWait&) -> Form& {
+         MODO_SERVICE = "SI";  // the LAN box is shown
+         return ClosingDuringWait::overThePage<SERIALE>();
+       },
+       [](Form& f) {
+         auto& w = static_cast<SERIALE&>(f);
+         w.Text1->clear();
+         w.Text2->clear();  // no port: the connection never comes
+         fixtures::click(w.Command8);
+       },
+       200, true, ""},
+      {"LinkEditorModeChoice",
+       [](ClosingDuringWait&) -> Form& {
+         villa::project();
+         Form9& f = villa::openEditor();
+         villa::pickPair(f, "Tasto ingresso", "Luce cucina ");
+         return f;
+       },
+       [](Form& f) { fixtures::click(static_cast<Form9&>(f).Option1[6]); }, 100, true, ""},
+  };
+}
+
+class CloseDuringWait : public ClosingDuringWait, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(CloseDuringWait, TheWindowGoesWhenItsHandlerHasReturnedAndSendsNothingMore) {
+  const Case& c = GetParam();
+  connectSerial();
+  Form& w = c.open(*this);
+  ASSERT_TRUE(w.isVisible());
+  QPointer<Form> alive(&w);
+
+  bool closed = false, hiddenAtOnce = false, timersStopped = false;
+  QTimer::singleShot(c.closeAfterMs, qApp, [&] {
+    if (!alive) return;
+    alive->close();  // the close box
+    closed = true;
+    hiddenAtOnce = alive && !alive->isVisible();
+    timersStopped = true;
+    if (alive)
+      for (const Timer* t : alive->findChildren<Timer*>()) timersStopped = timersStopped && !t->isActive();
+  });
+  QElapsedTimer clock;
+  clock.start();
+  c.start(w);
+  const qint64 handlerMs = clock.elapsed();
+  if (c.waiting) {
+    ASSERT_TRUE(closed) << "the handler returned after " << handlerMs << " ms, before the close";
+    // The window outlived its handler, hidden.
+    ASSERT_FALSE(alive.isNull()) << "the window was deleted while its handler waited";
+    EXPECT_FALSE(alive->isVisible());
+    EXPECT_TRUE(handlers::closing(alive));
+    // The handler's wait ended with the close.
+    EXPECT_LT(handlerMs, 2500);
+  } else {
+    ASSERT_TRUE(fixtures::waitFor([&] { return closed; }, 3000));
+  }
+  EXPECT_TRUE(hiddenAtOnce);
+  EXPECT_TRUE(timersStopped);
+  if (alive)
+    for (const Timer* t : alive->findChildren<Timer*>()) EXPECT_FALSE(t->isActive()) << t->objectName().toStdString();
+
+  // Deleted as soon as events are served; nothing more is sent, the page
+  // is on the screen.
+  EXPECT_TRUE(fixtures::waitFor([&] { return alive.isNull(); }, 1000));
+  waits::serveEventsFor(1500);
+  if (!c.notAfterClose.isEmpty()) EXPECT_EQ(framesWith(c.notAfterClose), QList<QByteArray>{});
+  ASSERT_TRUE(Forms::isLoaded<Form3>());
+  EXPECT_TRUE(Forms::get<Form3>().isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, CloseDuringWait, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
+
+}  // namespace

@@ -1,0 +1,67 @@
+#pragma once
+// The way back to the main page on a real display: steps a test takes from
+// inside the waits of the windows it opens (a modal window's wait, a
+// window that waits for another), and the check that, once a window went
+// away, the program shows a window and the page takes the pointer's click.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <functional>
+
+#include "fixtures/real_display.h"
+#include "fixtures/ui.h"
+#include "shell/form3.h"
+
+namespace way_back {
+
+// Runs `act` once `ready` holds, looked at every 20 ms by whatever event
+// loop runs then (a modal window's wait included): the test goes on inside
+// the waits of the windows it opened. Gives up after `ms`.
+inline void when(std::function<bool()> ready, std::function<void()> act, int ms = 20000) {
+  auto* timer = new QTimer(qApp);
+  auto* clock = new QElapsedTimer;
+  clock->start();
+  timer->setInterval(20);
+  QObject::connect(timer, &QTimer::timeout, [=] {
+    const bool give = clock->elapsed() > ms;
+    if (!give && !ready()) return;
+    timer->stop();
+    timer->deleteLater();
+    delete clock;
+    if (!give) act();
+  });
+  timer->start();
+}
+
+// Whether the window is on the screen and the window manager made it the
+// active one.
+inline bool up(Form* w) { return w && w->isLoaded() && w->isVisible() && w->isActiveWindow(); }
+
+// After a window went away: a window of the program comes on the screen,
+// the page among them, and the pointer's click on the page reaches it (its
+// "Edit" picture opens the module finder).
+inline ::testing::AssertionResult pageTakesAClick() {
+  const bool back = fixtures::waitFor([] { return Forms::isLoaded<Form3>() && Forms::get<Form3>().isVisible(); },
+                                      5000);
+  const QStringList shown = real_display::visibleWindows();
+  if (!back) return ::testing::AssertionFailure() << "no page; on the screen: " << shown.join(", ").toStdString();
+  Form3& page = Forms::get<Form3>();
+  page.Frame3->hide();
+  // The window manager may need a moment to give the page the focus back.
+  real_display::waitActive(&page, 2000);
+  if (!real_display::click(page.Image6))
+    return ::testing::AssertionFailure()
+           << "the click on the page reached no window; on the screen: " << shown.join(", ").toStdString()
+           << "; modal window: "
+           << (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->objectName().toStdString()
+                                                 : "none")
+           << "; page enabled: " << page.isEnabled() << ", active: " << page.isActiveWindow();
+  if (!page.Frame3->isVisible()) return ::testing::AssertionFailure() << "the click did not open the finder";
+  page.Frame3->hide();
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace way_back

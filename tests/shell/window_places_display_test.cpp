@@ -1,0 +1,45 @@
+// The windows of the main page's menu on a real X display with a window
+// manager: each opens over the page, frame on frame, where the window
+// manager left to itself would put it in a corner of the screen; closed
+// with its close box, it leaves the page where it was.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "fixtures/real_display.h"
+#include "fixtures/ui.h"
+#include "shared/variabili.h"
+#include "shell/window_places.h"
+
+using namespace VARIABILI;
+using fixtures::waitFor;
+
+TEST(RealDisplay, MenuWindowsOpenOverThePageAndThePageKeepsItsPlace) {
+  ASSERT_TRUE(real_display::active());
+  window_places::freshProjectWithThePagePlaced();
+  using window_places::Case;
+  const std::vector<Case> cases = {
+      {"Clona", [](Form3& f) { return f.ImageA9; }, "CLONA", "CLONA"},
+      {"Clima", [](Form3& f) { return f.ImageA7; }, "Z_CLIMA", "Z_CLIMA"},
+      {"Controllo vocale", [](Form3& f) { return f.Image16; }, "VOCALE", "VOCALE"},
+      {"Stampa utilizzatori", [](Form3& f) { return f.Image31[2]; }, "Form18", "MDIForm1"},
+  };
+  Form3& page = Forms::get<Form3>();
+  page.Show();
+  ASSERT_TRUE(real_display::waitActive(&page));
+  const QPoint place = page.frameGeometry().topLeft();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    ASSERT_TRUE(real_display::click(c.picture(page)));
+    Form* shown = Forms::find(c.frame);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(real_display::waitActive(shown));
+    EXPECT_EQ(shown->frameGeometry().topLeft(), place);
+    ASSERT_TRUE(real_display::closeBox(shown));
+    ASSERT_TRUE(waitFor([&] { return !Forms::find(c.window) && real_display::waitActive(&page, 100); }));
+    page.Timer3_Timer();  // the page notes its place, as it does every second
+    EXPECT_EQ(page.frameGeometry().topLeft(), place);
+    EXPECT_EQ(FINESTRA_LEFT, 600);
+    EXPECT_EQ(FINESTRA_TOP, 300);
+  }
+}
