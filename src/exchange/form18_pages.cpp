@@ -1,8 +1,11 @@
 // The report window's pages: opening a report, laying out one page of each
 // kind (groups of rows under captioned frames), and paging forward and back.
+#include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
+#include <cmath>
 
 #include "exchange/form18.h"
 #include "exchange/report_lists.h"
@@ -42,6 +45,20 @@ QString testoRiga(const QString& tipo, int64_t k) {
   if (tipo == "5") return riga(STAMPA_RIGA, k);
   const QString nome = riga(tipo == "1" ? STAMPA_NOME_UTILIZZATORE : STAMPA_NOME_COMANDO, k);
   return nome.leftJustified(50, ' ', true) + " " + riga(STAMPA_RIGA, k);
+}
+
+// The pixels the rows of `doc` take from its top: the document's own height
+// and the bottom of its last line, which a fixed line height may place
+// lower than the document ends.
+double altezzaRighe(const QTextDocument& doc) {
+  const QTextBlock ultimo = doc.lastBlock();
+  double fondo = doc.documentLayout()->documentSize().height();
+  const QTextLayout* layout = ultimo.layout();
+  if (layout && layout->lineCount() > 0) {
+    const QTextLine riga = layout->lineAt(layout->lineCount() - 1);
+    fondo = std::max(fondo, doc.documentLayout()->blockBoundingRect(ultimo).top() + riga.y() + riga.height());
+  }
+  return fondo;
 }
 
 }  // namespace
@@ -158,11 +175,12 @@ void Form18::scriviRighe(int g, const QString& text, double pitch) {
   QTextCursor tutto(box->document());
   tutto.select(QTextCursor::Document);
   tutto.mergeBlockFormat(passo);
-  // Every row shows whole: the box is never shorter than its rows (a
-  // module's single row takes 210 twips in a template box of 144), and the
-  // frame never ends above the box.
-  const double righe = box->document()->blockCount() * pitch;
-  if (twips::height(box) < righe) twips::setHeight(box, righe);
+  // Every row shows whole: the box is never shorter than its rows in whole
+  // pixels. A module's single row takes 210 twips in a template box of 144,
+  // and rows 144 twips apart fall between pixels while the box's height is
+  // rounded to whole ones. The frame never ends above the box.
+  const int px = std::ceil(altezzaRighe(*box->document()) - 0.01);
+  if (box->height() < px) twips::setHeight(box, px * twips::kPerPixel);
   const double fondo = twips::top(box) + twips::height(box);
   if (twips::height(Frame1[g]) < fondo) twips::setHeight(Frame1[g], fondo);
 }

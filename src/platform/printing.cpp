@@ -4,6 +4,7 @@
 #include "platform/printing.h"
 
 #include <QPainter>
+#include <QPicture>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QWidget>
@@ -22,18 +23,27 @@ Settings& settings() {
 }
 
 // Draws `page` whole on the printer's page: scaled to the printable area
-// with its proportions kept, from the top left corner. The painter works in
-// the printer's own pixels, so the widgets' text and lines are drawn at the
-// printer's resolution (text stays text in a PDF) instead of a screen image
-// being stretched.
+// with its proportions kept, from the top left corner. A widget rendered
+// straight onto a printer is first drawn into a screen image, which prints
+// blurred and leaves no text in a PDF; the widgets' drawing is recorded
+// instead (text as text, lines as lines) and played on the printer, in its
+// own pixels.
 void drawPage(QPainter& painter, const QPrinter& printer, QWidget& page) {
   const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
   const QSize size = page.size();
   if (size.isEmpty()) return;
+  QPicture drawing;
+  {
+    QPainter recorder(&drawing);
+    page.render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  }
   const double scale = std::min(double(area.width()) / size.width(), double(area.height()) / size.height());
   painter.save();
-  painter.scale(scale, scale);
-  page.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  // A recording plays at the printer's resolution over its own: the page's
+  // pixels are the recording's.
+  painter.scale(scale * drawing.logicalDpiX() / printer.logicalDpiX(),
+                scale * drawing.logicalDpiY() / printer.logicalDpiY());
+  painter.drawPicture(0, 0, drawing);
   painter.restore();
 }
 

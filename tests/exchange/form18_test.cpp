@@ -105,7 +105,8 @@ TEST(Form18, LinksByCommandPoint) {
   EXPECT_EQ(twips::top(r.Frame1[3]), 1650 + 500 + 500);
   EXPECT_EQ(twips::height(r.Frame1[1]), 344);
   EXPECT_EQ(twips::height(r.Frame1[3]), 2 * 144 + 210);
-  EXPECT_EQ(twips::height(r.Text1[3]), 2 * 144);
+  // The box holds its two rows of 144 twips in whole pixels.
+  EXPECT_EQ(r.Text1[3]->height(), 20);
   EXPECT_TRUE(r.Text1[3]->isReadOnly());
   EXPECT_EQ(r.Label3->text(), "4");
 }
@@ -183,14 +184,15 @@ TEST(Form18, EveryRowOfEveryGroupShowsWhole) {
       QTextEdit* box = r.Text1[i];
       EXPECT_TRUE(frame->geometry().contains(QRect(frame->mapTo(&r, box->geometry().topLeft()), box->size())));
       EXPECT_TRUE(r.rect().contains(frame->geometry()));
-      // Nothing of the rows lies outside the box: no line below it, no
-      // character right of it.
-      const QRectF inside(box->viewport()->rect());
+      // Nothing of the rows lies outside the box: no line reaches below it,
+      // no character right of it, not even by a part of a pixel.
+      const QSize inside = box->viewport()->size();
       for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next()) {
-        const QRectF line = box->document()->documentLayout()->blockBoundingRect(b);
-        EXPECT_LE(line.bottom(), inside.bottom() + 0.5) << b.text().toStdString();
-        EXPECT_LE(line.left() + b.layout()->lineAt(0).naturalTextWidth(), inside.right() + 0.5)
-            << b.text().toStdString();
+        const QPointF at = box->document()->documentLayout()->blockBoundingRect(b).topLeft();
+        const QTextLine line = b.layout()->lineAt(0);
+        EXPECT_GE(at.y() + line.y(), 0) << b.text().toStdString();
+        EXPECT_LE(at.y() + line.y() + line.height(), inside.height() + 0.01) << b.text().toStdString();
+        EXPECT_LE(at.x() + line.x() + line.naturalTextWidth(), inside.width() + 0.01) << b.text().toStdString();
       }
       EXPECT_EQ(box->verticalScrollBar()->maximum(), 0);
       EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0);
