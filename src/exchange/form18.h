@@ -3,8 +3,9 @@
 // user point, modules with their named points) laid out page by page from
 // the report lists of the main window, each run of rows that shares a key
 // under a captioned frame, paged through and printed on the default
-// printer, every page of the report in one print job. It is the main window's only child window: showing it
-// shows the main window around it, and unloading it hides the main window.
+// printer, every page of the report in one print job. It is the main
+// window's only child window: showing it shows the main window around it,
+// and unloading it hides the main window.
 //
 // Files: form18_layout.cpp (controls, fonts), form18_pages.cpp (opening a
 // report, laying out and paging), form18_print.cpp (printing, closing).
