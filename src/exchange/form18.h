@@ -2,9 +2,10 @@
 // The report window: one of three reports (links by command point, links by
 // user point, modules with their named points) laid out page by page from
 // the report lists of the main window, each run of rows that shares a key
-// under a captioned frame, paged through and printed page by page on the
-// default printer. It is the main window's only child window: showing it
-// shows the main window around it, and unloading it hides the main window.
+// under a captioned frame, paged through and printed on the default
+// printer, every page of the report in one print job. It is the main
+// window's only child window: showing it shows the main window around it,
+// and unloading it hides the main window.
 //
 // Files: form18_layout.cpp (controls, fonts), form18_pages.cpp (opening a
 // report, laying out and paging), form18_print.cpp (printing, closing).
@@ -40,6 +41,10 @@ class Form18 : public Form {
 
   // ---- window variables ----
   QString TIPO_STAMPA;  // "1" links by command, "2" links by user, "5" modules
+
+  // The page's width at load, in twips; a list with rows longer than the
+  // rows boxes widens it as much as the boxes.
+  static constexpr double kLarghezzaPagina = 11600;
 
   // The reports: build the list and show its page 1.
   void STAMPA_1();
@@ -84,8 +89,13 @@ class Form18 : public Form {
   void fontReport();
   static void preparaRighe(QTextEdit* box);
 
+  // The rows boxes, their frames and the page as wide as the longest row of
+  // the list needs, never narrower than the layout's.
+  void allargaRighe();
+
   // Printing (form18_print.cpp): the controls hidden while pages print.
   void mostraComandi(bool visible);
 
   bool adopting_ = false;  // the main window is taking the window in
+  double righeModello_ = 0;  // the layout's width of a rows box, in twips
 };

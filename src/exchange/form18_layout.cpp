@@ -70,6 +70,7 @@ Form18::Form18() : Form("Form18") {
       textBox(Text1, 0, 168, 168, 10992, 144).back(kVerdePallido).in("Frame1_0"),
   });
   fontReport();
+  righeModello_ = twips::width(Text1[0]);
   // The header block is part of the white page: no border, no fill of its
   // own, so a control hidden while printing leaves only the page there.
   Frame3->setStyleSheet("QGroupBox#Frame3 { border: 0; margin: 0; padding: 0; background-color: white; }");

@@ -1,7 +1,11 @@
 // The report window's pages: opening a report, laying out one page of each
 // kind (groups of rows under captioned frames), and paging forward and back.
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
+#include <cmath>
 
 #include "exchange/form18.h"
 #include "exchange/report_lists.h"
@@ -35,6 +39,28 @@ QString riga(const std::vector<QString>& lista, int64_t k) {
   return k >= 0 && size_t(k) < lista.size() ? lista[size_t(k)] : QString();
 }
 
+// Row k of a report of kind `tipo` as its box shows it: a link row after the
+// name of its other end in 50 columns, a module row as listed.
+QString testoRiga(const QString& tipo, int64_t k) {
+  if (tipo == "5") return riga(STAMPA_RIGA, k);
+  const QString nome = riga(tipo == "1" ? STAMPA_NOME_UTILIZZATORE : STAMPA_NOME_COMANDO, k);
+  return nome.leftJustified(50, ' ', true) + " " + riga(STAMPA_RIGA, k);
+}
+
+// The pixels the rows of `doc` take from its top: the document's own height
+// and the bottom of its last line, which a fixed line height may place
+// lower than the document ends.
+double altezzaRighe(const QTextDocument& doc) {
+  const QTextBlock ultimo = doc.lastBlock();
+  double fondo = doc.documentLayout()->documentSize().height();
+  const QTextLayout* layout = ultimo.layout();
+  if (layout && layout->lineCount() > 0) {
+    const QTextLine riga = layout->lineAt(layout->lineCount() - 1);
+    fondo = std::max(fondo, doc.documentLayout()->blockBoundingRect(ultimo).top() + riga.y() + riga.height());
+  }
+  return fondo;
+}
+
 }  // namespace
 
 // ---- opening a report ----
@@ -50,6 +76,7 @@ void Form18::apriReport(const QString& tipo) {
   if (tipo == "2") main.LISTA_PER_STAMPA_utilizzatore();
   if (tipo == "5") main.LISTA_PER_STAMPA_MODULI();
   TIPO_STAMPA = tipo;
+  allargaRighe();
   Command1->setEnabled(false);
   PAGINA_NUMERO = 1;
   Label4->setText("Pagina   1");
@@ -76,9 +103,15 @@ void Form18::impagina() {
   BLOCCA_RIGHE();
 }
 
+// Locked rows can still be selected with the mouse or the keyboard, and the
+// view follows the selection: a row longer than its box is read by
+// scrolling it (the arrow keys, End, a drag or the wheel).
 void Form18::BLOCCA_RIGHE() {
-  for (auto [i, box] : Text1)
-    if (i > 0) box->setReadOnly(true);
+  for (auto [i, box] : Text1) {
+    if (i == 0) continue;
+    box->setReadOnly(true);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  }
 }
 
 // ---- paging ----
@@ -142,6 +175,14 @@ void Form18::scriviRighe(int g, const QString& text, double pitch) {
   QTextCursor tutto(box->document());
   tutto.select(QTextCursor::Document);
   tutto.mergeBlockFormat(passo);
+  // Every row shows whole: the box is never shorter than its rows in whole
+  // pixels. A module's single row takes 210 twips in a template box of 144,
+  // and rows 144 twips apart fall between pixels while the box's height is
+  // rounded to whole ones. The frame never ends above the box.
+  const int px = std::ceil(altezzaRighe(*box->document()) - 0.01);
+  if (box->height() < px) twips::setHeight(box, px * twips::kPerPixel);
+  const double fondo = twips::top(box) + twips::height(box);
+  if (twips::height(Frame1[g]) < fondo) twips::setHeight(Frame1[g], fondo);
 }
 
 void Form18::PAGINA_PER_COMANDO() { paginaCollegamenti(true); }
@@ -166,8 +207,7 @@ void Form18::paginaCollegamenti(bool perComando) {
     }
     Command2->setEnabled(k != n);
     if (k == n) FINE_ELENCO = "TUTTO";
-    const QString nomeRiga = riga(perComando ? STAMPA_NOME_UTILIZZATORE : STAMPA_NOME_COMANDO, k);
-    const QString prefisso = nomeRiga.leftJustified(50, ' ', true) + " ";
+    const QString testoK = testoRiga(perComando ? "1" : "2", k);
     const QString chiave = riga(perComando ? STAMPA_ID_COMANDO : STAMPA_ID_UTILIZZATORE, k);
     if (g == 0 || chiave != gruppo) {
       gruppo = chiave;
@@ -185,14 +225,14 @@ void Form18::paginaCollegamenti(bool perComando) {
       y += kNuovoGruppo;
       twips::setHeight(Frame1[g], 344);
       twips::setHeight(Text1[g], 144);
-      testo = prefisso + riga(STAMPA_RIGA, k);
+      testo = testoK;
       h = 1;
     } else {
       y += kRigaCollegamenti;
       ++h;
       twips::setHeight(Frame1[g], h * kRigaCollegamenti + kBordoGruppo);
       twips::setHeight(Text1[g], h * kRigaCollegamenti);
-      testo += "\r\n" + prefisso + riga(STAMPA_RIGA, k);
+      testo += "\r\n" + testoK;
     }
     scriviRighe(g, testo, kRigaCollegamenti);
   }
@@ -224,15 +264,33 @@ void Form18::PAGINA_MODULI() {
       c += 2;
       ++g;
       apriGruppo(g, c * kRigaModuli + 1000, "Modulo   " + modulo);
-      testo = riga(STAMPA_RIGA, k);
+      testo = testoRiga(TIPO_STAMPA, k);
       h = 1;
     } else {
       ++h;
       twips::setHeight(Frame1[g], h * kRigaModuli + kBordoGruppo);
       twips::setHeight(Text1[g], h * kRigaModuli);
-      testo += "\r\n" + riga(STAMPA_RIGA, k);
+      testo += "\r\n" + testoRiga(TIPO_STAMPA, k);
     }
     scriviRighe(g, testo, kRigaModuli);
   }
   if (n >= PAGINA_PRIMA_RIGA) Label3->setText(QString::number(n));
+}
+
+// A row longer than its box would lose its end on the page and on paper:
+// the boxes take the width of the longest row of the list, their frames
+// and the page grow as much, and the main window's view scrolls across
+// them. The same width for every page, so every printed page has the same
+// scale.
+void Form18::allargaRighe() {
+  const QFontMetricsF metrica(Text1[0]->font());
+  double px = 0;
+  for (int64_t k = 1; k <= NUM_RIGHE_ELENCO; ++k)
+    px = std::max(px, metrica.horizontalAdvance(testoRiga(TIPO_STAMPA, k)));
+  // A pixel to spare for the last character's rounding.
+  const double righe = std::max(righeModello_, std::ceil(px + 1) * twips::kPerPixel);
+  const double cornice = righe + twips::width(Frame1[0]) - twips::width(Text1[0]);
+  for (auto [i, box] : Text1) twips::setWidth(box, righe);
+  for (auto [i, frame] : Frame1) twips::setWidth(frame, cornice);
+  setWidth(kLarghezzaPagina + righe - righeModello_);
 }

@@ -11,7 +11,6 @@
 using namespace VARIABILI;
 
 namespace {
-constexpr double kLarghezzaReport = 11600;
 constexpr double kLarghezzaPrincipale = 12000;
 const char* const kNessunaStampante = "Nessuna stampante predefinita: il report non è stato stampato.";
 const char* const kNonStampato = "Il report non è stato stampato.";
@@ -20,7 +19,7 @@ const char* const kNonStampato = "Il report non è stato stampato.";
 void Form18::Form_Load() {
   setTop(0);
   setLeft(0);
-  setWidth(kLarghezzaReport);
+  setWidth(kLarghezzaPagina);
   colors::setBackColor(this, 0xFFFFFF);
   setAutoFillBackground(true);
   Label6->setText("Project   =  " + NOME_PROGETTO);
@@ -60,8 +59,8 @@ void Form18::mostraComandi(bool visible) {
     w->setVisible(visible);
 }
 
-// Every page from page 1, one printed page each; the window shows the last
-// one afterwards. A page that does not print does not stop the others; the
+// Every page from page 1, all in one print job; the window shows the last
+// page afterwards. A page that does not print does not stop the others; the
 // user is told once, after the controls are back.
 void Form18::Command3_Click() {
   if (!printing::hasDefaultPrinter()) {
@@ -74,15 +73,15 @@ void Form18::Command3_Click() {
   PAGINA_NUM_RIGHE = 0;
   PAGINA_NUMERO = 0;
   const bool tipoNoto = TIPO_STAMPA == "1" || TIPO_STAMPA == "2" || TIPO_STAMPA == "5";
-  QString errore;
+  printing::Job job;
   for (;;) {
     Command2_Click();
-    QString perche;
-    if (!printing::printWidget(*this, &perche) && errore.isEmpty()) errore = perche;
+    job.printPage(*this);
     // Without a report kind no page ever reaches the end of a list.
     if (FINE_ELENCO == "TUTTO" || !tipoNoto) break;
   }
+  job.end();
   mostraComandi(true);
-  if (!errore.isEmpty())
-    dialogs::MsgBox(QString::fromUtf8(kNonStampato) + "\r\n\r\n(" + errore + ")", dialogs::vbExclamation, MSG[49]);
+  if (!job.reason().isEmpty())
+    dialogs::MsgBox(QString::fromUtf8(kNonStampato) + "\r\n\r\n(" + job.reason() + ")", dialogs::vbExclamation, MSG[49]);
 }

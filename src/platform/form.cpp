@@ -171,8 +171,11 @@ void Form::setVisible(bool v) {
   const bool leavingActive = !v && isVisible() && isActiveWindow();
   if (appearing) placeUnplaced();
   if (v) keepOnScreen();
+  // A form shown inside another window (the report in the main window's
+  // view) is placed by its container, which also scrolls it: only a window
+  // goes back where it was put once the window system has framed it.
   if (appearing) {
-    placing_ = true;
+    placing_ = isWindow();
     placedAt_ = pos();
   }
   if (!v) placing_ = false;

@@ -1,9 +1,10 @@
-// The printer layer: a widget's image on one page of the default printer, or
-// of the PDF file a test has chosen.
+// The printer layer: print jobs of widget pages on the default printer, or
+// in the PDF file a test has chosen.
 
 #include "platform/printing.h"
 
 #include <QPainter>
+#include <QPicture>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QWidget>
@@ -14,7 +15,6 @@ namespace {
 struct Settings {
   QString pdfFile;
   bool noPrinter = false;
-  std::vector<QImage> pages;
 };
 
 Settings& settings() {
@@ -22,66 +22,38 @@ Settings& settings() {
   return s;
 }
 
-// The widget whole, as QWidget::grab draws it, at the widget's own size.
-QImage imageOf(QWidget& widget) {
-  QImage image(widget.size(), QImage::Format_RGB32);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  widget.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-  return image;
-}
-
-// Draws `image` on the page, scaled to the printable area with its
-// proportions kept, from the top left corner.
-void drawScaled(QPainter& painter, QPrinter& printer, const QImage& image) {
+// Draws `page` whole on the printer's page: scaled to the printable area
+// with its proportions kept, from the top left corner. A widget rendered
+// straight onto a printer is first drawn into a screen image, which prints
+// blurred and leaves no text in a PDF; the widgets' drawing is recorded
+// instead (text as text, lines as lines) and played on the printer, in its
+// own pixels.
+void drawPage(QPainter& painter, const QPrinter& printer, QWidget& page) {
   const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
-  const QSize size = image.size().scaled(area.size(), Qt::KeepAspectRatio);
-  painter.drawImage(QRect(QPoint(0, 0), size), image);
-}
-
-// Writes every page kept so far into the test's PDF file.
-bool writePdf(QString* reason) {
-  Settings& s = settings();
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(s.pdfFile);
-  QPainter painter;
-  if (!painter.begin(&printer)) {
-    if (reason) *reason = "il file \"" + s.pdfFile + "\" non si può scrivere";
-    return false;
+  const QSize size = page.size();
+  if (size.isEmpty()) return;
+  QPicture drawing;
+  {
+    QPainter recorder(&drawing);
+    page.render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
   }
-  for (size_t i = 0; i < s.pages.size(); ++i) {
-    if (i > 0) printer.newPage();
-    drawScaled(painter, printer, s.pages[i]);
-  }
-  if (!painter.end()) {
-    if (reason) *reason = "il file \"" + s.pdfFile + "\" non si può scrivere";
-    return false;
-  }
-  return true;
-}
-
-bool printOnDefaultPrinter(const QImage& image, QString* reason) {
-  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  if (info.isNull()) {
-    if (reason) *reason = "nessuna stampante predefinita";
-    return false;
-  }
-  QPrinter printer(info, QPrinter::HighResolution);
-  QPainter painter;
-  if (!painter.begin(&printer)) {
-    if (reason) *reason = "la stampante \"" + info.printerName() + "\" non accetta la pagina";
-    return false;
-  }
-  drawScaled(painter, printer, image);
-  if (!painter.end()) {
-    if (reason) *reason = "la stampante \"" + info.printerName() + "\" non ha stampato la pagina";
-    return false;
-  }
-  return true;
+  const double scale = std::min(double(area.width()) / size.width(), double(area.height()) / size.height());
+  painter.save();
+  // A recording plays at the printer's resolution over its own: the page's
+  // pixels are the recording's.
+  painter.scale(scale * drawing.logicalDpiX() / printer.logicalDpiX(),
+                scale * drawing.logicalDpiY() / printer.logicalDpiY());
+  painter.drawPicture(0, 0, drawing);
+  painter.restore();
 }
 
 }  // namespace
+
+struct Job::Device {
+  std::unique_ptr<QPrinter> printer;
+  QPainter painter;
+  QString name;  // the printer or the file, for the user's messages
+};
 
 bool hasDefaultPrinter() {
   const Settings& s = settings();
@@ -97,38 +69,73 @@ QString defaultPrinterName() {
   return QPrinterInfo::defaultPrinterName();
 }
 
-bool printWidget(QWidget& widget, QString* reason) {
-  Settings& s = settings();
+Job::Job() = default;
+
+Job::~Job() { end(); }
+
+void Job::fail(const QString& why) {
+  if (reason_.isEmpty()) reason_ = why;
+}
+
+// Reaches the printer (or opens the test's file) for the job's first page.
+bool Job::begin() {
+  if (device_) return device_->painter.isActive();
+  device_ = std::make_unique<Device>();
+  const Settings& s = settings();
   if (s.noPrinter) {
-    if (reason) *reason = "nessuna stampante predefinita";
+    fail("nessuna stampante predefinita");
     return false;
   }
-  const QImage image = imageOf(widget);
   if (!s.pdfFile.isEmpty()) {
-    s.pages.push_back(image);
-    if (writePdf(reason)) return true;
-    s.pages.pop_back();
+    device_->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    device_->printer->setOutputFormat(QPrinter::PdfFormat);
+    device_->printer->setOutputFileName(s.pdfFile);
+    device_->name = "il file \"" + s.pdfFile + "\"";
+  } else {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) {
+      fail("nessuna stampante predefinita");
+      return false;
+    }
+    device_->printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    device_->name = "la stampante \"" + info.printerName() + "\"";
+  }
+  if (!device_->painter.begin(device_->printer.get())) {
+    fail(device_->name + (s.pdfFile.isEmpty() ? " non accetta la stampa" : " non si può scrivere"));
     return false;
   }
-  if (!printOnDefaultPrinter(image, reason)) return false;
-  s.pages.push_back(image);
   return true;
+}
+
+bool Job::printPage(QWidget& page) {
+  if (ended_ || !begin()) return false;
+  if (pages_ > 0 && !device_->printer->newPage()) {
+    fail(device_->name + " non accetta una nuova pagina");
+    return false;
+  }
+  drawPage(device_->painter, *device_->printer, page);
+  ++pages_;
+  return true;
+}
+
+bool Job::end() {
+  if (ended_) return reason_.isEmpty();
+  ended_ = true;
+  if (device_ && device_->painter.isActive() && !device_->painter.end())
+    fail(device_->name + " non ha stampato le pagine");
+  return reason_.isEmpty();
 }
 
 void printToPdfFile(const QString& path) {
   Settings& s = settings();
   s.pdfFile = path;
   s.noPrinter = false;
-  s.pages.clear();
 }
 
 void simulateNoPrinter(bool on) {
   Settings& s = settings();
   s.noPrinter = on;
   s.pdfFile.clear();
-  s.pages.clear();
 }
-
-const std::vector<QImage>& printedPages() { return settings().pages; }
 
 }  // namespace printing

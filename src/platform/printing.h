@@ -1,15 +1,16 @@
 #pragma once
-// Printing a window's image: the whole widget as drawn (also where it lies
-// beyond the screen or a scrolled view), scaled to the page, one page per
-// call, on the system's default printer, without a dialog.
+// Printing windows: each page is a widget drawn whole (also where it lies
+// beyond the screen or a scrolled view), scaled to the printable area with
+// its proportions kept and drawn at the printer's own resolution, so text
+// stays text and lines stay sharp. The pages of one print job go out
+// together on the system's default printer, without a dialog.
 //
-// Tests never reach a real printer: they either send the pages to a PDF file
+// Tests never reach a real printer: they either send the jobs to a PDF file
 // of their choosing or make the layer behave as a system without printers.
 // Those settings are not offered to the user.
 
-#include <QImage>
 #include <QString>
-#include <vector>
+#include <memory>
 
 class QWidget;
 
@@ -20,20 +21,41 @@ bool hasDefaultPrinter();
 // The default printer's name ("" without one).
 QString defaultPrinterName();
 
-// Prints the image of `widget` as one page. Returns whether the page went
-// out; when not, `reason` (if given) says why in the user's words.
-bool printWidget(QWidget& widget, QString* reason = nullptr);
+// One print job on the default printer. The printer is reached at the first
+// page; the job goes out when it ends (end() or the destructor). A step that
+// fails is noted and the next one still runs; the first reason is kept.
+class Job {
+ public:
+  Job();
+  ~Job();
+  Job(const Job&) = delete;
+  Job& operator=(const Job&) = delete;
+
+  // Adds the image of `page` as the job's next page. Whether it was drawn.
+  bool printPage(QWidget& page);
+  // Sends the job. Whether every page went out; when not, reason() says why
+  // in the user's words.
+  bool end();
+  QString reason() const { return reason_; }
+
+ private:
+  struct Device;
+  bool begin();
+  void fail(const QString& why);
+
+  std::unique_ptr<Device> device_;
+  int pages_ = 0;
+  bool ended_ = false;
+  QString reason_;
+};
 
 // ---- test settings ----
-// From now on every page goes to the PDF file `path` instead of a printer:
-// each printed page is added to the pages printed since this call and the
-// file is written again with all of them. An empty path returns to the
-// system's printers.
+// From now on every job goes to the PDF file `path` instead of a printer,
+// as a printer to file does: each job writes the file anew with the job's
+// pages. An empty path returns to the system's printers.
 void printToPdfFile(const QString& path);
 // From now on the layer behaves as a system without any printer (true), or
 // as the system is (false).
 void simulateNoPrinter(bool on);
-// The images of the pages printed since the last test setting, in order.
-const std::vector<QImage>& printedPages();
 
 }  // namespace printing

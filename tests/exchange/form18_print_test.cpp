@@ -1,7 +1,8 @@
-// Printing the report window through the printer layer's test settings: a
-// PDF file of the test's choosing (its pages counted by pdfinfo, what each
-// page shows read from the page images the layer kept), a file that cannot
-// be written, and a system without printers. No test reaches a printer.
+// Printing the report window through the printer layer's test setting: a
+// PDF file of the test's choosing, written anew by each print job as a
+// printer to file does. What each page holds is read back from the file
+// (pdfinfo, pdftotext of poppler-utils); a file that cannot be written and a
+// system without printers. No test reaches a printer.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -21,92 +22,128 @@ using namespace VARIABILI;
 
 namespace {
 
-// A link report of two pages: one command point driving 100 outputs.
-Form18& twoPages() {
+// An installation whose three reports take several pages: one command
+// point drives 100 outputs, some links with every mark of a long row; 25
+// modules have one named point each (groups of one row).
+void installation() {
   LINGUE::ITALIANO();
   fixtures::newProject("Casa");
   NOME_PROGETTO = "Casa";
+  fixtures::connection().Execute("DELETE FROM nick");
   fixtures::connection().Execute("DELETE FROM associazioni");
   fixtures::namePoint("012001", 1, "Pulsante generale");
-  for (int i = 1; i <= 100; ++i)
-    fixtures::insertLink(i, "0A1411/" + QString::number(i), "012001/1", "000100001", {{"opzione", "P"}});
+  for (int i = 1; i <= 25; ++i)
+    fixtures::namePoint(QString("0A14%1").arg(i, 2, 10, QChar('0')), 9, QString("Luce numero %1").arg(i));
+  for (int i = 1; i <= 100; ++i) {
+    const bool lunga = i % 7 == 0;
+    fixtures::insertLink(i, "0A1411/" + QString::number(i), "012001/1", lunga ? "010001001" : "000100001",
+                         {{"opzione", "P"}, {"Solo_se", lunga ? "00000001" : ""}});
+  }
+}
+
+Form18& report(int kind) {
   Form18& r = Forms::get<Form18>();
   r.Show();
-  r.STAMPA_1();
+  if (kind == 1) r.STAMPA_1();
+  if (kind == 2) r.STAMPA_2();
+  if (kind == 5) r.STAMPA_5();
   return r;
 }
 
-int pdfPages(const QString& file) {
+// The rows of every page of the report, from page 1 to the last, as the
+// window shows them; the window is back on page 1 afterwards.
+std::vector<QStringList> pagesShown(Form18& r) {
+  std::vector<QStringList> pages;
+  for (;;) {
+    QStringList rows;
+    for (auto [i, box] : r.Text1)
+      if (i > 0) rows << box->toPlainText().split('\n');
+    pages.push_back(rows);
+    if (!r.Command2->isEnabled()) break;
+    fixtures::click(r.Command2);
+  }
+  while (r.Command1->isEnabled()) fixtures::click(r.Command1);
+  return pages;
+}
+
+QString run(const QString& program, const QStringList& args) {
   QProcess p;
-  p.start("pdfinfo", {file});
-  if (!p.waitForFinished(20000)) return -1;
-  for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+  p.start(program, args);
+  if (!p.waitForFinished(30000)) return QString();
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int pdfPages(const QString& file) {
+  for (const QString& line : run("pdfinfo", {file}).split('\n'))
     if (line.startsWith("Pages:")) return line.mid(6).trimmed().toInt();
   return -1;
 }
 
-// The place of `w` in the report's image.
-QRect placeOf(const QWidget* w, const Form18& r) { return QRect(w->mapTo(&r, QPoint(0, 0)), w->size()); }
-
-// Whether `place` in `image` shows one colour only: the background, no
-// control, no text.
-bool plain(const QImage& image, const QRect& place) {
-  const QRgb first = image.pixel(place.topLeft());
-  for (int y = place.top(); y <= place.bottom(); ++y)
-    for (int x = place.left(); x <= place.right(); ++x)
-      if (image.pixel(x, y) != first) return false;
-  return true;
-}
-
-std::vector<QWidget*> hiddenWhilePrinting(const Form18& r) {
-  return {r.Command1, r.Command2, r.Command3, r.Command4, r.Label2, r.Label3};
+// The lines of text of page `page` of the PDF, laid out as printed, with
+// every run of blanks made one.
+QStringList pdfLines(const QString& file, int page) {
+  const QString n = QString::number(page);
+  QStringList lines;
+  for (const QString& line : run("pdftotext", {"-layout", "-f", n, "-l", n, file, "-"}).split('\n'))
+    lines << line.simplified();
+  return lines;
 }
 
 }  // namespace
 
-TEST(Form18Print, EveryPageIntoThePdfWithoutTheControls) {
-  Form18& r = twoPages();
-  QTemporaryDir dir;
-  const QString pdf = dir.filePath("report.pdf");
-  printing::printToPdfFile(pdf);
-  fixtures::click(r.Command3);
-
-  EXPECT_TRUE(dialogs::shown().empty());
-  EXPECT_EQ(pdfPages(pdf), 2);
-  ASSERT_EQ(printing::printedPages().size(), 2u);
-  for (const QImage& page : printing::printedPages()) {
-    for (QWidget* w : hiddenWhilePrinting(r))
-      EXPECT_TRUE(plain(page, placeOf(w, r))) << w->objectName().toStdString();
-    for (QWidget* w : {static_cast<QWidget*>(r.Label1), static_cast<QWidget*>(r.Label4)})
-      EXPECT_FALSE(plain(page, placeOf(w, r))) << w->objectName().toStdString();
+// Each report as one print job: one page in the file per page of the
+// report, every row of each page there as text, whole (the long rows' last
+// marks included), and the page label, not the buttons.
+TEST(Form18Print, EveryPageAsTextInOneJob) {
+  installation();
+  for (int kind : {1, 2, 5}) {
+    SCOPED_TRACE(kind);
+    Form18& r = report(kind);
+    const std::vector<QStringList> pages = pagesShown(r);
+    ASSERT_GE(pages.size(), 2u);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("report.pdf");
+    printing::printToPdfFile(pdf);
+    fixtures::click(r.Command3);
+    EXPECT_TRUE(dialogs::shown().empty());
+    ASSERT_EQ(pdfPages(pdf), int(pages.size()));
+    for (size_t p = 0; p < pages.size(); ++p) {
+      SCOPED_TRACE(p + 1);
+      const QStringList lines = pdfLines(pdf, int(p) + 1);
+      for (const QString& row : pages[p])
+        EXPECT_TRUE(lines.contains(row.simplified())) << row.toStdString();
+      const QString all = lines.join('\n');
+      EXPECT_TRUE(all.contains("Pagina " + QString::number(p + 1))) << all.toStdString();
+      EXPECT_FALSE(all.contains("STAMPA"));
+      EXPECT_FALSE(all.contains("EXIT"));
+    }
+    if (kind != 5) EXPECT_TRUE(pages[0].join('\n').contains("Eseguito a condizione .."));
+    // The window shows the last page, with its controls back.
+    EXPECT_EQ(r.Label4->text(), "Pagina  " + QString::number(pages.size()));
+    for (QWidget* w : {r.Command1, r.Command2, r.Command3, r.Command4}) EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(r.Label2->isVisible());
+    EXPECT_TRUE(r.Label3->isVisible());
+    EXPECT_TRUE(r.Command1->isEnabled());
+    EXPECT_FALSE(r.Command2->isEnabled());
   }
-  // The second page shows its own rows: the place of the first group's
-  // fourth row is empty on it.
-  EXPECT_NE(printing::printedPages()[0], printing::printedPages()[1]);
-
-  for (QWidget* w : hiddenWhilePrinting(r)) EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
-  EXPECT_EQ(r.Label4->text(), "Pagina  2");
-  EXPECT_TRUE(r.Command1->isEnabled());
-  EXPECT_FALSE(r.Command2->isEnabled());
 }
 
 TEST(Form18Print, AnEmptyReportPrintsOnePage) {
   LINGUE::ITALIANO();
   fixtures::newProject("Vuoto");
   fixtures::connection().Execute("DELETE FROM associazioni");
-  Form18& r = Forms::get<Form18>();
-  r.Show();
-  r.STAMPA_2();
+  Form18& r = report(2);
   QTemporaryDir dir;
   printing::printToPdfFile(dir.filePath("vuoto.pdf"));
   fixtures::click(r.Command3);
-  EXPECT_EQ(printing::printedPages().size(), 1u);
   EXPECT_EQ(pdfPages(dir.filePath("vuoto.pdf")), 1);
+  EXPECT_TRUE(pdfLines(dir.filePath("vuoto.pdf"), 1).contains("COLLEGAMENTI ORDINATI PER UTILIZZATORE"));
   EXPECT_TRUE(r.Command1->isEnabled());
 }
 
 TEST(Form18Print, AFileThatCannotBeWrittenIsReportedOnce) {
-  Form18& r = twoPages();
+  installation();
+  Form18& r = report(1);
   QTemporaryDir dir;
   const QString pdf = dir.filePath("manca/report.pdf");
   printing::printToPdfFile(pdf);
@@ -115,21 +152,21 @@ TEST(Form18Print, AFileThatCannotBeWrittenIsReportedOnce) {
   const QString message = dialogs::shown()[0].prompt;
   EXPECT_TRUE(message.startsWith("Il report non è stato stampato.\r\n\r\n(")) << message.toStdString();
   EXPECT_TRUE(message.contains(pdf)) << message.toStdString();
-  EXPECT_TRUE(printing::printedPages().empty());
-  for (QWidget* w : hiddenWhilePrinting(r)) EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+  EXPECT_FALSE(QFile::exists(pdf));
+  for (QWidget* w : {r.Command1, r.Command2, r.Command3, r.Command4}) EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(r.Label4->text(), "Pagina  2");
 }
 
 TEST(Form18Print, WithoutAPrinterNothingChanges) {
-  Form18& r = twoPages();
+  installation();
+  Form18& r = report(1);
   fixtures::click(r.Command2);
   printing::simulateNoPrinter(true);
   const QString shownRows = r.Text1[1]->toPlainText();
   fixtures::click(r.Command3);
   ASSERT_EQ(dialogs::shown().size(), 1u);
   EXPECT_EQ(dialogs::shown()[0].prompt, "Nessuna stampante predefinita: il report non è stato stampato.");
-  EXPECT_TRUE(printing::printedPages().empty());
   EXPECT_EQ(r.Label4->text(), "Pagina  2");
   EXPECT_EQ(r.Text1[1]->toPlainText(), shownRows);
-  for (QWidget* w : hiddenWhilePrinting(r)) EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+  for (QWidget* w : {r.Command1, r.Command2, r.Command3, r.Command4}) EXPECT_TRUE(w->isVisible());
 }

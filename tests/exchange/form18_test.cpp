@@ -3,6 +3,13 @@
 // and closing it.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
 #include "exchange/form18.h"
 #include "exchange/report_lists.h"
 #include "fixtures/link_fixture.h"
@@ -10,6 +17,7 @@
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_progetto.h"
+#include "shared/variabili_links.h"
 #include "shared/variabili_liste.h"
 #include "shared/variabili_pagina.h"
 #include "shell/form3.h"
@@ -97,7 +105,8 @@ TEST(Form18, LinksByCommandPoint) {
   EXPECT_EQ(twips::top(r.Frame1[3]), 1650 + 500 + 500);
   EXPECT_EQ(twips::height(r.Frame1[1]), 344);
   EXPECT_EQ(twips::height(r.Frame1[3]), 2 * 144 + 210);
-  EXPECT_EQ(twips::height(r.Text1[3]), 2 * 144);
+  // The box holds its two rows of 144 twips in whole pixels.
+  EXPECT_EQ(r.Text1[3]->height(), 20);
   EXPECT_TRUE(r.Text1[3]->isReadOnly());
   EXPECT_EQ(r.Label3->text(), "4");
 }
@@ -141,10 +150,93 @@ TEST(Form18, ModulesAndTheirNamedPoints) {
   EXPECT_EQ(twips::top(r.Frame1[1]), 1630);
   EXPECT_EQ(twips::height(r.Frame1[1]), 2 * 210 + 210);
   EXPECT_EQ(twips::height(r.Text1[1]), 2 * 210);
-  // A module with one named point keeps the template's heights.
+  // A module with one named point keeps the template frame; its box holds
+  // its one row of 210 twips whole.
   EXPECT_EQ(twips::top(r.Frame1[2]), 7 * 210 + 1000);  // lines 1, 2 + 2, 3 + 2
   EXPECT_EQ(twips::height(r.Frame1[2]), 435);
-  EXPECT_EQ(twips::height(r.Text1[2]), 144);
+  EXPECT_EQ(twips::height(r.Text1[2]), 210);
+}
+
+// Groups of one row and of several in every report, and link rows that
+// carry every mark ("Tempi NON RETRIG.", "Imposta un valore", "Eseguito a
+// condizione .. "): no row loses a line or a character on the page.
+TEST(Form18, EveryRowOfEveryGroupShowsWhole) {
+  emptyProject();
+  namePoint("012001", 1, "Pulsante ingresso");
+  namePoint("012001", 2, "Pulsante cucina");
+  namePoint("012011", 9, "Luce ingresso");
+  namePoint("012011", 10, "Luce sala");
+  namePoint("0A1B04", 128, "Striscia DMX terrazzo");
+  insertLink(1, "012011/1", "012001/1", "000100001", {{"opzione", "P"}});
+  insertLink(2, "012011/2", "012001/1", "000100001", {{"opzione", "P"}});
+  // Every mark: character 2 of the mode "1", character 7 "0", a condition.
+  insertLink(3, "0A1B04/120", "012001/2", "010001001", {{"opzione", "T"}, {"Solo_se", "00000001"}});
+
+  for (int kind : {1, 2, 5}) {
+    SCOPED_TRACE(kind);
+    Form18& r = report(kind);
+    QStringList rows;
+    for (int64_t k = 1; k <= NUM_RIGHE_ELENCO; ++k) rows << STAMPA_RIGA[k];
+    QStringList shown;
+    for (auto [i, frame] : r.Frame1) {
+      if (i == 0) continue;
+      SCOPED_TRACE(frame->title().toStdString());
+      QTextEdit* box = r.Text1[i];
+      EXPECT_TRUE(frame->geometry().contains(QRect(frame->mapTo(&r, box->geometry().topLeft()), box->size())));
+      EXPECT_TRUE(r.rect().contains(frame->geometry()));
+      // Nothing of the rows lies outside the box: no line reaches below it,
+      // no character right of it, not even by a part of a pixel.
+      const QSize inside = box->viewport()->size();
+      for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next()) {
+        const QPointF at = box->document()->documentLayout()->blockBoundingRect(b).topLeft();
+        const QTextLine line = b.layout()->lineAt(0);
+        EXPECT_GE(at.y() + line.y(), 0) << b.text().toStdString();
+        EXPECT_LE(at.y() + line.y() + line.height(), inside.height() + 0.01) << b.text().toStdString();
+        EXPECT_LE(at.x() + line.x() + line.naturalTextWidth(), inside.width() + 0.01) << b.text().toStdString();
+      }
+      EXPECT_EQ(box->verticalScrollBar()->maximum(), 0);
+      EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0);
+      for (const QString& row : box->toPlainText().split('\n')) shown << row;
+    }
+    ASSERT_EQ(shown.size(), rows.size());
+    for (int k = 0; k < rows.size(); ++k) EXPECT_TRUE(shown[k].endsWith(rows[k])) << shown[k].toStdString();
+  }
+}
+
+// The page of a report with rows longer than the layout's boxes is wider,
+// and the main window's view scrolls across it to the rows' ends. The rows
+// can be selected with the keyboard too.
+TEST(Form18, LongRowsAreReachedAndSelected) {
+  emptyProject();
+  namePoint("012001", 1, "Pulsante ingresso");
+  namePoint("012011", 9, "Luce ingresso");
+  insertLink(1, "012011/1", "012001/1", "010001001", {{"opzione", "P"}, {"Solo_se", "00000001"}});
+  Form18& r = report(1);
+  const QString row = r.Text1[1]->toPlainText();
+  ASSERT_TRUE(row.endsWith("Tempi NON RETRIG. Imposta un valore   Eseguito a condizione .. ")) << row.toStdString();
+  EXPECT_GT(twips::width(&r), Form18::kLarghezzaPagina);
+  EXPECT_EQ(twips::width(r.Frame1[1]) - twips::width(r.Text1[1]), 11256 - 10992);
+
+  auto* view = fixtures::mainWindow().findChild<QScrollArea*>("childArea");
+  ASSERT_NE(view, nullptr);
+  view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+  QTest::qWait(20);
+  const QPoint end = r.Text1[1]->mapTo(view->viewport(), QPoint(r.Text1[1]->width() - 1, 0));
+  EXPECT_TRUE(view->viewport()->rect().contains(end)) << end.x() << " " << view->viewport()->width();
+
+  // Another report in place is as wide as its own rows need.
+  r.STAMPA_5();
+  EXPECT_EQ(twips::width(&r), Form18::kLarghezzaPagina);
+  EXPECT_EQ(twips::width(r.Text1[1]), 10992);
+
+  r.STAMPA_2();
+  QTextEdit* box = r.Text1[1];
+  QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(1, 2));
+  QTest::keyClick(box, Qt::Key_End, Qt::ShiftModifier);
+  EXPECT_EQ(box->textCursor().selectedText(), box->toPlainText());
+  EXPECT_TRUE(box->isReadOnly());
+  QTest::keyClicks(box, "x");
+  EXPECT_FALSE(box->toPlainText().contains('x'));
 }
 
 TEST(Form18, PagesOfALinkReport) {
