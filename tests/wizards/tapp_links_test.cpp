@@ -3,7 +3,6 @@
 // repeated, a save the editor refuses, a close during the phase, a database
 // failure in the middle of the links, and the programming of the links.
 #include <QApplication>
-#include <QTimer>
 
 #include "fixtures/fake_programmer.h"
 #include "link_editor/editor_driver.h"
