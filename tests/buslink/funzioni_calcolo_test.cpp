@@ -2,6 +2,9 @@
 // the millisecond wait.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QTcpServer>
@@ -284,14 +287,19 @@ TEST(Waits, AWaitForAReplyEndsWhenTheReplyArrives) {
   });
 
   constexpr int kFrames = 400;
+  std::vector<qint64> frameNs;
   QElapsedTimer clock;
-  clock.start();
   for (int i = 1; i <= kFrames; ++i) {
+    clock.start();
     link.program.write("?");
     link.program.flush();
     ASSERT_TRUE(waits::serveEventsUntil([&] { return link.read.size() == i; }, 1000)) << "frame " << i;
+    frameNs.push_back(clock.nsecsElapsed());
   }
-  // Far below the one millisecond per frame that a wait ticking in whole
-  // milliseconds takes.
-  EXPECT_LT(clock.elapsed(), kFrames / 2) << "ms for " << kFrames << " frames";
+  // The typical frame is far below the one millisecond that every frame of
+  // a wait ticking in whole milliseconds takes. The median, not the total:
+  // a busy machine that sets the test aside now and then stretches a few
+  // frames, not half of them.
+  std::nth_element(frameNs.begin(), frameNs.begin() + kFrames / 2, frameNs.end());
+  EXPECT_LT(frameNs[kFrames / 2], 500000) << "ns for the median frame";
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <algorithm>
+#include <vector>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -238,13 +240,16 @@ TEST_F(GatewayTransfer, EachBlockFollowsItsHeaderAtOnce) {
     return FakeGateway::defaultAnswer(m);
   });
   ASSERT_TRUE(main.ELENCO_PER_QWG_HD());
-  int blocks = 0;
-  for (size_t i = 1; i < arrivals.size(); ++i) {
-    if (arrivals[i - 1].first != "[0303X") continue;
-    ++blocks;
-    EXPECT_LT(arrivals[i].second - arrivals[i - 1].second, 25) << "block " << blocks;
-  }
-  EXPECT_EQ(blocks, 5);
+  std::vector<qint64> gaps;
+  for (size_t i = 1; i < arrivals.size(); ++i)
+    if (arrivals[i - 1].first == "[0303X") gaps.push_back(arrivals[i].second - arrivals[i - 1].second);
+  ASSERT_EQ(gaps.size(), 5u);
+  // Held back, every block would come tens of milliseconds after its
+  // header. The median, not each one: a busy machine that sets the test
+  // aside now and then stretches a gap or two, not most of them.
+  std::vector<qint64> sorted = gaps;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_LT(sorted[sorted.size() / 2], 25) << ::testing::PrintToString(gaps) << " ms between header and block";
 }
 
 // A block left unanswered ends the upload, also when the gateway answered

@@ -208,7 +208,8 @@ TEST_F(Merge, ModulesOfInsertionNumbersOneToOneHundredTwentyArrive) {
   fixtures::click(openMerge(source).Command2);
   ASSERT_EQ(Forms::find("MERGE"), nullptr);  // merged
   for (const Case& c : cases)
-    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM nick WHERE codice = '%1'").arg(c.code)), c.arrives ? "2" : "0")
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM nick WHERE codice = '%1'").arg(c.code)),
+              QString(c.arrives ? "2" : "0"))
         << "n_ins " << c.nIns;
 }
 

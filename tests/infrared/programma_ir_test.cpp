@@ -57,9 +57,9 @@ TEST_F(Emettitore, TheRoundTripOnTheSerialPortWithTheRealEraseWait) {
   ASSERT_EQ(f.size() - prima, 10u);
   EXPECT_EQ(f[prima].text, "00[6B30123FFCE]");
   EXPECT_EQ(f[prima + 1].text, kEnter);
-  // The fake stamps a frame when it reads it: under load the erase frame
-  // can be read a few milliseconds late, which shortens the measured wait.
-  EXPECT_GE(f[prima + 1].ms - f[prima].ms, 9900);
+  // The whole erase wait, between the times the program sent the two
+  // frames (a late read by the fake cannot shorten it).
+  EXPECT_GE(f[prima + 1].ms - f[prima].ms, 10000);
   EXPECT_EQ(f[prima + 2].text, kSalottoFrames[0]);
   EXPECT_EQ(f[prima + 3].text, kSalottoFrames[1]);
   EXPECT_EQ(f[prima + 4].text, framed("(H01230300" + QByteArray("53414C4F54544F") + QByteArray("20").repeated(9) + "]"));
@@ -123,9 +123,9 @@ TEST_F(Emettitore, AProgrammerThatDoesNotAnswerIsReported) {
   for (size_t i = prima; i < fake.frames().size(); ++i)
     if (fake.frames()[i].text.mid(5, 1) == "H") tempi.push_back(fake.frames()[i].ms);
   ASSERT_EQ(tempi.size(), 16u);
-  // Each unanswered frame is given up after its 100 ms, not before (as
-  // the programmer sees them, give or take the line's few milliseconds).
-  for (size_t i = 1; i < tempi.size(); ++i) EXPECT_GE(tempi[i] - tempi[i - 1], 90) << i;
+  // Each unanswered frame is given up after its 100 ms, not before (the
+  // times at which the program sent them).
+  for (size_t i = 1; i < tempi.size(); ++i) EXPECT_GE(tempi[i] - tempi[i - 1], 100) << i;
 }
 
 TEST_F(Emettitore, NothingIsSentWithoutMessagesOrWithoutALink) {

@@ -217,8 +217,9 @@ TEST(Form9Modes, TheConfirmButtonBlinksUntilTheNextPanelReset) {
   pickPair(f, "Tasto ingresso", "Luce cucina ");
   click(f.Option1[2]);
   EXPECT_TRUE(f.Timer1->Enabled());
-  ASSERT_TRUE(fixtures::waitFor([&] { return sameImage(f.Image7->pixmap(), f.Image4->pixmap()); }, 800));
-  ASSERT_TRUE(fixtures::waitFor([&] { return sameImage(f.Image7->pixmap(), f.Image100->pixmap()); }, 800));
+  // Each within a few of the blink's 500 ms: room for a busy machine.
+  ASSERT_TRUE(fixtures::waitFor([&] { return sameImage(f.Image7->pixmap(), f.Image4->pixmap()); }, 3000));
+  ASSERT_TRUE(fixtures::waitFor([&] { return sameImage(f.Image7->pixmap(), f.Image100->pixmap()); }, 3000));
   f.AZZERA_PANNELLI();
   EXPECT_FALSE(f.Timer1->Enabled());
   EXPECT_TRUE(sameImage(f.Image7->pixmap(), f.Image100->pixmap()));

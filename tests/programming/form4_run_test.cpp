@@ -240,8 +240,8 @@ TEST_F(Run, TheKeepAliveRepeatsTheEnterBroadcastWhenItIsDue) {
     if (f.text == kEnter) enters.push_back(f.ms);
   ASSERT_GE(enters.size(), 4u);
   // Not sooner than the keep-alive interval after the one before it, once
-  // the reset phase's own two are out (the times are those at which the
-  // programmer read the frames: a busy machine delays a read by a few ms).
+  // the reset phase's own two are out (the times at which the program sent
+  // them; the interval's timer starts just before its broadcast goes out).
   for (size_t i = 2; i < enters.size(); ++i) EXPECT_GE(enters[i] - enters[i - 1], 300 - 50) << i;
 }
 

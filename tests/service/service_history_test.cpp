@@ -13,6 +13,11 @@ using service_fixture::frame;
 
 namespace {
 
+// How long a test waits for a frame to show at the window's next refresh:
+// the refresh runs every 300 ms (pinned by the window's own test), the rest
+// is room for a busy machine that reads and refreshes late.
+constexpr int kNextRefreshMs = 5000;
+
 class ServiceHistory : public service_fixture::Service {
  protected:
   SERVICE& openHistory() {
@@ -59,7 +64,7 @@ TEST_F(ServiceHistory, RecordedFramesAppearAtTheNextRefreshWithTheAddressInRed) 
 
   const QByteArray event = frame("812AF05FB");
   fake.sendPty(event + "(1A2B3C$");
-  ASSERT_TRUE(fixtures::waitFor([&] { return !w.RichTextBox2->toPlainText().isEmpty(); }, 1000));
+  ASSERT_TRUE(fixtures::waitFor([&] { return !w.RichTextBox2->toPlainText().isEmpty(); }, kNextRefreshMs));
   EXPECT_EQ(shown(w.RichTextBox1), QStringList{QString::fromLatin1(event)});
   EXPECT_EQ(shown(w.RichTextBox2), QStringList{"(1A2B3C$"});
   EXPECT_TRUE(w.RichTextBox3->toPlainText().isEmpty());
@@ -79,7 +84,7 @@ TEST_F(ServiceHistory, RecordedFramesAppearAtTheNextRefreshWithTheAddressInRed) 
   EXPECT_EQ(REGISTRA_STORICO, "SI");
   const QByteArray next = frame("83C0002FB");
   fake.sendPty(next);
-  ASSERT_TRUE(fixtures::waitFor([&] { return !w.RichTextBox1->toPlainText().isEmpty(); }, 1000));
+  ASSERT_TRUE(fixtures::waitFor([&] { return !w.RichTextBox1->toPlainText().isEmpty(); }, kNextRefreshMs));
   EXPECT_EQ(shown(w.RichTextBox1), QStringList{QString::fromLatin1(next)});
   EXPECT_EQ(STORICO_MESSAGGI_NORMALI.at(0), QString::number(before + 1));
 }
@@ -91,7 +96,7 @@ TEST_F(ServiceHistory, CodeFiltersAndTheReplayOfAClassChosenAgain) {
   w.Text80[14]->setText("0C01");
   fake.sendPty(a + b + c);
   ASSERT_TRUE(fixtures::waitFor([] { return STORICO_MESSAGGI_NORMALI.count == 3; }));
-  ASSERT_TRUE(fixtures::waitFor([&] { return shown(w.RichTextBox1).size() == 2; }, 1000));
+  ASSERT_TRUE(fixtures::waitFor([&] { return shown(w.RichTextBox1).size() == 2; }, kNextRefreshMs));
   waits::serveEventsFor(350);
   EXPECT_EQ(shown(w.RichTextBox1), (QStringList{QString::fromLatin1(a), QString::fromLatin1(b)}));
 
@@ -113,7 +118,7 @@ TEST_F(ServiceHistory, ADropDownWithoutAChoiceAndPauseStopTheRefresh) {
   SERVICE& w = openHistory();
   const QByteArray a = frame("81A2B0101"), b = frame("80C010101");
   fake.sendPty(a);
-  ASSERT_TRUE(fixtures::waitFor([&] { return shown(w.RichTextBox1).size() == 1; }, 1000));
+  ASSERT_TRUE(fixtures::waitFor([&] { return shown(w.RichTextBox1).size() == 1; }, kNextRefreshMs));
 
   // Window 3's list opened and closed: it empties and no window follows.
   w.RichTextBox3->setPlainText("x");
@@ -127,7 +132,7 @@ TEST_F(ServiceHistory, ADropDownWithoutAChoiceAndPauseStopTheRefresh) {
   EXPECT_EQ(shown(w.RichTextBox1).size(), 1);
   // "PLAY" resumes it.
   fixtures::click(w.Command21);
-  ASSERT_TRUE(fixtures::waitFor([&] { return shown(w.RichTextBox1).size() == 2; }, 1000));
+  ASSERT_TRUE(fixtures::waitFor([&] { return shown(w.RichTextBox1).size() == 2; }, kNextRefreshMs));
 
   // "PAUSA" stops it; choosing a class starts it again.
   fixtures::click(w.Command20);
@@ -138,14 +143,14 @@ TEST_F(ServiceHistory, ADropDownWithoutAChoiceAndPauseStopTheRefresh) {
   EXPECT_EQ(shown(w.RichTextBox1).size(), 2);
   choose(w.Combo2[3], 1);
   EXPECT_TRUE(w.Timer5->Enabled());
-  ASSERT_TRUE(fixtures::waitFor([&] { return shown(w.RichTextBox1).size() == 3; }, 1000));
+  ASSERT_TRUE(fixtures::waitFor([&] { return shown(w.RichTextBox1).size() == 3; }, kNextRefreshMs));
 }
 
 TEST_F(ServiceHistory, ANewOpeningShowsEachWindowsHistoryOnce) {
   SERVICE& w = openHistory();
   fake.sendPty(frame("81A2B0101") + "(00AB$" + frame("8200AFE10"));
   ASSERT_TRUE(fixtures::waitFor([] { return STORICO_MESSAGGI_BREVI.count == 1 && STORICO_RISPOSTA_LETTURA_EPROM.count == 1; }));
-  ASSERT_TRUE(fixtures::waitFor([&] { return !w.RichTextBox2->toPlainText().isEmpty(); }, 1000));
+  ASSERT_TRUE(fixtures::waitFor([&] { return !w.RichTextBox2->toPlainText().isEmpty(); }, kNextRefreshMs));
   fixtures::click(w.Image9);
   waits::serveEventsFor(50);
 

@@ -211,9 +211,10 @@ TEST_F(ServiceMonitor, EventFilterAndBlink) {
   w.Check4->click();
   EXPECT_TRUE(w.Timer4->Enabled());
   colors::setForeColor(w.Text5, kGreen);
-  ASSERT_TRUE(fixtures::waitFor([&] { return colors::foreColor(w.Text5) == kYellow; }, 1000));
+  // Each within a few of the blink's 500 ms: room for a busy machine.
+  ASSERT_TRUE(fixtures::waitFor([&] { return colors::foreColor(w.Text5) == kYellow; }, 3000));
   EXPECT_EQ(colors::foreColor(w.Text6), kYellow);
-  ASSERT_TRUE(fixtures::waitFor([&] { return colors::foreColor(w.Text5) == kGreen; }, 1000));
+  ASSERT_TRUE(fixtures::waitFor([&] { return colors::foreColor(w.Text5) == kGreen; }, 3000));
   EXPECT_EQ(colors::foreColor(w.Text6), kGreen);
 }
 

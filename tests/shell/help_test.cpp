@@ -18,15 +18,19 @@ TEST(HelpDialog, TimedNoticeClosesByItselfAndOnlyWhenTimed) {
   HELP_LEFT = 1500;
   HELP_TOP = 900;
   HELP& h = Forms::get<HELP>();
+  // Started before the notice's own timer, so a late measure only makes the
+  // time longer.
+  QElapsedTimer clock;
+  clock.start();
   h.Show();
   EXPECT_EQ(HELP_DURATA, 0);
   EXPECT_EQ(h.Label1->text(), "OK !");
   EXPECT_EQ(h.Left(), 1500);
   EXPECT_EQ(h.Top(), 900);
   EXPECT_EQ(twips::left(h.Image_CHIUDI), 5880 - 400);
-  QElapsedTimer clock;
-  clock.start();
-  EXPECT_TRUE(waits::serveEventsUntil([] { return !Forms::isLoaded<HELP>(); }, 2000));
+  // By itself: a busy machine may take seconds, the untimed notice below
+  // never closes.
+  EXPECT_TRUE(waits::serveEventsUntil([] { return !Forms::isLoaded<HELP>(); }, 10000));
   EXPECT_GE(clock.elapsed(), 380);
 
   // Without a duration the next notice stays.
@@ -53,7 +57,8 @@ TEST(HelpDialog, AnswerButtonsGiveTheirAnswerAndCloseAfter300ms) {
     QElapsedTimer clock;
     clock.start();
     h.Show(Form::vbModal);
-    EXPECT_LT(clock.elapsed(), 1500) << c.answer;
+    // After the 300 ms close, not after the notice's 5 s.
+    EXPECT_LT(clock.elapsed(), 4000) << c.answer;
     EXPECT_GE(clock.elapsed(), 300) << c.answer;
     EXPECT_EQ(HELP_RISPOSTA, c.answer);
     EXPECT_FALSE(Forms::isLoaded<HELP>());

@@ -3,9 +3,9 @@
 // repeated, a save the editor refuses, a close during the phase, a database
 // failure in the middle of the links, and the programming of the links.
 #include <QApplication>
-#include <QTimer>
 
 #include "fixtures/fake_programmer.h"
+#include "link_editor/editor_driver.h"
 #include "module_editor/moduli.h"
 #include "programming/form4.h"
 #include "programming/programming_fixture.h"
@@ -236,14 +236,16 @@ TEST_F(ShutterLinks, ARefusedSaveWaitsUntilTheUserLeavesTheEditor) {
     forward(w);
     bool waited = false, stayed = false;
     QStringList shown;
-    QTimer::singleShot(100, [&] {
-      waited = Forms::isLoaded<MODULI>() && Forms::get<MODULI>().isVisible() && w.elaborating();
+    // The user's steps once the editor is on the screen, however long the
+    // wizard took to get there.
+    editor_driver::whenShown<MODULI>([&](MODULI& editor) {
+      waited = editor.isVisible() && w.elaborating();
       shown = fixtures::prompts();
       fixtures::click(w.Label19);
       w.close();
       fixtures::click(w.Image7);
       stayed = Forms::isLoaded<TAPP>() && w.isVisible();
-      c.leave(Forms::get<MODULI>());
+      c.leave(editor);
     });
     dialogs::clearShown();
     forward(w);
