@@ -141,11 +141,7 @@ void SERIALE::Command8_Click() {
   MODO_LAN = "N0";
   INDIRIZZO_LAN = Text1->text();
   PORTA_LAN = Text2->text();
-  const bool wasLan = PORTA_PROGRAMMATORE == 100;
   Forms::get<MDIForm1>().COLLEGA_WEB();
-  // A failed attempt has dropped the LAN link the connection named (and
-  // MODO_LAN no longer sends over it): it must not be reported as usable.
-  if (wasLan && MODO_LAN != "SI") PORTA_PROGRAMMATORE = 0;
   connection_status::update();
   if (handlers::closing(this)) return;
   Timer1->setEnabled(true);

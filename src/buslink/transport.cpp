@@ -94,6 +94,9 @@ void MDIForm1::COLLEGA_WEB() {
     STATO_LAN = "CONNESSO";
     return;
   }
+  // The attempt dropped whatever LAN link stood before: the programmer is
+  // no longer reached over the network, and no bus action may send there.
+  if (PORTA_PROGRAMMATORE == 100) PORTA_PROGRAMMATORE = 0;
   // The window that asked for the connection was closed meanwhile: the
   // attempt is given up.
   if (handlers::abandoned()) {

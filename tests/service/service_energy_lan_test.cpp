@@ -2,6 +2,7 @@
 // answers, the step kept across openings), the test bar, and the remote
 // programmer link of technician mode (connect, close, the watchdog, the
 // replication of LAN data on a local port).
+#include <QTcpServer>
 #include <QTest>
 
 #include "buslink/bus_hooks.h"
@@ -141,6 +142,30 @@ TEST_F(LanLink, ConnectCloseAndTheStatusLabels) {
   fixtures::click(w.Command23);
   EXPECT_EQ(w.Label32->text(), "Scollegato");
   EXPECT_EQ(MODO_LAN, "SI");
+  EXPECT_EQ(PORTA_PROGRAMMATORE, 0);
+}
+
+// The link drops and "Connetti" is pressed again with a port where nothing
+// listens: the attempt fails and the program no longer counts the LAN
+// programmer as connected, so no bus action sends into the closed link.
+TEST_F(LanLink, AFailedRetryLeavesNoProgrammerConnected) {
+  const quint16 port = fake.listenTcp();
+  SERVICE& w = open();
+  w.Text7->setText("127.0.0.1");
+  w.Text8->setText(QString::number(port));
+  fixtures::click(w.Command22);
+  ASSERT_EQ(PORTA_PROGRAMMATORE, 100);
+  fake.dropTcpClient();
+  quint16 deadPort = 0;
+  {
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    deadPort = probe.serverPort();
+  }
+  w.Text8->setText(QString::number(deadPort));
+  fixtures::click(w.Command22);
+  EXPECT_EQ(STATO_LAN, "NESSUNA CONNESSIONE");
+  EXPECT_NE(MODO_LAN, "SI");
   EXPECT_EQ(PORTA_PROGRAMMATORE, 0);
 }
 
