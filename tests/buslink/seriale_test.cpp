@@ -15,6 +15,7 @@
 #include "buslink/port_table.h"
 #include "buslink/seriale.h"
 #include "buslink/transport.h"
+#include "fixtures/fake_com_ports.h"
 #include "fixtures/fake_programmer.h"
 #include "fixtures/print_qt.h"
 #include "platform/dialogs.h"
@@ -44,13 +45,7 @@ class ConnectionWindow : public ::testing::Test {
 
   void SetUp() override {
     LINGUE::ITALIANO();
-    QStringList paths;
-    for (auto& fake : com) {
-      fake = std::make_unique<FakeProgrammer>();
-      paths << fake->openPty();
-      ASSERT_FALSE(paths.last().isEmpty());
-    }
-    port_table::setComputerPorts(paths);
+    fixtures::openFakeComPorts(com);
   }
 
   // Shows the window as the main page does and waits until it has built its

@@ -74,6 +74,12 @@ struct Case {
   QByteArray notAfterClose;
 };
 
+// The service window over the page, with one relay module in the project.
+Form& serviceWindow(ClosingDuringWait&) {
+  lighting_fixture::addModule("002011");
+  return ClosingDuringWait::overThePage<SERVICE>();
+}
+
 std::vector<Case> cases() {
   return {
       {"ConstantLightSliderRelease",
@@ -109,10 +115,7 @@ std::vector<Case> cases() {
        },
        [](Form& f) { fixtures::click(static_cast<DALI&>(f).Label2[1]); }, 300, false, "301B021"},
       {"ServiceAnalysis",
-       [](ClosingDuringWait&) -> Form& {
-         lighting_fixture::addModule("002011");
-         return ClosingDuringWait::overThePage<SERVICE>();
-       },
+       serviceWindow,
        [](Form& f) {
          auto& w = static_cast<SERVICE&>(f);
          QTest::keyClicks(w.Text33, "0020");
@@ -121,10 +124,7 @@ std::vector<Case> cases() {
        },
        150, true, "0020870"},
       {"ServiceDump",
-       [](ClosingDuringWait&) -> Form& {
-         lighting_fixture::addModule("002011");
-         return ClosingDuringWait::overThePage<SERVICE>();
-       },
+       serviceWindow,
        [](Form& f) {
          auto& w = static_cast<SERVICE&>(f);
          w.Text1->setText("0020");

@@ -13,7 +13,9 @@
 
 #include "buslink/port_table.h"
 #include "buslink/seriale.h"
+#include "fixtures/fake_com_ports.h"
 #include "fixtures/fake_programmer.h"
+#include "fixtures/fit.h"
 #include "fixtures/module_record_builder.h"
 #include "fixtures/project_fixture.h"
 #include "fixtures/screenshots.h"
@@ -34,12 +36,7 @@ using fixtures::waitFor;
 namespace {
 
 // The whole text shows inside the label.
-bool fits(const QLabel* l) {
-  const QRect room = l->contentsRect();
-  const int flags = int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
-  const QRect need = QFontMetrics(l->font()).boundingRect(room, flags, l->text());
-  return need.width() <= room.width() && need.height() <= room.height();
-}
+bool fits(const QLabel* l) { return fit::missing(l) == 0; }
 
 class ConnectionStatus : public ::testing::Test {
  protected:
@@ -53,13 +50,7 @@ class ConnectionStatus : public ::testing::Test {
     NOME_PROGETTO = "Prova";
     record_builder::newModule("003011", 16);
     fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO("003011", "");
-    QStringList paths;
-    for (auto& fake : com) {
-      fake = std::make_unique<FakeProgrammer>();
-      paths << fake->openPty();
-      ASSERT_FALSE(paths.last().isEmpty());
-    }
-    port_table::setComputerPorts(paths);
+    fixtures::openFakeComPorts(com);
   }
 
   // The automatic search of the connection window finds the programmer on COM3.
