@@ -1,9 +1,9 @@
 // A whole programming run of a 250-module project (one link into each
 // module), and of a 1,000-module one, against a programmer that acknowledges every frame at once, on a
 // pseudo-terminal. The protocol itself makes the run wait: the pause after
-// the reset pass, the pauses before five steps, 100 ms after each enter and
-// leave broadcast and after the last step, and each frame's pause after its
-// acknowledgment. The run's own work (reading the project, building the
+// the reset pass, the pauses before five steps, the pauses that end phases,
+// 100 ms after each enter and leave broadcast and after the last step, and
+// each frame's pause after its acknowledgment. The run's own work (reading the project, building the
 // frames, the round trip of each acknowledgment, clearing the marks,
 // copying the project) must stay within 5 % of the sum of those waits, and
 // grow no faster than the number of frames: the own work per frame of the
@@ -60,10 +60,17 @@ struct Result {
 // The last run of each size, by number of modules.
 std::map<int, Result> g_results;
 
+// The pauses that end phases, whatever the project holds: the display
+// phase's two passes, the parameters, the radio modules, and the presence
+// and clone data, 200 ms each. (The phases this project sends nothing in,
+// the texts and the input types among them, return before their pauses.)
+constexpr double kPhaseEndPausesMs = 5 * 200;
+
 // The waits the protocol sets for the frames the programmer received.
 double mandatedWaits(const FakeProgrammer& fake) {
   const auto& a = programming::attese();
-  double ms = a.resetWait + 5.0 * a.phasePause + programming::kBroadcastPauseMs /* before the leave broadcast */;
+  double ms = a.resetWait + 5.0 * a.phasePause + kPhaseEndPausesMs +
+              programming::kBroadcastPauseMs /* before the leave broadcast */;
   for (const auto& f : fake.frames()) {
     if (f.text == kEnter || f.text == kLeave)
       ms += programming::kBroadcastPauseMs;

@@ -104,14 +104,13 @@ void showFirstTime(benchmark::State& state, const char* name) {
     state.SetIterationTime(ms / 1000);
     g_showings.push_back({name, ms, statusMb("VmRSS"), f->isVisible() ? pictureMb(*f) : 0.0});
     state.counters["first_show_ms"] = ms;
-    if (g_closeEach) {
-      f->Unload();
-      // A turn of an event loop of its own deletes the unloaded window, as
-      // the program's loop does once the user is back on the main page.
-      QEventLoop turn;
-      QTimer::singleShot(0, &turn, &QEventLoop::quit);
-      turn.exec();
-    }
+    if (g_closeEach) f->Unload();
+    // A turn of an event loop of its own deletes what was unloaded (the
+    // window itself with --close_each, or a window that closed again at
+    // once), as the program's loop does once the user is back on the page.
+    QEventLoop turn;
+    QTimer::singleShot(0, &turn, &QEventLoop::quit);
+    turn.exec();
   }
 }
 

@@ -25,6 +25,14 @@ void setLine(Line* l, double x1, double y1, double x2, double y2) {
   l->show();
 }
 
+// Segment i (1 to kSegmenti) of the line, made when it is first placed:
+// hidden and unplaced, a segment shows nothing, and a thousand of them made
+// at load would only weigh on the window.
+Line* segmento(ControlArray<Line>& segmenti, int i) {
+  if (i >= 1 && i <= kSegmenti && !segmenti.exists(i)) return segmenti.Load(i);
+  return segmenti[i];
+}
+
 }  // namespace
 
 void GRAFICO::Form_Load() {
@@ -37,10 +45,8 @@ void GRAFICO::Form_Load() {
     twips::setLeft(dot, i * 60 - 300);
     dot->show();
   }
-  // The segments stay hidden until "DISEGNA" places them: unplaced, they
-  // would only lie on the template's point.
+  // The segments are made when "DISEGNA" or a marker first places them.
   Line5.unloadAbove(0);
-  for (int i = 1; i <= kSegmenti; ++i) Line5.Load(i);
   CAMPIONI_GRAFICO.assign(CAMPIONI_GRAFICO.size(), QString());
   MODO_GRAFICO = "SI";
   bus_hooks::GRAFICO_GRAFICO_SERIALE = [this](int b) { GRAFICO_SERIALE(b); };
@@ -82,7 +88,7 @@ void GRAFICO::GRAFICO_SERIALE(int value) {
 
 void GRAFICO::BOOO(int value) {
   if (++CONTATORE_GRAFICO > 500) CONTATORE_GRAFICO = 0;
-  setLine(Line5[value], value * 20, kMezzo, value * 20 + 20, 2750);
+  setLine(segmento(Line5, value), value * 20, kMezzo, value * 20 + 20, 2750);
 }
 
 // "RESET": pauses plotting, or resumes it. The extremes shown are reset; the
@@ -99,7 +105,7 @@ void GRAFICO::Command3_Click() {
   double y = kMezzo;
   for (int i = 1; i <= kPunti; ++i) {
     const double fine = kZero - kAltezzaLinea * values::Val(CAMPIONI_GRAFICO[static_cast<size_t>(i)]);
-    setLine(Line5[i], i * 60, y, i * 60 + 60, fine);
+    setLine(segmento(Line5, i), i * 60, y, i * 60 + 60, fine);
     y = fine;
   }
 }

@@ -23,7 +23,7 @@ class GRAFICO : public Form {
   // ---- Frame2: the plot ----
   Frame* Frame2 = nullptr;
   ControlArray<Shape> Shape1{"Shape1"};  // 0: the template dot; 1 to 512 made at load
-  ControlArray<Line> Line5{"Line5"};     // 0: the template; 1 to 1000 made at load
+  ControlArray<Line> Line5{"Line5"};     // 0: the template; 1 to 1000 made when first placed
   Line* Line1 = nullptr;                 // vertical axis
   Line* Line2 = nullptr;                 // zero line
   Line* Line6 = nullptr;                 // middle reference line

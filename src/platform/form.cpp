@@ -1,6 +1,7 @@
 #include "platform/form.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -334,7 +335,13 @@ bool Form::event(QEvent* e) {
   }
   // A hidden window is activated anew when it is shown again.
   if (e->type() == QEvent::Hide && lastActivated() == this) lastActivated() = nullptr;
-  return QWidget::event(e);
+  const bool handled = QWidget::event(e);
+  // A hidden window keeps no picture of itself: the window system's copy
+  // of a full-size window is megabytes, and the window is painted whole
+  // anew when it is shown again.
+  if (e->type() == QEvent::Hide && isWindow() && !isVisible())
+    if (QBackingStore* store = backingStore()) store->resize(QSize(1, 1));
+  return handled;
 }
 
 void Form::closeEvent(QCloseEvent* e) {

@@ -13,19 +13,30 @@
 namespace waits {
 
 namespace {
-// Serves what is pending, or sleeps until an event arrives or `ms` pass and
-// serves that event: a reply is acted on as it arrives, not at the next tick
-// of the wait. It runs in a loop of its own, so windows unloaded by what it
-// serves are deleted as the program's event loop would delete them.
-void serveOrSleep(int ms) {
+// Serves events in a loop of its own until `stop` is true after a turn of
+// the loop or `ms` pass: between events it sleeps, and a reply is acted on
+// as it arrives, not at the next tick of the wait. Being a running loop, it
+// deletes the windows unloaded by what it serves as the program's event
+// loop would.
+//
+// The loop's first turn serves the calls posted so far (a deletion among
+// them is only made in a running loop). Sleeping from inside a posted call
+// instead would never sleep: while a posted call runs, the dispatcher polls
+// without waiting, and the wait would spin on a whole processor for its
+// full length.
+void serveInLoop(int ms, const std::function<bool()>& stop) {
   QEventLoop loop;
-  QTimer::singleShot(0, &loop, [&loop, ms] {
-    QTimer wake;  // bounds the sleep
-    wake.setSingleShot(true);
-    wake.start(ms);
-    loop.processEvents(QEventLoop::WaitForMoreEvents);
-    loop.quit();
-  });
+  QTimer wake;  // bounds the sleep
+  wake.setSingleShot(true);
+  wake.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&wake, &QTimer::timeout, &loop, &QEventLoop::quit);
+  // The dispatcher is awake after each turn, once it has served what woke it.
+  if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, &loop, [&loop, &stop] {
+      if (stop()) loop.quit();
+    });
+  QMetaObject::invokeMethod(&loop, [] {}, Qt::QueuedConnection);
+  wake.start(ms);
   loop.exec();
 }
 }  // namespace
@@ -50,16 +61,20 @@ bool serveEventsUntil(const std::function<bool()>& done, double milliseconds) {
   Form* const waiting = handlers::current();
   const QPointer<Form> owner(waiting);
   const handlers::NestedLoop nested;
+  const auto abandoned = [&] { return waiting && (!owner || handlers::closing(owner)); };
+  const std::function<bool()> stop = [&] { return (done && done()) || abandoned(); };
   for (;;) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     if (done && done()) return true;
-    if (waiting && (!owner || handlers::closing(owner))) return false;
+    if (abandoned()) return false;
     const qint64 leftNs = deadlineNs - clock.nsecsElapsed();
     if (leftNs <= 0) {
       servePending();
       return done ? done() : false;
     }
-    serveOrSleep(leftNs < 1000000 ? 0 : 1);
+    // The whole milliseconds left; the last fraction of one is served
+    // without sleeping, so the wait ends on time.
+    serveInLoop(static_cast<int>(leftNs / 1000000), stop);
   }
 }
 

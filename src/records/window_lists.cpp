@@ -21,12 +21,6 @@ namespace {
 
 constexpr uint32_t kRosso = 0x0000FF;
 
-// Points of live modules (the gateway-channel pseudo-module is type FF too).
-QString queryPuntiVivi(const QString& ordine) {
-  return "Select * From nick WHERE substr(codice,5,2) not LIKE 'FF' ORDER BY " + ordine + " ASC";
-}
-
-
 // Colours red every box among boxes[0 .. quanti-1] whose name stands twice.
 bool segnaDoppi(const std::vector<QLineEdit*>& boxes, int quanti) {
   const int n = std::min<int>(quanti, int(boxes.size()));
@@ -59,18 +53,23 @@ void MDIForm1::CARICA_LISTA_PID() {
   ELENCO_PID.ReDim({500, 7});
   QComboBox* combo = Forms::get<Z_CLIMA>().Combo_PID;
   events::clearItems(combo);
-  RS.Open(queryPuntiVivi("nick"), CN);
+  // The named calculation points alone, chosen by the query.
+  RS.Open("Select ID, nick, numero_filo, tipologia, Ris, codice, testo From nick "
+          "WHERE substr(codice,5,2) not LIKE 'FF' AND nick <> '' AND substr(tipologia,1,7) = 'CALCOLO' "
+          "ORDER BY nick ASC",
+          CN);
+  const auto id = RS("ID"), nick = RS("nick"), filo = RS("numero_filo"), tipologia = RS("tipologia"), ris = RS("Ris"),
+             codice = RS("codice"), testo = RS("testo");
   db::forEachRow(RS, [&] {
-    if (RS.text("nick").isEmpty() || values::Left(RS.text("tipologia"), 7) != "CALCOLO") return;
-    events::addItem(combo, RS.text("nick"));
+    events::addItem(combo, nick.text());
     const int64_t r = combo->count() - 1;
-    ELENCO_PID.set(RS.text("ID"), r, 0);
-    ELENCO_PID.set(RS.text("nick"), r, 1);
-    ELENCO_PID.set(RS.text("numero_filo"), r, 2);
-    ELENCO_PID.set(RS.text("tipologia"), r, 3);
-    ELENCO_PID.set(RS.text("Ris"), r, 5);
-    ELENCO_PID.set(RS.text("codice"), r, 6);
-    ELENCO_PID.set(RS.text("testo"), r, 7);
+    ELENCO_PID.set(id.text(), r, 0);
+    ELENCO_PID.set(nick.text(), r, 1);
+    ELENCO_PID.set(filo.text(), r, 2);
+    ELENCO_PID.set(tipologia.text(), r, 3);
+    ELENCO_PID.set(ris.text(), r, 5);
+    ELENCO_PID.set(codice.text(), r, 6);
+    ELENCO_PID.set(testo.text(), r, 7);
   });
   if (combo->count() == 0) events::addItem(combo, "Nessuna disponibile", -100);
 }
@@ -78,18 +77,21 @@ void MDIForm1::CARICA_LISTA_PID() {
 void MDIForm1::CARICA_LISTA_OUT() {
   ELENCO_USCITE_PID.ReDim({5000, 7});
   int64_t n = 0;
-  RS.Open(queryPuntiVivi("ID"), CN);
+  // The named relay and dimmer outputs alone, chosen by the query.
+  RS.Open("Select ID, nick, numero_filo, tipologia, Ris, codice From nick "
+          "WHERE substr(codice,5,2) not LIKE 'FF' AND nick <> '' "
+          "AND tipologia IN ('RELE', 'RELEV', 'RELEFn', 'DIMMER', 'DIMMER_N') ORDER BY ID ASC",
+          CN);
+  const auto id = RS("ID"), nick = RS("nick"), filo = RS("numero_filo"), tipologia = RS("tipologia"), ris = RS("Ris"),
+             codice = RS("codice");
   db::forEachRow(RS, [&] {
-    const QString t = RS.text("tipologia");
-    if (RS.text("nick").isEmpty()) return;
-    if (t != "RELE" && t != "RELEV" && t != "RELEFn" && t != "DIMMER" && t != "DIMMER_N") return;
     ++n;
-    ELENCO_USCITE_PID.set(RS.text("ID"), n, 0);
-    ELENCO_USCITE_PID.set(RS.text("nick"), n, 1);
-    ELENCO_USCITE_PID.set(RS.text("numero_filo"), n, 2);
-    ELENCO_USCITE_PID.set(t, n, 3);
-    ELENCO_USCITE_PID.set(RS.text("Ris"), n, 4);
-    ELENCO_USCITE_PID.set(RS.text("codice"), n, 6);
+    ELENCO_USCITE_PID.set(id.text(), n, 0);
+    ELENCO_USCITE_PID.set(nick.text(), n, 1);
+    ELENCO_USCITE_PID.set(filo.text(), n, 2);
+    ELENCO_USCITE_PID.set(tipologia.text(), n, 3);
+    ELENCO_USCITE_PID.set(ris.text(), n, 4);
+    ELENCO_USCITE_PID.set(codice.text(), n, 6);
   });
   ELENCO_USCITE_PID.set(QString::number(n), 0, 0);
 }

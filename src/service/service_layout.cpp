@@ -31,18 +31,9 @@ ServiceKept& SERVICE::kept() {
   return state;
 }
 
-SERVICE::SERVICE() : Form("SERVICE") {
-  buildWindow();
-  buildMonitor();
-  buildHistory();
-  buildMemory();
-  buildAnalysis();
-  buildIndicators();
-  buildDirectCommand();
-  buildStrings();
-  buildEnergy();
-  buildLan();
-}
+// The panels' contents are made by the load once a programmer is there:
+// without one the window closes again at once and shows none of them.
+SERVICE::SERVICE() : Form("SERVICE") { buildWindow(); }
 
 void SERVICE::buildWindow() {
   setWidth(kWidth);

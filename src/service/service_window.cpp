@@ -19,7 +19,8 @@ void SERVICE::Form_Load() {
   setTop(FINESTRA_TOP);
   twips::setWidth(Shape_sinistra, 2400);
   twips::setHeight(Shape_sinistra, 11610);
-  // 2. The panels stand at their places from the layout.
+  // 2. The panels stand at their places from the layout; their contents
+  // are made below, once the window stays.
 
   // 3. A programmer must be connected. Without one the window closes again
   // at once: nothing below runs, the routing flag keeps its value and no
@@ -28,6 +29,15 @@ void SERVICE::Form_Load() {
     Unload();
     return;
   }
+  buildMonitor();
+  buildHistory();
+  buildMemory();
+  buildAnalysis();
+  buildIndicators();
+  buildDirectCommand();
+  buildStrings();
+  buildEnergy();
+  buildLan();
 
   // 4. From now on every received frame comes here.
   SERVICE_APERTO = "SI";
@@ -81,7 +91,9 @@ void SERVICE::Form_Load() {
 // are. The timers stop with the window (a tick between this unload and the
 // window's end would find its panels gone).
 void SERVICE::Form_Unload(int&) {
-  for (Timer* t : {Timer1, Timer2, Timer3, Timer4, Timer5, Timer6}) t->setEnabled(false);
+  // (A window closed again at once for want of a programmer has none.)
+  for (Timer* t : {Timer1, Timer2, Timer3, Timer4, Timer5, Timer6})
+    if (t) t->setEnabled(false);
   if (!handedOver_) return;
   SERVICE_APERTO = "NO";
   bus_hooks::SERVICE_STRINGAperSERVICE = nullptr;

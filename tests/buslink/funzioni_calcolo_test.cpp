@@ -16,6 +16,7 @@
 #include "buslink/funzioni_calcolo.h"
 #include "platform/waits.h"
 #include "fixtures/print_qt.h"
+#include "fixtures/thread_clock.h"
 #include "shared/variabili_bus.h"
 
 using namespace FUNZIONI_CALCOLO;
@@ -271,6 +272,24 @@ TEST(Waits, ZeroWaitServesEventsOnce) {
   QTimer::singleShot(0, [&] { ran = true; });
   ATTENDI_MILLISECONDI(0);
   EXPECT_TRUE(ran);
+}
+
+// A wait sleeps between the events it serves: a run of several hundred
+// frames spends nearly all its time in waits, and a wait that polls without
+// sleeping takes a whole processor from the builds and programs beside it
+// (and is set aside by the system for it, which makes it end late).
+TEST(Waits, AWaitSleepsBetweenTheEventsItServes) {
+  int ticks = 0;
+  QTimer ticking;
+  QObject::connect(&ticking, &QTimer::timeout, [&] { ++ticks; });
+  ticking.start(50);
+  const fixtures::ThreadClock work;
+  QElapsedTimer clock;
+  clock.start();
+  ATTENDI_MILLISECONDI(400);
+  EXPECT_GE(clock.elapsed(), 400);
+  EXPECT_GE(ticks, 4) << "the timer's ticks are served during the wait";
+  EXPECT_LT(work.elapsedMs(), 100) << "ms of processor time in a wait of 400 ms";
 }
 
 // A wait for a reply ends when the reply arrives, not at the next tick of

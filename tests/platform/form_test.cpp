@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QTest>
 #include <QTimer>
 
@@ -111,6 +112,33 @@ TEST(FormLifecycle, ModalShowReturnsWhenTheWindowIsHidden) {
   w.Show(Form::vbModal);
   EXPECT_FALSE(w.isVisible());
   EXPECT_NE(std::find(Log::events.begin(), Log::events.end(), "activate"), Log::events.end());
+}
+
+// A hidden window gives back the picture the window system keeps of it
+// (megabytes for a full-size window) and is painted whole when shown again.
+TEST(FormLifecycle, AHiddenWindowKeepsNoPictureOfItselfAndIsPaintedWholeAgain) {
+  Window& w = Forms::get<Window>();
+  w.resize(400, 300);
+  w.setStyleSheet("background: #2080c0");
+  w.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QBackingStore* store = w.backingStore();
+  ASSERT_NE(store, nullptr);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(store->size(), QSize(400, 300));
+
+  w.Hide();
+  EXPECT_LE(store->size().width() * store->size().height(), 1) << "pixels kept while hidden";
+
+  w.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QCoreApplication::processEvents();
+  ASSERT_EQ(store->size(), QSize(400, 300));
+  // The offscreen platform's picture is an image in memory.
+  const auto* shown = dynamic_cast<QImage*>(store->paintDevice());
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->pixelColor(390, 290), QColor(0x20, 0x80, 0xc0)) << "the far corner is painted again";
+  w.Unload();
 }
 
 TEST(FormLifecycle, GeometryInTwipsKeepsTheValueSet) {
