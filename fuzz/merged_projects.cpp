@@ -52,6 +52,22 @@ void write(const QString& file, const QByteArray& bytes) {
                 "a file of the harness is written");
 }
 
+// A file's bytes read into a buffer kept from one input to the next: the
+// open project is read several times an input, and a buffer of its size
+// taken and given back for each read (hundreds of kilobytes, under
+// AddressSanitizer) costs more than the read. A missing file reads as no
+// bytes.
+const QByteArray& readInto(QByteArray& buffer, const QString& file) {
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly)) {
+    buffer.resize(0);
+    return buffer;
+  }
+  buffer.resize(f.size());
+  fuzz::require(f.read(buffer.data(), buffer.size()) == buffer.size(), "a file of the harness is read");
+  return buffer;
+}
+
 void fillOpenProject() {
   int id = 0;
   for (const auto& [nIns, codice] : {std::pair{1, "000111"}, std::pair{2, "000A11"}}) {
@@ -84,9 +100,11 @@ OpenProject& openProject() {
     fillOpenProject();
     // Closed and opened once more, so the bytes kept are those of a project
     // as the program leaves it after opening it.
-    Forms::get<MDIForm1>().CHIUDI_DATABASE();
-    fuzz::require(Forms::get<MDIForm1>().APRI_DATABASE(QString()), "the open project opens");
-    Forms::get<MDIForm1>().CHIUDI_DATABASE();
+    MDIForm1& main = Forms::get<MDIForm1>();
+    main.CHIUDI_DATABASE();
+    fuzz::require(main.APRI_DATABASE(QString()), "the open project opens");
+    fuzz::require(main.CN.Scalar("PRAGMA integrity_check") == "ok", "the open project is sound");
+    main.CHIUDI_DATABASE();
     p->pristine = fixtures::fileBytes(p->file);
     fuzz::require(!p->pristine.isEmpty(), "the open project is written");
     return p;
@@ -113,7 +131,12 @@ void reset(OpenProject& p) {
 
 // The open project's file: a piece of work undone leaves it byte for byte
 // as it was (the journal puts back every page written before the undo).
-QByteArray openBytes() { return fixtures::fileBytes(openProject().file); }
+// `Before` holds the bytes a step starts from, `After` those it leaves.
+enum class Kept { Before, After };
+const QByteArray& openBytes(Kept which) {
+  static QByteArray kept[2];
+  return readInto(kept[int(which)], openProject().file);
+}
 
 bool lastMessageContains(size_t shownBefore, const QString& text) {
   const auto& shown = dialogs::shown();
@@ -122,7 +145,8 @@ bool lastMessageContains(size_t shownBefore, const QString& text) {
 }
 
 void requireSourceUntouched(const QByteArray& bytes) {
-  fuzz::require(fixtures::fileBytes(paths::local(kSource)) == bytes, "the chosen file's bytes are as they were");
+  static QByteArray source;
+  fuzz::require(readInto(source, paths::local(kSource)) == bytes, "the chosen file's bytes are as they were");
   fuzz::require(QDir(paths::local(kSourceFolder)).entryList(QDir::Files | QDir::Hidden | QDir::System).size() == 1,
                 "nothing is written beside the chosen file");
 }
@@ -138,7 +162,7 @@ MERGE& chooseSource(const QByteArray& before) {
   if (!mergeKept().DB_DA_UNIRE.isOpen()) {
     fuzz::require(lastMessageContains(1, kUntouched) && dialogs::shown().back().prompt.contains("Fuzz.ZTP"),
                   "a file not taken is refused with a message naming it");
-    fuzz::require(openBytes() == before, "a refused file leaves the open project as it was");
+    fuzz::require(openBytes(Kept::After) == before, "a refused file leaves the open project as it was");
   }
   fuzz::require(w.isVisible(), "the window stays open after the choice");
   return w;
@@ -147,11 +171,11 @@ MERGE& chooseSource(const QByteArray& before) {
 // An import no button calls yet, run on the window as the tests run it:
 // all of it, or nothing and a database error.
 void importAlone(MERGE& w, void (MERGE::*import)()) {
-  const QByteArray before = openBytes();
+  const QByteArray& before = openBytes(Kept::Before);
   try {
     (w.*import)();
   } catch (const db::Error&) {
-    fuzz::require(openBytes() == before, "a failed import leaves the open project as it was");
+    fuzz::require(openBytes(Kept::After) == before, "a failed import leaves the open project as it was");
   }
   fuzz::require(!Forms::get<MDIForm1>().CN.inTransaction(), "an import leaves no transaction open");
 }
@@ -159,7 +183,7 @@ void importAlone(MERGE& w, void (MERGE::*import)()) {
 // "NICK E ASSOCIAZIONI": merged and the window closed, or a message and the
 // open project as it was.
 void mergeByButton(MERGE& w) {
-  const QByteArray before = openBytes();
+  const QByteArray& before = openBytes(Kept::Before);
   const size_t shownBefore = dialogs::shown().size();
   const bool hadSource = mergeKept().DB_DA_UNIRE.isOpen();
   fixtures::click(w.Command2);
@@ -173,7 +197,7 @@ void mergeByButton(MERGE& w) {
   }
   fuzz::require(lastMessageContains(shownBefore, hadSource ? kNotMerged : kNoSource),
                 "a merge not done says why");
-  fuzz::require(openBytes() == before, "a merge not done leaves the open project as it was");
+  fuzz::require(openBytes(Kept::After) == before, "a merge not done leaves the open project as it was");
   fixtures::click(w.Command1);
   fuzz::require(!Forms::isLoaded<MERGE>(), "\"TABELLA  MESSAGGI IR\" closes the window");
 }
@@ -187,14 +211,17 @@ void mergedProjects(const uint8_t* data, size_t size) {
   reset(p);
   const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
   write(paths::local(kSource), bytes);
-  MERGE& w = chooseSource(openBytes());
+  MERGE& w = chooseSource(openBytes(Kept::Before));
   if (mergeKept().DB_DA_UNIRE.isOpen()) {
     importAlone(w, &MERGE::IMPORTA_ASSOCIAZIONI);
     importAlone(w, &MERGE::IMPORTA_MESSAGGI_IR);
   }
   mergeByButton(w);
   requireSourceUntouched(bytes);
-  require(Forms::get<MDIForm1>().CN.Scalar("PRAGMA integrity_check") == "ok", "the open project stays sound");
+  // The open project as every input finds it passed the check once; the
+  // same bytes pass it again.
+  if (openBytes(Kept::After) != p.pristine)
+    require(Forms::get<MDIForm1>().CN.Scalar("PRAGMA integrity_check") == "ok", "the open project stays sound");
 }
 
 }  // namespace fuzz
