@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <vector>
 
 #include "climate_lighting/dali.h"
 #include "climate_lighting/z_clima.h"
@@ -20,6 +21,17 @@ using values::Val;
 namespace {
 
 constexpr uint32_t kRosso = 0x0000FF;
+
+// A field of the current row and the column of a list it is written to.
+struct Colonna {
+  int colonna;
+  db::Recordset::Field campo;
+};
+
+// Writes the current row's fields into row `riga` of `lista`.
+void scriviRiga(TextArray<2>& lista, int64_t riga, const std::vector<Colonna>& colonne) {
+  for (const Colonna& c : colonne) lista.set(c.campo.text(), riga, c.colonna);
+}
 
 // Colours red every box among boxes[0 .. quanti-1] whose name stands twice.
 bool segnaDoppi(const std::vector<QLineEdit*>& boxes, int quanti) {
@@ -58,18 +70,12 @@ void MDIForm1::CARICA_LISTA_PID() {
           "WHERE substr(codice,5,2) not LIKE 'FF' AND nick <> '' AND substr(tipologia,1,7) = 'CALCOLO' "
           "ORDER BY nick ASC",
           CN);
-  const auto id = RS("ID"), nick = RS("nick"), filo = RS("numero_filo"), tipologia = RS("tipologia"), ris = RS("Ris"),
-             codice = RS("codice"), testo = RS("testo");
+  const auto nick = RS("nick");
+  const std::vector<Colonna> colonne = {{0, RS("ID")},  {1, nick},           {2, RS("numero_filo")}, {3, RS("tipologia")},
+                                        {5, RS("Ris")}, {6, RS("codice")}, {7, RS("testo")}};
   db::forEachRow(RS, [&] {
     events::addItem(combo, nick.text());
-    const int64_t r = combo->count() - 1;
-    ELENCO_PID.set(id.text(), r, 0);
-    ELENCO_PID.set(nick.text(), r, 1);
-    ELENCO_PID.set(filo.text(), r, 2);
-    ELENCO_PID.set(tipologia.text(), r, 3);
-    ELENCO_PID.set(ris.text(), r, 5);
-    ELENCO_PID.set(codice.text(), r, 6);
-    ELENCO_PID.set(testo.text(), r, 7);
+    scriviRiga(ELENCO_PID, combo->count() - 1, colonne);
   });
   if (combo->count() == 0) events::addItem(combo, "Nessuna disponibile", -100);
 }
@@ -82,17 +88,9 @@ void MDIForm1::CARICA_LISTA_OUT() {
           "WHERE substr(codice,5,2) not LIKE 'FF' AND nick <> '' "
           "AND tipologia IN ('RELE', 'RELEV', 'RELEFn', 'DIMMER', 'DIMMER_N') ORDER BY ID ASC",
           CN);
-  const auto id = RS("ID"), nick = RS("nick"), filo = RS("numero_filo"), tipologia = RS("tipologia"), ris = RS("Ris"),
-             codice = RS("codice");
-  db::forEachRow(RS, [&] {
-    ++n;
-    ELENCO_USCITE_PID.set(id.text(), n, 0);
-    ELENCO_USCITE_PID.set(nick.text(), n, 1);
-    ELENCO_USCITE_PID.set(filo.text(), n, 2);
-    ELENCO_USCITE_PID.set(tipologia.text(), n, 3);
-    ELENCO_USCITE_PID.set(ris.text(), n, 4);
-    ELENCO_USCITE_PID.set(codice.text(), n, 6);
-  });
+  const std::vector<Colonna> colonne = {{0, RS("ID")},        {1, RS("nick")}, {2, RS("numero_filo")},
+                                        {3, RS("tipologia")}, {4, RS("Ris")},  {6, RS("codice")}};
+  db::forEachRow(RS, [&] { scriviRiga(ELENCO_USCITE_PID, ++n, colonne); });
   ELENCO_USCITE_PID.set(QString::number(n), 0, 0);
 }
 

@@ -5,6 +5,7 @@
 // list always has its row r however many items there are.
 
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -18,9 +19,13 @@ class TextArray {
   explicit TextArray(const Index& upper) { ReDim(upper); }
 
   // Empties the array and gives it the upper bounds `upper` (0 To upper[d]).
+  // Rows take room only once one of their elements is written: a list
+  // dimensioned for thousands of items holds only the ones it was given.
   void ReDim(const Index& upper) {
     for (int d = 0; d < N; ++d) ext_[d] = upper[d] + 1;
-    data_.assign(static_cast<size_t>(total(ext_)), QString());
+    data_.clear();
+    data_.shrink_to_fit();
+    rows_ = 0;
   }
 
   // Upper bound of dimension d (0-based).
@@ -30,7 +35,7 @@ class TextArray {
   template <class... I>
   QString operator()(I... i) const {
     const Index at{static_cast<int64_t>(i)...};
-    return inside(at) ? data_[static_cast<size_t>(offset(at, ext_))] : QString();
+    return inside(at) && at[0] < rows_ ? data_[static_cast<size_t>(offset(at, ext_))] : QString();
   }
 
   // Writes the element at `i`, growing the bounds when it lies beyond them.
@@ -41,13 +46,18 @@ class TextArray {
     for (int64_t v : at)
       if (v < 0) return;
     if (!inside(at)) grow(at);
+    if (at[0] >= rows_) {  // the rows up to this one take room now
+      rows_ = at[0] + 1;
+      data_.resize(static_cast<size_t>(rows_ * inner(ext_)));
+    }
     data_[static_cast<size_t>(offset(at, ext_))] = value;
   }
 
  private:
-  static int64_t total(const Index& ext) {
+  // Elements in one row: the product of every dimension but the first.
+  static int64_t inner(const Index& ext) {
     int64_t n = 1;
-    for (int64_t e : ext) n *= e;
+    for (int d = 1; d < N; ++d) n *= ext[d];
     return n;
   }
   // Row-major: the first dimension is the outermost, so adding rows only
@@ -66,16 +76,14 @@ class TextArray {
     Index ext = ext_;
     for (int d = 0; d < N; ++d)
       if (at[d] >= ext[d]) ext[d] = at[d] + 1;
-    bool innerSame = true;
-    for (int d = 1; d < N; ++d) innerSame = innerSame && ext[d] == ext_[d];
-    if (innerSame) {  // only more rows: the storage keeps its layout
-      data_.resize(static_cast<size_t>(total(ext)));
-      ext_ = ext;
+    if (std::equal(ext.begin() + 1, ext.end(), ext_.begin() + 1)) {
+      ext_ = ext;  // only more rows: the rows held keep their layout
       return;
     }
-    std::vector<QString> data(static_cast<size_t>(total(ext)));
+    // The rows held, laid out again with the wider inner bounds.
+    std::vector<QString> data(static_cast<size_t>(rows_ * inner(ext)));
     Index i{};
-    for (int64_t n = 0; n < total(ext_); ++n) {  // i runs over the old bounds
+    for (int64_t n = 0; n < rows_ * inner(ext_); ++n) {  // i runs over the old bounds
       data[static_cast<size_t>(offset(i, ext))] = std::move(data_[static_cast<size_t>(n)]);
       for (int d = N - 1; d >= 0 && ++i[d] == ext_[d]; --d)
         if (d > 0) i[d] = 0;
@@ -85,5 +93,6 @@ class TextArray {
   }
 
   Index ext_{};
+  int64_t rows_ = 0;  // rows that take room: 0 To rows_ - 1
   std::vector<QString> data_;
 };
