@@ -14,6 +14,7 @@
 #include "fixtures/real_display.h"
 #include "platform/control_array.h"
 #include "platform/form.h"
+#include "platform/handlers.h"
 #include "platform/layout.h"
 #include "shell/help.h"
 #include "wizards/scenari_fixture.h"
@@ -109,18 +110,24 @@ TEST_F(ScenarioSave, SavingAScenarioShowsItsNoticeAndTheWizardGoesOn) {
 class CloseBoxDuringWait : public lighting_fixture::Lighting {
  protected:
   // Starts `handler` from the event loop and presses `window`'s close box
-  // `afterMs` later, while the handler waits; returns once both are done,
-  // with whether the window lived until its handler returned.
-  bool closeWhileWaiting(Form& window, int afterMs, const std::function<void()>& handler) {
+  // as soon as a handler of the window is running while events are served
+  // (its wait); returns once both are done, with whether the window lived
+  // until its handler returned.
+  bool closeWhileWaiting(Form& window, const std::function<void()>& handler) {
     QPointer<Form> alive(&window);
     bool returned = false, aliveAtReturn = false;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (!alive || !handlers::busy(alive)) return;
+      watch.stop();
+      closed = real_display::closeBox(alive);
+    });
+    watch.start();
     QTimer::singleShot(0, qApp, [&] {
       handler();
       returned = true;
       aliveAtReturn = !alive.isNull();
-    });
-    QTimer::singleShot(afterMs, qApp, [&] {
-      if (alive) closed = real_display::closeBox(alive);
     });
     EXPECT_TRUE(fixtures::waitFor([&] { return returned; }, 8000));
     EXPECT_TRUE(closed);
@@ -138,7 +145,7 @@ TEST_F(CloseBoxDuringWait, TheConnectionWindowDuringConnect) {
   ASSERT_TRUE(real_display::waitActive(&w));
   w.Text1->clear();
   w.Text2->clear();
-  EXPECT_TRUE(closeWhileWaiting(w, 300, [&] { real_display::click(w.Command8); }));
+  EXPECT_TRUE(closeWhileWaiting(w, [&] { real_display::click(w.Command8); }));
   EXPECT_FALSE(Forms::isLoaded<SERIALE>());
 
   // Opened again, its timer is the new window's, and the old one's is gone.
@@ -158,7 +165,7 @@ TEST_F(CloseBoxDuringWait, TheConstantLightWindowAfterASliderRelease) {
   AVANZATE2& w = Forms::get<AVANZATE2>();
   w.Show();
   ASSERT_TRUE(real_display::waitActive(&w));
-  EXPECT_TRUE(closeWhileWaiting(w, 150, [&] { real_display::click(w.Slider1, QPoint(124, w.Slider1->height() / 2)); }));
+  EXPECT_TRUE(closeWhileWaiting(w, [&] { real_display::click(w.Slider1, QPoint(124, w.Slider1->height() / 2)); }));
   waits::serveEventsFor(600);
   for (const QByteArray& f : fake.frameTexts()) EXPECT_FALSE(f.contains("305D213")) << f.toStdString();
 }
