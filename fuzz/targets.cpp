@@ -29,13 +29,11 @@ const Target* find(std::string_view name) {
 
 void runOne(const Target& target, const uint8_t* data, size_t size) {
   target.run(data, size);
-  // The widgets' own requests to be polished, laid out and painted are
-  // dropped first: nothing shows here, so none is ever delivered, and each
-  // one still queued makes the deletion of a window slow (every widget
-  // deleted looks through the whole queue for its own events, and a main
-  // page has hundreds).
-  for (QEvent::Type type : {QEvent::PolishRequest, QEvent::LayoutRequest, QEvent::UpdateRequest, QEvent::UpdateLater})
-    QCoreApplication::removePostedEvents(nullptr, type);
+  // Every widget made queues a request to be polished, which only an event
+  // loop delivers, and showing a widget polishes it anyway. Dropped before
+  // the windows unloaded are deleted: every widget deleted looks through
+  // the whole queue for its own events, and a main page has hundreds.
+  QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
