@@ -57,6 +57,15 @@ class ConnectionWindow : public ::testing::Test {
     return w;
   }
 
+  // A LAN programmer listening on this computer, named in the preferences
+  // the window fills its boxes from; the window shows its LAN box.
+  static void offerLan(FakeProgrammer& lan) {
+    MODO_SERVICE = "SI";
+    ASSERT_NE(lan.listenTcp(), 0);
+    ELENCO_PREFERENZE[2][0] = "127.0.0.1";
+    ELENCO_PREFERENZE[3][0] = QString::number(lan.tcpPort());
+  }
+
   // A text written to the programmer's serial port reaches COM n.
   bool serialReaches(int n) {
     const qsizetype before = com[n - 1]->ptyReceived().size();
@@ -177,11 +186,8 @@ TEST_F(ConnectionWindow, SearchWithoutEchoLeavesEveryPortClosedAndTheWindowOpen)
 }
 
 TEST_F(ConnectionWindow, LanConnectAndClose) {
-  MODO_SERVICE = "SI";
   FakeProgrammer lan;
-  ASSERT_NE(lan.listenTcp(), 0);
-  ELENCO_PREFERENZE[2][0] = "127.0.0.1";
-  ELENCO_PREFERENZE[3][0] = QString::number(lan.tcpPort());
+  offerLan(lan);
   STORICO_MESSAGGI_NORMALI.file("older");
 
   SERIALE& w = showWindow();
@@ -207,11 +213,8 @@ TEST_F(ConnectionWindow, LanConnectAndClose) {
 }
 
 TEST_F(ConnectionWindow, FailedLanAttemptIsReportedAndDropsTheLanConnection) {
-  MODO_SERVICE = "SI";
   FakeProgrammer lan;
-  ASSERT_NE(lan.listenTcp(), 0);
-  ELENCO_PREFERENZE[2][0] = "127.0.0.1";
-  ELENCO_PREFERENZE[3][0] = QString::number(lan.tcpPort());
+  offerLan(lan);
   click(showWindow().Command8);
   ASSERT_EQ(PORTA_PROGRAMMATORE, 100);
   ASSERT_TRUE(waitFor([] { return !Forms::isLoaded<SERIALE>(); }, 1000));
@@ -299,11 +302,8 @@ TEST_F(ConnectionWindow, BusActionCheck) {
 // programmer answers: the LAN link stays the one in use, the window says
 // so, and frames still reach the LAN programmer.
 TEST_F(ConnectionWindow, ASearchThatFindsNoSerialProgrammerKeepsTheLanLinkInUse) {
-  MODO_SERVICE = "SI";
   FakeProgrammer lan;
-  ASSERT_NE(lan.listenTcp(), 0);
-  ELENCO_PREFERENZE[2][0] = "127.0.0.1";
-  ELENCO_PREFERENZE[3][0] = QString::number(lan.tcpPort());
+  offerLan(lan);
   click(showWindow().Command8);
   ASSERT_EQ(PORTA_PROGRAMMATORE, 100);
   EXPECT_EQ(STATO_CONNESSIONE, "ON_LINE  LAN 127.0.0.1");

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "fixtures/project_fixture.h"
 #include "shared/lingue.h"
@@ -21,6 +22,16 @@ struct Case {
   QString window;  // the window the entry opens
   QString frame;   // the window of the screen that holds it
 };
+
+// The windows of the menu that place themselves nowhere of their own: the
+// program opens them over the page.
+inline std::vector<Case> overThePage() {
+  return {
+      {"Clona", [](Form3& f) { return f.ImageA9; }, "CLONA", "CLONA"},
+      {"Clima", [](Form3& f) { return f.ImageA7; }, "Z_CLIMA", "Z_CLIMA"},
+      {"Controllo vocale", [](Form3& f) { return f.Image16; }, "VOCALE", "VOCALE"},
+  };
+}
 
 // A fresh project, and the page's place where it fits on the screen with
 // its frame (FINESTRA_LEFT 600, FINESTRA_TOP 300).

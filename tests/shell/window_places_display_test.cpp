@@ -18,12 +18,10 @@ TEST(RealDisplay, MenuWindowsOpenOverThePageAndThePageKeepsItsPlace) {
   ASSERT_TRUE(real_display::active());
   window_places::freshProjectWithThePagePlaced();
   using window_places::Case;
-  const std::vector<Case> cases = {
-      {"Clona", [](Form3& f) { return f.ImageA9; }, "CLONA", "CLONA"},
-      {"Clima", [](Form3& f) { return f.ImageA7; }, "Z_CLIMA", "Z_CLIMA"},
-      {"Controllo vocale", [](Form3& f) { return f.Image16; }, "VOCALE", "VOCALE"},
+  std::vector<Case> cases = window_places::overThePage();
+  cases.insert(cases.end(), {
       {"Stampa utilizzatori", [](Form3& f) { return f.Image31[2]; }, "Form18", "MDIForm1"},
-  };
+  });
   Form3& page = Forms::get<Form3>();
   page.Show();
   ASSERT_TRUE(real_display::waitActive(&page));

@@ -16,14 +16,12 @@ using fixtures::waitFor;
 TEST(WindowPlaces, MenuWindowsOpenOverThePageAndThePageKeepsItsPlace) {
   window_places::freshProjectWithThePagePlaced();
   using window_places::Case;
-  const std::vector<Case> cases = {
-      {"Clona", [](Form3& f) { return f.ImageA9; }, "CLONA", "CLONA"},
-      {"Clima", [](Form3& f) { return f.ImageA7; }, "Z_CLIMA", "Z_CLIMA"},
-      {"Controllo vocale", [](Form3& f) { return f.Image16; }, "VOCALE", "VOCALE"},
+  std::vector<Case> cases = window_places::overThePage();
+  cases.insert(cases.end(), {
       {"Stampa comandi", [](Form3& f) { return f.Image31[1]; }, "Form18", "MDIForm1"},
       {"Stampa moduli", [](Form3& f) { return f.Image31[3]; }, "Form18", "MDIForm1"},
       {"Scenari (places itself)", [](Form3& f) { return f.ImageA5; }, "SCENARI", "SCENARI"},
-  };
+  });
   Form3& page = Forms::get<Form3>();
   page.Show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
