@@ -372,6 +372,11 @@ constexpr int kOpenFlags = SQLITE_OPEN_NOMUTEX;
 void configure(sqlite3* h) {
   sqlite3_extended_result_codes(h, 1);
   sqlite3_busy_timeout(h, 5000);
+  // One plan per statement whatever its values: otherwise SQLite prepares a
+  // cached statement again each time a new value is bound to a LIKE, and
+  // the program's lookups by code or insertion number are LIKEs run in
+  // loops (a merge runs one per insertion number).
+  sqlite3_db_config(h, SQLITE_DBCONFIG_ENABLE_QPSG, 1, nullptr);
 }
 
 }  // namespace

@@ -28,31 +28,26 @@ void MDIForm1::CONTROLLA_PRESENZA_QWG() {
   if (RS.RecordCount() > 0) return;
 
   CERCA_MAX_N_INS();
-  const int64_t nIns = VARIABILI::MAX_N_INS + 1;
-  RS.Open("Select * From nick Order by ID ASC", CN);
-  int64_t base = 0;
-  if (RS.RecordCount() > 0) {
-    RS.MoveLast();
-    base = RS.integer("ID");
-  }
+  const QString nIns = QString::number(VARIABILI::MAX_N_INS + 1);
+  // After the highest row: only that row is read, not the whole table.
+  db::Recordset ultimo;
+  ultimo.Open("Select ID From nick Order by ID DESC LIMIT 1", CN);
+  const int64_t base = ultimo.isEOF() ? 0 : ultimo.integer("ID");
 
+  // One statement run for every channel. Every value is stored as text,
+  // as a row stored through a recordset is; the empty columns are written
+  // empty, not left NULL.
+  const QString inserisci = QStringLiteral(
+      "INSERT INTO nick (ID, n_ins, codice, campo, numero_filo, tipologia, Ing, Usc, Spec, Proj, Ris, _and, "
+      "reciproci, S1, S2, S3, S4, S5, S6, testo, nick) "
+      "VALUES (?, ?, ?, ?, ?, 'QWG', 'C', '', '', '', '', '', '', '', '', '', '', '', '', '', ?)");
   db::Transaction t(CN);
   for (int n = 1; n <= kCanali; ++n) {
-    RS.AddNew();
-    RS("ID") = base + n;
-    RS("n_ins") = nIns;
-    RS("codice") = kCodiceCanali;
-    RS("campo") = n;
-    RS("numero_filo") = n;
-    RS("tipologia") = "QWG";
-    RS("Ing") = "C";
-    for (const char* vuota : {"Usc", "Spec", "Proj", "Ris", "_and", "reciproci", "S1", "S2", "S3",
-                              "S4", "S5", "S6", "testo"})
-      RS(vuota) = "";
+    const QString numero = QString::number(n);
     // "QWG " and the number with its sign position: "QWG  1".
-    RS("nick") = "QWG " + values::Str(n);
+    CN.Execute(inserisci, {QString::number(base + n), nIns, QString(kCodiceCanali), numero, numero,
+                           "QWG " + values::Str(n)});
   }
-  RS.Update();
   t.commit();
 }
 

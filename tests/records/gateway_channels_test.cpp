@@ -25,6 +25,13 @@ TEST(GatewayChannels, AddedOnceAfterTheHighestRow) {
                    "|| '|' || nick FROM nick WHERE codice = 'FFFEFF' AND campo = '255'"),
             "285|255|255|QWG|C||QWG  255");
   EXPECT_EQ(scalar("SELECT count(*) FROM nick WHERE codice = 'FFFEFF' AND OUT_UNIVOCO IS NOT NULL"), "0");
+  // Stored as every row the program writes is stored: the numbers as the
+  // columns' types make them, the empty columns empty text, never NULL.
+  EXPECT_EQ(scalar("SELECT group_concat(tipi, ' / ') FROM (SELECT DISTINCT typeof(ID) || ' ' || typeof(n_ins) || ' ' || "
+                   "typeof(codice) || ' ' || typeof(campo) || ' ' || typeof(numero_filo) || ' ' || typeof(tipologia) "
+                   "|| ' ' || typeof(Ing) || ' ' || typeof(Usc) || ' ' || typeof(S6) || ' ' || typeof(testo) || ' ' "
+                   "|| typeof(nick) AS tipi FROM nick WHERE codice = 'FFFEFF')"),
+            "integer integer text text text text text text text text text");
 }
 
 TEST(GatewayChannels, SomeChannelRowsAreKeptAsTheyAre) {
