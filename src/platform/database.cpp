@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QUrl>
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -379,6 +380,25 @@ void configure(sqlite3* h) {
   sqlite3_db_config(h, SQLITE_DBCONFIG_ENABLE_QPSG, 1, nullptr);
 }
 
+// A file whose header says write-ahead log, with no log or index file
+// beside it. Even read only, SQLite makes both files beside such a file to
+// read it, and leaves them there; with neither there the file holds the
+// whole database, so it can be read as it is.
+bool walFileAlone(const QString& file) {
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  const QByteArray header = f.read(20);
+  return header.size() == 20 && header.startsWith(QByteArrayLiteral("SQLite format 3")) &&
+         (header[18] == 2 || header[19] == 2) && !QFileInfo::exists(file + "-wal") &&
+         !QFileInfo::exists(file + "-shm");
+}
+
+// The file opened as one that nothing changes while it is open: SQLite then
+// takes no locks and makes no file beside it.
+QByteArray immutableUri(const QString& file) {
+  return QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toEncoded() + "?immutable=1";
+}
+
 }  // namespace
 
 Connection::Connection() : state_(std::make_shared<ConnectionState>()) {}
@@ -421,7 +441,9 @@ void Connection::Open(const QString& file, Access access) {
   if (info.size() == 0) throw Error(where + "the file is empty, it is not a database");
   sqlite3* h = nullptr;
   const int mode = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
-  const int rc = sqlite3_open_v2(file.toUtf8().constData(), &h, mode | kOpenFlags, nullptr);
+  const int rc = access == Access::ReadOnly && walFileAlone(file)
+                     ? sqlite3_open_v2(immutableUri(file).constData(), &h, mode | kOpenFlags | SQLITE_OPEN_URI, nullptr)
+                     : sqlite3_open_v2(file.toUtf8().constData(), &h, mode | kOpenFlags, nullptr);
   if (rc != SQLITE_OK) {
     const QString msg = where + detail::sqliteMessage(h);
     sqlite3_close_v2(h);

@@ -179,6 +179,36 @@ TEST(DatabaseOpen, ANewFileIsADatabaseAtOnce) {
   EXPECT_TRUE(again.isOpen());
 }
 
+// A file in write-ahead-log mode, as another program may leave one: opened
+// for reading only, it is read whole and nothing is made beside it (SQLite
+// alone would leave its log and index files there). The folder's name needs
+// escaping in a file address.
+TEST(DatabaseOpen, ReadOnlyALogModeFileIsReadAndNothingIsMadeBesideIt) {
+  QTemporaryDir root;
+  const QString folder = root.filePath("Da acquisire #1 100%");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString file = folder + "/Sorgente.ZTP";
+  {
+    db::Connection cn;
+    cn.Create(file);
+    cn.Execute("PRAGMA journal_mode = WAL");
+    cn.Execute("CREATE TABLE t(ID INTEGER, nick TEXT)");
+    cn.Execute("INSERT INTO t VALUES (1, 'uno'), (2, 'due')");
+  }
+  const QByteArray before = fileBytes(file);
+  ASSERT_EQ(before.at(19), 2) << "the header says write-ahead log";
+  ASSERT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Sorgente.ZTP"});
+
+  db::Connection cn;
+  cn.Open(file, db::Connection::Access::ReadOnly);
+  EXPECT_EQ(cn.Scalar("SELECT group_concat(nick, ' ') FROM t ORDER BY ID"), "uno due");
+  EXPECT_THROW(cn.Execute("INSERT INTO t VALUES (3, 'tre')"), db::Error);
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Sorgente.ZTP"});
+  cn.Close();
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Sorgente.ZTP"});
+  EXPECT_EQ(fileBytes(file), before);
+}
+
 // ---- statements ----
 
 TEST(DatabaseExecute, OneStatementPerText) {
@@ -652,6 +682,19 @@ TEST(DatabaseStatementCache, ATextRunAgainIsNotPreparedAgain) {
   // are kept.
   for (int i = 0; i < 1000; ++i) EXPECT_EQ(d.at("SELECT " + QString::number(i)), QString::number(i));
   EXPECT_LE(preparedStatements(d.cn), before + 3 + 128);
+}
+
+// A LIKE on a bound value, the program's lookup by code, run for value
+// after value: SQLite would prepare it again for each new value.
+TEST(DatabaseStatementCache, ALikeOnANewValueIsNotPreparedAgain) {
+  Db d;
+  const QString sql = "SELECT count(*) FROM t WHERE Codice LIKE ?1 ESCAPE '\\'";
+  for (int i = 1; i <= 20; ++i)
+    EXPECT_EQ(d.at(sql, {db::likeTextPattern(QString("000A%1").arg(i, 2, 10, QChar('0')))}), i <= 3 ? "1" : "0");
+  int reprepared = 0;
+  for (sqlite3_stmt* s = sqlite3_next_stmt(d.cn.handle(), nullptr); s; s = sqlite3_next_stmt(d.cn.handle(), s))
+    reprepared += sqlite3_stmt_status(s, SQLITE_STMTSTATUS_REPREPARE, 0);
+  EXPECT_EQ(reprepared, 0);
 }
 
 TEST(DatabaseStatementCache, AStatementTakenAgainHasNoValuesOfItsLastUse) {
