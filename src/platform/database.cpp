@@ -380,16 +380,17 @@ void configure(sqlite3* h) {
   sqlite3_db_config(h, SQLITE_DBCONFIG_ENABLE_QPSG, 1, nullptr);
 }
 
-// A file whose header says write-ahead log, with no log or index file
-// beside it. Even read only, SQLite makes both files beside such a file to
-// read it, and leaves them there; with neither there the file holds the
-// whole database, so it can be read as it is.
+// A file whose header says write-ahead log (by its read version, the byte
+// SQLite goes by), with no log or index file beside it. Even read only,
+// SQLite makes both files beside such a file to read it, and leaves them
+// there; with neither there the file holds the whole database, so it can
+// be read as it is.
 bool walFileAlone(const QString& file) {
   QFile f(file);
   if (!f.open(QIODevice::ReadOnly)) return false;
   const QByteArray header = f.read(20);
   return header.size() == 20 && header.startsWith(QByteArrayLiteral("SQLite format 3")) &&
-         (header[18] == 2 || header[19] == 2) && !QFileInfo::exists(file + "-wal") &&
+         header[19] == 2 && !QFileInfo::exists(file + "-wal") &&
          !QFileInfo::exists(file + "-shm");
 }
 
