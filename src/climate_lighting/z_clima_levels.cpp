@@ -11,6 +11,7 @@
 
 #include "climate_lighting/z_clima.h"
 #include "link_editor/unita.h"
+#include "links/point_names.h"
 #include "platform/values.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_elenchi.h"
@@ -191,7 +192,7 @@ void Z_CLIMA::preparaUscita(int r) {
   for (int c = 0; c < 6; ++c) *byte[c] = QString::number(ValInt(COLLEGAMENTI_PID(r, 10 + c)));
   PUNTO_NUO = COLLEGAMENTI_PID(r, 20) == "N" ? QStringLiteral("NUO") : QString();
   const bool nuovo = PUNTO_NUO == "NUO";
-  BASE_TEMPI = nuovo ? QStringLiteral("ESTESO") : QStringLiteral("NORMALE");
+  BASE_TEMPI = links::timeBaseOfMark(COLLEGAMENTI_PID(r, 20));
   for (int j = 0; j <= 2; ++j) {
     Text4[j]->setVisible(nuovo);
     // The new generation has a flag per time row, the old one flag for all.

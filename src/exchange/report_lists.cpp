@@ -1,13 +1,16 @@
 // The report lists: named points module by module, and every link by the
 // name of its user point or of its command point, each row a finished text
 // in fixed columns.
+#include <QScopeGuard>
 #include <algorithm>
 #include <numeric>
 
+#include "buslink/funzioni_calcolo.h"
 #include "exchange/report_lists.h"
 #include "links/point_names.h"
 #include "platform/database.h"
 #include "platform/values.h"
+#include "shared/variabili_bus.h"
 #include "shared/variabili_links.h"
 #include "shell/mdiform1.h"
 
@@ -97,11 +100,30 @@ void MDIForm1::listaCollegamenti(bool byUser) {
   const int64_t n = openList(*this, RS, "Select * From associazioni order by 0+ID");
   sizeRows({&STAMPA_RIGA, &STAMPA_NOME_COMANDO, &STAMPA_NOME_UTILIZZATORE, &STAMPA_ID_COMANDO, &STAMPA_ID_UTILIZZATORE},
          n);
-  auto time = [this](const char* high, const char* low) {
+  // Each coded time is read in the base of the link's user module, as the
+  // windows that show it read it; the base of the window that asked is
+  // given back.
+  const QString baseBefore = BASE_TEMPI;
+  const auto giveBack = qScopeGuard([&baseBefore] { BASE_TEMPI = baseBefore; });
+  QString base;  // of the row's user module
+  // A time and the blanks to the next column, 12 columns (more only past
+  // 99 hours): "00h04'50\"" as seconds, or with its tenth, "00h01'00,5\"",
+  // in the extended base; no time is dashes.
+  auto time = [this, &base](const char* high, const char* low) {
     int64_t t = ValInt(RS.text(high)) * 256 + ValInt(RS.text(low));
-    if (t == 0) return QStringLiteral("---------");
-    SCOMPONI_TEMPO(t);
-    return STAMPA_ORE + "h" + STAMPA_MINUTI + "'" + STAMPA_SECONDI + "\"";
+    QString text = QStringLiteral("---------");
+    if (t != 0) {
+      QString tenth;
+      if (base == QLatin1String("ESTESO")) {
+        BASE_TEMPI = base;
+        FUNZIONI_CALCOLO::SCOMPONI_TEMPO_CODIFICATO(long(t));
+        t = int64_t{TEMPO_ORE} * 3600 + int64_t{TEMPO_MINUTI} * 60 + TEMPO_SECONDI;
+        tenth = "," + QString::number(TEMPO_DECIMI);
+      }
+      SCOMPONI_TEMPO(t);
+      text = STAMPA_ORE + "h" + STAMPA_MINUTI + "'" + STAMPA_SECONDI + tenth + "\"";
+    }
+    return text.size() < 12 ? text.leftJustified(12) : text + " ";
   };
   for (int64_t r = 1; r <= n; ++r, RS.MoveNext()) {
     const size_t i = size_t(r);
@@ -109,14 +131,15 @@ void MDIForm1::listaCollegamenti(bool byUser) {
     const QString opzione = RS.text("opzione"), modo = RS.text("modo_");
     STAMPA_ID_UTILIZZATORE[i] = identifierColumn(rx);
     STAMPA_NOME_UTILIZZATORE[i] = pointName(*this, rx, ValInt(RS.text("OUT_RX")) + 8);
+    base = links::timeBaseOfMark(RIS_NICK_TROVATO);
     STAMPA_ID_COMANDO[i] = identifierColumn(tx);
     // Hold and event links number their source from 9.
     const int64_t input = ValInt(RS.text("IN_TX")) - (opzione == "E" || opzione == "T" ? 8 : 0);
     STAMPA_NOME_COMANDO[i] = pointName(*this, tx, input);
 
     STAMPA_RIGA[i] = (byUser ? STAMPA_ID_COMANDO[i] : STAMPA_ID_UTILIZZATORE[i]) + " " + optionText(opzione) +
-                     modeText(modo, RS.text("on_"), RS.text("off_")) + " " + time("tempo_on1", "tempo_on2") + "   " +
-                     time("tempo_off1", "tempo_off2") + "   " + time("tempo_asp1", "tempo_asp2") + "   " + " " +
+                     modeText(modo, RS.text("on_"), RS.text("off_")) + " " + time("tempo_on1", "tempo_on2") +
+                     time("tempo_off1", "tempo_off2") + time("tempo_asp1", "tempo_asp2") + " " +
                      (ValInt(Mid(modo, 4, 2)) > 0 ? "SI  " : "    ") +
                      (Mid(modo, 7, 1) == "0" ? "Tempi NON RETRIG. " : "") +
                      (Mid(modo, 2, 1) == "1" ? "Imposta un valore  " : "") + " " +

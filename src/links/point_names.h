@@ -1,7 +1,8 @@
 #pragma once
 // The names that link lists and descriptions show: a point of a module and
-// a module. Both look up on the main window's second recordset, so they may
-// run inside a walk of the first.
+// a module, and the time base of a point's module. The lookups run on the
+// main window's second recordset, so they may run inside a walk of the
+// first.
 
 #include <QString>
 #include <cstdint>
@@ -27,6 +28,14 @@ inline QString moduleName(MDIForm1& m, const QString& identifier) {
   QString code = identifier;
   m.LEGGI_NOME_MODULO(code);
   return VARIABILI::NICK_TROVATO;
+}
+
+// The base in which a module counts the coded times of its links, by the
+// mark on its point rows (column Ris, RIS_NICK_TROVATO after a lookup):
+// "ESTESO" for a module of the new generation ("N"), "NORMALE" for any
+// other (FUNZIONI_CALCOLO::SCOMPONI_TEMPO_CODIFICATO reads BASE_TEMPI).
+inline QString timeBaseOfMark(const QString& mark) {
+  return mark == QLatin1String("N") ? QStringLiteral("ESTESO") : QStringLiteral("NORMALE");
 }
 
 }  // namespace links

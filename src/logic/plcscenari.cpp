@@ -184,7 +184,7 @@ void PLCSCENARI::DISEGNA_SET_RESET() {
 void PLCSCENARI::DISEGNA_RIGHE(const QString& tipo) {
   // Every row belongs to an output of the module CODICE_RX, so its mark
   // decides the base, not the mark of the point looked up last.
-  BASE_TEMPI = marcaModulo_ == "N" ? "ESTESO" : "NORMALE";
+  BASE_TEMPI = links::timeBaseOfMark(marcaModulo_);
   const int n = numeroCollegamenti();
   if (n > 0) {
     for (int r = 1; r <= n; ++r) {

@@ -2,6 +2,7 @@
 // lists every stored link that drives that point, in the link frame over
 // the panel; a second click on the same cell closes it. It only reads.
 #include "buslink/funzioni_calcolo.h"
+#include "links/point_names.h"
 #include "platform/control_looks.h"
 #include "platform/values.h"
 #include "service/service.h"
@@ -79,7 +80,7 @@ void SERVICE::MOSTRA_LINK_USCITA(int16_t& row, int16_t& point) {
   QString camp = QString::number(point);
   Forms::get<MDIForm1>().LEGGI_NICK(code, camp);
   Label140->setText("Utilizzatore     -->  " + NICK_TROVATO);
-  BASE_TEMPI = RIS_NICK_TROVATO == "N" ? "ESTESO" : "NORMALE";
+  BASE_TEMPI = links::timeBaseOfMark(RIS_NICK_TROVATO);
   LINK_IDENTIFICATIVO_RX = code.left(6) + "/" + QString::number(point - 8);
   Forms::get<MDIForm1>().LEGGI_ASSOCIATI_A_UTILIZZATORE("SERVICE");
   PREPARA_GRIGLIA_LINK();

@@ -11,12 +11,15 @@
 
 #include "exchange/form18.h"
 #include "fixtures/link_fixture.h"
+#include "fixtures/module_record_builder.h"
 #include "fixtures/ui.h"
 #include "platform/printing.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_progetto.h"
 #include "shared/variabili_liste.h"
+#include "shared/variabili_records.h"
+#include "shell/mdiform1.h"
 
 using namespace VARIABILI;
 
@@ -126,6 +129,49 @@ TEST(Form18Print, EveryPageAsTextInOneJob) {
     EXPECT_TRUE(r.Command1->isEnabled());
     EXPECT_FALSE(r.Command2->isEnabled());
   }
+}
+
+// A link into an output of the new generation and one into an older output,
+// both stored with the pair 1, 34 (what the path wizard stores for 60 s),
+// side by side: on screen and on paper the first reads 60.5 s, in its
+// module's extended base, as the service window reads it; the second 290 s.
+// The columns after the times stay aligned.
+TEST(Form18Print, EachTimeInTheBaseOfItsModule) {
+  LINGUE::ITALIANO();
+  fixtures::newProject("Casa");
+  NOME_PROGETTO = "Casa";
+  fixtures::connection().Execute("DELETE FROM associazioni");
+  // Stored by the program's own save: the new module's points marked "N".
+  const std::tuple<QString, QString, bool> modules[] = {
+      {"5E5E70", "Camera", true}, {"012011", "Cucina", false}, {"2B2A11", "Tasto", false}};
+  for (const auto& [code, prefix, nuovo] : modules) {
+    record_builder::newModule(code, 32, prefix);
+    for (int p = 1; p <= 32; ++p) PUNTI_RIS[p] = nuovo ? "N" : "";
+    fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO(code, "");
+  }
+  const fixtures::Values sixty{{"opzione", "P"}, {"tempo_on1", "1"}, {"tempo_on2", "34"}};
+  fixtures::insertLink(1, "5E5E70/1", "2B2A11/1", "000100001", sixty);
+  fixtures::insertLink(2, "012011/1", "2B2A11/1", "000100001", sixty);
+
+  Form18& r = report(1);
+  ASSERT_EQ(r.Frame1[1]->title(), "Tasto 1  2B2A11/1   Comanda");
+  const QStringList rows = r.Text1[1]->toPlainText().split('\n');
+  ASSERT_EQ(rows.size(), 2);
+  const QString tail = " --------- --------- SI Tempi NON RETRIG.";
+  const QStringList expected{"Camera 9 5E5E70/1 Pulsante Solo ON 00h01'00,5\"" + tail,
+                             "Cucina 9 012011/1 Pulsante Solo ON 00h04'50\"" + tail};
+  EXPECT_EQ(rows[0].simplified(), expected[0]);
+  EXPECT_EQ(rows[1].simplified(), expected[1]);
+  EXPECT_EQ(rows[0].indexOf("---------"), rows[1].indexOf("---------"));
+
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("tempi.pdf");
+  printing::printToPdfFile(pdf);
+  fixtures::click(r.Command3);
+  ASSERT_EQ(pdfPages(pdf), 1);
+  const QStringList lines = pdfLines(pdf, 1);
+  for (const QString& row : expected)
+    EXPECT_TRUE(lines.contains(row)) << row.toStdString() << "\n" << lines.join('\n').toStdString();
 }
 
 TEST(Form18Print, AnEmptyReportPrintsOnePage) {

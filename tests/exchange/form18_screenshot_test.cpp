@@ -20,7 +20,8 @@ using namespace VARIABILI;
 namespace {
 
 // A small installation: a few modules with named points and the links
-// between them, a gateway channel and a DMX channel among them.
+// between them, a gateway channel, a DMX channel and an output of the new
+// generation among them.
 Form18& installation() {
   LINGUE::ITALIANO();
   fixtures::newProject("Villa Rossi");
@@ -38,7 +39,7 @@ Form18& installation() {
       {"012001", 3, "Pulsante scala", "INPUT"},    {"012011", 9, "Luce ingresso", "RELE"},
       {"012011", 10, "Luce sala", "RELE"},         {"012011", 11, "Luce cucina", "RELE"},
       {"012011", 20, "Luce scala", "RELE"},        {"0A1B04", 128, "Striscia DMX terrazzo", "DMX"},
-      {"FFFEFF", 213, "Scenario sera", ""},
+      {"FFFEFF", 213, "Scenario sera", ""},        {"5E5E70", 9, "Luce camera", "RELE"},
   };
   for (const Point& p : points) {
     const int64_t id = fixtures::namePoint(p.module, p.point, p.name);
@@ -57,6 +58,9 @@ Form18& installation() {
   link("0A1B04/120", "012001/2", "010000001", {{"opzione", "P"}, {"Solo_se", "00000001"}});
   link("012011/2", "FFFEFF/213", "000100001", {{"opzione", "E"}});
   link("012011/12", "FFFEFF/213", "000100001", {{"opzione", "E"}});
+  // A new-generation output: its times count tenths first.
+  fixtures::connection().Execute("UPDATE nick SET Ris = 'N' WHERE codice = '5E5E70'");
+  link("5E5E70/1", "012001/3", "000100001", {{"opzione", "P"}, {"tempo_on1", "1"}, {"tempo_on2", "34"}});
   Form18& r = Forms::get<Form18>();
   r.Show();
   return r;

@@ -4,6 +4,7 @@
 
 #include "exchange/report_lists.h"
 #include "fixtures/link_fixture.h"
+#include "shared/variabili_bus.h"
 #include "shared/variabili_links.h"
 #include "shell/mdiform1.h"
 
@@ -16,7 +17,7 @@ namespace {
 MDIForm1& main() { return fixtures::mainWindow(); }
 
 void point(const QString& codice, const QString& campo, const QString& nick, const QString& tipologia = "RELE",
-           const QString& ing = QString(), const QString& univoco = QString()) {
+           const QString& ing = QString(), const QString& univoco = QString(), const QString& ris = QString()) {
   const QString id = fixtures::scalar("SELECT ifnull(max(ID), 0) + 1 FROM nick");
   insertRow("nick", {{"ID", id},
                      {"codice", codice},
@@ -25,6 +26,7 @@ void point(const QString& codice, const QString& campo, const QString& nick, con
                      {"tipologia", tipologia},
                      {"Ing", ing},
                      {"OUT_UNIVOCO", univoco},
+                     {"Ris", ris},
                      {"nick", nick}});
 }
 
@@ -88,6 +90,48 @@ TEST(ReportLists, TimesAndModeTexts) {
     main().LISTA_PER_STAMPA_utilizzatore();
     ASSERT_EQ(NUM_RIGHE_ELENCO, 1);
     EXPECT_EQ(STAMPA_RIGA[1].mid(10, c.expected.size()), c.expected);
+  }
+}
+
+// A link into a module of the new generation (its point rows marked "N")
+// prints each time in that module's base, tenths up to 25.5 s, then
+// seconds, then minutes, with the tenth after a comma; a time and its
+// blanks keep 12 columns (13 past 99 hours), so the columns after it stay
+// under their headings. A link into an older module, listed beside it with
+// the same pairs, prints seconds as ever.
+TEST(ReportLists, EachTimeInTheBaseOfItsUserModule) {
+  struct Case {
+    QString high, low, extended, normal;
+  };
+  const std::vector<Case> cases{
+      {"0", "5", "00h00'00,5\" ", "00h00'05\"   "},
+      {"0", "255", "00h00'25,5\" ", "00h04'15\"   "},  // the last tenth
+      {"1", "0", "00h00'26,5\" ", "00h04'16\"   "},    // the first second
+      {"1", "34", "00h01'00,5\" ", "00h04'50\"   "},   // what the path wizard stores for 60 s
+      {"127", "255", "09h02'17,5\" ", "09h06'07\"   "},  // the last second
+      {"128", "0", "09h03'17,5\" ", "09h06'08\"   "},    // the first minute
+      {"255", "255", "555h10'17,5\" ", "18h12'15\"   "},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.extended.toStdString());
+    emptyProject("Base " + QString::number(++n));
+    point("5E5E70", "9", "Camera nuova", "RELE", "", "", "N");
+    point("012011", "9", "Camera vecchia");
+    point("045614", "3", "Pulsante", "INPUT", "P");
+    const fixtures::Values times{{"opzione", "P"},     {"tempo_on1", c.high},  {"tempo_on2", c.low},
+                                 {"tempo_asp1", c.high}, {"tempo_asp2", c.low}};
+    insertLink(1, "5E5E70/1", "045614/3", "000100001", times);
+    insertLink(2, "012011/1", "045614/3", "000100001", times);
+    BASE_TEMPI = "NORMALE";  // as a link editor left it
+    main().LISTA_PER_STAMPA_utilizzatore();
+    ASSERT_EQ(NUM_RIGHE_ELENCO, 2);
+    ASSERT_EQ(STAMPA_NOME_UTILIZZATORE[1], "Camera nuova");
+    // After the identifier, the option and the mode: ON, OFF and wait times.
+    const QString head = "045614/3  Pulsante Solo ON     ";
+    EXPECT_EQ(STAMPA_RIGA[1], head + c.extended + "---------   " + c.extended + " SI  Tempi NON RETRIG.          ");
+    EXPECT_EQ(STAMPA_RIGA[2], head + c.normal + "---------   " + c.normal + " SI  Tempi NON RETRIG.          ");
+    EXPECT_EQ(BASE_TEMPI, "NORMALE");
   }
 }
 
