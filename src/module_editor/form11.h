@@ -125,6 +125,7 @@ class Form11 : public Form {
   void Text5_Change();
   void Text5_KeyPress(int& keyAscii);
   void Check2_Click();
+  void Text7_Change();
   // ---- Modbus (form11_modbus.cpp) ----
   void Command3_Click();
   void Command4_Click(int Index);
@@ -158,6 +159,7 @@ class Form11 : public Form {
   void SALVA_TESTO_MESSAGGIO(int n);
   void AGGIUNGI_TESTO_COLORATO(const QString& p, uint32_t colour);
   int puntoPubblicita() const;
+  void limitaTesto();
   // form11_modbus.cpp
   void CALCOLA_REGISTRO_ZONA();
   void CRC_MODBUS(int pezzi);

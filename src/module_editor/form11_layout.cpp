@@ -145,6 +145,7 @@ Form11::Form11() : Form("Form11") {
   events::onKeyPress(Text2, [this](int& k) { Text2_KeyPress(k); });
   events::onClick(Combo3, [this] { Combo3_Click(); });
   events::onChange(RichTextBox1, [this] { RichTextBox1_Change(); });
+  events::onChange(Text7, [this] { Text7_Change(); });
   events::onChange(Text5, [this] { Text5_Change(); });
   events::onKeyPress(Text5, [this](int& k) { Text5_KeyPress(k); });
   events::onClick(Check2, [this] { Check2_Click(); });

@@ -6,14 +6,20 @@
 // A stored panel message is the persistence time (two digits), the mode
 // letter and the text with its escapes: "03B\bCIAO" shows CIAO in red, in
 // the direct mode, for 3 seconds. An SMS is the phone number, the
-// character 26 and the text.
+// character 26 and the text. The store keeps 64 characters of either, all
+// of them sent to the module, so the message box takes no more than fits
+// with the prefix: an escape is two characters in the box as in the store
+// (the panel draws it as a colour, but it is sent as it is written).
 
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <algorithm>
 #include <optional>
 
 #include "module_editor/form11.h"
 #include "platform/events.h"
+#include "platform/text_limit.h"
+#include "records/module_record_columns.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_records.h"
 #include "shell/funzioni_comuni.h"
@@ -26,6 +32,8 @@ constexpr uint32_t kWhite = 0xFFFFFF, kRed = 0x0000FF, kYellow = 0x00FFFF;
 constexpr QChar kSmsSeparator(26);
 // A panel text shorter than this is stored as an empty message.
 constexpr int kShortestMessage = 5;
+// Before a panel text: the persistence (two digits) and the mode letter.
+constexpr int kPanelPrefix = 3;
 constexpr int kLongestPersistence = 20;
 
 struct Modo {
@@ -90,6 +98,22 @@ void Form11::RIEMPI_TABELLE() {
 }
 
 int Form11::puntoPubblicita() const { return isType("1E") ? 98 : 255; }
+
+// The longest text of the message box, and of the SMS number, by what the
+// store keeps of the point's text: a panel text after its prefix; an SMS
+// number and its text share what the separator leaves, so each box takes
+// what the other leaves free. Run at the opening and at every change.
+void Form11::limitaTesto() {
+  using module_record::kLongestPointText;
+  if (isType("1E") || isType("2E")) {
+    text_limit::setMaxLength(RichTextBox1, kLongestPointText - kPanelPrefix);
+  } else if (isType("3E")) {
+    const int shared = kLongestPointText - 1;
+    const int number = int(Text7->text().size()), text = int(RichTextBox1->toPlainText().size());
+    text_limit::setMaxLength(RichTextBox1, std::max(0, shared - number));
+    Text7->setMaxLength(std::max(number, shared - text));
+  }
+}
 
 // ---------------------------------------------------------------- showing
 
@@ -188,7 +212,13 @@ void Form11::Combo3_Click() {
   const QString text = RichTextBox1->toPlainText();
   const QColor before = RichTextBox1->textColor();
   QTextCursor cursor = RichTextBox1->textCursor();
-  if (text.size() >= 2 && text[text.size() - 2] == '\\') {
+  const bool replaces = text.size() >= 2 && text[text.size() - 2] == '\\';
+  // A full box takes no new escape: half of one would be stored.
+  if (!replaces && text_limit::room(RichTextBox1) < 2) {
+    if (!isType("7C")) RichTextBox1->setFocus();
+    return;
+  }
+  if (replaces) {
     cursor.setPosition(int(text.size() - 2));
     cursor.setPosition(int(text.size()), QTextCursor::KeepAnchor);
   }
@@ -202,9 +232,12 @@ void Form11::Combo3_Click() {
 
 // The persistence follows the length of the text, escapes included.
 void Form11::RichTextBox1_Change() {
+  limitaTesto();
   if (const auto persistence = persistenceFor(RichTextBox1->toPlainText().size()))
     if (Text5->text() != QLatin1String(*persistence)) Text5->setText(QLatin1String(*persistence));
 }
+
+void Form11::Text7_Change() { limitaTesto(); }
 
 void Form11::Text5_Change() {
   if (Text5->text().toInt() > kLongestPersistence) Text5->setText(QString::number(kLongestPersistence));

@@ -62,6 +62,7 @@ void Form11::Form_Load() {
   if (STATO_MODULO != "MODULO_ESISTENTE") PREPARA_OUT_232();
   Text4->setText(MODULO_NOME);
   IMPOSTA_TIPO();
+  limitaTesto();
   // What the first activation fills is filled here, once: an activation
   // later (back from another program, or from a message box) must not
   // throw away a message that is still being typed.

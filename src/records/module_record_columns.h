@@ -19,6 +19,10 @@ struct PointColumn {
 // same text with the code bound, so it is prepared once).
 inline constexpr const char* kPointRows = "Select * From nick WHERE codice = ? Order by ID";
 
+// The characters of a point's text (column testo) that the store keeps:
+// all that the programming run sends of it, in two frames of 32.
+inline constexpr int kLongestPointText = 64;
+
 // The point arrays with the nick column each holds, PUNTI_ID first.
 const std::vector<PointColumn>& pointColumns();
 

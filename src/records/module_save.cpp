@@ -38,7 +38,7 @@ void writePointColumns(db::Recordset& rs, int i) {
   rs("S5") = puntoDi(PUNTI_S5, i);
   rs("S6") = puntoDi(PUNTI_S6, i);
   rs("nick") = puntoDi(PUNTI_NICK, i);
-  rs("testo") = puntoDi(PUNTI_TESTO, i).left(64);
+  rs("testo") = puntoDi(PUNTI_TESTO, i).left(module_record::kLongestPointText);
   // A store clears the wizard marks of the module's points.
   rs("nome_wizard") = "";
   rs("num_wizard") = "";

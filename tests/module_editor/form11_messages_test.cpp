@@ -1,5 +1,7 @@
 // Panel messages with their display escapes, modes and persistence, SMS
 // texts and the advertising text, typed and stored as a user does.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTimer>
 
 #include <map>
@@ -191,4 +193,76 @@ TEST_F(MessageEditor, AdvertisingTextIsEditedApartAndStoredWithoutName) {
   EXPECT_TRUE(again.Combo1->isVisible() && again.Text1->isVisible());
   EXPECT_EQ(again.Combo1->currentIndex(), 0);
   EXPECT_EQ(again.RichTextBox1->toPlainText(), "\\bUNO UNO");
+}
+
+// The message box takes no more than the stored text keeps: 64 characters
+// with the message's own prefix (persistence and mode before a panel
+// message, the number and the separator before an SMS), all of which the
+// programming run sends. Typed on (91 characters, as an installer may), the
+// box takes up to the last character that fits and refuses the next; a
+// paste is cut where the room ends; a colour escape that no longer fits is
+// not half inserted; an SMS number cannot grow into a full text. What the
+// box shows is what is saved and read again.
+TEST_F(MessageEditor, TheMessageBoxTakesNoMoreThanIsKept) {
+  struct Case {
+    QString code, number;
+    int room;  // characters of the box
+  };
+  const Case cases[] = {
+      {"00311E", "", 61},  // "15B" and the text
+      {"00322E", "", 61},
+      {"00333E", "+", 62},  // "+", the separator and the text
+      {"00343E", "+390123456", 53},
+  };
+  QString typed;
+  for (int i = 0; i < 91; ++i) typed += QChar("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"[i % 36]);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code.toStdString() + " " + c.number.toStdString());
+    const bool sms = c.code.endsWith("3E");
+    Form11& w = open(c.code);
+    if (sms) {
+      w.Text7->selectAll();
+      QTest::keyClicks(w.Text7, c.number);
+      ASSERT_EQ(w.Text7->text(), c.number);
+    }
+    const QString start = w.RichTextBox1->toPlainText();  // "\b" on a panel
+    w.RichTextBox1->moveCursor(QTextCursor::End);
+    QTest::keyClicks(w.RichTextBox1, typed);
+    const int fits = c.room - int(start.size());
+    // The last character accepted and the first refused.
+    EXPECT_EQ(w.RichTextBox1->toPlainText(), start + typed.left(fits));
+    EXPECT_EQ(w.RichTextBox1->toPlainText().size(), c.room);
+    if (sms) {
+      QTest::keyClicks(w.Text7, "7");
+      EXPECT_EQ(w.Text7->text(), c.number);
+    } else {
+      w.Combo3->setCurrentIndex(4);  // GIALLO: two more characters
+      EXPECT_EQ(w.RichTextBox1->toPlainText(), start + typed.left(fits));
+    }
+    // One character out, one in: the box is full again.
+    QTest::keyClick(w.RichTextBox1, Qt::Key_Backspace);
+    QTest::keyClicks(w.RichTextBox1, "*#");
+    EXPECT_EQ(w.RichTextBox1->toPlainText(), start + typed.left(fits - 1) + "*");
+
+    // A paste over the whole text.
+    QGuiApplication::clipboard()->setText("INCOLLATO " + typed);
+    QTest::keyClick(w.RichTextBox1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w.RichTextBox1, Qt::Key_V, Qt::ControlModifier);
+    const QString shown = ("INCOLLATO " + typed).left(c.room);
+    EXPECT_EQ(w.RichTextBox1->toPlainText(), shown);
+
+    choose(w, -1);
+    QTest::keyClicks(w.Text4, "Modulo");
+    save(w);
+    ASSERT_FALSE(Forms::isLoaded<Form11>());
+    const QString testo = stored(c.code, 1, "testo");
+    EXPECT_EQ(testo.size(), 64);
+    EXPECT_EQ(testo, (sms ? c.number + QChar(26) : QString("15B")) + shown);
+    Form11& again = open(c.code);
+    EXPECT_EQ(again.RichTextBox1->toPlainText(), shown);
+    if (sms) EXPECT_EQ(again.Text7->text(), c.number);
+    dialogs::answer(dialogs::vbYes);  // leave without saving
+    fixtures::click(again.Image1[2]);
+    ASSERT_FALSE(Forms::isLoaded<Form11>());
+  }
 }

@@ -1,5 +1,5 @@
 // Pictures of the message-module editor: a display-panel module showing a
-// coloured message, and a Modbus interface, saved under screenshots/ in the
+// coloured message and one typed full, and a Modbus interface, saved under screenshots/ in the
 // build folder.
 #include "fixtures/screenshots.h"
 #include "module_editor/form11_fixture.h"
@@ -28,6 +28,15 @@ TEST(Screenshots, MessageEditorOfADisplayPanel) {
         "Pannello ingresso");
   Form11& w = Editor::open("00301E");
   fixtures::savePicture(w, "message_editor_1E.png");
+}
+
+// A panel message typed up to the last character the module keeps.
+TEST(Screenshots, MessageEditorWithAFullMessage) {
+  newProject();
+  Form11& w = Editor::open("00301E");
+  w.RichTextBox1->moveCursor(QTextCursor::End);
+  QTest::keyClicks(w.RichTextBox1, "BENVENUTI NELLA CASA DELLA FAMIGLIA ROSSI, BUONA SERATA A TUTTI VOI");
+  fixtures::savePicture(w, "message_editor_1E_full.png");
 }
 
 TEST(Screenshots, MessageEditorOfAModbusInterface) {
