@@ -12,6 +12,11 @@ namespace {
 constexpr double kDesignWidth = 22752, kDesignHeight = 11600;
 }  // namespace
 
+void CENTRAGGIO::Form_Load() {
+  keptWidth_ = LARGHEZZA_FINESTRA;
+  keptHeight_ = ALTEZZA_FINESTRA;
+}
+
 void CENTRAGGIO::Form_Activate() {
   setTop(0);
   setLeft(0);
@@ -35,4 +40,17 @@ void CENTRAGGIO::Command1_Click() {
   SCALA_ALTEZZA = Height() / kDesignHeight * 100;
   Forms::get<Form1>().show();
   Unload(vbFormCode);
+}
+
+// Left by its close box (or any close from outside): back to the start
+// window as the button goes, without a calibration. The sizes the timer
+// recorded are dropped for those kept before, and no window scales itself
+// (the start window keeps the size it had), so "To screen" works again.
+void CENTRAGGIO::Form_QueryUnload(int&, int unloadMode) {
+  if (unloadMode == vbFormCode) return;
+  Timer1->setEnabled(false);
+  LARGHEZZA_FINESTRA = keptWidth_;
+  ALTEZZA_FINESTRA = keptHeight_;
+  SCALA_ATTIVA = 0;
+  Forms::get<Form1>().show();
 }

@@ -53,19 +53,10 @@ void Form1::IMPOSTA_TESTI() {
   Command8->setText(MSG[29]);
 }
 
-void Form1::Form_Activate() {
-  if (SCALA_ATTIVA == -1 && !scaled_) {
-    scaled_ = true;
-    FUNZIONI_COMUNI::RIDIMENSIONA_FORM(*this);
-  }
-}
-
 void Form1::Form_QueryUnload(int& cancel, int unloadMode) {
   // Only the program's own code closes the start window.
   if (unloadMode != vbFormCode) cancel = 1;
 }
-
-void Form1::Form_Unload(int&) { scaled_ = false; }
 
 void Form1::Image2_Click() {
   if (SCALA_ATTIVA == -1) return;

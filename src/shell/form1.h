@@ -2,6 +2,13 @@
 // The start window: launcher (open, new, open a backup, screen calibration,
 // close the program), language pictures, version label and the hidden
 // technician-mode code box.
+//
+// It takes no screen calibration: the calibration gives the work windows,
+// laid out at 22752 x 11600 twips, the size chosen and scales their controls
+// by its ratio to that size. The start window is laid out at a size of its
+// own; scaled by that ratio and given the work windows' size, its launcher
+// would shrink into the top left corner of a window too large for it. It
+// keeps its own layout.
 
 #include <QTime>
 #include <functional>
@@ -79,16 +86,11 @@ class Form1 : public Form {
 
  protected:
   void Form_Load() override;
-  void Form_Activate() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
-  void Form_Unload(int& cancel) override;
 
  private:
   // Hands the opened project over to the main page and unloads this window.
   // When the page cannot be filled the project is released, the start window
   // stays and the reason is left in `errore`.
   bool mostraPaginaPrincipale(QString* errore);
-
-  // ---- window variables ----
-  bool scaled_ = false;  // scaled once after a calibration
 };

@@ -54,8 +54,7 @@ Form1::Form1() : Form("Form1") {
       label(Label12, "Label12", 2800, 7300, 3000, 300).fore(kWhite),
 
       // Above the client area, so it takes the focus and the typing unseen at
-      // any window size. (Below it, a calibration brought it into view: the
-      // scaled window takes the work windows' height, taller than its own.)
+      // any window size (below it, a window made taller brings it into view).
       textBox(Text5, "Text5", 2800, -600, 1500, 300),
       timer(Timer2, "Timer2", 1000).enabled(),
   });

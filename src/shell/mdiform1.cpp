@@ -45,10 +45,16 @@ void MDIForm1::Form_Load() {
   if (voce_) voce_->selectByDescription(QString::fromUtf8(kVoiceDescription));
 }
 
-void MDIForm1::Form_QueryUnload(int& cancel, int) {
-  if (VARIABILI::PAGINA_PRINCIPALE_CHIUSA == "NO") {
-    cancel = 1;
-    if (Form* report = Forms::find("Form18")) report->Unload();
-    hide();
-  }
+// The main window holds the project, the programmer's serial port and LAN
+// link: only the end of the program (the start window's "Close Program",
+// from the program's own code, with the page unloaded) unloads it. Its
+// close box, around the report, closes the report and hides the main
+// window, whatever other window is on the screen (the module editor that
+// replaced the page goes on with the project open), and so does any other
+// request from outside.
+void MDIForm1::Form_QueryUnload(int& cancel, int unloadMode) {
+  if (unloadMode == vbFormCode && VARIABILI::PAGINA_PRINCIPALE_CHIUSA != "NO") return;
+  cancel = 1;
+  if (Form* report = Forms::find("Form18")) report->Unload();
+  hide();
 }

@@ -155,8 +155,11 @@ TEST(StartWindow, FailingSpeechSetUpLeavesNoVoiceAndNoMessage) {
 
 // ---- screen calibration ----
 
-TEST(Calibration, ScalesEachWindowOnceAtItsNextActivation) {
+// The calibration sets the scales the work windows take; the start window,
+// laid out at a size of its own, comes back as it was.
+TEST(Calibration, TakesTheScalesAndLeavesTheStartWindowAsItWas) {
   Form1& f = startProgram();
+  const double width = f.Width(), height = f.Height();
   const double frameLeft = twips::left(f.Frame4), frameTop = twips::top(f.Frame4);
   click(f.Label1[3]);
   QTest::qWait(20);
@@ -178,16 +181,16 @@ TEST(Calibration, ScalesEachWindowOnceAtItsNextActivation) {
   EXPECT_EQ(ALTEZZA_FINESTRA, 5800);
   EXPECT_FALSE(Forms::isLoaded<CENTRAGGIO>());
   ASSERT_TRUE(f.isVisible());
-  EXPECT_EQ(f.Width(), 11376);
-  EXPECT_EQ(f.Height(), 5800);
-  EXPECT_EQ(twips::left(f.Frame4), values::roundHalfEven(frameLeft / 2));
-  EXPECT_EQ(twips::top(f.Frame4), values::roundHalfEven(frameTop / 2));
-
-  // Scaled once: a later activation changes nothing.
-  f.hide();
-  f.Show();
-  QTest::qWait(20);
-  EXPECT_EQ(twips::left(f.Frame4), values::roundHalfEven(frameLeft / 2));
+  for (int shown = 0; shown < 2; ++shown) {
+    EXPECT_EQ(f.Width(), width);
+    EXPECT_EQ(f.Height(), height);
+    EXPECT_EQ(twips::left(f.Frame4), frameLeft);
+    EXPECT_EQ(twips::top(f.Frame4), frameTop);
+    // Activated again, it stays as it is.
+    f.hide();
+    f.Show();
+    QTest::qWait(20);
+  }
 
   // A second "To screen" does nothing.
   click(f.Label1[3]);
@@ -260,9 +263,8 @@ TEST(Calibration, TheInstructionIsShownWhole) {
   EXPECT_LT(bottom, img.height() - margin);
 }
 
-// The code box lies outside the client area whatever size the calibration
-// gives the start window, and the code typed into it still switches the
-// technician mode on.
+// The code box lies outside the client area after a calibration of any
+// size, and the code typed into it still switches the technician mode on.
 TEST(Calibration, TheTechnicianCodeBoxStaysOutOfSight) {
   const struct {
     double width, height;
@@ -279,7 +281,6 @@ TEST(Calibration, TheTechnicianCodeBoxStaysOutOfSight) {
     click(cal.Command1);
     QTest::qWait(20);
     ASSERT_TRUE(f.isVisible());
-    ASSERT_EQ(f.Width(), s.width);
     EXPECT_FALSE(f.rect().intersects(f.Text5->geometry())) << "at " << f.Text5->geometry().y();
     // Nor does the user bring it into view by enlarging the window.
     f.resize(f.width() * 2, f.height() * 2);

@@ -8,11 +8,15 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
+#include <QScrollArea>
 #include <QTimer>
 #include <functional>
+#include <vector>
 
 #include "fixtures/real_display.h"
 #include "fixtures/ui.h"
+#include "platform/waits.h"
 #include "shell/form3.h"
 
 namespace way_back {
@@ -62,6 +66,68 @@ inline ::testing::AssertionResult pageTakesAClick() {
   if (!page.Frame3->isVisible()) return ::testing::AssertionFailure() << "the click did not open the finder";
   page.Frame3->hide();
   return ::testing::AssertionSuccess();
+}
+
+// A spot of `w` where no control lies (the window's own background, its
+// background frame or a report page's paper), looked for from the middle
+// down, then above; (-1, -1) when there is none. A click there starts
+// nothing.
+inline QPoint freeSpot(QWidget* w) {
+  const int h = w->height();
+  for (int i = 0; i < (h - 8) / 6; ++i) {
+    const int y = (h / 2 + 6 * i) % (h - 8) + 4;
+    for (int x = 6; x < w->width() - 6; x += 6) {
+      QWidget* hit = w->childAt(x, y);
+      const bool free = !hit || qobject_cast<Form*>(hit) || hit->objectName() == "Frame21" ||
+                        (hit->parentWidget() && qobject_cast<QScrollArea*>(hit->parentWidget()));
+      if (free) return QPoint(x, y);
+    }
+  }
+  return QPoint(-1, -1);
+}
+
+// After a window went away by whatever way: a window of the program is on
+// the screen (the active one, else the last shown), and the pointer's click
+// on a free spot of it reaches the program.
+inline ::testing::AssertionResult aWindowTakesAClick() {
+  QWidget* target = nullptr;
+  waits::serveEventsUntil(
+      [&target] {
+        target = QApplication::activeWindow();
+        return target && target->isVisible();
+      },
+      3000);
+  if (!target || !target->isVisible()) {
+    target = nullptr;
+    for (Form* f : Forms::loaded())
+      if (f->isWindow() && f->isVisible()) target = f;
+  }
+  const QStringList shown = real_display::visibleWindows();
+  if (!target) return ::testing::AssertionFailure() << "no window of the program on the screen";
+  const QPoint at = freeSpot(target);
+  if (at.x() < 0) return ::testing::AssertionFailure() << "no free spot on " << target->objectName().toStdString();
+  if (!real_display::click(target, at))
+    return ::testing::AssertionFailure() << "the click on " << target->objectName().toStdString()
+                                         << " reached no window; on the screen: " << shown.join(", ").toStdString()
+                                         << "; modal window: "
+                                         << (QApplication::activeModalWidget()
+                                                 ? QApplication::activeModalWidget()->objectName().toStdString()
+                                                 : "none");
+  return ::testing::AssertionSuccess();
+}
+
+// Every window of the program unloaded but the main window and the page,
+// and the page on the screen again: where the next case starts.
+inline void backToThePage() {
+  std::vector<QPointer<Form>> others;
+  for (Form* f : Forms::loaded())
+    if (f->formName() != "MDIForm1" && f->formName() != "Form3") others.emplace_back(f);
+  for (auto it = others.rbegin(); it != others.rend(); ++it)
+    if (*it) (*it)->Unload();
+  waits::serveEventsFor(50);
+  Form3& page = Forms::get<Form3>();
+  page.Show();
+  real_display::waitActive(&page);
 }
 
 }  // namespace way_back

@@ -1,8 +1,13 @@
-// Every window the main page offers, on a real display: opened by the
-// pointer's click on its picture (or by the code typed in the page's entry
-// box), left by its own way out and by the close box of its frame; then a
-// window of the program is on the screen and the page takes the pointer's
-// click, whether the window was modal, replaced the page or hid it.
+// Every window the program shows, on a real display: those the main page
+// offers (opened by the pointer's click on a picture, or by the code typed
+// in the page's entry box), the report windows, those opened from another
+// window, and those the start window offers. Each is left by its own way
+// out, by the close box of its frame, and by the close box of the window
+// it lies over; then a window of the program is on the screen and takes
+// the pointer's click, and the project is open as it was, its programmer's
+// link included. Left by its own way or its close box, a window the page
+// opened brings the page back, whether it was modal, replaced the page or
+// hid it.
 #include <gtest/gtest.h>
 
 #include "climate_lighting/dali.h"
@@ -14,8 +19,12 @@
 #include "infrared/form_ir.h"
 #include "infrared/form_sniffa.h"
 #include "link_editor/form9.h"
+#include "buslink/grafico.h"
+#include "module_editor/form11.h"
 #include "module_editor/moduli.h"
 #include "module_editor/punti_default.h"
+#include "platform/dialogs.h"
+#include "platform/waits.h"
 #include "programming/form4.h"
 #include "service/service.h"
 #include "shared/lingue.h"
@@ -25,7 +34,10 @@
 #include "shell/funzioni_comuni.h"
 #include "shell/help.h"
 #include "shell/mdiform1.h"
+#include "shell/centraggio.h"
+#include "shell/form1.h"
 #include "shell/way_back_display.h"
+#include "wizards/zone.h"
 #include "voice/vocale.h"
 #include "wizards/clona.h"
 #include "wizards/scenari.h"
@@ -42,20 +54,24 @@ T* loaded() {
   return Forms::isLoaded<T>() ? &Forms::get<T>() : nullptr;
 }
 
-// A window the page offers: how the page opens it, the window, and the
-// control of its own way out (the answer Yes is given to the question it
-// asks first, on its own way out as on its close box).
-struct Offered {
+// A window and the ways to leave it. It is opened from the page on the
+// screen; `exit` is the control of its own way out (none for a window left
+// only by its close box); the answer Yes is given to the question its way
+// out asks first, and to the one its close box asks when it asks the same.
+struct Way {
   const char* name;
   std::function<void(Form3&)> open;
   std::function<Form*()> window;
   std::function<QWidget*(Form*)> exit;
   bool asksFirst = false;
-  std::function<void()> before = [] {};
-  // The report lies in the main window, whose close box is the program's.
-  bool closeBox = true;
-  // Whether the close box asks what the own way out asks.
   bool closeBoxAsks = true;
+  // The window it lies over, when that one has a close box on the screen
+  // (not when the window replaced the page or hid it), and whether that
+  // close box asks first.
+  std::function<Form*()> beneath;
+  bool beneathAsks = false;
+  // Set up before the window opens (the programmer's link).
+  std::function<void()> before = [] {};
 };
 
 // The page's picture `pick` gives, clicked.
@@ -74,6 +90,17 @@ std::function<void(Form3&)> code(const QString& typed) {
   };
 }
 
+// `first` opens a window; once it is up, the control `then` gives is
+// clicked in it.
+template <class T>
+std::function<void(Form3&)> over(std::function<void(Form3&)> first, std::function<QWidget*(T&)> then) {
+  return [first, then](Form3& page) {
+    first(page);
+    if (!fixtures::waitFor([] { return up(loaded<T>()); }, 10000)) return;
+    real_display::click(then(Forms::get<T>()));
+  };
+}
+
 template <class T, class C>
 std::function<QWidget*(Form*)> control(C* T::*member) {
   return [member](Form* w) -> QWidget* { return static_cast<T*>(w)->*member; };
@@ -82,6 +109,18 @@ std::function<QWidget*(Form*)> control(C* T::*member) {
 template <class T>
 std::function<QWidget*(Form*)> element(ControlArray<Image> T::*array, int index) {
   return [array, index](Form* w) -> QWidget* { return (static_cast<T*>(w)->*array)[index]; };
+}
+
+std::function<Form*()> thePage() { return loaded<Form3>; }
+
+enum class Exit { Own, CloseBox, BeneathCloseBox };
+
+const char* named(Exit e) {
+  switch (e) {
+    case Exit::Own: return "own way out";
+    case Exit::CloseBox: return "close box";
+    default: return "close box of the window beneath";
+  }
 }
 
 class WayBack : public ::testing::Test {
@@ -106,71 +145,288 @@ class WayBack : public ::testing::Test {
     STATO_MODULO = "NUOVO_MODULO";
     fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO("00404E", QString());
     fixtures::mainWindow().ELENCO_MODULI();
+    rows = fixtures::scalar("SELECT count(*) FROM nick");
   }
+
+  // The project as it was: the main window with its connection to the same
+  // file, and the programmer's link where there was one.
+  ::testing::AssertionResult projectOpenAsItWas(bool linked) {
+    if (!Forms::isLoaded<MDIForm1>()) return ::testing::AssertionFailure() << "the main window is gone";
+    if (NOME_PROGETTO != "Prova") return ::testing::AssertionFailure() << "project " << NOME_PROGETTO.toStdString();
+    const QString now = fixtures::scalar("SELECT count(*) FROM nick");
+    if (now != rows) return ::testing::AssertionFailure() << "the project reads " << now.toStdString() << " rows";
+    if (linked && !fake.tcpClientConnected()) return ::testing::AssertionFailure() << "the LAN link dropped";
+    return ::testing::AssertionSuccess();
+  }
+
+  // Each window of `ways` opened from the page and left by each of its
+  // ways out; by its own way or its close box, back to the page when
+  // `toThePage`, else to the window it was opened from.
+  void leaveEach(const std::vector<Way>& ways, bool toThePage = true) {
+    for (const Way& o : ways) {
+      for (const Exit how : {Exit::Own, Exit::CloseBox, Exit::BeneathCloseBox}) {
+        if (how == Exit::Own && !o.exit) continue;
+        if (how == Exit::BeneathCloseBox && !o.beneath) continue;
+        SCOPED_TRACE(std::string(o.name) + ", " + named(how));
+        o.before();
+        const bool linked = fake.tcpClientConnected();
+        Form3& page = Forms::get<Form3>();
+        page.Show();
+        ASSERT_TRUE(real_display::waitActive(&page));
+        bool left = false, done = false;
+        ::testing::AssertionResult clicked = ::testing::AssertionSuccess();
+        when([&o] { return up(o.window()); },
+             [&] {
+               Form* w = o.window();
+               if (how == Exit::Own) {
+                 if (o.asksFirst) dialogs::answer(dialogs::vbYes);
+                 left = real_display::click(o.exit(w));
+               } else if (how == Exit::CloseBox) {
+                 if (o.asksFirst && o.closeBoxAsks) dialogs::answer(dialogs::vbYes);
+                 left = real_display::closeBox(w);
+               } else {
+                 if (o.beneathAsks) dialogs::answer(dialogs::vbYes);
+                 real_display::closeBox(o.beneath());
+                 waits::serveEventsFor(300);
+                 // The window still up (a modal one refuses the close box
+                 // beneath it) takes the click of its own way out; a window
+                 // left without one takes a click where no control lies.
+                 QPointer<Form> still = o.window();
+                 if (still && o.exit) {
+                   // (brought to the front first, when the page came back
+                   // over it)
+                   still->raise();
+                   still->activateWindow();
+                   real_display::waitActive(still, 2000);
+                   if (o.asksFirst) dialogs::answer(dialogs::vbYes);
+                   clicked = real_display::click(o.exit(still))
+                                 ? ::testing::AssertionSuccess()
+                                 : ::testing::AssertionFailure() << "its own way out took no click";
+                 } else {
+                   clicked = way_back::aWindowTakesAClick();
+                   if (still) still->Unload();
+                 }
+                 left = true;
+               }
+               done = true;
+             });
+        o.open(page);
+        ASSERT_TRUE(fixtures::waitFor([&] { return done; }, 20000))
+            << "the window did not come; on the screen: " << real_display::visibleWindows().join(", ").toStdString()
+            << "; messages: " << fixtures::messages().join(" / ").toStdString();
+        EXPECT_TRUE(left);
+        EXPECT_TRUE(fixtures::waitFor([&o] { return o.window() == nullptr; }));
+        if (how == Exit::BeneathCloseBox) EXPECT_TRUE(clicked);
+        if (how == Exit::BeneathCloseBox || !toThePage) {
+          EXPECT_TRUE(way_back::aWindowTakesAClick());
+        } else {
+          EXPECT_TRUE(way_back::pageTakesAClick());
+        }
+        EXPECT_TRUE(projectOpenAsItWas(linked));
+        way_back::backToThePage();
+      }
+    }
+  }
+
   FakeProgrammer fake;
+  QString rows;
 };
 
 }  // namespace
 
-TEST_F(WayBack, EveryWindowOfThePageLeftByItsOwnWayOrByItsCloseBox) {
-  const auto lan = [this] { fixtures::connectLanProgrammer(fake); };
-  const std::vector<Offered> offered = {
-      {"link editor", picture([](Form3& p) -> QWidget* { return p.Image7; }), loaded<Form9>, control(&Form9::Image9)},
+TEST_F(WayBack, EveryWindowThePageOffers) {
+  const auto lan = [this] {
+    if (!fake.tcpClientConnected()) fixtures::connectLanProgrammer(fake);
+  };
+  leaveEach({
+      {"link editor (replaces the page)", picture([](Form3& p) -> QWidget* { return p.Image7; }), loaded<Form9>,
+       control(&Form9::Image9)},
       {"scenarios", picture([](Form3& p) -> QWidget* { return p.ImageA5; }), loaded<SCENARI>,
-       control(&SCENARI::Image7)},
-      {"paths", picture([](Form3& p) -> QWidget* { return p.ImageA6; }), loaded<SCENARI>, control(&SCENARI::Image7)},
-      {"shutters", picture([](Form3& p) -> QWidget* { return p.ImageA1; }), loaded<TAPP>, control(&TAPP::Image7)},
-      {"shutters 71", picture([](Form3& p) -> QWidget* { return p.Image15; }), loaded<TAPP>, control(&TAPP::Image7)},
+       control(&SCENARI::Image7), false, true, thePage()},
+      {"paths", picture([](Form3& p) -> QWidget* { return p.ImageA6; }), loaded<SCENARI>, control(&SCENARI::Image7),
+       false, true, thePage()},
+      {"shutters", picture([](Form3& p) -> QWidget* { return p.ImageA1; }), loaded<TAPP>, control(&TAPP::Image7),
+       false, true, thePage()},
+      {"shutters 71", picture([](Form3& p) -> QWidget* { return p.Image15; }), loaded<TAPP>, control(&TAPP::Image7),
+       false, true, thePage()},
       {"climate", picture([](Form3& p) -> QWidget* { return p.ImageA7; }), loaded<Z_CLIMA>,
-       element(&Z_CLIMA::Image9, 0)},
+       element(&Z_CLIMA::Image9, 0), false, true, thePage()},
       {"infrared library (modal)", picture([](Form3& p) -> QWidget* { return p.ImageA2; }), loaded<Form_IR>,
-       control(&Form_IR::Image7)},
+       control(&Form_IR::Image7), false, true, thePage()},
       {"infrared learner (modal)", picture([](Form3& p) -> QWidget* { return p.ImageA3; }), loaded<Form_sniffa>,
-       control(&Form_sniffa::Image7)},
-      {"clone", picture([](Form3& p) -> QWidget* { return p.ImageA9; }), loaded<CLONA>, control(&CLONA::Image9)},
-      {"voice", picture([](Form3& p) -> QWidget* { return p.Image16; }), loaded<VOCALE>, control(&VOCALE::Image7)},
+       control(&Form_sniffa::Image7), false, true, thePage()},
+      {"clone", picture([](Form3& p) -> QWidget* { return p.ImageA9; }), loaded<CLONA>, control(&CLONA::Image9),
+       false, true, thePage()},
+      {"voice", picture([](Form3& p) -> QWidget* { return p.Image16; }), loaded<VOCALE>, control(&VOCALE::Image7),
+       false, true, thePage()},
       {"preferences (modal)", picture([](Form3& p) -> QWidget* { return p.Image11; }), loaded<HELP>,
-       control(&HELP::Image_CHIUDI)},
+       control(&HELP::Image_CHIUDI), false, true, thePage()},
       {"vocabulary (modal)", picture([](Form3& p) -> QWidget* { return p.Image12; }), loaded<HELP>,
-       control(&HELP::Image_CHIUDI)},
-      {"report", picture([](Form3& p) -> QWidget* { return p.Image31[1]; }), loaded<Form18>,
-       control(&Form18::Command4), false, [] {}, false},
+       control(&HELP::Image_CHIUDI), false, true, thePage()},
       {"programming (hides the page)", picture([](Form3& p) -> QWidget* { return p.Image8; }), loaded<Form4>,
        control(&Form4::Image4)},
       {"service", picture([](Form3& p) -> QWidget* { return p.ImageA4; }), loaded<SERVICE>, control(&SERVICE::Image9),
-       false, lan},
+       false, true, thePage(), false, lan},
       {"module editor (replaces the page)", code("003011"), loaded<MODULI>, element(&MODULI::Image1, 9), true},
-      {"DALI (replaces the page)", code("00404E"), loaded<DALI>, control(&DALI::Image1), true, [] {}, true, false},
+      {"message module editor (replaces the page)", code("00501E"), loaded<Form11>, element(&Form11::Image1, 2),
+       true, false},
+      {"DALI (replaces the page)", code("00404E"), loaded<DALI>, control(&DALI::Image1), true, false},
+  });
+}
+
+// The three reports lie in the main window: its close box is theirs.
+TEST_F(WayBack, EveryReport) {
+  std::vector<Way> reports;
+  for (const char* name : {"links by command", "links by user", "modules"}) {
+    const int index = 1 + int(reports.size());
+    reports.push_back({name, [index](Form3& p) { real_display::click(p.Image31[index]); },
+                       [] { return Forms::isLoaded<Form18>() ? &Forms::get<MDIForm1>() : nullptr; },
+                       [](Form*) -> QWidget* { return Forms::get<Form18>().Command4; }, false, true, thePage()});
+  }
+  leaveEach(reports);
+}
+
+// Windows opened from another window, over it.
+TEST_F(WayBack, EveryWindowOpenedFromAnother) {
+  const auto lan = [this] {
+    if (!fake.tcpClientConnected()) fixtures::connectLanProgrammer(fake);
+  };
+  const auto zoneButton = [](MODULI& m) -> QWidget* {
+    for (auto [i, b] : m.Command1)
+      if (b->isVisible()) return b;
+    return nullptr;
+  };
+  const auto editor = code("003011");
+  const std::function<void(Form3&)> programming = picture([](Form3& p) -> QWidget* { return p.Image8; });
+  const std::function<void(Form3&)> service = picture([](Form3& p) -> QWidget* { return p.ImageA4; });
+  MODO_SERVICE = "SI";  // the service window's graph
+  leaveEach({
+      {"zones over the module editor (modal)", over<MODULI>(editor, zoneButton), loaded<Zone>, nullptr, false, true,
+       loaded<MODULI>},
+      {"service over the module editor", over<MODULI>(editor, [](MODULI& m) -> QWidget* { return m.LabelMon; }),
+       loaded<SERVICE>, control(&SERVICE::Image9), false, true, loaded<MODULI>, true, lan},
+      {"service over the programming window",
+       over<Form4>(programming, [](Form4& f) -> QWidget* { return f.LabelMon; }), loaded<SERVICE>,
+       control(&SERVICE::Image9), false, true, loaded<Form4>, false, lan},
+      {"graph over the service window",
+       over<SERVICE>(service, [](SERVICE& s) -> QWidget* { return s.Command4; }), loaded<GRAFICO>, nullptr, false,
+       true, loaded<SERVICE>, false, lan},
+  }, false);
+}
+
+// The windows the start window offers: the screen calibration and the
+// page of a new project. Left by either way, the start window is back and
+// takes the click, as it was; a calibration left by its close box is not
+// taken.
+TEST(WayBackToTheStartWindow, EveryWindowItOffers) {
+  ASSERT_TRUE(real_display::active());
+  LINGUE::ITALIANO();
+  struct Offered {
+    const char* name;
+    std::function<void(Form1&)> open;
+    std::function<Form*()> window;
+    std::function<QWidget*(Form*)> exit;
+  };
+  int projects = 0;
+  const std::vector<Offered> offered = {
+      {"calibration", [](Form1& f) { real_display::click(f.Image2); }, loaded<CENTRAGGIO>,
+       control(&CENTRAGGIO::Command1)},
+      {"page of a new project",
+       [&projects](Form1& f) {
+         real_display::click(f.Image1[1]);
+         fixtures::waitFor([&f] { return f.Text2->hasFocus(); }, 2000);
+         real_display::type(QString("Casa%1").arg(++projects));
+         real_display::key("Return");
+       },
+       loaded<Form3>, control(&Form3::Image1)},
   };
   for (const Offered& o : offered) {
-    o.before();
     for (const bool closeBox : {false, true}) {
-      if (closeBox && !o.closeBox) continue;
       SCOPED_TRACE(std::string(o.name) + (closeBox ? ", close box" : ", own way out"));
-      Form3& page = Forms::get<Form3>();
-      page.Show();
-      ASSERT_TRUE(real_display::waitActive(&page));
-      bool left = false, done = false;
-      when([&o] { return up(o.window()); },
-           [&] {
-             Form* w = o.window();
-             // The close box asks what the window's own way out asks.
-             if (o.asksFirst && (!closeBox || o.closeBoxAsks)) dialogs::answer(dialogs::vbYes);
-             if (closeBox) {
-               left = real_display::closeBox(w);
-             } else {
-               left = real_display::click(o.exit(w));
-             }
-             done = true;
-           });
-      o.open(page);
-      ASSERT_TRUE(fixtures::waitFor([&] { return done; }, 20000)) << "the window did not come; on the screen: "
-                                                               << real_display::visibleWindows().join(", ").toStdString()
-                                                               << "; messages: "
-                                                               << fixtures::messages().join(" / ").toStdString();
-      EXPECT_TRUE(left);
+      SCALA_ATTIVA = 0;
+      SCALA_LARGHEZZA = SCALA_ALTEZZA = 100;
+      LARGHEZZA_FINESTRA = ALTEZZA_FINESTRA = 0;
+      Form1& start = Forms::get<Form1>();
+      start.Show();
+      ASSERT_TRUE(real_display::waitActive(&start));
+      const QSize size = start.size();
+      const QRect picture = start.Image7->geometry();
+      o.open(start);
+      ASSERT_TRUE(fixtures::waitFor([&o] { return up(o.window()); }, 10000))
+          << "on the screen: " << real_display::visibleWindows().join(", ").toStdString();
+      Form* w = o.window();
+      EXPECT_TRUE(closeBox ? real_display::closeBox(w) : real_display::click(o.exit(w)));
       EXPECT_TRUE(fixtures::waitFor([&o] { return o.window() == nullptr; }));
-      EXPECT_TRUE(way_back::pageTakesAClick());
+      ASSERT_TRUE(fixtures::waitFor([] { return Forms::isLoaded<Form1>() && Forms::get<Form1>().isVisible(); }))
+          << "no start window; on the screen: " << real_display::visibleWindows().join(", ").toStdString();
+      Form1& back = Forms::get<Form1>();
+      EXPECT_TRUE(real_display::waitActive(&back));
+      EXPECT_TRUE(way_back::aWindowTakesAClick());
+      if (std::string(o.name) == "calibration") {
+        // The calibration is for the work windows, laid out at another
+        // size: the start window keeps its size and its pictures' places.
+        EXPECT_EQ(back.size(), size);
+        EXPECT_EQ(back.Image7->geometry(), picture);
+        // Left by its close box it is not taken: nothing is scaled, and it
+        // can be taken later.
+        EXPECT_EQ(SCALA_ATTIVA, closeBox ? 0 : -1);
+        if (closeBox) {
+          EXPECT_EQ(SCALA_LARGHEZZA, 100);
+          EXPECT_EQ(SCALA_ALTEZZA, 100);
+          EXPECT_EQ(LARGHEZZA_FINESTRA, 0);
+          EXPECT_EQ(ALTEZZA_FINESTRA, 0);
+        } else {
+          EXPECT_LT(SCALA_LARGHEZZA, 100);
+        }
+      }
+      // The next case starts from a fresh start window.
+      back.Unload();
+      waits::serveEventsFor(50);
     }
   }
+}
+
+// The report lies in the main window, which holds the project, the serial
+// port and the LAN link. Its close box pressed while the module editor
+// replaces the page closes the report only: the editor stays, and so do
+// the project and the programmer's link, and the page comes back after it.
+TEST_F(WayBack, TheReportsCloseBoxUnderTheModuleEditorClosesTheReportOnly) {
+  fixtures::connectLanProgrammer(fake);
+  const QString rows = fixtures::scalar("SELECT count(*) FROM nick");
+  ASSERT_NE(rows, "0");
+  Form3& page = Forms::get<Form3>();
+  page.Show();
+  ASSERT_TRUE(real_display::waitActive(&page));
+  ASSERT_TRUE(real_display::click(page.Image31[3]));  // "Stampa moduli"
+  ASSERT_TRUE(fixtures::waitFor([] { return Forms::isLoaded<Form18>() && up(&Forms::get<MDIForm1>()); }));
+  // The report moved aside, off the page's code box, and the code typed.
+  Forms::get<MDIForm1>().setLeft(12000);
+  waits::serveEventsFor(300);
+  code("003011")(page);
+  ASSERT_TRUE(fixtures::waitFor([] { return up(loaded<MODULI>()); }, 10000))
+      << "on the screen: " << real_display::visibleWindows().join(", ").toStdString() << "; editor loaded "
+      << Forms::isLoaded<MODULI>() << "; typed " << page.Text3->text().toStdString();
+  ASSERT_FALSE(Forms::isLoaded<Form3>());
+  ASSERT_TRUE(Forms::get<MDIForm1>().isVisible());
+
+  EXPECT_TRUE(real_display::closeBox(&Forms::get<MDIForm1>()));
+  waits::serveEventsFor(500);
+  EXPECT_FALSE(Forms::isLoaded<Form18>());
+  ASSERT_TRUE(Forms::isLoaded<MDIForm1>()) << "the main window went with the report";
+  EXPECT_FALSE(Forms::get<MDIForm1>().isVisible());
+  EXPECT_TRUE(fake.tcpClientConnected());
+  EXPECT_EQ(fixtures::scalar("SELECT count(*) FROM nick"), rows);
+  MODULI* editor = loaded<MODULI>();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(real_display::waitActive(editor));
+
+  // The editor's own way out, then the page.
+  dialogs::answer(dialogs::vbYes);
+  EXPECT_TRUE(real_display::click(editor->Image1[9]));
+  EXPECT_TRUE(fixtures::waitFor([] { return !Forms::isLoaded<MODULI>(); }));
+  EXPECT_TRUE(way_back::pageTakesAClick());
+  EXPECT_TRUE(fake.tcpClientConnected());
+  EXPECT_EQ(fixtures::scalar("SELECT count(*) FROM nick"), rows);
+  // Only the editor's own question was asked: no operation failed.
+  EXPECT_EQ(fixtures::prompts(), QStringList{MSG[63]});
 }
