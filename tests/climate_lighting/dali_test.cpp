@@ -364,12 +364,37 @@ TEST_F(DaliWindow, TheBlinkTestFindsALampOnTheLine) {
   storeInterface(5);
   connectSerial();
   DALI& w = open();
-  const auto frameTexts = [&](size_t from) {
-    QList<QByteArray> out;
-    for (size_t i = from; i < fake.frames().size(); ++i) out << fake.frames()[i].text;
+  // A click, with the fake's time and the count of frames it had read then.
+  struct Click {
+    qint64 ms;
+    size_t read;
+  };
+  const auto click = [&](QWidget* lamp) {
+    const Click c{fake.now(), fake.frames().size()};
+    fixtures::click(lamp);
+    return c;
+  };
+  // The frames the program sent from the click on, in order: read after
+  // it, at its time or later (a tick just before it may be read after it).
+  const auto sentFrom = [&](const Click& c) {
+    std::vector<FakeProgrammer::Frame> out;
+    for (size_t i = c.read; i < fake.frames().size(); ++i)
+      if (fake.frames()[i].ms >= c.ms) out.push_back(fake.frames()[i]);
     return out;
   };
-  fixtures::click(w.Label2[1]);
+  const auto texts = [](const std::vector<FakeProgrammer::Frame>& frames) {
+    QList<QByteArray> out;
+    for (const FakeProgrammer::Frame& f : frames) out << f.text;
+    return out;
+  };
+  const QByteArray lamp1On = "00(3D301B021F0]", lamp1Off = "00(27301B02100]", lamp2On = framed("(301B022F0]"),
+                   lamp2Off = framed("(301B02200]");
+
+  // The blink's timer ticks once a second from the click; a busy machine
+  // may run a tick late and the next one on time, so two levels may go out
+  // less than a second apart, but no level before its tick. Each is timed
+  // from the click, where the program sent it.
+  const Click first = click(w.Label2[1]);
   // The notice over the window, 600 ms, in 20 points.
   ASSERT_TRUE(Forms::isLoaded<HELP>());
   HELP& notice = Forms::get<HELP>();
@@ -381,27 +406,32 @@ TEST_F(DaliWindow, TheBlinkTestFindsALampOnTheLine) {
   EXPECT_EQ(colors::backColor(w.Label2[1]), 255u);
   EXPECT_EQ(colors::backColor(w.Label2[2]), 0xE0E0E0u);
   EXPECT_TRUE(fake.frames().empty());  // the first level comes with the first tick
-  ASSERT_TRUE(fixtures::waitFor([&] { return fake.frames().size() >= 2; }, 3000));
-  EXPECT_EQ(frameTexts(0), (QList<QByteArray>{"00(3D301B021F0]", "00(27301B02100]"}));
-  EXPECT_GE(fake.frames()[1].ms - fake.frames()[0].ms, 900);
+  ASSERT_TRUE(fixtures::waitFor([&] { return fake.frames().size() >= 2; }, 10000));
+  const std::vector<FakeProgrammer::Frame> levels = sentFrom(first);
+  EXPECT_EQ(texts(levels).mid(0, 2), (QList<QByteArray>{lamp1On, lamp1Off}));
+  EXPECT_GE(levels[0].ms - first.ms, 990);
+  EXPECT_GE(levels[1].ms - first.ms, 1990);
 
-  // Lamp 2 while lamp 1 blinks: lamp 1 is left lit first.
-  fixtures::click(w.Label2[2]);
-  fixtures::waitFor([&] { return fake.frames().size() >= 3; }, 500);
-  EXPECT_EQ(frameTexts(2), QList<QByteArray>{"00(3D301B021F0]"});
+  // Lamp 2 while lamp 1 blinks: lamp 1 is left lit at once, lamp 2's first
+  // level comes with the first tick of its own test.
+  const Click second = click(w.Label2[2]);
   EXPECT_EQ(colors::backColor(w.Label2[1]), 0xE0E0E0u);
   EXPECT_EQ(colors::backColor(w.Label2[2]), 255u);
-  ASSERT_TRUE(fixtures::waitFor([&] { return fake.frames().size() >= 4; }, 3000));
-  EXPECT_EQ(fake.frames()[3].text, framed("(301B022F0]"));
+  ASSERT_TRUE(fixtures::waitFor([&] { return sentFrom(second).size() >= 2; }, 10000));
+  // The levels alternate across the lamps: after lamp 1's two ticks (lit,
+  // dark) lamp 2 starts lit; dark, should a third tick of lamp 1 have come
+  // before the click.
+  const bool thirdTick = fake.frames().size() - sentFrom(second).size() > 2;
+  const std::vector<FakeProgrammer::Frame> switched = sentFrom(second);
+  EXPECT_EQ(texts(switched).mid(0, 2), (QList<QByteArray>{lamp1On, thirdTick ? lamp2Off : lamp2On}));
+  EXPECT_GE(switched[1].ms - second.ms, 990);
 
   // Lamp 2 again: left lit once, and the test ends.
-  fixtures::click(w.Label2[2]);
-  fixtures::waitFor([&] { return fake.frames().size() >= 5; }, 500);
-  EXPECT_EQ(frameTexts(4), QList<QByteArray>{framed("(301B022F0]")});
+  const Click third = click(w.Label2[2]);
   EXPECT_EQ(colors::backColor(w.Label2[2]), 0xE0E0E0u);
   EXPECT_FALSE(w.Timer2->isActive());
   waits::serveEventsFor(1200);
-  EXPECT_EQ(fake.frames().size(), 5u);
+  EXPECT_EQ(texts(sentFrom(third)), QList<QByteArray>{lamp2On});
 }
 
 TEST_F(DaliWindow, ALampFollowsTheChannelChosenWhileItIsUnderTest) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontDatabase>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -200,6 +201,55 @@ TEST(Form18, EveryRowOfEveryGroupShowsWhole) {
     }
     ASSERT_EQ(shown.size(), rows.size());
     for (int k = 0; k < rows.size(); ++k) EXPECT_TRUE(shown[k].endsWith(rows[k])) << shown[k].toStdString();
+  }
+}
+
+// Every group's frame reaches at least the bottom of its rows box, so no
+// row is cut below the frame: a module with one named point (its row of 210
+// twips makes the box taller than the template's 144) and a command point
+// with many links (its box grows a row at a time). With the platform's
+// fixed font, which the window sizes to the rows' pitch, and with one whose
+// lines are taller than the pitch, as a platform without small sizes of its
+// fixed font draws them: the boxes grow to their last line, and the frames
+// with them.
+TEST(Form18, EveryGroupsFrameReachesBelowItsRows) {
+  emptyProject();
+  namePoint("012001", 1, "Pulsante ingresso");
+  namePoint("000214", 9, "Abat-jour");
+  const QString receivers[] = {"012011", "012111", "012211"};
+  for (int n = 1; n <= 40; ++n)
+    insertLink(n, receivers[(n - 1) / 16] + "/" + QString::number((n - 1) % 16 + 1), "012001/1", "000100001",
+               {{"opzione", "P"}});
+  struct Case {
+    int kind;
+    QString group;
+    int rows;
+  };
+  QFont tall = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  tall.setPixelSize(24);
+  for (const bool tallLines : {false, true}) {
+    SCOPED_TRACE(tallLines ? "lines taller than the pitch" : "the platform's fixed font");
+    for (const Case& c : {Case{5, "Modulo   000214    ", 1}, Case{1, "Pulsante ingresso  012001/1   Comanda", 40}}) {
+      SCOPED_TRACE(c.group.toStdString());
+      Form18& r = Forms::get<Form18>();
+      r.Show();
+      if (tallLines) r.Text1[0]->setFont(tall);
+      if (c.kind == 1) r.STAMPA_1();
+      if (c.kind == 5) r.STAMPA_5();
+      int found = 0;
+      for (auto [i, frame] : r.Frame1) {
+        if (i == 0) continue;
+        const QTextEdit* box = r.Text1[i];
+        SCOPED_TRACE(frame->title().toStdString());
+        if (frame->title() == c.group) {
+          ++found;
+          EXPECT_EQ(box->toPlainText().split('\n').size(), c.rows);
+        }
+        EXPECT_GE(twips::height(frame), twips::top(box) + twips::height(box));
+        EXPECT_GE(frame->height(), box->geometry().bottom() + 1);
+      }
+      EXPECT_EQ(found, 1);
+    }
   }
 }
 

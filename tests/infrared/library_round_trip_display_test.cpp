@@ -1,7 +1,7 @@
 // The library browser on a real display, opened modally by the main page:
 // a function added to an emitter goes through the module editor, which the
-// browser opens in its own place, and the page takes the pointer again
-// however the browser is left afterwards.
+// browser opens in its own place; the page takes the pointer's click while
+// the browser is back up, and again however the browser is left afterwards.
 #include "infrared/browser_fixture.h"
 #include "infrared/learner_fixture.h"
 #include "module_editor/moduli.h"
@@ -56,6 +56,18 @@ TEST_F(Browser, FromTheLibraryThroughTheModuleEditorBackToThePage) {
     ASSERT_TRUE(real_display::click(page.ImageA2));
     ASSERT_TRUE(fixtures::waitFor([&] { return saved && !editor() && up(browser()); }, 20000));
     EXPECT_EQ(colonna(exit.code, "NAME1"), QStringList{"SALOTTO"});
+    // The browser is back, shown modeless this time: moved aside by its
+    // title bar, it leaves the page's pictures in sight, and the page takes
+    // the pointer's click while the browser is up. A click on the browser
+    // brings it to the front again.
+    Form_IR& back = *browser();
+    back.move(page.frameGeometry().left() + 600, page.frameGeometry().top());
+    ASSERT_TRUE(fixtures::waitFor([&] { return !back.frameGeometry().contains(page.Image6->mapToGlobal(QPoint())); }));
+    EXPECT_TRUE(way_back::pageTakesAClick());
+    ASSERT_TRUE(browser() && browser()->isVisible());
+    const QPoint beside(page.frameGeometry().right() + 20, back.frameGeometry().top() + 300);
+    EXPECT_TRUE(real_display::click(&back, back.mapFromGlobal(beside)));
+    ASSERT_TRUE(real_display::waitActive(&back));
     EXPECT_TRUE(exit.leave(*browser()));
     EXPECT_TRUE(fixtures::waitFor([] { return browser() == nullptr; }));
     EXPECT_TRUE(way_back::pageTakesAClick());

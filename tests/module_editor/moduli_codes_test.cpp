@@ -29,15 +29,17 @@ TEST_F(Codes, ACardIsAddedThenRemovedAndTheBoxComesBackAfterASecond) {
   QLineEdit* box = m.Text9[2];
   type(box, "a1b2c");
   EXPECT_EQ(entries(m.Combo1[2]), QStringList{"Elenco card inserite"}) << "five characters add nothing";
+  // Timed from before the character that starts the second's wait: a
+  // late measure only makes it longer.
+  QElapsedTimer clock;
+  clock.start();
   type(box, "3");
   EXPECT_EQ(entries(m.Combo1[2]), (QStringList{"Elenco card inserite", "A1B2C3"}));
   EXPECT_EQ(colors::backColor(box), kGreen);
   EXPECT_FALSE(box->isEnabled());
   EXPECT_EQ(m.Combo1[2]->currentIndex(), 0);
-  QElapsedTimer clock;
-  clock.start();
-  ASSERT_TRUE(fixtures::waitFor([&] { return box->isEnabled(); }, 3000));
-  EXPECT_GE(clock.elapsed(), 800);
+  ASSERT_TRUE(fixtures::waitFor([&] { return box->isEnabled(); }, 10000));
+  EXPECT_GE(clock.elapsed(), 950);
   EXPECT_EQ(box->text(), QString::fromUtf8("n° CARD"));
   // The same card again: removed, red.
   type(box, "A1B2C3");

@@ -9,13 +9,16 @@
 #include <QTimer>
 
 #include "buslink/seriale.h"
+#include "buslink/transport.h"
 #include "climate_lighting/avanzate2.h"
 #include "climate_lighting/dali.h"
 #include "climate_lighting/lighting_fixture.h"
 #include "infrared/browser_fixture.h"
 #include "link_editor/link_editor_fixture.h"
 #include "module_editor/punti_default.h"
+#include "platform/events.h"
 #include "platform/handlers.h"
+#include "platform/layout.h"
 #include "programming/form4.h"
 #include "service/service.h"
 #include "shared/variabili_service.h"
@@ -155,6 +158,80 @@ std::vector<Case> cases() {
 }
 
 class CloseDuringWait : public ClosingDuringWait, public ::testing::WithParamInterface<Case> {};
+
+// A window whose handler, once its wait is over, starts its blink timer
+// again without looking whether the window was closed meanwhile, then
+// shows a notice that keeps it running for a while: every tick of the
+// timer would send a frame.
+class Blinker : public Form {
+ public:
+  Blinker() : Form("Blinker") {
+    setWidth(4800);
+    setHeight(2400);
+    using namespace layout;
+    build(this, {button(Command1, "Command1", 240, 240, 2400, 500, "Prova"), timer(Timer1, "Timer1", 40)});
+    events::onClick(Command1, [this] { Command1_Click(); });
+    events::onTimer(Timer1, [this] { Timer1_Timer(); });
+  }
+  QPushButton* Command1 = nullptr;
+  Timer* Timer1 = nullptr;
+  static inline int ticks = 0;
+  static inline const char* const kBlink = "(301B021F0]";
+  static inline const char* const kTest = "(301B0FF12]";
+
+ private:
+  static void send(const char* frame) {
+    STRINGA_DA_INVIARE = frame;
+    FUNZIONI_COMUNI::SPEDISCI_STRINGA();
+  }
+  void Command1_Click();
+  void Timer1_Timer() {
+    ++ticks;
+    send(kBlink);
+  }
+};
+
+// The notice the handler shows modally after its wait; it goes by itself.
+class Notice : public Form {
+ public:
+  Notice() : Form("Notice") {
+    setWidth(3000);
+    setHeight(1200);
+  }
+};
+
+void Blinker::Command1_Click() {
+  send(kTest);
+  FUNZIONI_CALCOLO::ATTENDI_MILLISECONDI(5000);
+  Timer1->setEnabled(true);
+  QTimer::singleShot(600, qApp, [] {
+    if (Forms::isLoaded<Notice>()) Forms::get<Notice>().Unload();
+  });
+  Forms::get<Notice>().Show(Form::vbModal);
+}
+
+// The window kit holds this for every window: a timer of a closed window
+// never ticks, whatever its handlers set after the close.
+TEST_F(ClosingDuringWait, ATimerStartedAgainAfterTheCloseNeverTicksAndSendsNothing) {
+  connectSerial();
+  Blinker& w = overThePage<Blinker>();
+  QPointer<Form> alive(&w);
+  Blinker::ticks = 0;
+  QTimer::singleShot(100, qApp, [&alive] {
+    if (alive) alive->close();  // the close box, during the wait
+  });
+  fixtures::click(w.Command1);
+  // The close came during the wait, and the handler went on after it: the
+  // timer was started again and the notice has come and gone (600 ms,
+  // fifteen intervals of the timer).
+  ASSERT_TRUE(alive && handlers::closing(alive));
+  EXPECT_FALSE(Forms::isLoaded<Notice>());
+  EXPECT_TRUE(fixtures::waitFor([&] { return alive.isNull(); }, 1000));
+  waits::serveEventsFor(300);
+  EXPECT_EQ(Blinker::ticks, 0);
+  EXPECT_EQ(framesWith("301B0FF12]").size(), 1);
+  EXPECT_EQ(framesWith("301B021F0]"), QList<QByteArray>{});
+}
 
 TEST_P(CloseDuringWait, TheWindowGoesWhenItsHandlerHasReturnedAndSendsNothingMore) {
   const Case& c = GetParam();

@@ -209,6 +209,37 @@ TEST(DatabaseOpen, ReadOnlyALogModeFileIsReadAndNothingIsMadeBesideIt) {
   EXPECT_EQ(fileBytes(file), before);
 }
 
+// A write-ahead-log file while the program that writes it still has it
+// open, with checkpoints off: its table and rows are in the log beside it,
+// not yet copied into the file. Opened for reading only, they are read
+// through the log, and the file and the two beside it are left as they
+// were.
+TEST(DatabaseOpen, ReadOnlyALogModeFileWithItsLogBesideItReadsTheLoggedRows) {
+  QTemporaryDir root;
+  const QString file = root.filePath("Sorgente.ZTP");
+  db::Connection writer;
+  writer.Create(file);
+  writer.Execute("PRAGMA journal_mode = WAL");
+  writer.Execute("PRAGMA wal_autocheckpoint = 0");
+  writer.Execute("CREATE TABLE t(ID INTEGER, nick TEXT)");
+  writer.Execute("INSERT INTO t VALUES (1, 'uno'), (2, 'due')");
+  const QByteArray before = fileBytes(file), log = fileBytes(file + "-wal");
+  ASSERT_EQ(before.at(19), 2) << "the header says write-ahead log";
+  ASSERT_GT(log.size(), 0);
+  ASSERT_FALSE(before.contains("due")) << "the rows are in the log alone";
+  const QStringList beside = QDir(root.path()).entryList(QDir::Files | QDir::Hidden);
+  ASSERT_EQ(beside, (QStringList{"Sorgente.ZTP", "Sorgente.ZTP-shm", "Sorgente.ZTP-wal"}));
+
+  db::Connection reader;
+  reader.Open(file, db::Connection::Access::ReadOnly);
+  EXPECT_EQ(reader.Scalar("SELECT group_concat(nick, ' ') FROM t ORDER BY ID"), "uno due");
+  EXPECT_THROW(reader.Execute("INSERT INTO t VALUES (3, 'tre')"), db::Error);
+  reader.Close();
+  EXPECT_EQ(QDir(root.path()).entryList(QDir::Files | QDir::Hidden), beside);
+  EXPECT_EQ(fileBytes(file), before);
+  EXPECT_EQ(fileBytes(file + "-wal"), log);
+}
+
 // ---- statements ----
 
 TEST(DatabaseExecute, OneStatementPerText) {

@@ -136,6 +136,49 @@ TEST_F(FaseIr, TheIrButtonShowsTheEmitterUnderWayAndTheResult) {
   EXPECT_EQ(mark("012307"), "Pg");
 }
 
+namespace {
+
+// Every width the bar is drawn at while it is on the screen, in twips.
+class BarWidths : public QObject {
+ public:
+  explicit BarWidths(QWidget* bar) : bar_(bar) { bar->installEventFilter(this); }
+  std::vector<double> widths;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == bar_ && e->type() == QEvent::Resize && bar_->width() > 0) widths.push_back(twips::width(bar_));
+    return false;
+  }
+
+ private:
+  QWidget* bar_;
+};
+
+}  // namespace
+
+// The bar steps once per emitter, when the emitter's programming is over,
+// and is full after the last one (the result panel then takes it away):
+// its widths as it is drawn, and as each emitter's erase frame goes out.
+TEST_F(FaseIr, TheBarStepsOncePerEmitterAndEndsFull) {
+  emitter(2, "045607", "CLIMA CAMERA");
+  emitter(3, "078907", "CLIMA BAGNO");
+  connectSerial();
+  Form4& w = open();
+  std::vector<double> atErase;
+  fake.setResponder([&](const QByteArray& f) {
+    if (f.contains("FFCE]")) atErase.push_back(twips::width(w.Shape2));
+    return QByteArray();
+  });
+  const BarWidths bar(w.Shape2);
+  bothQuestionsYes();
+  fixtures::click(w.Command2);
+  EXPECT_EQ(w.Label22->text(), MSG[60]);
+  // From its start, a third of the full 6000 twips for each emitter.
+  EXPECT_EQ(bar.widths, (std::vector<double>{100, 2100, 4100, 6100}));
+  EXPECT_EQ(atErase, (std::vector<double>{100, 2100, 4100}));
+  EXPECT_FALSE(shown(w.Shape2));
+}
+
 TEST_F(FaseIr, AnEmitterThatDoesNotAcknowledgeIsNamedAtTheEnd) {
   emitter(2, "045607", "CLIMA CAMERA");
   connectSerial();

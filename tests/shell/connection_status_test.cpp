@@ -13,6 +13,7 @@
 
 #include "buslink/port_table.h"
 #include "buslink/seriale.h"
+#include "buslink/transport.h"
 #include "fixtures/fake_com_ports.h"
 #include "fixtures/fake_programmer.h"
 #include "fixtures/fit.h"
@@ -23,6 +24,7 @@
 #include "link_editor/form9.h"
 #include "module_editor/moduli.h"
 #include "programming/form4.h"
+#include "service/service.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
@@ -64,6 +66,29 @@ class ConnectionStatus : public ::testing::Test {
     ASSERT_TRUE(waitFor([] { return !Forms::isLoaded<SERIALE>(); }));
   }
 
+  // The service window's "Connetti" with a port that is no number: no
+  // attempt is made and the LAN mode goes off, while the programmer's port
+  // still names the LAN link, which still stands.
+  void lanModeOffByTheServiceWindow() {
+    SERVICE& w = Forms::get<SERVICE>();
+    w.Show();
+    w.Text7->setText(INDIRIZZO_LAN);
+    w.Text8->setText("rete");
+    fixtures::click(w.Command22);
+    ASSERT_EQ(PORTA_PROGRAMMATORE, 100);
+    ASSERT_EQ(MODO_LAN, "N0");
+    ASSERT_TRUE(lan.tcpClientConnected());
+    w.Unload();
+  }
+
+  // Whether a frame the program sends now reaches the LAN programmer.
+  bool aFrameGoesOverTheLan() {
+    const qsizetype before = lan.tcpReceived().size();
+    STRINGA_DA_INVIARE = "(3003011F0]";
+    FUNZIONI_COMUNI::SPEDISCI_STRINGA();
+    return lan.waitTcpBytes(static_cast<int>(before) + 1, 1000);
+  }
+
   static Form3& page() {
     Form3& f = Forms::get<Form3>();
     f.Show();
@@ -86,12 +111,16 @@ TEST_F(ConnectionStatus, ThePageAndTheEditorsSayWhichLinkIsUpInFull) {
       {"LAN", [this] { fixtures::connectLanProgrammer(lan); }, "ON_LINE  LAN 127.0.0.1"},
       // The widest address of the LAN programmer, as the installer types it.
       {"LAN at the widest address", [] { INDIRIZZO_LAN = "192.168.100.200"; }, "ON_LINE  LAN 192.168.100.200"},
+      // The port still says LAN, but no frame goes over it.
+      {"LAN port with the LAN mode off", [this] { lanModeOffByTheServiceWindow(); }, "OFF_LINE "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.link);
     // The link is made while the page is on the screen: its status line
     // follows at the next tick of its timer.
     c.connect();
+    // The LAN is named only while frames go over it.
+    EXPECT_EQ(aFrameGoesOverTheLan(), c.text.startsWith("ON_LINE  LAN"));
     page().Timer3_Timer();
     EXPECT_EQ(page().Label23->text(), c.text);
     EXPECT_TRUE(fits(page().Label23)) << "Form3";
