@@ -5,6 +5,7 @@
 #include "climate_lighting/dali.h"
 #include "module_editor/output_commands.h"
 #include "platform/dialogs.h"
+#include "platform/handlers.h"
 #include "shared/variabili.h"
 #include "shell/help.h"
 
@@ -73,6 +74,9 @@ void DALI::Label2_MouseDown(int Index, int Button, int, double, double) {
   lastButton_ = Button;
   if (Button != events::vbRightButton || Index < 1) return;
   if (dialogs::MsgBox("Vuoi eliminare il collegamento  ?", dialogs::vbYesNo, MSG[263]) != dialogs::vbYes) return;
+  // A scan's answer numbered the lamps anew while the question was open:
+  // the lamp asked about is gone, and the new numbering has no links yet.
+  if (handlers::unloaded()) return;
   setChannel(Index, QString());
   Label2[Index]->setText(QString::number(Index));
 }

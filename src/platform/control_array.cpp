@@ -11,6 +11,7 @@
 
 #include "platform/control_looks.h"
 #include "platform/controls.h"
+#include "platform/handlers.h"
 
 namespace control_array_detail {
 
@@ -127,7 +128,10 @@ void discard(QObject* element) {
   if (element->isWidgetType()) static_cast<QWidget*>(element)->hide();
   element->setProperty("isControl", false);
   element->setParent(nullptr);
-  element->deleteLater();
+  // Not under a handler of its own that is still running (one waiting in a
+  // question while the bus reception rebuilds the array): the event that
+  // started that handler is still being delivered to the element.
+  handlers::deleteElementWhenIdle(element);
 }
 
 void fail(const QString& arrayName, const QString& what) {

@@ -41,8 +41,10 @@ namespace control_array_detail {
 // properties (Tag and the like).
 void copyControl(const QObject* from, QObject* to);
 // Takes an unloaded element off its window at once (it no longer counts
-// among the window's controls) and deletes it when control returns to the
-// event loop, so it may be unloaded from one of its own handlers.
+// among the window's controls, and what still reaches it runs no handler)
+// and deletes it when control returns to the event loop once no handler of
+// its own runs (see handlers.h): it may be unloaded from one of its own
+// handlers, or while one of them waits.
 void discard(QObject* element);
 [[noreturn]] void fail(const QString& arrayName, const QString& what);
 // Marks an object as one of a window's controls (see makeControl).

@@ -9,16 +9,20 @@ namespace handlers {
 
 namespace {
 
-// The handlers running now, innermost last, each with the number of the
-// kit's event loops that were open when it began.
+// The handlers running now, innermost last, each with its control, the
+// number of the kit's event loops that were open when it began, and
+// whether its control has been unloaded since.
 struct Entry {
   QPointer<Form> window;
+  QPointer<QObject> control;
   int loops;
+  bool unloaded = false;
 };
 std::vector<Entry>& stack() {
   static std::vector<Entry> s;
   return s;
 }
+
 int& loops() {
   static int n = 0;
   return n;
@@ -28,20 +32,57 @@ int& loops() {
 // run, and whether it was unloaded.
 const char* const kRunning = "handlersRunning";
 const char* const kClosing = "handlersClosing";
+// ... and what an unloaded element keeps until it is deleted.
+const char* const kGone = "handlersGone";
 
 int runningOf(const Form* w) { return w->property(kRunning).toInt(); }
+
+// Unloaded elements that wait for their running handlers to return.
+std::vector<QPointer<QObject>>& unloadedElements() {
+  static std::vector<QPointer<QObject>> e;
+  return e;
+}
+
+// Whether `o` is `element` or lies inside it.
+bool within(const QObject* o, const QObject* element) {
+  for (; o; o = o->parent())
+    if (o == element) return true;
+  return false;
+}
+
+// Whether a handler of `element`, or of a control inside it, is running.
+bool handlerRuns(const QObject* element) {
+  for (const Entry& e : stack())
+    if (within(e.control, element)) return true;
+  return false;
+}
+
+// The unloaded elements whose last running handler has returned go.
+void releaseElements() {
+  auto& elements = unloadedElements();
+  for (auto it = elements.begin(); it != elements.end();) {
+    if (*it && handlerRuns(*it)) {
+      ++it;
+      continue;
+    }
+    if (*it) (*it)->deleteLater();
+    it = elements.erase(it);
+  }
+}
 
 }  // namespace
 
 Running::Running(QObject* control) {
   Form* w = windowOf(control);
   if (w) w->setProperty(kRunning, runningOf(w) + 1);
-  stack().push_back({w, loops()});
+  stack().push_back({w, control, loops()});
 }
 
 Running::~Running() {
   const QPointer<Form> w = stack().back().window;
+  const bool elementUnloaded = stack().back().unloaded;
   stack().pop_back();
+  if (elementUnloaded) releaseElements();
   if (!w) return;
   const int left = runningOf(w) - 1;
   w->setProperty(kRunning, left);
@@ -62,6 +103,12 @@ bool closing(const QObject* window) {
   return w && w->property(kClosing).toBool();
 }
 
+bool unloaded() {
+  const std::vector<Entry>& s = stack();
+  if (s.empty() || s.back().loops != loops()) return false;
+  return s.back().unloaded || closing(s.back().window);
+}
+
 Form* current() {
   const std::vector<Entry>& s = stack();
   if (s.empty() || s.back().loops != loops()) return nullptr;
@@ -79,6 +126,26 @@ void markClosing(Form* window) { window->setProperty(kClosing, true); }
 
 void deleteWhenIdle(Form* window) {
   if (!busy(window)) window->deleteLater();
+}
+
+bool gone(const QObject* control) {
+  for (const QObject* o = control; o; o = o->parent())
+    if (o->property(kGone).toBool()) return true;
+  return false;
+}
+
+void deleteElementWhenIdle(QObject* element) {
+  element->setProperty(kGone, true);
+  bool running = false;
+  for (Entry& e : stack()) {
+    if (!within(e.control, element)) continue;
+    e.unloaded = true;
+    running = true;
+  }
+  if (running)
+    unloadedElements().emplace_back(element);
+  else
+    element->deleteLater();
 }
 
 }  // namespace handlers

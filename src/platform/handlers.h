@@ -10,8 +10,17 @@
 // handler, seeing handlers::closing(this), stops there and sends nothing
 // more.
 //
+// The same holds for a control unloaded while one of its own handlers runs
+// (an element of a control array that a timer, the bus reception or another
+// handler rebuilds while the user answers a question the element's handler
+// asked): it leaves its array and the screen at once, and is deleted only
+// once the last of its running handlers has returned, so the event that
+// started the handler is delivered to it to the end. The handler, back from
+// its wait, sees handlers::unloaded() and stops there: its index may now
+// name another element, or none.
+//
 // The events:: binders run every handler as a running handler of the
-// control's window; Form runs Form_Load, Form_Activate and its unload
+// control and its window; Form runs Form_Load, Form_Activate and its unload
 // handlers as its own. A procedure of a window that another window's code
 // runs (a timer of the main window, the bus reception) opens a Running for
 // it itself.
@@ -23,8 +32,8 @@ class QObject;
 
 namespace handlers {
 
-// Marks a handler of the window that owns `control` (the control itself,
-// or the window) as running, for as long as it lives.
+// Marks a handler of `control` (a control, or a window) and of the window
+// that owns it as running, for as long as it lives.
 class Running {
  public:
   explicit Running(QObject* control);
@@ -33,10 +42,16 @@ class Running {
   Running& operator=(const Running&) = delete;
 };
 
-// `handler` made to run as a running handler of `control`'s window.
+// Whether `control`, or the element of a control array it lies in, has been
+// unloaded: what still reaches it before it is deleted runs no handler.
+bool gone(const QObject* control);
+
+// `handler` made to run as a running handler of `control` and its window;
+// it does not run for a control that is gone.
 template <class Fn>
 auto asRunning(QObject* control, Fn handler) {
   return [control, handler = std::move(handler)](auto&&... args) {
+    if (gone(control)) return;
     const Running running(control);
     handler(std::forward<decltype(args)>(args)...);
   };
@@ -60,6 +75,13 @@ Form* windowOf(const QObject* control);
 // waits for its running handlers to return before it is deleted.
 bool closing(const QObject* window);
 
+// Whether the control whose handler runs the code of the moment has been
+// unloaded since that handler began (an element of a control array, or a
+// control inside one), or its window is closing. False while an event loop
+// of the kit entered since the handler began is serving other code, and
+// when no handler runs.
+bool unloaded();
+
 // The window whose handler runs the code of the moment: the innermost
 // running handler, unless an event loop of the kit has been entered since
 // it began (nullptr then, and when no handler runs).
@@ -75,5 +97,9 @@ bool abandoned();
 bool busy(const Form* window);
 void markClosing(Form* window);
 void deleteWhenIdle(Form* window);
+// For ControlArray: the deletion of an element already taken off its
+// window, now, or once the last running handler of it (or of a control
+// inside it) has returned.
+void deleteElementWhenIdle(QObject* element);
 
 }  // namespace handlers

@@ -2,7 +2,9 @@
 // dimmers and a relay module, against the fake programmer: the window the
 // main page opens, the slave chain, the lamp scan with its answer and its
 // time-out, the blink test with its exact frames and timing, the channel
-// assignments and what the save stores.
+// assignments and what the save stores, and a scan's answer arriving while
+// the user is asked about a lamp.
+#include <QPointer>
 #include <QTimer>
 
 #include "buslink/bus_hooks.h"
@@ -10,7 +12,9 @@
 #include "climate_lighting/dali.h"
 #include "climate_lighting/lighting_fixture.h"
 #include "fixtures/module_record_builder.h"
+#include "fixtures/open_box.h"
 #include "module_editor/punti_default.h"
+#include "platform/handlers.h"
 #include "shell/form3.h"
 #include "shell/help.h"
 
@@ -479,4 +483,66 @@ TEST_F(DaliWindow, ALampFollowsTheChannelChosenWhileItIsUnderTest) {
   fixtures::click(again.Image7);
   EXPECT_EQ(column(kInterface, "Spec", 3, 3), QStringList{""});
   EXPECT_EQ(column(kInterface, "nick", 3, 3), QStringList{"3"});
+}
+
+// The installer's way on the main page's interface 00304E over the LAN:
+// 16 lamps found, a second scan started, a right press on lamp 5, and the
+// second scan's answer numbering the lamps anew while the question about
+// lamp 5 is open. The old lamp 5 leaves the window at once and is deleted
+// once the press has been handled; the answer to the question, whichever
+// it is, touches no lamp of the new numbering.
+TEST_F(DaliWindow, ALampNumberedAnewWhileItsQuestionIsOpenGoesWhenTheQuestionReturns) {
+  struct Case {
+    const char* name;
+    QByteArray secondAnswer;
+    int lamps;
+    QMessageBox::StandardButton button;
+  };
+  connectLan();
+  for (const Case& c : {Case{"2 lamps, Si", "(0080030FE02]", 2, QMessageBox::Yes},
+                        Case{"2 lamps, No", "(0080030FE02]", 2, QMessageBox::No},
+                        Case{"32 lamps, Si", "(0080030FE20]", 32, QMessageBox::Yes}}) {
+    SCOPED_TRACE(c.name);
+    Form3& page = Forms::get<Form3>();
+    page.Show();
+    fixtures::click(page.Image3);
+    QTest::keyClicks(page.Text3, "00304E");
+    ASSERT_TRUE(fixtures::waitFor([] { return Forms::isLoaded<DALI>() && !Forms::isLoaded<Form3>(); }, 8000));
+    DALI& w = Forms::get<DALI>();
+    scan(w);
+    fake.sendTcp("(0080030FE10]");
+    ASSERT_TRUE(fixtures::waitFor([&] { return lamps(w) == numbered(1, 16); }));
+    scan(w);
+    ASSERT_EQ(DALI_IN_ATTESA, "SI");
+
+    QPointer<ClickLabel> lamp5 = w.Label2[5];
+    bool deletedUnderTheQuestion = false;
+    QObject::connect(lamp5, &QObject::destroyed, [&] { deletedUnderTheQuestion = handlers::busy(&w); });
+    bool hiddenAtOnce = false;
+    dialogs::clearShown();
+    const auto whileOpen = [&] {
+      fake.sendTcp(c.secondAnswer);
+      ASSERT_TRUE(fixtures::waitFor([] { return DALI_IN_ATTESA.isEmpty(); }));
+      hiddenAtOnce = lamp5 && !lamp5->isVisible() && w.Label2.indexOf(lamp5) == -1;
+      waits::serveEventsFor(50);
+      EXPECT_FALSE(lamp5.isNull()) << "lamp 5 was deleted while the question about it was open";
+    };
+    const QString asked = fixtures::answerOpenBox(
+        [&] { QTest::mousePress(lamp5, Qt::RightButton, {}, QPoint(5, 5)); }, whileOpen, c.button);
+
+    // The button comes up (on the old lamp while it lasts: it runs nothing).
+    QTest::mouseRelease(lamp5 ? static_cast<QWidget*>(lamp5.data()) : &w, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(asked, "Vuoi eliminare il collegamento  ?");
+    EXPECT_TRUE(hiddenAtOnce);
+    EXPECT_EQ(fixtures::messages(), QStringList{}) << "no box but the question";
+    EXPECT_EQ(lamps(w), numbered(1, c.lamps));
+    EXPECT_EQ(column("00304E", "nick", 1, c.lamps), texts(1, c.lamps));
+    EXPECT_TRUE(fixtures::waitFor([&] { return lamp5.isNull(); }, 1000));
+    EXPECT_FALSE(deletedUnderTheQuestion);
+    // The window goes on: its exit stores the new lamps and returns to the page.
+    fixtures::click(w.Image7);
+    ASSERT_TRUE(fixtures::waitFor([] { return !Forms::isLoaded<DALI>(); }));
+    EXPECT_TRUE(Forms::get<Form3>().isVisible());
+    EXPECT_EQ(column("00304E", "nick", 1, c.lamps), texts(1, c.lamps));
+  }
 }
