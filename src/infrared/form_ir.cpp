@@ -180,6 +180,7 @@ void Form_IR::ELENCO_MODELLI() {
   ir_grid::intestazione(MSFlexGrid1, {{3000, "  Marca"}, {3500, "  Modello"}, {3500, "  Funzione del comando"}});
   db::forEachRow(TABELLA_CODICI,
                  [this] { MSFlexGrid1->AddItem(ir_grid::riga(TABELLA_CODICI, {"MARCA", "MODELLO", "ATTIVITA"}) + '\t'); });
+  control_looks::widenToTexts(MSFlexGrid1);
 }
 
 void Form_IR::Combo_MODELLO_Click() {

@@ -64,7 +64,9 @@ Form_sniffa::Form_sniffa() : Form("Form_sniffa") {
   // Selection: the prompt line, the grid, the test-mode scroll bars.
   build(this, {
       title(Label15, "Label15", 3434, 24, 19000, 276, "Seleziona").fore(kYellow),
-      title(Label23, "Label23", 3434, 600, 11000, 300, "Elenco delle funzioni ").fore(kWhite),
+      // Two lines' room above the grid for a long brand or model name in the
+      // title; a one-line title sits on the grid as before.
+      title(Label23, "Label23", 3434, 315, 11000, 585, "Elenco delle funzioni ").fore(kWhite),
       flexGrid(MSFlexGrid1, "MSFlexGrid1", 3434, 960, 17000, 5880).hidden(),
       label(Label5, "Label5", 3434, 6960, 3000, 300, "Modello della riga scelta:").fore(kWhite),
       label(Label11, "Label11", 6500, 6960, 6000, 300).fore(kYellow),
@@ -74,6 +76,7 @@ Form_sniffa::Form_sniffa() : Form("Form_sniffa") {
       hScroll(HScroll3, "HScroll3", 16650, 600, 3780, 300).range(-40, 40).hidden(),
       hScroll(HScroll2, "HScroll2", 3120, 1600, 19400, 300).range(0, 10200).hidden(),
   });
+  Label23->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
 
   // Frame4: the test mode's comparison panel, its pulse strip Frame3.
   build(this, {

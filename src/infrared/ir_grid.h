@@ -1,13 +1,15 @@
 #pragma once
 // How the infrared windows fill their grids: the grid emptied down to its
 // header row with its columns (width in twips, heading), then one row per
-// record, its fields joined by tabs.
+// record, its fields joined by tabs, the columns then widened where a
+// field (a long brand or model name) is wider than its column.
 
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
 #include <utility>
 
+#include "platform/control_looks.h"
 #include "platform/database.h"
 #include "platform/flex_grid.h"
 
@@ -30,9 +32,10 @@ inline QString riga(const db::Recordset& rs, std::initializer_list<const char*> 
   return testi.join('\t');
 }
 
-// Adds a row per record of `rs` from its first.
+// Adds a row per record of `rs` from its first; every field shows whole.
 inline void righe(MSFlexGrid* grid, db::Recordset& rs, std::initializer_list<const char*> campi) {
   db::forEachRow(rs, [&] { grid->AddItem(riga(rs, campi)); });
+  control_looks::widenToTexts(grid);
 }
 
 }  // namespace ir_grid

@@ -185,7 +185,7 @@ void Form9::buildPanels() {
       frame(Frame_condizioni, "Frame_condizioni", 0, 0, 10140, 10380).flat(),
       shape(Shape1E, "Shape1E", 0, 0, 9996, 10200).fill(kQuarter).border(kQuarterLine).in("Frame_condizioni"),
       frame(Frame13, "Frame13", 120, 1200, 9700, 8800).flat().in("Frame_condizioni"),
-      frame(Frame18, "Frame18", 0, 0, 1116, 708).flat().in("Frame_condizioni"),
+      frame(Frame18, "Frame18", 0, 0, 1770, 708).flat().in("Frame_condizioni"),
   });
 
   std::vector<Row> rows;
@@ -306,10 +306,12 @@ void Form9::buildParameterRows() {
 void Form9::buildSubEditors() {
   using namespace layout;
   build(this, {
-      label(Label210, "Label210", 1300, 120, 8400, 260, QString::fromUtf8("  Il comando agirà solo se queste uscite sono  ATTIVE")).bold().in("Frame_condizioni"),
-      label(Label200, "Label200", 1300, 420, 8400, 260, QString::fromUtf8(" Il comando agirà solo se queste uscite sono  DISATTIVE")).bold().in("Frame_condizioni"),
-      option(Option100, "Option100", 60, 80, 1000, 260, " solo se ATTIVE").font(7).in("Frame18"),
-      option(Option200, "Option200", 60, 380, 1000, 260, "solo se  DISATTIVE").font(7).in("Frame18"),
+      // The options beside the headings take their captions' width; the
+      // headings start after their panel (Frame18).
+      label(Label210, "Label210", 1900, 120, 8100, 260, QString::fromUtf8("  Il comando agirà solo se queste uscite sono  ATTIVE")).bold().in("Frame_condizioni"),
+      label(Label200, "Label200", 1900, 420, 8100, 260, QString::fromUtf8(" Il comando agirà solo se queste uscite sono  DISATTIVE")).bold().in("Frame_condizioni"),
+      option(Option100, "Option100", 60, 80, 1650, 260, " solo se ATTIVE").font(7).in("Frame18"),
+      option(Option200, "Option200", 60, 380, 1650, 260, "solo se  DISATTIVE").font(7).in("Frame18"),
       checkBox(Check40, 0, 120, 708, 260, 300).in("Frame_condizioni").hidden(),
       checkBox(Check20, 0, 396, 708, 260, 300).in("Frame_condizioni").hidden(),
       label(Label8, 0, 650, 708, 8000, 300).in("Frame_condizioni").hidden(),

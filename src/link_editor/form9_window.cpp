@@ -109,7 +109,7 @@ void Form9::IMPOSTA_TESTI() {
   }
   twips::move(Frame_condizioni, 2472, 744, 10140, 10380);
   colors::setBackColor(Frame_condizioni, kDark);
-  twips::move(Frame18, 24, 336, 1116, 708);
+  twips::move(Frame18, 24, 336, 1770, 708);
   colors::setBackColor(Frame18, kPanel);
   twips::setLeft(Frame_TIMER, 264);
   twips::setTop(Frame_TIMER, 160);

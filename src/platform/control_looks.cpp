@@ -1,5 +1,5 @@
 // Round shapes, wrapped check box captions and grid columns that fit their
-// headings.
+// headings or all their texts.
 #include "platform/control_looks.h"
 
 #include <QCheckBox>
@@ -78,16 +78,23 @@ QRect captionRect(const QCheckBox* box) {
   return box->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, box);
 }
 
-void widenToHeadings(MSFlexGrid* grid) {
+namespace {
+// Widens each column whose text in rows [0, rows) is wider than the column.
+void widenToRows(MSFlexGrid* grid, int rows) {
   const QFontMetrics metrics(grid->font());
   // The cell's text margin on each side, the grid line and a little air.
   const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 1 + 4;
   for (int c = 0; c < grid->Cols(); ++c) {
     int needed = 0;
-    for (int r = 0; r < grid->FixedRows() && r < grid->Rows(); ++r)
+    for (int r = 0; r < rows && r < grid->Rows(); ++r)
       needed = std::max(needed, metrics.horizontalAdvance(grid->TextMatrix(r, c)) + margins);
     if (needed > grid->columnWidth(c)) grid->setColumnWidth(c, needed);
   }
 }
+}  // namespace
+
+void widenToHeadings(MSFlexGrid* grid) { widenToRows(grid, grid->FixedRows()); }
+
+void widenToTexts(MSFlexGrid* grid) { widenToRows(grid, grid->Rows()); }
 
 }  // namespace control_looks

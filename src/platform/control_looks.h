@@ -7,7 +7,8 @@
 //   not fit the width (a QCheckBox keeps one line and cuts it); the layout
 //   gives this to every check box it makes, control arrays to the elements
 //   they load;
-// - a grid's columns are made wide enough for their headings.
+// - a grid's columns are made wide enough for their headings (or for all
+//   their texts).
 
 #include <QRect>
 #include <Qt>
@@ -36,5 +37,9 @@ QRect captionRect(const QCheckBox* box);
 // wider than the column, so that every heading shows whole; none is
 // narrowed.
 void widenToHeadings(MSFlexGrid* grid);
+// The same for every row, headings and cells: a grid whose rows are filled
+// once (a list to read, not to edit) shows each of its texts whole. Call it
+// after the rows are added.
+void widenToTexts(MSFlexGrid* grid);
 
 }  // namespace control_looks

@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QScreen>
+#include <QSpacerItem>
 
 #include "platform/controls.h"
 #include "platform/handlers.h"
@@ -35,10 +38,38 @@ int defaultAnswer(int buttons) {
   }
 }
 
+// The width a box needs for the window manager to show `title` whole in its
+// title bar: the title in a bold font beside the box's icon and its buttons
+// (iconify, maximise, close), which take more than a short title does. A
+// box as narrow as a short prompt ("Need Data File ") has its title cut to
+// a letter.
+int titleBarWidth(const QString& title) {
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  constexpr int kIconAndButtonsPx = 4 * 28 + 2 * 12;
+  return QFontMetrics(bold).horizontalAdvance(title) + kIconAndButtonsPx;
+}
+
+// Makes `box` at least as wide as its title bar needs. Qt's boxes size
+// themselves to their contents through their layouts (a minimum width set
+// on the box is overridden): an empty row as wide as the title widens them.
+void widenForTitle(QDialog& box) {
+  // An input box makes its layout when its size is first asked.
+  (void)box.minimumSizeHint();
+  auto* row = new QSpacerItem(titleBarWidth(box.windowTitle()), 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(row, grid->rowCount(), 0, 1, grid->columnCount());
+  else if (QLayout* layout = box.layout())
+    layout->addItem(row);
+  else
+    delete row;
+}
+
 int showQtMessage(const QString& prompt, int buttons, const QString& title) {
   QMessageBox box;
   box.setWindowTitle(title);
   box.setText(prompt);
+
   switch (buttons & 0x70) {
     case vbCritical: box.setIcon(QMessageBox::Critical); break;
     case vbQuestion: box.setIcon(QMessageBox::Question); break;
@@ -59,6 +90,7 @@ int showQtMessage(const QString& prompt, int buttons, const QString& title) {
     default:
       box.setStandardButtons(QMessageBox::Ok);
   }
+  widenForTitle(box);
   int pressed = 0;
   {
     const handlers::NestedLoop nested;
@@ -103,6 +135,7 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
   box.setWindowTitle(t);
   box.setLabelText(prompt);
   box.setTextValue(defaultText);
+  widenForTitle(box);
   if (left >= 0 || top >= 0) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const auto pixels = [](double twips) { return static_cast<int>(twips / twips::kPerPixel); };

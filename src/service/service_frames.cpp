@@ -26,6 +26,7 @@ void SERVICE::Command10_Click() {
                     dialogs::vbExclamation, MSG[49]);
     return;
   }
+  hex_fields::showSent(Text10[0], *address);
   const int weights[4] = {32, 8, 16, 4};
   int mode = 0;
   for (int i = 0; i < 4; ++i)

@@ -8,6 +8,9 @@
 namespace {
 constexpr uint32_t kGrid = 0xF0FBFB, kCellGrey = 0xC0C0C0, kRed = 0xFF;
 constexpr double kGridWidth = 19500;
+// The link frame ends a pixel short of the panel's scroll bar (Frame6's
+// right edge), which it must leave free.
+constexpr double kLinkFrameWidth = 2420 + kGridWidth - SERVICE::kPanelLeft - twips::kPerPixel;
 }  // namespace
 
 // Left of cell n (1..32) inside the grid frame.
@@ -77,12 +80,13 @@ void SERVICE::buildIndicators() {
 
 void SERVICE::buildLinkFrame() {
   using namespace layout;
-  // Over the indicator panel, in the work area beside the menu strip.
-  twips::move(Frame10, kPanelLeft, 1000, kPanelWidth, 2100);
+  // Over the indicator panel, in the work area beside the menu strip, up to
+  // the panel's scroll bar, which stays free to use.
+  twips::move(Frame10, kPanelLeft, 1000, kLinkFrameWidth, 2100);
   colors::setBackColor(Frame10, 0xE0F0F0);
   build(this, {
       label(Label140, "Label140", 120, 60, 12000, 300).bold().in(Frame10),
-      flexGrid(MSFlexGrid1, "MSFlexGrid1", 120, 380, kPanelWidth - 240, 1640).in(Frame10),
+      flexGrid(MSFlexGrid1, "MSFlexGrid1", 120, 380, kLinkFrameWidth - 240, 1640).in(Frame10),
   });
   Frame10->raise();
   events::onClick(MSFlexGrid1, [this] { MSFlexGrid1_Click(); });

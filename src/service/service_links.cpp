@@ -96,6 +96,9 @@ void SERVICE::MOSTRA_LINK_USCITA(int16_t& row, int16_t& point) {
                                Mid(modo, 4, 1) == "1" ? "SI" : "", Mid(modo, 5, 1) == "1" ? "SI" : ""};
     MSFlexGrid1->AddItem(cells.join('\t'));
   }
+  // The longest times ("2h  59' 59''") and mode notes are wider than their
+  // columns: every text of the list shows whole.
+  control_looks::widenToTexts(MSFlexGrid1);
   Frame10->show();
   Frame10->raise();
 }

@@ -52,6 +52,9 @@ std::optional<SERVICE::MemoryFields> SERVICE::memoryFields(bool withValue) {
     tell("Il valore deve essere di una o due cifre esadecimali.");
     return std::nullopt;
   }
+  hex_fields::showSent(Text1, *address);
+  hex_fields::showSent(Text2, *cell);
+  if (withValue) hex_fields::showSent(Text3, *value);
   return MemoryFields{*address, *cell, *value};
 }
 
@@ -91,7 +94,9 @@ void SERVICE::Command15_Click() {
     Command15->setText(kRead);
     return;
   }
-  if (!memoryAddress(true)) return;
+  const std::optional<QString> address = memoryAddress(true);
+  if (!address) return;
+  hex_fields::showSent(Text1, *address);
   Text4->clear();
   Timer3->setEnabled(true);
   CELLA_IN_LETTURA = 0;
@@ -112,6 +117,7 @@ void SERVICE::Timer3_Timer() {
     memoryAddress(true);
     return;
   }
+  hex_fields::showSent(Text1, *address);
   Text3->clear();
   Label18->clear();
   Label19->clear();

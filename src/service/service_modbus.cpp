@@ -32,6 +32,7 @@ QString hex4(const QString& decimal) { return FUNZIONI_CALCOLO::DEC_A_HEX4(decim
 bool SERVICE::gatewayAddress(QString& address) {
   if (const std::optional<QString> typed = hex_fields::moduleAddress(Text20->text())) {
     address = *typed;
+    hex_fields::showSent(Text20, address);
     return true;
   }
   dialogs::MsgBox(QStringLiteral("Il codice della centralina Modbus deve essere di quattro cifre esadecimali."),

@@ -1,9 +1,16 @@
 // The pictures of the library browser: an emitter's messages in its grid,
 // and the selection panel with a function ready to be added.
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
+#include "fixtures/screenshots.h"
+#include "fixtures/ui.h"
 #include "infrared/browser_fixture.h"
+#include "platform/waits.h"
 
 using namespace VARIABILI;
 
@@ -41,4 +48,41 @@ TEST(Screenshots, LibraryBrowser) {
   f.Combo_TIPO->setCurrentIndex(0);
   QTest::qWait(50);
   ASSERT_TRUE(f.grab().save(dir + "/library_browser_selection.png"));
+}
+
+// The browser on a computer without the code library: the message as the
+// program shows it (library_browser_no_data_file.png); and with long brand
+// and model names in its grid (library_browser_long_names.png).
+TEST(Screenshots, LibraryBrowserWithoutTheDataFileAndWithLongNames) {
+  LINGUE::ITALIANO();
+  fixtures::newProject("Casa");
+  FINESTRA_LEFT = 0;
+  FINESTRA_TOP = 0;
+  browser_fixture::modulo("012307", "CLIMA SALA");
+  dialogs::useScript(false);
+  bool shown = false;
+  QTimer::singleShot(0, [&shown] {
+    fixtures::waitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    shown = true;
+    fixtures::savePicture(*box, "library_browser_no_data_file.png");
+    box->button(QMessageBox::Ok)->click();
+  });
+  Forms::get<Form_IR>().Show();
+  dialogs::useScript(true);
+  ASSERT_TRUE(shown);
+  Forms::get<Form_IR>().Unload();
+  waits::serveEventsFor(0);
+
+  library_fixture::crea();
+  library_fixture::aggiungi(
+      {{1, "Marca di prova", "Modello di prova con un nome lungo", "1", "Imposta t° riscaldamento", "21", "SOGGIORNO"}});
+  Form_IR& f = Forms::get<Form_IR>();
+  f.Show();
+  f.List_EMETTITORI->setCurrentRow(0);
+  fixtures::click(f.Command4);
+  f.Combo_MARCA->setCurrentIndex(0);
+  f.Combo_MODELLO->setCurrentIndex(0);
+  fixtures::savePicture(f, "library_browser_long_names.png");
 }

@@ -4,6 +4,7 @@
 // function's records, the deletion, and a missing or unusable library.
 #include <QTimer>
 
+#include "fixtures/fit.h"
 #include "infrared/browser_fixture.h"
 #include "infrared/learner_fixture.h"
 #include "module_editor/moduli.h"
@@ -222,6 +223,33 @@ TEST_F(Libreria, FunctionsNamesAndWildcards) {
   confirm(f);
   EXPECT_EQ(colonna("013007", "NAME1"), (QStringList{"Eco", "Eco9"}));
   EXPECT_EQ(colonna("013007", "M_e_M"), QStringList(2, "Dell'Aria 50%"));
+}
+
+// Long names show whole in every list of the grid: the brand's models, the
+// model's functions, the function's codes and, once added, the emitter's
+// messages.
+TEST_F(Libreria, LongBrandAndModelNamesShowWholeInTheGrid) {
+  const QString brand = "Marca di prova", model = "Modello di prova con un nome lungo";
+  library_fixture::aggiungi({{2, brand, model, "1", "Imposta t° riscaldamento", "21", "SOGGIORNO GRANDE"}});
+  Form_IR& f = emitter(0);
+  const auto whole = [&f](const char* list) {
+    QPoint at;
+    EXPECT_GT(f.MSFlexGrid1->Rows(), 1) << list;
+    EXPECT_EQ(fit::missingInAnyCell(f.MSFlexGrid1, &at), 0)
+        << list << ": row " << at.y() << " column " << at.x() << " "
+        << f.MSFlexGrid1->TextMatrix(at.y(), at.x()).toStdString();
+  };
+  click(f.Command4);
+  choose(f.Combo_MARCA, f.Combo_MARCA->findText(brand));
+  whole("models");
+  choose(f.Combo_MODELLO, f.Combo_MODELLO->findText(model));
+  whole("functions");
+  choose(f.Combo_TIPO, 0);
+  whole("codes");
+  confirm(f);
+  ASSERT_EQ(colonna("012307", "M_e_M"), QStringList{brand + " " + model});
+  ASSERT_EQ(gridRow(f.MSFlexGrid1, 1).value(1), brand + " " + model);
+  whole("messages");
 }
 
 TEST_F(Libreria, AnotherEmitterChosenBeforeTheConfirmationGetsTheFunction) {

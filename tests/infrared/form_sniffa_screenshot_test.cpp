@@ -64,3 +64,29 @@ TEST(Screenshots, LearnerFirstStart) {
   f.Show();
   fixtures::savePicture(f, "learner_first_start.png");
 }
+
+namespace {
+class ALongModelToShow : public Learner {
+ public:
+  void TestBody() override {}
+  void draw();
+};
+}  // namespace
+
+// The grid of a model with a long name: its title on two lines above the
+// grid (learner_long_model.png).
+TEST(Screenshots, LearnerWithALongModelName) {
+  ALongModelToShow picture;
+  picture.draw();
+}
+
+void ALongModelToShow::draw() {
+  SetUp();
+  library_fixture::aggiungi(
+      {{2, "Daikin", "Climatizzatore a parete inverter FTXM35R serie Perfera anno 2024", "4", "Selezione", "1", "Fan"}});
+  Form_sniffa& f = open();
+  choose(f.Combo_MARCA, 1);
+  choose(f.Combo_MODELLO, 1);
+  ASSERT_TRUE(f.MSFlexGrid1->isVisible());
+  fixtures::savePicture(f, "learner_long_model.png");
+}

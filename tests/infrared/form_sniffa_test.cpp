@@ -103,6 +103,22 @@ TEST_F(Learner, TheSelectionShowsWholeAndApart) {
   EXPECT_EQ(fit::missing(f.Label23), 0);
 }
 
+// A long model name: the grid's heading takes two lines and shows whole
+// above the grid, clear of it.
+TEST_F(Learner, ALongModelNameShowsWholeInTheGridsHeading) {
+  const QString modello = "Climatizzatore a parete inverter FTXM35R serie Perfera anno 2024";
+  library_fixture::aggiungi({{2, "Daikin", modello, "4", "Selezione", "1", "Fan"}});
+  Form_sniffa& f = open();
+  choose(f.Combo_MARCA, 1);
+  ASSERT_EQ(f.Combo_MODELLO->itemText(1), modello);
+  choose(f.Combo_MODELLO, 1);
+  ASSERT_TRUE(f.MSFlexGrid1->isVisible());
+  ASSERT_TRUE(f.Label23->text().contains(modello));
+  EXPECT_EQ(fit::missing(f.Label23), 0) << f.Label23->text().toStdString();
+  EXPECT_FALSE(fit::overlap(f.Label23, f.MSFlexGrid1));
+  EXPECT_FALSE(fit::overlap(f.Label23, f.Label15));
+}
+
 TEST(LearnerWithoutLibrary, SaysTheDataFileIsMissingAndOffersNoLists) {
   LINGUE::ITALIANO();
   fixtures::mainWindow();

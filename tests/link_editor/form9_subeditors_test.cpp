@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QTest>
 
+#include "fixtures/fit.h"
 #include "fixtures/screenshots.h"
 #include "link_editor/unita.h"
 #include "platform/values.h"
@@ -134,6 +135,15 @@ TEST(Form9Conditions, AnEightCharacterStringAndAnOlderModule) {
   EXPECT_FALSE(f.Check40[9]->isVisible());
   EXPECT_FALSE(f.Check20[1]->isVisible());
   EXPECT_EQ(f.Label8[2]->text(), "Luce vecchia ");
+  // Both options read whole, within their panel and clear of the grid's
+  // headings and first row.
+  for (QRadioButton* o : {f.Option100, f.Option200}) {
+    EXPECT_EQ(fit::missing(o), 0) << o->text().toStdString();
+    EXPECT_TRUE(fit::onWindow(f.Frame18).contains(fit::onWindow(o))) << o->text().toStdString();
+    for (QWidget* other : std::initializer_list<QWidget*>{f.Label210, f.Label200, f.Check40[1], f.Label8[1]})
+      EXPECT_FALSE(fit::overlap(o, other)) << o->text().toStdString() << " " << other->objectName().toStdString();
+  }
+  EXPECT_TRUE(fit::onWindow(f.Frame_condizioni).contains(fit::onWindow(f.Frame18)));
   click(f.Check40[2]);
   click(f.Option100);
   click(f.Command_condizioni);
@@ -374,4 +384,15 @@ TEST(Screenshots, LinkEditorFlashPattern) {
   click(f.Command_lampeggia);
   click(f.Command2);
   fixtures::savePicture(f, "link_editor_flash.png");
+}
+
+// The condition panel of an older relay module: its ON/OFF options beside
+// the outputs.
+TEST(Screenshots, LinkEditorConditionsOfAnOlderModule) {
+  Form9& f = newGenerationLink();
+  pickPair(f, "Tasto ingresso", "Luce vecchia ");
+  clickFirstMode(f);
+  click(f.Command_condizioni);
+  ASSERT_TRUE(f.Frame18->isVisible());
+  fixtures::savePicture(f, "link_editor_conditions_older_module.png");
 }

@@ -56,6 +56,10 @@ TEST_F(DirectFrames, TheDirectCommandFrame) {
   QTest::keyClicks(w.Text10[3], "x");  // digits only
   EXPECT_EQ(w.Text10[3]->text(), "0");
   EXPECT_EQ(service_fixture::bare(sentBy(w.Command10)), "(52B2A0000000005000A00143C]");
+  // A pasted address (no key filter) goes out upper case and shows so.
+  w.Text10[0]->setText("2b2a");
+  EXPECT_EQ(service_fixture::bare(sentBy(w.Command10)), "(52B2A0000000005000A00143C]");
+  EXPECT_EQ(w.Text10[0]->text(), "2B2A");
 
   // An address of another length: a message, nothing sent.
   type(w.Text10[0], "2B2");
@@ -140,8 +144,9 @@ TEST_F(DirectFrames, ModbusRequestsAndPresets) {
   EXPECT_EQ(sentBy(w.Command27), QByteArray());
   EXPECT_EQ(sentBy(w.Command28[0]), QByteArray());
   EXPECT_EQ(fixtures::messages(), (QStringList{kBadGateway, kBadGateway}));
-  type(w.Text20, "ab12");
+  w.Text20->setText("ab12");  // pasted
   EXPECT_EQ(service_fixture::bare(sentBy(w.Command27)).mid(0, 6), "(5AB12");
+  EXPECT_EQ(w.Text20->text(), "AB12");
 }
 
 TEST_F(DirectFrames, ModbusAnswers) {

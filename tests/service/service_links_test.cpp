@@ -138,3 +138,28 @@ TEST_F(LinkInspector, FlagCellsExtendedTimesAndPlacement) {
   EXPECT_FALSE(w.Frame10->isVisible());
   EXPECT_FALSE(w.Shape1->isVisible());
 }
+
+// Every cell shows whole, the longest times and notes included, and the
+// frame leaves the indicator panel's scroll bar free to use.
+TEST_F(LinkInspector, EveryCellShowsWholeBesideTheScrollBar) {
+  // Into output 3 of 012011: the longest time of the normal base (2h 59'
+  // 59''), each time with the note of a time not restarted.
+  fixtures::insertLink(40, "012011/3", "2B2A11/6", "000000000",
+                       {{"opzione", "P"}, {"on_", "0"}, {"off_", "0"}, {"tempo_on1", "42"}, {"tempo_on2", "47"},
+                        {"tempo_off1", "42"}, {"tempo_off2", "47"}, {"tempo_asp1", "42"}, {"tempo_asp2", "47"}});
+  SERVICE& w = openPanel();
+  ASSERT_TRUE(w.VScroll1->isVisible());
+  for (int point : {10, 11}) {
+    SCOPED_TRACE(point);
+    fixtures::click(w.spiaWidget(1, point));
+    ASSERT_TRUE(w.Frame10->isVisible());
+    ASSERT_GT(w.MSFlexGrid1->Rows(), 1);
+    QPoint at;
+    EXPECT_EQ(fit::missingInAnyCell(w.MSFlexGrid1, &at), 0)
+        << "row " << at.y() << " column " << at.x() << ": " << w.MSFlexGrid1->TextMatrix(at.y(), at.x()).toStdString();
+    EXPECT_FALSE(fit::overlap(w.Frame10, w.VScroll1));
+    fixtures::click(w.spiaWidget(1, point));  // closes it again
+  }
+  EXPECT_EQ(w.MSFlexGrid1->TextMatrix(1, 6), "2h  59' 59''");
+  EXPECT_EQ(w.MSFlexGrid1->TextMatrix(1, 7), "t non r");
+}

@@ -192,17 +192,31 @@ TEST_F(ServiceMemory, FieldsAreCorrectedSelectedAndPastedAsInTheOtherPanels) {
     QTest::keyClicks(field, "1f");
     EXPECT_EQ(field->text(), "1F");
   }
-  QGuiApplication::clipboard()->setText("7a7a");
-  fixtures::click(w.Text1);
-  QTest::keyClick(w.Text1, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(w.Text1, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(w.Text1->text(), "7a7a");
+  const auto paste = [](QLineEdit* field, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    fixtures::click(field);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), text);
+  };
+  paste(w.Text1, "7a7a");
+  paste(w.Text2, "3c");
+  paste(w.Text3, "e");
   dialogs::clearShown();
+  // Each field shows what went out, upper case.
   fixtures::click(w.Command14);
+  EXPECT_EQ(w.Text1->text(), "7A7A");
+  EXPECT_EQ(w.Text2->text(), "3C");
+  EXPECT_EQ(w.Text3->text(), "E");
   fixtures::click(w.Command11);
   ASSERT_TRUE(fixtures::waitFor([&] { return framesAtPeer() == 2; }));
-  EXPECT_EQ(sentFrames(), (QStringList{"(37A7A1F1F]", "(47A7A1F00]"}));
+  EXPECT_EQ(sentFrames(), (QStringList{"(37A7A3C0E]", "(47A7A3C00]"}));
   EXPECT_TRUE(dialogs::shown().empty());
+  // A dump shows its address as it goes out too.
+  paste(w.Text1, "2b2a");
+  fixtures::click(w.Command15);
+  EXPECT_EQ(w.Text1->text(), "2B2A");
+  fixtures::click(w.Command15);
 }
 
 TEST_F(ServiceMemory, ADumpNeedsAValidAddressAtStartAndAtEveryTick) {

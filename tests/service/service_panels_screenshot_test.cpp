@@ -1,6 +1,7 @@
 // Pictures of the service window's panels: the module analysis after a
 // model answer (screenshots/service_analysis.png), the indicator panel with
-// the link inspector open (service_indicators.png), the Modbus panel after
+// the link inspector open (service_indicators.png), the memory panel after a
+// read (service_memory.png), the Modbus panel after
 // an answer (service_modbus.png), the energy panel in technician mode with
 // the remote programmer link (service_energy.png), and the capture file analyser after an
 // analysis (form22.png).
@@ -45,12 +46,27 @@ TEST(Screenshots, ServiceIndicators) {
   fixtures::insertLink(5, "012011/2", "2B2A11/2", "000100100",
                        {{"opzione", "P"}, {"on_", "255"}, {"off_", "0"}, {"tempo_on2", "75"}});
   fixtures::insertLink(6, "012011/2", "2B2A11/3", "010000000", {{"opzione", "a"}, {"on_", "100"}});
+  // The longest time of the normal base, not restarted.
+  fixtures::insertLink(7, "012011/2", "2B2A11/4", "000000000",
+                       {{"opzione", "P"}, {"tempo_on1", "42"}, {"tempo_on2", "47"}, {"tempo_off1", "42"},
+                        {"tempo_off2", "47"}, {"tempo_asp1", "42"}, {"tempo_asp2", "47"}});
   SERVICE& w = bench.open();
   fixtures::click(w.Command2);
   for (const char* body : {"82B2A01FB", "82B2A0209", "8012003FB", "84D4D0109"}) bench.receive(w, frame(body));
   bench.receiveUntil("(1A2B2A05}", [&] { return w.spia(4).cell[9].back == 0xFF; });
   fixtures::click(w.spiaWidget(1, 10));
   fixtures::savePicture(w, "service_indicators.png");
+}
+
+// The memory panel after a read of a pasted lower-case cell: the fields
+// show what went out (service_memory.png).
+TEST(Screenshots, ServiceMemory) {
+  Pictures bench;
+  SERVICE& w = bench.open();
+  fixtures::click(w.Command7);
+  w.Text2->setText("3c");  // pasted: no key filter
+  fixtures::click(w.Command11);
+  fixtures::savePicture(w, "service_memory.png");
 }
 
 TEST(Screenshots, ServiceModbus) {

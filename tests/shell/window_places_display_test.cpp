@@ -4,6 +4,8 @@
 // with its close box, it leaves the page where it was.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <functional>
 
 #include "fixtures/real_display.h"
@@ -40,4 +42,28 @@ TEST(RealDisplay, MenuWindowsOpenOverThePageAndThePageKeepsItsPlace) {
     EXPECT_EQ(FINESTRA_LEFT, 600);
     EXPECT_EQ(FINESTRA_TOP, 300);
   }
+}
+
+// The page (800 pixels high) and the report's main window (as high as the
+// screen allows) placed where the work windows were, low on a 900-pixel
+// screen: each opens with its whole frame, bottom edge and its controls
+// included, on the screen.
+TEST(RealDisplay, ThePageAndTheReportOpenWithTheirBottomEdgeOnTheScreen) {
+  ASSERT_TRUE(real_display::active());
+  window_places::freshProjectWithThePagePlaced();
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  ASSERT_EQ(area.height(), 900);
+  FINESTRA_TOP = 115 * 15;
+  Form3& page = Forms::get<Form3>();
+  page.Show();
+  ASSERT_TRUE(real_display::waitActive(&page));
+  EXPECT_EQ(page.height(), 800);
+  EXPECT_TRUE(area.contains(page.frameGeometry())) << page.frameGeometry().top() << " " << page.frameGeometry().bottom();
+
+  FINESTRA_TOP = 75 * 15;
+  ASSERT_TRUE(real_display::click(page.Image31[2]));
+  Form* main = Forms::find("MDIForm1");
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(real_display::waitActive(main));
+  EXPECT_TRUE(area.contains(main->frameGeometry())) << main->frameGeometry().top() << " " << main->frameGeometry().bottom();
 }
