@@ -2,7 +2,9 @@
 // points and 5,000 links, opened through the start window as the user opens
 // it. Each window is loaded and shown once (its load, the lists it fills and
 // its first painting) and stays loaded, as when the user has been through
-// every window; each must be up within 100 ms. At the end the process's peak
+// every window; each must be up within 100 ms. The link editor is opened as
+// the page's link button opens it, with its command and user point pickers
+// filled (their item counts are printed). At the end the process's peak
 // resident memory (VmHWM) must be under 150 MB.
 //
 // Every showing is a first one, so each benchmark runs one iteration: run
@@ -34,6 +36,7 @@
 #include "shared/variabili_progetto.h"
 #include "shell/form1.h"
 #include "shell/form3.h"
+#include "link_editor/form9.h"
 #include "shell/mdiform1.h"
 
 namespace {
@@ -65,6 +68,17 @@ struct Showing {
 };
 std::vector<Showing> g_showings;
 bool g_closeEach = false;
+int g_commandPoints = -1, g_userPoints = -1;
+
+// What the user's way into a window does after showing it: the page's link
+// button shows the link editor and fills its two point pickers.
+void afterShowing(Form& f) {
+  if (auto* links = qobject_cast<Form9*>(&f)) {
+    links->CARICA_COMBO();
+    g_commandPoints = links->Combo_COMANDI->count();
+    g_userPoints = links->Combo_UTILIZZATORI->count();
+  }
+}
 
 // The size of the picture the window system keeps of a shown window.
 double pictureMb(const QWidget& w) {
@@ -99,6 +113,7 @@ void showFirstTime(benchmark::State& state, const char* name) {
       return;
     }
     f->Show();
+    afterShowing(*f);
     waits::servePending();  // its first painting
     const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     state.SetIterationTime(ms / 1000);
@@ -148,6 +163,7 @@ int main(int argc, char** argv) {
                 over ? "  TOO SLOW" : "");
     before = s.rssMb;
   }
+  std::printf("link editor's pickers: %d command points, %d user points\n", g_commandPoints, g_userPoints);
   const double peak = statusMb("VmHWM");
   std::printf("project open: %.1f MB; peak resident memory with every window shown: %.1f MB (allowed %.0f MB): %s\n",
               openMb, peak, kAllowedPeakMb, peak <= kAllowedPeakMb ? "OK" : "TOO MUCH");

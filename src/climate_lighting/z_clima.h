@@ -104,7 +104,7 @@ class Z_CLIMA : public Form {
   ClickLabel* Label23 = nullptr;     // the ruler
   QLabel* Label24 = nullptr;         // value under the ruler cursor
   QLabel* Label16 = nullptr;         // readout of a dragged level
-  ControlArray<Line> Line30{"Line30"};  // curve segments 0 to 512
+  Lines* Line30 = nullptr;               // curve segments 0 to 512
   ControlArray<Line> Line11{"Line11"};  // 0 zero deviation, 1 to 25 scale to the right
   ControlArray<Line> Line16{"Line16"};  // 1 to 25 scale to the left
   // One element per output row 1 to 8 (element 0: the hidden template).

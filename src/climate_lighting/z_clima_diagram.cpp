@@ -109,9 +109,9 @@ bool Z_CLIMA::costruisciCurva(const QString& modo) {
 }
 
 void Z_CLIMA::DISEGNA_SEGMENTI_CURVA() {
-  for (auto [k, l] : Line30) {
-    l->hide();
-    l->BorderColor = kArancio;
+  for (int k = 0; k < Line30->count(); ++k) {
+    Line30->setLineVisible(k, false);
+    Line30->setLineColor(k, kArancio);
   }
   FUORI_SCALA = 0;
   // The starts put the segment of index 255 (no deviation) on the zero line.
@@ -124,12 +124,11 @@ void Z_CLIMA::DISEGNA_SEGMENTI_CURVA() {
   for (int h = 0; h <= 510; ++h) {
     const double x1 = x0 + w;
     if (x0 >= 0 && x1 <= kFineVisibile) {
-      Line* l = Line30[h];
       const double y = BASE_Y - CURVA[size_t(h)] * 14;
-      if (h > 255) l->BorderColor = kRosso;
-      if (h == 255) l->BorderColor = kVerde;
-      l->place(x0, y, x1, y);
-      l->show();
+      if (h > 255) Line30->setLineColor(h, kRosso);
+      if (h == 255) Line30->setLineColor(h, kVerde);
+      Line30->place(h, x0, y, x1, y);
+      Line30->setLineVisible(h, true);
     }
     x0 = x1;
   }

@@ -102,7 +102,7 @@ void Z_CLIMA::buildDiagram() {
       label(Label2, "Label2", 12600, 1500, 2000, 260).fore(0x800080).hidden().in("Frame19"),
       line(Line11, 0, 6630, 950, 6630, 4500).border(kGrid).in("Frame19"),
       line(Line16, 0, 0, 950, 0, 4500).border(kGrid).hidden().in("Frame19"),
-      line(Line30, 0, 0, 0, 0, 0).border(0x0080FF).hidden().in("Frame19"),
+      lines(Line30, "Line30", 513).border(0x0080FF).in("Frame19"),
       line(Line4, "Line4", 6630, 950, 6630, 4500).border(0x008000).hidden().in("Frame19"),
       line(Line5, "Line5", 0, 2700, 14364, 2700).border(0x800080).hidden().in("Frame19"),
       line(Line6, "Line6", 6630, 120, 6630, 4500).border(kRed).hidden().in("Frame19"),

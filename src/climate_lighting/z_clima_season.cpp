@@ -54,7 +54,7 @@ void Z_CLIMA::MOSTRA_STAGIONE() {
 
 void Z_CLIMA::Combo1_Click() {
   if (CARICAMENTO_COMBO == -1) return;
-  for (int i = 1; i <= 512; ++i) Line30[i]->show();
+  for (int i = 1; i <= 512; ++i) Line30->setLineVisible(i, true);
   const int scelto = Combo1->currentIndex();
   if (scelto < 0 || scelto > 5) return;
   const Modo& m = kModi[scelto];

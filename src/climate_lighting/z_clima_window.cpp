@@ -129,10 +129,11 @@ void Z_CLIMA::Form_Load() {
   Text6[1]->setText("129");
 }
 
-// The run-time elements: the curve segments, the rows of the outputs and
-// the scale lines.
+// The run-time elements: the rows of the outputs and the scale lines. The
+// curve lies over the diagram's fixed parts and under the output rows made
+// here.
 void Z_CLIMA::creaElementi() {
-  for (int i = 1; i <= 512; ++i) Line30.Load(i);
+  Line30->raise();
   for (int i = 1; i <= kRigheUscite; ++i) {
     Label13.Load(i);
     Label17.Load(i);

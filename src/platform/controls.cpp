@@ -14,7 +14,13 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QAbstractListModel>
+#include <QMap>
 #include <cmath>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
+#include <utility>
 
 namespace twips {
 
@@ -209,6 +215,77 @@ void Line::paintEvent(QPaintEvent*) {
              QPointF(X2 / twips::kPerPixel, Y2 / twips::kPerPixel));
 }
 
+Lines::Lines(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  if (parent) {
+    resize(parent->size());
+    parent->installEventFilter(this);
+  }
+}
+
+bool Lines::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::Resize && watched == parentWidget()) resize(parentWidget()->size());
+  return QWidget::eventFilter(watched, e);
+}
+
+void Lines::setCount(int count) {
+  Segment unplaced;
+  unplaced.BorderColor = borderColor_;
+  segments_.assign(size_t(std::max(count, 0)), unplaced);
+  update();
+}
+
+const Lines::Segment& Lines::at(int i) const {
+  if (i < 0 || i >= count())
+    throw std::out_of_range(QStringLiteral("%1: no line %2").arg(objectName()).arg(i).toStdString());
+  return segments_[size_t(i)];
+}
+
+Lines::Segment& Lines::segment(int i) { return const_cast<Segment&>(std::as_const(*this).at(i)); }
+
+void Lines::place(int i, double x1, double y1, double x2, double y2) {
+  Segment& s = segment(i);
+  s.X1 = x1;
+  s.Y1 = y1;
+  s.X2 = x2;
+  s.Y2 = y2;
+  if (s.visible) update();
+}
+
+void Lines::setLineColor(int i, uint32_t bgr) {
+  Segment& s = segment(i);
+  s.BorderColor = bgr;
+  if (s.visible) update();
+}
+
+void Lines::setLineVisible(int i, bool on) {
+  Segment& s = segment(i);
+  if (s.visible == on) return;
+  s.visible = on;
+  update();
+}
+
+void Lines::setBorderColor(uint32_t bgr) {
+  borderColor_ = bgr;
+  for (Segment& s : segments_) s.BorderColor = bgr;
+  update();
+}
+
+// Each line with the pen a Line of its colour paints with, one after the
+// other: where two lines cross, the later one is on top.
+void Lines::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  QPen pen;
+  pen.setWidth(BorderWidth);
+  for (const Segment& s : segments_) {
+    if (!s.visible) continue;
+    pen.setColor(colors::toQColor(s.BorderColor));
+    p.setPen(pen);
+    p.drawLine(QPointF(s.X1 / twips::kPerPixel, s.Y1 / twips::kPerPixel),
+               QPointF(s.X2 / twips::kPerPixel, s.Y2 / twips::kPerPixel));
+  }
+}
+
 void Button::paintEvent(QPaintEvent* e) {
   if (!icon().isNull()) return QPushButton::paintEvent(e);  // a picture button
   // The bevel without text, then the caption wrapped within the contents.
@@ -222,6 +299,93 @@ void Button::paintEvent(QPaintEvent* e) {
   p.drawItemText(contents, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(), isEnabled(),
                  caption, QPalette::ButtonText);
 }
+
+namespace {
+
+// The entries of a ComboBox: text (shown and edited alike) and item data in
+// one row each; any other role an entry is given (an icon, a colour) is
+// kept beside it.
+class ComboEntries : public QAbstractListModel {
+ public:
+  using QAbstractListModel::QAbstractListModel;
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+    return parent.isValid() ? 0 : int(entries_.size());
+  }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    const Entry* e = entry(index);
+    if (e == nullptr) return QVariant();
+    if (role == Qt::DisplayRole || role == Qt::EditRole) return e->text;
+    if (role == Qt::UserRole) return e->data;
+    if (e->other == nullptr) return QVariant();
+    return e->other->value(role);
+  }
+
+  QMap<int, QVariant> itemData(const QModelIndex& index) const override {
+    QMap<int, QVariant> roles;
+    const Entry* e = entry(index);
+    if (e == nullptr) return roles;
+    if (!e->text.isNull()) {
+      roles.insert(Qt::DisplayRole, e->text);
+      roles.insert(Qt::EditRole, e->text);
+    }
+    if (e->data.isValid()) roles.insert(Qt::UserRole, e->data);
+    if (e->other != nullptr) roles.insert(*e->other);
+    return roles;
+  }
+
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+    Entry* e = const_cast<Entry*>(entry(index));
+    if (e == nullptr) return false;
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+      e->text = value.toString();
+    } else if (role == Qt::UserRole) {
+      e->data = value;
+    } else {
+      if (e->other == nullptr) e->other = std::make_unique<QMap<int, QVariant>>();
+      if (value.isValid()) e->other->insert(role, value);
+      else e->other->remove(role);
+    }
+    emit dataChanged(index, index, {role});
+    return true;
+  }
+
+  bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override {
+    if (parent.isValid() || row < 0 || row > rowCount() || count < 1) return false;
+    beginInsertRows(QModelIndex(), row, row + count - 1);
+    std::vector<Entry> fresh(static_cast<size_t>(count));
+    entries_.insert(entries_.begin() + row, std::make_move_iterator(fresh.begin()),
+                    std::make_move_iterator(fresh.end()));
+    endInsertRows();
+    return true;
+  }
+
+  bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override {
+    if (parent.isValid() || row < 0 || count < 1 || row + count > rowCount()) return false;
+    beginRemoveRows(QModelIndex(), row, row + count - 1);
+    entries_.erase(entries_.begin() + row, entries_.begin() + row + count);
+    if (entries_.empty()) std::vector<Entry>().swap(entries_);  // an emptied list gives its room back
+    endRemoveRows();
+    return true;
+  }
+
+ private:
+  struct Entry {
+    QString text;
+    QVariant data;
+    std::unique_ptr<QMap<int, QVariant>> other;
+  };
+  const Entry* entry(const QModelIndex& index) const {
+    if (!index.isValid() || index.row() >= int(entries_.size())) return nullptr;
+    return &entries_[size_t(index.row())];
+  }
+  std::vector<Entry> entries_;
+};
+
+}  // namespace
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) { setModel(new ComboEntries(this)); }
 
 void ComboBox::showPopup() {
   droppingDown_ = true;

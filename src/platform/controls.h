@@ -27,6 +27,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace twips {
 
@@ -127,6 +128,44 @@ class Line : public QWidget {
   bool eventFilter(QObject* watched, QEvent* e) override;
 };
 
+// Many straight lines of one container painted by one control, in index
+// order, as a row of Line controls each loaded over the one before would
+// paint them: a curve of hundreds of segments costs one widget instead of
+// hundreds. Each line has its ends in twips of the container, its colour
+// and whether it is shown; a line not placed yet lies at (0, 0)-(0, 0) in
+// the control's BorderColor, hidden. Like Line, it covers its container,
+// only paints and takes no clicks.
+class Lines : public QWidget {
+  Q_OBJECT
+ public:
+  struct Segment {
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    uint32_t BorderColor = 0;
+    bool visible = false;
+  };
+  explicit Lines(QWidget* parent);
+  // Lines 0 to count - 1, each reset as not placed yet.
+  void setCount(int count);
+  int count() const { return int(segments_.size()); }
+  // Line i; a line outside 0 to count - 1 throws.
+  const Segment& at(int i) const;
+  // Moves both ends of line i.
+  void place(int i, double x1, double y1, double x2, double y2);
+  void setLineColor(int i, uint32_t bgr);
+  void setLineVisible(int i, bool on);
+  // Gives the colour to every line, and to those of a later setCount.
+  void setBorderColor(uint32_t bgr);
+  uint32_t borderColor() const { return borderColor_; }
+  int BorderWidth = 1;  // pixels, for every line
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+ private:
+  Segment& segment(int i);
+  std::vector<Segment> segments_;
+  uint32_t borderColor_ = 0;
+};
+
 
 // A command button whose caption wraps onto more lines when it does not fit
 // its width, as the original's buttons did (a QPushButton keeps one line and
@@ -161,10 +200,13 @@ class OptionButton : public QRadioButton {
 // A combo box that reports when the user opens its list (events::onDropDown),
 // before the list opens. The layout's combo boxes are these. A DropDown
 // handler that refuses the list calls hidePopup(): the list then stays shut.
+// Its entries keep their text and item data and nothing more: a point
+// picker holds thousands of entries, and the item a plain combo box makes
+// for each costs several times their size.
 class ComboBox : public QComboBox {
   Q_OBJECT
  public:
-  using QComboBox::QComboBox;
+  explicit ComboBox(QWidget* parent = nullptr);
   void showPopup() override;
   void hidePopup() override;
  signals:

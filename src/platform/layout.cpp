@@ -89,6 +89,10 @@ Row& Row::border(uint32_t bgr) {
   border_ = bgr;
   return *this;
 }
+Row& Row::count(int lines) {
+  count_ = lines;
+  return *this;
+}
 Row& Row::interval(int ms) {
   interval_ = ms;
   return *this;
@@ -144,6 +148,7 @@ struct Builder {
       line->Y2 = r.height_;
       return;
     }
+    if (qobject_cast<::Lines*>(w)) return;  // covers its container
     twips::move(w, r.left_, r.top_, r.width_, r.height_);
   }
 
@@ -208,6 +213,12 @@ struct Builder {
       case Kind::Line:
         static_cast<::Line*>(w)->BorderColor = r.border_.value_or(0);
         break;
+      case Kind::Lines: {
+        auto* l = static_cast<::Lines*>(w);
+        l->setBorderColor(r.border_.value_or(0));
+        l->setCount(r.count_);
+        break;
+      }
       case Kind::Slider:
         static_cast<QSlider*>(w)->setOrientation(Qt::Horizontal);
         break;

@@ -55,6 +55,8 @@
 //   shape     a rectangle: an outline in .border colour (black) unless
 //             .fill(colour) fills it
 //   line      a line from (x1, y1) to (x2, y2) in twips of its container
+//   lines     many lines of one container painted by one control (Lines),
+//             none shown until placed; .border gives their colour
 //   timer     a Timer with its interval, disabled unless .enabled()
 //   slider, hScroll, vScroll, progress: .range(min, max)
 //   control   any other widget class, made as declared, without a style
@@ -87,7 +89,7 @@ namespace layout {
 
 enum class Kind {
   Label, Title, Frame, TextBox, Button, Picture, CheckBox, Option, List, CheckList, Combo,
-  Shape, Line, Timer, Slider, HScroll, VScroll, Progress, Control
+  Shape, Line, Lines, Timer, Slider, HScroll, VScroll, Progress, Control
 };
 
 // One control of the table. Made by the row makers below; the setters
@@ -125,7 +127,8 @@ class Row {
   Row& flat();                      // frame: no border
   Row& editable();                  // combo: the user may type
   Row& fill(uint32_t bgr);          // shape: filled
-  Row& border(uint32_t bgr);        // shape, line: border colour
+  Row& border(uint32_t bgr);        // shape, line, lines: border colour
+  Row& count(int lines);            // lines: how many (0 to lines - 1)
   Row& interval(int ms);            // timer: Interval
   Row& enabled();                   // timer: ticks from the start
   Row& range(int minimum, int maximum);  // slider, scroll bar, progress
@@ -152,6 +155,7 @@ class Row {
   bool flat_ = false;
   bool editable_ = false;
   int interval_ = 0;
+  int count_ = 0;
   bool timerEnabled_ = false;
   std::optional<std::pair<int, int>> range_;
 };
@@ -283,6 +287,11 @@ Row shape(Target& target, Key key, double l, double t, double w, double h) {
 template <class Target, class Key>
 Row line(Target& target, Key key, double x1, double y1, double x2, double y2) {
   return detail::row<::Line>(Kind::Line, target, key, x1, y1, x2, y2, QString());
+}
+// Lines 0 to count - 1 of one container, painted by one control.
+template <class Target, class Key>
+Row lines(Target& target, Key key, int count) {
+  return detail::row<::Lines>(Kind::Lines, target, key, 0, 0, 0, 0, QString()).count(count);
 }
 // A timer with its interval in milliseconds (disabled unless .enabled()).
 template <class Target, class Key>

@@ -76,6 +76,14 @@ void scaleControl(QWidget* c, const DecimalFactor& kx, double ky) {
     line->update();
     return;
   }
+  if (auto* lines = qobject_cast<Lines*>(c)) {
+    for (int i = 0; i < lines->count(); ++i) {
+      const Lines::Segment& s = lines->at(i);
+      lines->place(i, kx.times(double(roundHalfEven(s.X1))), double(roundHalfEven(s.Y1)) * ky,
+                   kx.times(double(roundHalfEven(s.X2))), double(roundHalfEven(s.Y2)) * ky);
+    }
+    return;
+  }
   const int64_t left = kx.timesRounded(roundHalfEven(twips::left(c)));
   const int64_t top = roundHalfEven(double(roundHalfEven(twips::top(c))) * ky);
   const int64_t font = kx.timesRounded(roundHalfEven(twips::fontSize(c)));

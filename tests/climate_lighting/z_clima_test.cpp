@@ -3,6 +3,7 @@
 // source pickers, the curve, season and unit controls.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QScrollBar>
 #include <QTest>
 
@@ -46,7 +47,7 @@ TEST(Clima, OpeningPlacesTheWindowOverThePageAndFillsTheListsClosingLeavesNoList
   EXPECT_EQ(w.Text6[0]->text(), "129");
   EXPECT_EQ(w.Text6[1]->text(), "129");
   EXPECT_TRUE(w.Frame21->isHidden());
-  EXPECT_EQ(w.Line30.UBound(), 512);
+  EXPECT_EQ(w.Line30->count(), 513);
   EXPECT_EQ(w.Label13.UBound(), 8);
   EXPECT_EQ(twips::width(w.Shape_sinistra), 1296);
   EXPECT_EQ(twips::top(w.Frame21), 420);
@@ -89,17 +90,27 @@ TEST(Clima, ANewFunctionGetsTheDefaultCurvesAndTheSeasonPagesKeepTheirOwn) {
   EXPECT_EQ(w.CURVA[254], 120);
   EXPECT_EQ(w.CURVA[0], 9);
   EXPECT_EQ(w.CURVA[510], 251);
-  Line* zero = w.Line30[255];
-  EXPECT_TRUE(visibile(zero));
-  EXPECT_EQ(zero->BorderColor, 0xFF00u);
-  EXPECT_EQ(zero->X1, 6616);
-  EXPECT_EQ(zero->X2, 6642);
-  EXPECT_EQ(zero->Y1, 2708);
-  EXPECT_EQ(zero->Y2, 2708);
-  EXPECT_EQ(w.Line30[256]->BorderColor, 255u);
-  EXPECT_EQ(w.Line30[254]->BorderColor, 0x80FFu);
-  EXPECT_FALSE(visibile(w.Line30[0]));
-  EXPECT_TRUE(visibile(w.Line30[1]));
+  const Lines::Segment& zero = w.Line30->at(255);
+  EXPECT_TRUE(zero.visible);
+  EXPECT_EQ(zero.BorderColor, 0xFF00u);
+  EXPECT_EQ(zero.X1, 6616);
+  EXPECT_EQ(zero.X2, 6642);
+  EXPECT_EQ(zero.Y1, 2708);
+  EXPECT_EQ(zero.Y2, 2708);
+  EXPECT_EQ(w.Line30->at(256).BorderColor, 255u);
+  EXPECT_EQ(w.Line30->at(254).BorderColor, 0x80FFu);
+  EXPECT_FALSE(w.Line30->at(0).visible);
+  EXPECT_TRUE(w.Line30->at(1).visible);
+  // And the window paints them so: each segment in its colour on the diagram.
+  const QImage diagram = w.Frame19->grab().toImage();
+  for (const auto& [h, colour] : std::initializer_list<std::pair<int, QColor>>{
+           {254, QColor(255, 128, 0)}, {255, QColor(0, 255, 0)}, {256, QColor(255, 0, 0)}}) {
+    const Lines::Segment& s = w.Line30->at(h);
+    const int x = int((s.X1 + s.X2) / 2 / twips::kPerPixel), y = int(s.Y1 / twips::kPerPixel);
+    bool found = false;
+    for (int dy = -1; dy <= 1; ++dy) found = found || diagram.pixelColor(x, y + dy) == colour;
+    EXPECT_TRUE(found) << "segment " << h << " at " << x << ", " << y;
+  }
   EXPECT_TRUE(dialogs::shown().empty());
 
   fixtures::click(w.Command3);
@@ -135,8 +146,8 @@ TEST(Clima, TheZoomListsTopEntryZoomsTheCurve) {
   QTest::mouseClick(w.List_zoom->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_EQ(w.FATTORE_ZOOM, 10);
   std::vector<int> shown;
-  for (auto [i, l] : w.Line30)
-    if (visibile(l)) shown.push_back(i);
+  for (int i = 0; i < w.Line30->count(); ++i)
+    if (w.Line30->at(i).visible) shown.push_back(i);
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown.front(), 231);
   EXPECT_EQ(shown.back(), 284);
