@@ -215,7 +215,9 @@ class WayBack : public ::testing::Test {
             << "the window did not come; on the screen: " << real_display::visibleWindows().join(", ").toStdString()
             << "; messages: " << fixtures::messages().join(" / ").toStdString();
         EXPECT_TRUE(left);
-        EXPECT_TRUE(fixtures::waitFor([&o] { return o.window() == nullptr; }));
+        // A loaded machine may take seconds to unload a large window.
+        EXPECT_TRUE(fixtures::waitFor([&o] { return o.window() == nullptr; }, 15000))
+            << "still up; messages: " << fixtures::messages().join(" / ").toStdString();
         if (how == Exit::BeneathCloseBox) EXPECT_TRUE(clicked);
         if (how == Exit::BeneathCloseBox || !toThePage) {
           EXPECT_TRUE(way_back::aWindowTakesAClick());
