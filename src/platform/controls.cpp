@@ -185,7 +185,7 @@ void Shape::paintEvent(QPaintEvent*) {
   p.drawEllipse(circle);
 }
 
-Line::Line(QWidget* parent) : QWidget(parent) {
+ContainerCover::ContainerCover(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   if (parent) {
     resize(parent->size());
@@ -193,10 +193,16 @@ Line::Line(QWidget* parent) : QWidget(parent) {
   }
 }
 
-bool Line::eventFilter(QObject* watched, QEvent* e) {
+bool ContainerCover::eventFilter(QObject* watched, QEvent* e) {
   if (e->type() == QEvent::Resize && watched == parentWidget()) resize(parentWidget()->size());
   return QWidget::eventFilter(watched, e);
 }
+
+void ContainerCover::drawTwipsLine(QPainter& p, double x1, double y1, double x2, double y2) {
+  p.drawLine(QPointF(x1 / twips::kPerPixel, y1 / twips::kPerPixel), QPointF(x2 / twips::kPerPixel, y2 / twips::kPerPixel));
+}
+
+Line::Line(QWidget* parent) : ContainerCover(parent) {}
 
 void Line::place(double x1, double y1, double x2, double y2) {
   X1 = x1;
@@ -211,22 +217,10 @@ void Line::paintEvent(QPaintEvent*) {
   QPen pen(colors::toQColor(BorderColor));
   pen.setWidth(BorderWidth);
   p.setPen(pen);
-  p.drawLine(QPointF(X1 / twips::kPerPixel, Y1 / twips::kPerPixel),
-             QPointF(X2 / twips::kPerPixel, Y2 / twips::kPerPixel));
+  drawTwipsLine(p, X1, Y1, X2, Y2);
 }
 
-Lines::Lines(QWidget* parent) : QWidget(parent) {
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-  if (parent) {
-    resize(parent->size());
-    parent->installEventFilter(this);
-  }
-}
-
-bool Lines::eventFilter(QObject* watched, QEvent* e) {
-  if (e->type() == QEvent::Resize && watched == parentWidget()) resize(parentWidget()->size());
-  return QWidget::eventFilter(watched, e);
-}
+Lines::Lines(QWidget* parent) : ContainerCover(parent) {}
 
 void Lines::setCount(int count) {
   Segment unplaced;
@@ -281,8 +275,7 @@ void Lines::paintEvent(QPaintEvent*) {
     if (!s.visible) continue;
     pen.setColor(colors::toQColor(s.BorderColor));
     p.setPen(pen);
-    p.drawLine(QPointF(s.X1 / twips::kPerPixel, s.Y1 / twips::kPerPixel),
-               QPointF(s.X2 / twips::kPerPixel, s.Y2 / twips::kPerPixel));
+    drawTwipsLine(p, s.X1, s.Y1, s.X2, s.Y2);
   }
 }
 

@@ -29,6 +29,8 @@
 #include <functional>
 #include <vector>
 
+class QPainter;
+
 namespace twips {
 
 constexpr double kPerPixel = 15.0;
@@ -114,7 +116,19 @@ class Shape : public QWidget {
 // covers its container, also after the container is resized (a line on a
 // canvas made taller at run time is drawn along all of it), and only
 // paints; it has no size of its own.
-class Line : public QWidget {
+// A painted control that covers its whole container and follows its size,
+// so that what it draws in the container's twips lands where it should; it
+// takes no clicks. The base of Line and Lines.
+class ContainerCover : public QWidget {
+ public:
+  explicit ContainerCover(QWidget* parent);
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
+  // A line between two points given in twips of the container.
+  static void drawTwipsLine(QPainter& p, double x1, double y1, double x2, double y2);
+};
+
+class Line : public ContainerCover {
   Q_OBJECT
  public:
   explicit Line(QWidget* parent);
@@ -125,7 +139,6 @@ class Line : public QWidget {
   int BorderWidth = 1;  // pixels
  protected:
   void paintEvent(QPaintEvent* e) override;
-  bool eventFilter(QObject* watched, QEvent* e) override;
 };
 
 // Many straight lines of one container painted by one control, in index
@@ -135,7 +148,7 @@ class Line : public QWidget {
 // and whether it is shown; a line not placed yet lies at (0, 0)-(0, 0) in
 // the control's BorderColor, hidden. Like Line, it covers its container,
 // only paints and takes no clicks.
-class Lines : public QWidget {
+class Lines : public ContainerCover {
   Q_OBJECT
  public:
   struct Segment {
@@ -159,7 +172,6 @@ class Lines : public QWidget {
   int BorderWidth = 1;  // pixels, for every line
  protected:
   void paintEvent(QPaintEvent* e) override;
-  bool eventFilter(QObject* watched, QEvent* e) override;
  private:
   Segment& segment(int i);
   std::vector<Segment> segments_;

@@ -69,7 +69,6 @@ int showQtMessage(const QString& prompt, int buttons, const QString& title) {
   QMessageBox box;
   box.setWindowTitle(title);
   box.setText(prompt);
-
   switch (buttons & 0x70) {
     case vbCritical: box.setIcon(QMessageBox::Critical); break;
     case vbQuestion: box.setIcon(QMessageBox::Question); break;
