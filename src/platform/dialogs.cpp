@@ -10,6 +10,7 @@
 #include "platform/controls.h"
 #include "platform/handlers.h"
 #include "platform/paths.h"
+#include "platform/start_state.h"
 
 namespace dialogs {
 
@@ -24,6 +25,7 @@ Script& script() {
   static Script s;
   return s;
 }
+const bool kScriptAtStart = start_state::add([] { script() = Script{}; });
 
 int defaultAnswer(int buttons) {
   switch (buttons & 7) {
