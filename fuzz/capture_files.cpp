@@ -16,6 +16,7 @@
 #include "platform/paths.h"
 #include "service/form22.h"
 #include "shared/variabili_service.h"
+#include "shell/mdiform1.h"
 #include "targets.h"
 
 using namespace VARIABILI;
@@ -27,7 +28,9 @@ const QString kCapture = QStringLiteral("C:\\ZEZUDODE-ZENTRA\\KORVO\\Dati\\CATTU
 // A project whose points name some senders: module 12AF with a named
 // input and a named output, and its module name.
 Form22& window() {
-  static Form22* w = [] {
+  static QPointer<MDIForm1> made;
+  static Form22* w = nullptr;
+  if (fuzz::sceneToMake(made)) {
     fixtures::newProject(QStringLiteral("Cattura"));
     fixtures::insertRow("nick", {{"ID", "1"}, {"n_ins", "1"}, {"codice", "12AF01"}, {"campo", "5"},
                                  {"nick", "Luce tavolo"}});
@@ -37,8 +40,8 @@ Form22& window() {
     paths::makePath(paths::local(QStringLiteral("C:\\ZEZUDODE-ZENTRA\\KORVO\\Dati")));
     Form22& f = Forms::get<Form22>();
     f.Show();
-    return &f;
-  }();
+    w = &f;
+  }
   return *w;
 }
 

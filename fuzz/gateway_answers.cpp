@@ -45,52 +45,54 @@ struct Exchange {
 };
 
 Exchange& exchange() {
-  static Exchange* x = [] {
-    auto* x = new Exchange;
-    fixtures::newProject(QStringLiteral("Gateway"));
-    int id = 0;
-    const auto point = [&id](const char* codice, int nIns, int campo, const char* nick) {
-      fixtures::insertRow("nick", {{"ID", QString::number(++id)},
-                                   {"n_ins", QString::number(nIns)},
-                                   {"codice", codice},
-                                   {"campo", QString::number(campo)},
-                                   {"nick", nick}});
-    };
-    point("0A1401", 12, 1, "Luce");
-    point("FFFEFF", 14, 1, "");
-    point("000352", 3, 1, "Sonda dell'ingresso");
-    x->gateway.listen();
-    x->gateway.useAsGateway();
-    MDIForm1& main = Forms::get<MDIForm1>();
-    main.ELENCO_PER_QWG_HD_2();
-    x->listMessages = x->gateway.messages();
-    x->gateway.clearReceived();
-    main.ELENCO_PER_QWG_HD();
-    x->blockMessages = x->gateway.messages();
-    x->gateway.clearReceived();
+  static QPointer<MDIForm1> made;
+  static Exchange* kept = nullptr;  // not deleted at exit: its sockets would outlive the application
+  if (!fuzz::sceneToMake(made)) return *kept;
+  delete kept;  // a scene of an earlier test case
+  kept = new Exchange;
+  Exchange* x = kept;
+  fixtures::newProject(QStringLiteral("Gateway"));
+  int id = 0;
+  const auto point = [&id](const char* codice, int nIns, int campo, const char* nick) {
+    fixtures::insertRow("nick", {{"ID", QString::number(++id)},
+                                 {"n_ins", QString::number(nIns)},
+                                 {"codice", codice},
+                                 {"campo", QString::number(campo)},
+                                 {"nick", nick}});
+  };
+  point("0A1401", 12, 1, "Luce");
+  point("FFFEFF", 14, 1, "");
+  point("000352", 3, 1, "Sonda dell'ingresso");
+  x->gateway.listen();
+  x->gateway.useAsGateway();
+  MDIForm1& main = Forms::get<MDIForm1>();
+  main.ELENCO_PER_QWG_HD_2();
+  x->listMessages = x->gateway.messages();
+  x->gateway.clearReceived();
+  main.ELENCO_PER_QWG_HD();
+  x->blockMessages = x->gateway.messages();
+  x->gateway.clearReceived();
 
-    x->gateway.setAnswer([x](const QByteArray& message) -> QByteArray {
-      // File headers and requests get no answer from a gateway.
-      if (FakeGateway::defaultAnswer(message).isEmpty()) return {};
-      if (x->next >= x->arrivals.size()) return "()";
-      const QByteArray arrival = x->arrivals[x->next++];
-      if (arrival.isEmpty()) return "()";
-      x->pending = arrival;
-      x->countAtAnswer = CONTATORE_RICEZIONE;
-      return arrival;
-    });
-    auto* ack = new QTimer(&main);
-    ack->setInterval(0);
-    QObject::connect(ack, &QTimer::timeout, ack, [x, &main] {
-      if (x->pending.isEmpty() || CONTATORE_RICEZIONE <= x->countAtAnswer) return;
-      // The program read the arrival: it still waits when it holds it as
-      // the last arrival and it was no answer.
-      const QByteArray arrival = std::exchange(x->pending, QByteArray());
-      if (main.RISPOSTA_QWG == QString::fromLatin1(arrival) && !onlyAnswers(arrival)) x->gateway.send("()");
-    });
-    ack->start();
-    return x;
-  }();
+  x->gateway.setAnswer([x](const QByteArray& message) -> QByteArray {
+    // File headers and requests get no answer from a gateway.
+    if (FakeGateway::defaultAnswer(message).isEmpty()) return {};
+    if (x->next >= x->arrivals.size()) return "()";
+    const QByteArray arrival = x->arrivals[x->next++];
+    if (arrival.isEmpty()) return "()";
+    x->pending = arrival;
+    x->countAtAnswer = CONTATORE_RICEZIONE;
+    return arrival;
+  });
+  auto* ack = new QTimer(&main);
+  ack->setInterval(0);
+  QObject::connect(ack, &QTimer::timeout, ack, [x, &main] {
+    if (x->pending.isEmpty() || CONTATORE_RICEZIONE <= x->countAtAnswer) return;
+    // The program read the arrival: it still waits when it holds it as
+    // the last arrival and it was no answer.
+    const QByteArray arrival = std::exchange(x->pending, QByteArray());
+    if (main.RISPOSTA_QWG == QString::fromLatin1(arrival) && !onlyAnswers(arrival)) x->gateway.send("()");
+  });
+  ack->start();
   return *x;
 }
 

@@ -92,23 +92,24 @@ void fillOpenProject() {
 }
 
 OpenProject& openProject() {
-  static OpenProject* p = [] {
-    auto* p = new OpenProject;
-    p->file = fixtures::newProject(QStringLiteral("Aperto"));
-    p->name = NOME_PROGETTO;
-    p->folder = CARTELLA_PROGETTO;
-    fillOpenProject();
-    // Closed and opened once more, so the bytes kept are those of a project
-    // as the program leaves it after opening it.
-    MDIForm1& main = Forms::get<MDIForm1>();
-    main.CHIUDI_DATABASE();
-    fuzz::require(main.APRI_DATABASE(QString()), "the open project opens");
-    fuzz::require(main.CN.Scalar("PRAGMA integrity_check") == "ok", "the open project is sound");
-    main.CHIUDI_DATABASE();
-    p->pristine = fixtures::fileBytes(p->file);
-    fuzz::require(!p->pristine.isEmpty(), "the open project is written");
-    return p;
-  }();
+  static QPointer<MDIForm1> made;
+  static OpenProject kept;
+  if (!fuzz::sceneToMake(made)) return kept;
+  kept = OpenProject{};
+  OpenProject* p = &kept;
+  p->file = fixtures::newProject(QStringLiteral("Aperto"));
+  p->name = NOME_PROGETTO;
+  p->folder = CARTELLA_PROGETTO;
+  fillOpenProject();
+  // Closed and opened once more, so the bytes kept are those of a project
+  // as the program leaves it after opening it.
+  MDIForm1& main = Forms::get<MDIForm1>();
+  main.CHIUDI_DATABASE();
+  fuzz::require(main.APRI_DATABASE(QString()), "the open project opens");
+  fuzz::require(main.CN.Scalar("PRAGMA integrity_check") == "ok", "the open project is sound");
+  main.CHIUDI_DATABASE();
+  p->pristine = fixtures::fileBytes(p->file);
+  fuzz::require(!p->pristine.isEmpty(), "the open project is written");
   return *p;
 }
 

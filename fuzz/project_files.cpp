@@ -87,11 +87,8 @@ void openOld(const QByteArray& bytes) {
 namespace fuzz {
 
 void projectFiles(const uint8_t* data, size_t size) {
-  static const bool ready = [] {
-    Forms::get<Form1>().Show();
-    return true;
-  }();
-  (void)ready;
+  static QPointer<MDIForm1> made;
+  if (fuzz::sceneToMake(made)) Forms::get<Form1>().Show();
   const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
   openProject(bytes);
   openOld(bytes);

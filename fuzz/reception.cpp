@@ -78,10 +78,16 @@ void resetReception() {
 }
 
 void receive(Scene scene, const uint8_t* data, size_t size) {
-  // One scene per process: the fuzzer runs one target, the seed replay
-  // one target per test process.
-  static const Scene ready = (setUpScene(scene), scene);
-  fuzz::require(ready == scene, "one reception scene per process");
+  // One scene at a time: the fuzzer runs one target; the seed replay runs
+  // each target in a test case of its own, which ends with every window
+  // gone.
+  static QPointer<MDIForm1> made;
+  static Scene ready = scene;
+  if (fuzz::sceneToMake(made)) {
+    setUpScene(scene);
+    ready = scene;
+  }
+  fuzz::require(ready == scene, "one reception scene at a time");
   if (size == 0) return;
   resetReception();
   const uint8_t flags = data[0];

@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/form.h"
+#include "shell/mdiform1.h"
+
 namespace fuzz {
 
 const std::vector<Target>& targets() {
@@ -39,6 +42,12 @@ void runOne(const Target& target, const uint8_t* data, size_t size) {
 
 QString corpusFolder(std::string_view name) {
   return QStringLiteral(KORVO_FUZZ_CORPUS "/") + QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
+
+bool sceneToMake(QPointer<MDIForm1>& scene) {
+  if (scene) return false;
+  scene = &Forms::get<MDIForm1>();
+  return true;
 }
 
 void require(bool condition, const char* what) {

@@ -15,11 +15,14 @@
 // A target aborts (so the fuzzer records a crash) when the program breaks
 // a rule that it must keep for every input.
 
+#include <QPointer>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
+
+class MDIForm1;
 
 namespace fuzz {
 
@@ -39,6 +42,14 @@ void runOne(const Target& target, const uint8_t* data, size_t size);
 
 // The folder of a target's seed corpus in the source tree.
 QString corpusFolder(std::string_view name);
+
+// Whether the scene a target keeps from one input to the next (a project,
+// windows, a fake peer) is to be made: on the first input, and again once
+// the main window it was made with is gone. A fuzzer's process runs one
+// target and keeps its scene; the seed replay runs each target in a test
+// case, and the end of a case deletes every window
+// (tests/fixtures/case_isolation.h). `scene` remembers that main window.
+bool sceneToMake(QPointer<MDIForm1>& scene);
 
 // Ends the process with a message when `condition` is false: a broken rule
 // counts as a crash for the fuzzer and fails the seed replay.

@@ -1,8 +1,10 @@
 // Test entry point: one Qt application per test process (ctest runs every
 // test case in a process of its own), scripted dialogs, speech into memory
-// and a data root of its own in a temporary folder. The offscreen platform
-// gets a screen of 1600 x 900 pixels, the size of an installer's laptop (its
-// own is 800 x 800, smaller than the windows the program lays out).
+// and a data root of its own in a temporary folder; several cases run in one
+// process (a suite run by its filter) each start as in a process of their
+// own (fixtures/case_isolation.h). The offscreen platform gets a screen of
+// 1600 x 900 pixels, the size of an installer's laptop (its own is 800 x
+// 800, smaller than the windows the program lays out).
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -16,11 +18,10 @@
 #include <unistd.h>
 #include <QTemporaryDir>
 
+#include "fixtures/case_isolation.h"
 #include "platform/application.h"
-#include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/single_instance.h"
-#include "platform/speech.h"
 
 namespace {
 // Points the offscreen platform at a configuration with one 1600 x 900
@@ -74,8 +75,8 @@ int main(int argc, char** argv) {
   Application app(argc, argv);
   QTemporaryDir root;
   paths::setRoot(root.path());
-  dialogs::useScript(true);
-  Speech::configure(Speech::Output::Memory);
+  fixtures::useTestSettings();
+  fixtures::isolateCases(root.path());
   const int result = RUN_ALL_TESTS();
   single_instance::release();  // before the temporary root goes away
   return result;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/start_state.h"
+
 namespace port_table {
 
 namespace {
@@ -16,6 +18,10 @@ std::optional<QStringList>& computerPortsInPlace() {
   static std::optional<QStringList> paths;
   return paths;
 }
+const bool kPortsAtStart = start_state::add([] {
+  addedPorts().clear();
+  computerPortsInPlace().reset();
+});
 
 QStringList computerPorts() {
   if (computerPortsInPlace()) return *computerPortsInPlace();

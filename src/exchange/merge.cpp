@@ -4,6 +4,7 @@
 #include "exchange/merge.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
+#include "platform/start_state.h"
 #include "shared/variabili.h"
 #include "shell/mdiform1.h"
 #include "shell/one_transaction.h"
@@ -35,6 +36,9 @@ MergeKept& mergeKept() {
   static MergeKept kept;
   return kept;
 }
+namespace {
+const bool kKeptAtStart = start_state::add([] { mergeKept() = MergeKept{}; });
+}  // namespace
 
 // A sound project file becomes the source, opened for reading only. A
 // cancelled dialog, or a file that is refused, leaves the source chosen

@@ -5,6 +5,7 @@
 #include "buslink/transport.h"
 #include "infrared/ir_programming.h"
 #include "infrared/variabili_infrarossi.h"
+#include "platform/start_state.h"
 #include "platform/values.h"
 #include "platform/handlers.h"
 #include "platform/waits.h"
@@ -22,6 +23,7 @@ Attese& attese() {
   static Attese a;
   return a;
 }
+const bool kAtteseAtStart = start_state::add([] { attese() = Attese{}; });
 
 }  // namespace infrared
 

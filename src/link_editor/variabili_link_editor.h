@@ -7,6 +7,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "shared/variabili.h"  // RISPOSTA_MSGBOX
+
 namespace VARIABILI {
 
 // ---- command-point pick (a row of ELENCO_COMANDI) ----
@@ -72,7 +74,5 @@ inline QString STATO_LAMPEGGIO;
 // ---- storing ----
 // "SI" when the last store wrote nothing (refused or declined).
 inline QString SALVATAGGIO_ANNULLATO;
-// The answer of the last Yes/No box (6 Yes).
-inline int RISPOSTA_MSGBOX = 0;
 
 }  // namespace VARIABILI

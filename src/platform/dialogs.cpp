@@ -13,6 +13,7 @@
 #include "platform/controls.h"
 #include "platform/handlers.h"
 #include "platform/paths.h"
+#include "platform/start_state.h"
 
 namespace dialogs {
 
@@ -27,6 +28,7 @@ Script& script() {
   static Script s;
   return s;
 }
+const bool kScriptAtStart = start_state::add([] { script() = Script{}; });
 
 int defaultAnswer(int buttons) {
   switch (buttons & 7) {

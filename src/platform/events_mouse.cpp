@@ -8,6 +8,7 @@
 #include "platform/controls.h"
 #include "platform/events.h"
 #include "platform/handlers.h"
+#include "platform/start_state.h"
 
 namespace events {
 
@@ -154,11 +155,21 @@ class Drag : public QObject {
     return false;
   }
 
+  // Ends a drag that no release ended, dropping nothing.
+  void cancel() {
+    if (active_) end();
+    source_ = nullptr;
+  }
+
  private:
-  void drop(QPoint global) {
+  void end() {
     qApp->removeEventFilter(this);
     QApplication::restoreOverrideCursor();
     active_ = false;
+  }
+
+  void drop(QPoint global) {
+    end();
     QPointer<QWidget> source = source_;
     source_ = nullptr;
     if (!source) return;
@@ -178,6 +189,7 @@ Drag& drag() {
   static Drag* d = new Drag;  // lives as long as the program
   return *d;
 }
+const bool kDragAtStart = start_state::add([] { drag().cancel(); });
 
 }  // namespace
 

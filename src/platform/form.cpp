@@ -15,6 +15,7 @@
 #include "platform/controls.h"
 #include "platform/handlers.h"
 #include "platform/none_left.h"
+#include "platform/start_state.h"
 #include "shared/variabili.h"
 
 namespace {
@@ -138,6 +139,7 @@ NoneLeft& noneLeft() {
   static NoneLeft n;
   return n;
 }
+const bool kNoneLeftAtStart = start_state::add([] { noneLeft() = NoneLeft{}; });
 
 // A window was hidden: when it was the last one of the program on the
 // screen, what waits for that runs, once the events of the moment are

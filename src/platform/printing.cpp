@@ -9,6 +9,8 @@
 #include <QPrinterInfo>
 #include <QWidget>
 
+#include "platform/start_state.h"
+
 namespace printing {
 namespace {
 
@@ -21,6 +23,7 @@ Settings& settings() {
   static Settings s;
   return s;
 }
+const bool kSettingsAtStart = start_state::add([] { settings() = Settings{}; });
 
 // Draws `page` whole on the printer's page: scaled to the printable area
 // with its proportions kept, from the top left corner. A widget rendered

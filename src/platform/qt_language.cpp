@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include "platform/start_state.h"
+
 namespace qt_language {
 
 namespace {
@@ -12,6 +14,11 @@ namespace {
 // the application goes.
 QPointer<QTranslator> current;
 QString currentLanguage;
+// Qt's own texts, untranslated.
+const bool kLanguageAtStart = start_state::add([] {
+  delete current;
+  currentLanguage.clear();
+});
 }  // namespace
 
 bool use(const QString& language) {

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <mutex>
 
+#include "platform/start_state.h"
+
 namespace {
 
 struct Config {
@@ -29,6 +31,18 @@ int collect(short* wav, int numSamples, espeak_EVENT*) {
   return 0;  // go on
 }
 
+// Not configured, nothing spoken, the engine's default voice. The engine
+// itself stays set up: it cannot be set up twice in a process.
+const bool kEngineAtStart = start_state::add([] {
+  config() = Config{};
+  if (g_initialized) {
+    espeak_Synchronize();
+    espeak_SetVoiceByName("en");  // the voice the engine speaks with until one is chosen
+  }
+  std::lock_guard<std::mutex> lock(g_samplesMutex);
+  g_samples.clear();
+});
+
 }  // namespace
 
 void Speech::configure(Output output, const QString& dataPath) {
@@ -37,11 +51,11 @@ void Speech::configure(Output output, const QString& dataPath) {
 }
 
 std::unique_ptr<Speech> Speech::create() {
+  // A configured data folder must hold the voice data; the library would
+  // otherwise quietly fall back to its own folder.
+  const QString& dir = config().dataPath;
+  if (!dir.isEmpty() && !QFileInfo(dir + "/espeak-ng-data").isDir()) return nullptr;
   if (!g_initialized) {
-    // A configured data folder must hold the voice data; the library would
-    // otherwise quietly fall back to its own folder.
-    const QString& dir = config().dataPath;
-    if (!dir.isEmpty() && !QFileInfo(dir + "/espeak-ng-data").isDir()) return nullptr;
     const QByteArray path = config().dataPath.toUtf8();
     const espeak_AUDIO_OUTPUT out =
         config().output == Output::Memory ? AUDIO_OUTPUT_SYNCHRONOUS : AUDIO_OUTPUT_PLAYBACK;

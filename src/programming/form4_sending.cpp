@@ -9,6 +9,7 @@
 
 #include "buslink/funzioni_calcolo.h"
 #include "buslink/transport.h"
+#include "platform/start_state.h"
 #include "platform/waits.h"
 #include "programming/form4.h"
 #include "programming/variabili_programmazione.h"
@@ -23,6 +24,7 @@ Attese& attese() {
   static Attese a;
   return a;
 }
+const bool kAtteseAtStart = start_state::add([] { attese() = Attese{}; });
 
 // The checksums are part of the texts: the envelope is not applied to them.
 QString enterBroadcast() { return QStringLiteral("00(1E600000055]") + QChar(0) + "_"; }

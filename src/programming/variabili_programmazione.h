@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "shared/text_array.h"
+#include "shared/variabili.h"  // RISPOSTA_MSGBOX
 
 namespace VARIABILI {
 
@@ -16,8 +17,6 @@ namespace VARIABILI {
 inline QString MODO_PROGRAMMAZIONE;
 // Frames of this run that got no acknowledgment.
 inline int64_t NUMERO_ERRORI = 0;
-// The answer of the last question (6 = Yes).
-inline int RISPOSTA_MSGBOX = 0;
 
 // ---- acknowledged sending ----
 inline int RISPOSTA_MANCANTE = 0;        // -1 from the send until "OK" is seen

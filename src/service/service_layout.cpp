@@ -8,6 +8,7 @@
 #include <QPalette>
 
 #include "platform/layout.h"
+#include "platform/start_state.h"
 #include "shell/menu_art.h"
 
 KORVO_REGISTER_FORM(SERVICE)
@@ -30,6 +31,9 @@ ServiceKept& SERVICE::kept() {
   static ServiceKept state;
   return state;
 }
+namespace {
+const bool kKeptAtStart = start_state::add([] { SERVICE::kept() = ServiceKept{}; });
+}  // namespace
 
 // The panels' contents are made by the load once a programmer is there:
 // without one the window closes again at once and shows none of them.

@@ -46,4 +46,8 @@ inline QString HELP_RISPOSTA;  // "no", "si", "3"
 inline QString HELP_TESTO;
 inline QString HELP_PAROLA;
 
+// ---- message boxes ----
+// The answer of the last Yes/No question a procedure asked (6 = Yes).
+inline int RISPOSTA_MSGBOX = 0;
+
 }  // namespace VARIABILI

@@ -11,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "platform/handlers.h"
 #include "platform/paths.h"
+#include "platform/start_state.h"
 #include "programming/form4.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
@@ -28,6 +29,7 @@ Attese& attese() {
   static Attese a;
   return a;
 }
+const bool kAtteseAtStart = start_state::add([] { attese() = Attese{}; });
 }  // namespace scansione
 
 namespace {

@@ -7,6 +7,7 @@
 
 
 #include "platform/form.h"
+#include "platform/start_state.h"
 #include "shared/variabili.h"
 #include "shared/variabili_voce.h"
 #include "shell/help.h"
@@ -21,6 +22,12 @@ QString FRASE_RESTANTE;
 QString PAROLA_ESTRATTA;
 int POSIZIONE_SPAZIO = 0;
 int PAROLA_TROVATA = 0;
+const bool kWordsAtStart = start_state::add([] {
+  FRASE_RESTANTE.clear();
+  PAROLA_ESTRATTA.clear();
+  POSIZIONE_SPAZIO = 0;
+  PAROLA_TROVATA = 0;
+});
 
 // The next word: the characters up to the first blank of the trimmed rest.
 void ESTRAI_PAROLA() {

@@ -3,6 +3,8 @@
 // pseudo-terminal or the LAN link, and reads what the program sends back.
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include "buslink/bus_hooks.h"
 #include "buslink/port_table.h"
 #include "buslink/seriale.h"
@@ -218,14 +220,14 @@ TEST(Autoselect, WithoutAProgrammerTheConnectionWindowIsOfferedOnceAndTheBoxUnti
   Form9& f = openEditor();
   ASSERT_EQ(PORTA_PROGRAMMATORE, 0);
   int offered = 0;
-  std::function<void()> closeWhenShown = [&] {
+  QTimer closeWhenShown;  // looks every 10 ms, until the end of the test
+  QObject::connect(&closeWhenShown, &QTimer::timeout, [&] {
     if (Forms::isLoaded<SERIALE>() && Forms::get<SERIALE>().isVisible()) {
       ++offered;
       Forms::get<SERIALE>().Unload(Form::vbFormControlMenu);
     }
-    QTimer::singleShot(10, closeWhenShown);
-  };
-  QTimer::singleShot(10, closeWhenShown);
+  });
+  closeWhenShown.start(10);
   click(f.Check3);
   waits::serveEventsFor(200);
   EXPECT_EQ(offered, 1);

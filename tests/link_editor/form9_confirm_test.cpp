@@ -33,18 +33,17 @@ struct Notice {
 Notice modalNotice(const std::function<void()>& action) {
   Notice seen;
   bool done = false;
-  std::function<void()> poll = [&] {
-    if (Forms::isLoaded<HELP>() && Forms::get<HELP>().isVisible()) {
-      HELP& h = Forms::get<HELP>();
-      seen = {h.Label1->text(), HELP_LEFT, HELP_TOP, !h.Image5->isHidden(), !h.Image6->isHidden(),
-              int(h.Label1->font().pointSizeF())};
-      done = true;
-      h.Unload();
-    } else {
-      QTimer::singleShot(10, poll);
-    }
-  };
-  QTimer::singleShot(10, poll);
+  QTimer poll;  // looks every 10 ms until the notice is read, and no longer than this call
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (!Forms::isLoaded<HELP>() || !Forms::get<HELP>().isVisible()) return;
+    poll.stop();
+    HELP& h = Forms::get<HELP>();
+    seen = {h.Label1->text(), HELP_LEFT, HELP_TOP, !h.Image5->isHidden(), !h.Image6->isHidden(),
+            int(h.Label1->font().pointSizeF())};
+    done = true;
+    h.Unload();
+  });
+  poll.start(10);
   action();
   EXPECT_TRUE(done) << "no notice";
   return seen;

@@ -7,12 +7,14 @@
 #include <QTimer>
 
 #include "platform/form.h"
+#include "platform/start_state.h"
 
 namespace {
 
 struct Log {
   static inline std::vector<QString> events;
 };
+const bool kLogAtStart = start_state::add([] { Log::events.clear(); });
 
 class Window : public Form {
  public:

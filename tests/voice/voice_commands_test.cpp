@@ -5,6 +5,7 @@
 #include "buslink/funzioni_calcolo.h"
 #include "fixtures/project_fixture.h"
 #include "links/stringhe_prog.h"
+#include "platform/start_state.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_voce.h"
 #include "shell/mdiform1.h"
@@ -15,6 +16,7 @@ using namespace fixtures;
 namespace {
 
 int g_nextId = 1;
+const bool kNextIdAtStart = start_state::add([] { g_nextId = 1; });
 
 struct Punto {
   QString codice;
