@@ -37,6 +37,12 @@ const char* const kGone = "handlersGone";
 
 int runningOf(const Form* w) { return w->property(kRunning).toInt(); }
 
+// Unloaded elements not deleted yet.
+int& goneAlive() {
+  static int n = 0;
+  return n;
+}
+
 // Unloaded elements that wait for their running handlers to return.
 std::vector<QPointer<QObject>>& unloadedElements() {
   static std::vector<QPointer<QObject>> e;
@@ -129,6 +135,8 @@ void deleteWhenIdle(Form* window) {
 }
 
 bool gone(const QObject* control) {
+  // Every bound handler asks this: with no unloaded element alive, no walk.
+  if (goneAlive() == 0) return false;
   for (const QObject* o = control; o; o = o->parent())
     if (o->property(kGone).toBool()) return true;
   return false;
@@ -136,6 +144,8 @@ bool gone(const QObject* control) {
 
 void deleteElementWhenIdle(QObject* element) {
   element->setProperty(kGone, true);
+  ++goneAlive();
+  QObject::connect(element, &QObject::destroyed, [] { --goneAlive(); });
   bool running = false;
   for (Entry& e : stack()) {
     if (!within(e.control, element)) continue;

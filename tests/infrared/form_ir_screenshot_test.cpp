@@ -1,12 +1,11 @@
 // The pictures of the library browser: an emitter's messages in its grid,
 // and the selection panel with a function ready to be added.
 #include <QAbstractButton>
-#include <QApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
+#include "fixtures/open_box.h"
 #include "fixtures/screenshots.h"
 #include "fixtures/ui.h"
 #include "infrared/browser_fixture.h"
@@ -59,18 +58,14 @@ TEST(Screenshots, LibraryBrowserWithoutTheDataFileAndWithLongNames) {
   FINESTRA_LEFT = 0;
   FINESTRA_TOP = 0;
   browser_fixture::modulo("012307", "CLIMA SALA");
-  dialogs::useScript(false);
   bool shown = false;
-  QTimer::singleShot(0, [&shown] {
-    fixtures::waitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  fixtures::whileBoxOpen([] { Forms::get<Form_IR>().Show(); }, [&shown](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
     if (!box) return;
     shown = true;
     fixtures::savePicture(*box, "library_browser_no_data_file.png");
     box->button(QMessageBox::Ok)->click();
   });
-  Forms::get<Form_IR>().Show();
-  dialogs::useScript(true);
   ASSERT_TRUE(shown);
   Forms::get<Form_IR>().Unload();
   waits::serveEventsFor(0);

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 
+#include "fixtures/open_box.h"
 #include "fixtures/screenshots.h"
 #include "infrared/learner_fixture.h"
 
@@ -47,11 +48,9 @@ void ACaptureToShow::draw() {
 TEST(Screenshots, LearnerFirstStart) {
   LINGUE::ITALIANO();
   fixtures::mainWindow();
-  dialogs::useScript(false);
   bool offered = false;
-  QTimer::singleShot(0, [&offered] {
-    fixtures::waitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  fixtures::whileBoxOpen([] { Forms::get<Form_sniffa>(); }, [&offered](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
     if (!box) return;
     offered = true;
     box->adjustSize();
@@ -59,7 +58,6 @@ TEST(Screenshots, LearnerFirstStart) {
     box->button(QMessageBox::Yes)->click();
   });
   Form_sniffa& f = Forms::get<Form_sniffa>();
-  dialogs::useScript(true);
   ASSERT_TRUE(offered);
   f.Show();
   fixtures::savePicture(f, "learner_first_start.png");

@@ -9,9 +9,9 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <functional>
 
+#include "fixtures/open_box.h"
 #include "platform/dialogs.h"
 #include "platform/qt_language.h"
 #include "shared/lingue.h"
@@ -32,32 +32,6 @@ const Language kLanguages[] = {
 };
 
 QString qtText(const char* source) { return QCoreApplication::translate("QPlatformTheme", source); }
-
-// Runs `open`, which shows a modal dialog through src/platform/dialogs;
-// once the dialog shows, `readAndClose` reads what the user sees on it and
-// closes it.
-QStringList whileShown(const std::function<void()>& open, const std::function<QStringList(QWidget*)>& readAndClose) {
-  QStringList seen;
-  bool found = false;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    if (!dialog || !dialog->isVisible()) return;
-    poll.stop();
-    found = true;
-    seen = readAndClose(dialog);
-  });
-  poll.start(10);
-  // A dialog that never shows would hang the test: give up after a while.
-  QTimer::singleShot(5000, [&] {
-    if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
-  });
-  dialogs::useScript(false);
-  open();
-  dialogs::useScript(true);
-  EXPECT_TRUE(found);
-  return seen;
-}
 
 }  // namespace
 
@@ -86,16 +60,16 @@ TEST(QtLanguage, MessageBoxButtonsSpeakTheProgramsLanguage) {
     SCOPED_TRACE(l.name);
     l.load();
     int answer = 0;
-    const QStringList buttons = whileShown(
+    QStringList buttons;
+    EXPECT_TRUE(fixtures::whileBoxOpen(
         [&] { answer = dialogs::MsgBox("Cancellare il modulo?", dialogs::vbYesNoCancel + dialogs::vbQuestion); },
-        [](QWidget* dialog) {
+        [&buttons](QWidget* dialog) {
           auto* box = qobject_cast<QMessageBox*>(dialog);
-          if (!box) return QStringList{};
-          const QStringList texts{box->button(QMessageBox::Yes)->text(), box->button(QMessageBox::No)->text(),
-                                  box->button(QMessageBox::Cancel)->text()};
+          if (!box) return;
+          buttons = {box->button(QMessageBox::Yes)->text(), box->button(QMessageBox::No)->text(),
+                     box->button(QMessageBox::Cancel)->text()};
           box->button(QMessageBox::Cancel)->click();
-          return texts;
-        });
+        }));
     EXPECT_EQ(buttons, (QStringList{l.yes, l.no, l.cancel}));
     EXPECT_EQ(answer, dialogs::vbCancel);
   }
@@ -104,16 +78,15 @@ TEST(QtLanguage, MessageBoxButtonsSpeakTheProgramsLanguage) {
 TEST(QtLanguage, OpenFileDialogSpeaksTheProgramsLanguage) {
   LINGUE::ITALIANO();
   QString chosen = "x";
-  const QStringList buttons = whileShown(
+  QStringList buttons;
+  EXPECT_TRUE(fixtures::whileBoxOpen(
       [&] { chosen = dialogs::openFile("Apri progetto", "C:\\", "Progetti (*.ZTP)"); },
-      [](QWidget* dialog) {
+      [&buttons](QWidget* dialog) {
         auto* box = dialog->findChild<QDialogButtonBox*>();
-        if (!qobject_cast<QFileDialog*>(dialog) || !box) return QStringList{};
-        const QStringList texts{box->button(QDialogButtonBox::Open)->text(),
-                                box->button(QDialogButtonBox::Cancel)->text()};
+        if (!qobject_cast<QFileDialog*>(dialog) || !box) return;
+        buttons = {box->button(QDialogButtonBox::Open)->text(), box->button(QDialogButtonBox::Cancel)->text()};
         box->button(QDialogButtonBox::Cancel)->click();
-        return texts;
-      });
+      }));
   EXPECT_EQ(buttons, (QStringList{"&Apri", "Annulla"}));
   EXPECT_EQ(chosen, "");
 }
