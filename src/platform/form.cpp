@@ -16,6 +16,7 @@
 #include "platform/handlers.h"
 #include "platform/none_left.h"
 #include "platform/start_state.h"
+#include "platform/unsaved_edits.h"
 #include "shared/variabili.h"
 
 namespace {
@@ -275,7 +276,9 @@ bool Form::Unload(int mode) {
   const handlers::Running asking(this);
   setProperty("askingUnload", true);
   int cancel = 0;
-  Form_QueryUnload(cancel, mode);
+  // The close box never throws away what a save would keep without asking.
+  if (mode == vbFormControlMenu && !unsaved_edits::mayClose(this)) cancel = 1;
+  if (!cancel) Form_QueryUnload(cancel, mode);
   if (!cancel) Form_Unload(cancel);
   setProperty("askingUnload", false);
   if (cancel) return false;
