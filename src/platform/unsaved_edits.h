@@ -13,7 +13,10 @@
 // that can be typed in, its check and option buttons, combo boxes, sliders
 // and spin boxes. A control that holds no kept value (a search box, a
 // monitor's figure) is left out with `notKept`. Controls made after the
-// last `kept` (array elements loaded later) count from the next one.
+// last `kept` (array elements loaded later) count from the next one, or
+// from `keptNew` where the edits made before them must still count.
+
+#include <functional>
 
 class QWidget;
 
@@ -21,6 +24,14 @@ namespace unsaved_edits {
 
 // What the window's editing controls show now is what a save keeps.
 void kept(QWidget* window);
+// Controls made since the last `kept` (rows loaded from the data while
+// earlier edits stand) count from what they show now; the others keep what
+// they showed then. Starts the watch of a window not watched yet.
+void keptNew(QWidget* window);
+// A window whose edits are not all on show (a page stored into its
+// variables when another is shown) tells itself whether it holds any: the
+// close box asks when `edited` says so, in place of comparing controls.
+void keptBy(QWidget* window, std::function<bool()> edited);
 // The window keeps nothing more (its edits were thrown away on purpose, or
 // it no longer edits anything): the close box no longer asks.
 void forget(QWidget* window);
