@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "platform/control_looks.h"
 #include "platform/database.h"
 #include "platform/dialogs.h"
 #include "shared/variabili.h"
@@ -16,6 +17,8 @@ void report(const QString& what) {
 }
 
 }  // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) { setStyle(control_looks::makeStyle()); }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
   try {

@@ -1,12 +1,14 @@
 #pragma once
 // The Qt application of the program. An error that escapes a window's event
 // handler (a database that fails under a click or a timer tick) is shown to
-// the user and the program goes on, instead of ending with the error.
+// the user and the program goes on, instead of ending with the error. Its
+// style is the window kit's (control_looks::makeStyle: captions that keep
+// the accents of their capitals).
 
 #include <QApplication>
 
 class Application : public QApplication {
  public:
-  using QApplication::QApplication;
+  Application(int& argc, char** argv);
   bool notify(QObject* receiver, QEvent* event) override;
 };

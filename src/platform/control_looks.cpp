@@ -1,13 +1,16 @@
-// Round shapes, wrapped check box captions and grid columns that fit their
-// headings or all their texts.
+// Round shapes, wrapped check box captions, grid columns that fit their
+// headings or all their texts, and room for the accents of capitals.
 #include "platform/control_looks.h"
 
 #include <QCheckBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionViewItem>
 #include <QStylePainter>
 #include <algorithm>
 
@@ -96,5 +99,66 @@ void widenToRows(MSFlexGrid* grid, int rows) {
 void widenToHeadings(MSFlexGrid* grid) { widenToRows(grid, grid->FixedRows()); }
 
 void widenToTexts(MSFlexGrid* grid) { widenToRows(grid, grid->Rows()); }
+
+int accentRoom(const QFont& font) {
+  // The accented capitals of the program's four languages; measured once
+  // per font, as captions are painted often.
+  static const QString capitals = QStringLiteral("ÀÁÂÄÇÈÉÊËÌÍÎÏÑÒÓÔÖÙÚÛÜ");
+  static QHash<QString, int> known;
+  const QString key = font.key();
+  if (auto it = known.constFind(key); it != known.constEnd()) return *it;
+  const QFontMetrics metrics(font);
+  const int room = std::max(0, -metrics.tightBoundingRect(capitals).top() - metrics.ascent());
+  known.insert(key, room);
+  return room;
+}
+
+namespace {
+
+class CaptionRoom : public QProxyStyle {
+ public:
+  // Every caption (labels, buttons, check boxes and option buttons, frame
+  // titles, the text of a combo box) is drawn here. A caption whose first
+  // line starts less than the accent room below the top of its rect (at
+  // the top of a label, centred in a tight control) is drawn that much
+  // lower; one too tall for its rect keeps its first line whole and loses
+  // its last rows, where it lost its accents before.
+  void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
+                    const QString& text, QPalette::ColorRole role) const override {
+    const int room = accentRoom(painter->font());
+    const QRect placed = painter->fontMetrics().boundingRect(rect, flags, text);
+    if (room == 0 || text.isEmpty() || placed.top() >= rect.top() + room)
+      return QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, role);
+    const QRect lower = rect.adjusted(0, room, 0, 0);
+    if (placed.height() <= lower.height())
+      return QProxyStyle::drawItemText(painter, lower, flags, palette, enabled, text, role);
+    painter->save();
+    painter->setClipRect(rect, Qt::IntersectClip);
+    const int fromTop = (flags & ~Qt::AlignVertical_Mask) | Qt::AlignTop | Qt::TextDontClip;
+    QProxyStyle::drawItemText(painter, lower, fromTop, palette, enabled, text, role);
+    painter->restore();
+  }
+
+  // The text of a cell of a list or grid (a grid's headings among them),
+  // by the same rule: its line starts at least the accent room below the
+  // top of the cell's text rect.
+  QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override {
+    QRect r = QProxyStyle::subElementRect(element, option, widget);
+    const auto* cell = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+    if (element != SE_ItemViewItemText || !cell || (cell->displayAlignment & Qt::AlignBottom)) return r;
+    const int room = accentRoom(cell->font);
+    const int line = QFontMetrics(cell->font).height();
+    const bool top = cell->displayAlignment & Qt::AlignTop;
+    const int above = top ? 0 : (r.height() - line) / 2;  // where the line starts now
+    if (above >= room) return r;
+    if (!top && line + room > r.height()) return QRect(r.left(), r.top() + room, r.width(), line);
+    r.setTop(r.top() + room);
+    return r;
+  }
+};
+
+}  // namespace
+
+QStyle* makeStyle() { return new CaptionRoom; }
 
 }  // namespace control_looks

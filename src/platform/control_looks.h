@@ -8,12 +8,19 @@
 //   gives this to every check box it makes, control arrays to the elements
 //   they load;
 // - a grid's columns are made wide enough for their headings (or for all
-//   their texts).
+//   their texts);
+// - the accents of capitals ("É", "Ö", "Ó") show whole: the fonts of a
+//   Linux desktop draw them above the font's ascent, the line a caption is
+//   placed by, so a caption at the top of its control (a label, a frame
+//   title) or a tight one (a check box, a button whose caption wraps) lost
+//   them. The program's style places every caption low enough.
 
 #include <QRect>
 #include <Qt>
 
 class QCheckBox;
+class QFont;
+class QStyle;
 class QWidget;
 class MSFlexGrid;
 class Shape;
@@ -41,5 +48,14 @@ void widenToHeadings(MSFlexGrid* grid);
 // once (a list to read, not to edit) shows each of its texts whole. Call it
 // after the rows are added.
 void widenToTexts(MSFlexGrid* grid);
+
+// ---- accents above capitals ----
+// How many pixel rows the accents of the capitals of `font` reach above
+// its ascent (0 where the ascent holds them).
+int accentRoom(const QFont& font);
+// The program's style: the platform's own, with every caption and every
+// cell of a list or grid placed so that the accents of its capitals stay
+// inside the rect it is drawn in. The application installs it.
+QStyle* makeStyle();
 
 }  // namespace control_looks
