@@ -4,6 +4,7 @@
 
 #include "platform/database.h"
 #include "platform/dialogs.h"
+#include "platform/paste_guard.h"
 #include "shared/variabili.h"
 
 namespace {
@@ -18,6 +19,7 @@ void report(const QString& what) {
 }  // namespace
 
 bool Application::notify(QObject* receiver, QEvent* event) {
+  if (paste_guard::refuses(receiver, event)) return true;
   try {
     return QApplication::notify(receiver, event);
   } catch (const db::Error& e) {
