@@ -1,7 +1,9 @@
 #pragma once
 // The Qt application of the program. An error that escapes a window's event
 // handler (a database that fails under a click or a timer tick) is shown to
-// the user and the program goes on, instead of ending with the error.
+// the user and the program goes on, instead of ending with the error. A
+// paste into a multi-line box with no text to paste is dropped before it
+// reaches the box (platform/paste_guard.h).
 
 #include <QApplication>
 
