@@ -16,7 +16,7 @@ namespace {
 
 bool isTextBox(const QObject* o) { return qobject_cast<const QTextEdit*>(o) || qobject_cast<const QPlainTextEdit*>(o); }
 
-// The box a key event reaches itself; a mouse event reaches its viewport.
+// A key event reaches the box itself, a mouse event the box's viewport.
 bool isTextBoxViewport(const QObject* o) {
   const auto* box = qobject_cast<const QAbstractScrollArea*>(o ? o->parent() : nullptr);
   return box && box->viewport() == o && isTextBox(box);
