@@ -5,6 +5,7 @@
 #include "platform/control_looks.h"
 #include "platform/database.h"
 #include "platform/dialogs.h"
+#include "platform/paste_guard.h"
 #include "shared/variabili.h"
 
 namespace {
@@ -21,6 +22,7 @@ void report(const QString& what) {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) { setStyle(control_looks::makeStyle()); }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
+  if (paste_guard::refuses(receiver, event)) return true;
   try {
     return QApplication::notify(receiver, event);
   } catch (const db::Error& e) {

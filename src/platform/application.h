@@ -3,7 +3,8 @@
 // handler (a database that fails under a click or a timer tick) is shown to
 // the user and the program goes on, instead of ending with the error. Its
 // style is the window kit's (control_looks::makeStyle: captions that keep
-// the accents of their capitals).
+// the accents of their capitals). A paste into a multi-line box with no
+// text to paste is dropped before it reaches the box (platform/paste_guard.h).
 
 #include <QApplication>
 

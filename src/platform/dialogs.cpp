@@ -67,9 +67,20 @@ void widenForTitle(QDialog& box) {
     delete row;
 }
 
+// What a box's title bar shows of `title`: a title bar has one line, and a
+// window manager draws a line break in it as boxes, so each line break (CR
+// LF, LF or CR) shows as one blank. The script records the title as given.
+QString titleBar(const QString& title) {
+  QString line = title;
+  line.replace(QLatin1String("\r\n"), QLatin1String(" "));
+  line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+  line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return line;
+}
+
 int showQtMessage(const QString& prompt, int buttons, const QString& title) {
   QMessageBox box;
-  box.setWindowTitle(title);
+  box.setWindowTitle(titleBar(title));
   box.setText(prompt);
   switch (buttons & 0x70) {
     case vbCritical: box.setIcon(QMessageBox::Critical); break;
@@ -133,7 +144,7 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
     return a;
   }
   QInputDialog box;
-  box.setWindowTitle(t);
+  box.setWindowTitle(titleBar(t));
   box.setLabelText(prompt);
   box.setTextValue(defaultText);
   widenForTitle(box);
@@ -156,7 +167,7 @@ QString openFile(const QString& title, const QString& initialDir, const QString&
     return a;
   }
   const handlers::NestedLoop nested;
-  const QString chosen = QFileDialog::getOpenFileName(nullptr, title, paths::local(initialDir), filter);
+  const QString chosen = QFileDialog::getOpenFileName(nullptr, titleBar(title), paths::local(initialDir), filter);
   return chosen.isEmpty() ? QString() : paths::toProgram(chosen);
 }
 

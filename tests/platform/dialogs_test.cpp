@@ -32,3 +32,35 @@ TEST(Dialogs, EveryBoxShowsItsTitleWhole) {
     }));
   }
 }
+
+// A title bar has one line: a title's line break shows as one blank, in
+// every kind of box, while the script's record keeps the title as given.
+TEST(Dialogs, ATitlesLineBreakShowsAsOneBlank) {
+  struct Case {
+    const char* what;
+    QString title;
+    QString shown;
+  };
+  const std::vector<Case> cases = {
+      {"CR LF", "Esiste già\r\nAggiornare?", "Esiste già Aggiornare?"},
+      {"LF", "Esiste già\nAggiornare?", "Esiste già Aggiornare?"},
+      {"CR", "Esiste già\rAggiornare?", "Esiste già Aggiornare?"},
+      {"two in a row", "Uno\r\n\r\nDue", "Uno  Due"},
+      {"none", "Esiste già", "Esiste già"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<std::pair<const char*, std::function<void()>>> boxes = {
+        {"message", [&c] { dialogs::MsgBox("OK?", dialogs::vbYesNo, c.title); }},
+        {"input", [&c] { dialogs::InputBox("Nome", c.title); }},
+        {"open file", [&c] { dialogs::openFile(c.title, QString(), "Progetti (*.ZTP)"); }},
+    };
+    for (const auto& [kind, open] : boxes) {
+      SCOPED_TRACE(kind);
+      EXPECT_TRUE(fixtures::whileBoxOpen(open, [&c](QWidget* box) { EXPECT_EQ(box->windowTitle(), c.shown); }));
+    }
+  }
+  dialogs::MsgBox("OK?", dialogs::vbOKOnly, "Uno\r\nDue");
+  ASSERT_FALSE(dialogs::shown().empty());
+  EXPECT_EQ(dialogs::shown().back().title, "Uno\r\nDue");
+}
