@@ -380,24 +380,49 @@ void configure(sqlite3* h) {
   sqlite3_db_config(h, SQLITE_DBCONFIG_ENABLE_QPSG, 1, nullptr);
 }
 
-// A file whose header says write-ahead log (by its read version, the byte
-// SQLite goes by), with no log or index file beside it. Even read only,
-// SQLite makes both files beside such a file to read it, and leaves them
-// there; with neither there the file holds the whole database, so it can
-// be read as it is.
-bool walFileAlone(const QString& file) {
+// How a file is opened for reading only. SQLite reads a write-ahead-log
+// file through an index file beside it, which it makes when it is missing
+// and leaves there. Without that index file:
+//  - Alone: no log either, so the file holds the whole database; it is read
+//    as one that nothing changes (no locks, nothing made beside it).
+//  - LogWithoutIndex: the log is there (a copy of the file and its log, or a
+//    writer that closed it without copying the log in), and rows may be in
+//    it alone. The file is read with the log and an index built in memory:
+//    SQLite does that only for a connection in exclusive locking mode, and
+//    takes that lock only through the file system's locks on a file open for
+//    writing, so it is opened without locks.
+enum class ReadOnlyWay { Plain, Alone, LogWithoutIndex };
+
+// The header says write-ahead log by its read version, the byte SQLite goes
+// by.
+bool logModeHeader(const QString& file) {
   QFile f(file);
   if (!f.open(QIODevice::ReadOnly)) return false;
   const QByteArray header = f.read(20);
-  return header.size() == 20 && header.startsWith(QByteArrayLiteral("SQLite format 3")) &&
-         header[19] == 2 && !QFileInfo::exists(file + "-wal") &&
-         !QFileInfo::exists(file + "-shm");
+  return header.size() == 20 && header.startsWith(QByteArrayLiteral("SQLite format 3")) && header[19] == 2;
+}
+
+ReadOnlyWay readOnlyWay(const QString& file) {
+  if (!logModeHeader(file) || QFileInfo::exists(file + "-shm")) return ReadOnlyWay::Plain;
+  return QFileInfo::exists(file + "-wal") ? ReadOnlyWay::LogWithoutIndex : ReadOnlyWay::Alone;
 }
 
 // The file opened as one that nothing changes while it is open: SQLite then
 // takes no locks and makes no file beside it.
 QByteArray immutableUri(const QString& file) {
   return QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toEncoded() + "?immutable=1";
+}
+
+int openFile(const QString& file, int mode, ReadOnlyWay way, sqlite3** h) {
+  switch (way) {
+    case ReadOnlyWay::Alone:
+      return sqlite3_open_v2(immutableUri(file).constData(), h, mode | kOpenFlags | SQLITE_OPEN_URI, nullptr);
+    case ReadOnlyWay::LogWithoutIndex:
+      return sqlite3_open_v2(file.toUtf8().constData(), h, mode | kOpenFlags, "unix-none");
+    case ReadOnlyWay::Plain:
+      break;
+  }
+  return sqlite3_open_v2(file.toUtf8().constData(), h, mode | kOpenFlags, nullptr);
 }
 
 }  // namespace
@@ -442,9 +467,8 @@ void Connection::Open(const QString& file, Access access) {
   if (info.size() == 0) throw Error(where + "the file is empty, it is not a database");
   sqlite3* h = nullptr;
   const int mode = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
-  const int rc = access == Access::ReadOnly && walFileAlone(file)
-                     ? sqlite3_open_v2(immutableUri(file).constData(), &h, mode | kOpenFlags | SQLITE_OPEN_URI, nullptr)
-                     : sqlite3_open_v2(file.toUtf8().constData(), &h, mode | kOpenFlags, nullptr);
+  const ReadOnlyWay way = access == Access::ReadOnly ? readOnlyWay(file) : ReadOnlyWay::Plain;
+  const int rc = openFile(file, mode, way, &h);
   if (rc != SQLITE_OK) {
     const QString msg = where + detail::sqliteMessage(h);
     sqlite3_close_v2(h);
@@ -453,8 +477,12 @@ void Connection::Open(const QString& file, Access access) {
   configure(h);
   // Reads the header and the schema without writing: a file that is not a
   // database, or whose schema is damaged, fails here.
+  // The locking mode counts from the first read on.
+  int prc = way == ReadOnlyWay::LogWithoutIndex
+                ? sqlite3_exec(h, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr)
+                : SQLITE_OK;
   sqlite3_stmt* st = nullptr;
-  int prc = sqlite3_prepare_v2(h, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr);
+  if (prc == SQLITE_OK) prc = sqlite3_prepare_v2(h, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr);
   if (prc == SQLITE_OK) {
     prc = sqlite3_step(st);
     if (prc == SQLITE_ROW) prc = SQLITE_OK;

@@ -240,6 +240,55 @@ TEST(DatabaseOpen, ReadOnlyALogModeFileWithItsLogBesideItReadsTheLoggedRows) {
   EXPECT_EQ(fileBytes(file + "-wal"), log);
 }
 
+// A write-ahead-log file copied to another folder with its log but without
+// its index file, as a copy taken while the writer has the file open, or
+// after it closed it without copying the log in: the table and its rows are
+// in the log alone. Opened for reading only, the copy reads them through the
+// log, and nothing is written to the copy or made beside it.
+TEST(DatabaseOpen, ReadOnlyALogModeCopyWithoutItsIndexFileReadsTheLoggedRows) {
+  struct Case {
+    const char* name;
+    bool writerClosed;
+  };
+  for (const Case& c : {Case{"the writer has the file open", false},
+                        Case{"the writer closed it without copying the log in", true}}) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir root;
+    const QString file = root.filePath("Sorgente.ZTP");
+    db::Connection writer;
+    writer.Create(file);
+    writer.Execute("PRAGMA journal_mode = WAL");
+    writer.Execute("PRAGMA wal_autocheckpoint = 0");
+    writer.Execute("CREATE TABLE t(ID INTEGER, nick TEXT)");
+    writer.Execute("INSERT INTO t VALUES (1, 'uno'), (2, 'due')");
+    if (c.writerClosed) {
+      ASSERT_EQ(sqlite3_db_config(writer.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr), SQLITE_OK);
+      writer.Close();
+    }
+    const QString folder = root.filePath("Copia");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString copy = folder + "/Sorgente.ZTP";
+    ASSERT_TRUE(QFile::copy(file, copy));
+    ASSERT_TRUE(QFile::copy(file + "-wal", copy + "-wal"));
+    const QByteArray before = fileBytes(copy), log = fileBytes(copy + "-wal");
+    ASSERT_EQ(before.at(19), 2) << "the header says write-ahead log";
+    ASSERT_FALSE(before.contains("due")) << "the rows are in the log alone";
+    ASSERT_TRUE(log.contains("due"));
+    const QStringList beside{"Sorgente.ZTP", "Sorgente.ZTP-wal"};
+    ASSERT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), beside);
+
+    db::Connection reader;
+    reader.Open(copy, db::Connection::Access::ReadOnly);
+    EXPECT_EQ(reader.Scalar("SELECT group_concat(nick, ' ') FROM t ORDER BY ID"), "uno due");
+    EXPECT_THROW(reader.Execute("INSERT INTO t VALUES (3, 'tre')"), db::Error);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), beside);
+    reader.Close();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), beside);
+    EXPECT_EQ(fileBytes(copy), before);
+    EXPECT_EQ(fileBytes(copy + "-wal"), log);
+  }
+}
+
 // ---- statements ----
 
 TEST(DatabaseExecute, OneStatementPerText) {

@@ -192,11 +192,20 @@ TEST_F(LanLink, TheWatchdogReconnectsAndReports) {
   w.Check7->setChecked(true);
   timer3.setInterval(300);
   fake.dropTcpClient();
-  ASSERT_TRUE(fixtures::waitFor([&] { return shown.size() >= 2; }, 6000));
-  EXPECT_EQ(shown.mid(0, 2), (QStringList{"NESSUNA CONNESSIONE 255", "CONNESSO 65280"}));
-  EXPECT_EQ(w.Label32->text(), "CONNESSO");
-  EXPECT_EQ(fake.tcpConnections(), 2);
+  // The user unticks the box once the reconnection is reported. On a busy
+  // machine more ticks may come first: each tick on the silent link closes
+  // it, connects again and reports both.
+  ASSERT_TRUE(fixtures::waitFor([&] { return shown.size() >= 2; }, 20000));
   w.Check7->setChecked(false);
+  const int ticks = static_cast<int>(shown.size() / 2);
+  QStringList reported;
+  for (int i = 0; i < ticks; ++i) reported << "NESSUNA CONNESSIONE 255" << "CONNESSO 65280";
+  EXPECT_EQ(shown, reported);
+  EXPECT_EQ(w.Label32->text(), "CONNESSO");
+  // One new connection per tick, as the programmer counts them when it takes
+  // them.
+  EXPECT_TRUE(fixtures::waitFor([&] { return fake.tcpConnections() >= 1 + ticks; }, 10000));
+  EXPECT_EQ(fake.tcpConnections(), 1 + ticks);
 }
 
 TEST_F(LanLink, ReplicationOnALocalPort) {

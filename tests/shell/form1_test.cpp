@@ -199,16 +199,22 @@ TEST(Calibration, TakesTheScalesAndLeavesTheStartWindowAsItWas) {
   EXPECT_FALSE(Forms::isLoaded<CENTRAGGIO>());
 }
 
+// The user drags the window once it is up (its activation gives it its
+// first size and starts the timer); the timer's next tick records the size.
 TEST(Calibration, TimerRecordsTheSizeTheWindowsTake) {
   Form1& f = startProgram();
   click(f.Image2);
-  QTest::qWait(20);
+  ASSERT_TRUE(fixtures::waitFor(
+      [] {
+        return Forms::isLoaded<CENTRAGGIO>() && Forms::get<CENTRAGGIO>().isVisible() &&
+               Forms::get<CENTRAGGIO>().isActiveWindow();
+      },
+      10000));
   CENTRAGGIO& cal = Forms::get<CENTRAGGIO>();
   cal.setWidth(15000);
   cal.setHeight(9000);
-  QTest::qWait(600);
-  EXPECT_EQ(LARGHEZZA_FINESTRA, 15000);
-  EXPECT_EQ(ALTEZZA_FINESTRA, 9000);
+  EXPECT_TRUE(fixtures::waitFor([] { return LARGHEZZA_FINESTRA == 15000 && ALTEZZA_FINESTRA == 9000; }, 10000))
+      << LARGHEZZA_FINESTRA << " x " << ALTEZZA_FINESTRA;
 }
 
 TEST(Calibration, WithoutCalibrationNothingIsResized) {
