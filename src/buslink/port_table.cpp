@@ -1,11 +1,13 @@
 #include "buslink/port_table.h"
 
+#include <QCoreApplication>
 #include <QSerialPortInfo>
 #include <QThread>
 #include <algorithm>
 #include <chrono>
 #include <functional>
 #include <future>
+#include <thread>
 
 #include "platform/handlers.h"
 #include "platform/start_state.h"
@@ -69,12 +71,19 @@ QList<Port> withAdded(QList<Port> table) {
 QList<Port> list() { return withAdded(computerQuery()()); }
 
 std::optional<QList<Port>> listWhileServing() {
-  std::future<QList<Port>> answer = std::async(std::launch::async, computerQuery());
+  std::promise<QList<Port>> promise;
+  std::future<QList<Port>> answer = promise.get_future();
+  QObject* const application = QCoreApplication::instance();
+  // Joined on leaving, however the wait ends: with the window already off
+  // the screen, leaving waits for the computer's answer.
+  const std::jthread asking([&promise, query = computerQuery(), application] {
+    promise.set_value(query());
+    // The wait sleeps until an event comes: this one says the answer is in.
+    QMetaObject::invokeMethod(application, [] {}, Qt::QueuedConnection);
+  });
   const bool answered = waits::serveEventsUntil(
       [&answer] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, kLongestAnswerMs);
   if (answered) return withAdded(answer.get());
-  // Leaving waits for the answer (the future's end): tens of milliseconds
-  // with the window already off the screen.
   if (handlers::abandoned()) return std::nullopt;
   return withAdded({});
 }

@@ -3,6 +3,7 @@
 #include "buslink/seriale.h"
 
 #include <QDate>
+#include <QScopedValueRollback>
 #include <QTcpSocket>
 #include <QTime>
 
@@ -129,9 +130,10 @@ void SERIALE::Command4_Click() {
   if (searching_) return;
   MDIForm1& main = Forms::get<MDIForm1>();
   const bool lanInUse = PORTA_PROGRAMMATORE == 100 && MODO_LAN == "SI";
-  searching_ = true;
-  CERCA_PORTA_PROGRAMMATORE();
-  searching_ = false;
+  {
+    const QScopedValueRollback<bool> searching(searching_, true);
+    CERCA_PORTA_PROGRAMMATORE();
+  }
   if (PORTA_PROGRAMMATORE == 0) {
     // No programmer on a serial port: a LAN link that was in use and still
     // stands stays the link (the search only set it aside to hear the echo).

@@ -345,6 +345,7 @@ TEST_F(ConnectionWindow, TheWindowKeepsAnsweringThroughTheSearch) {
   fixtures::EventLoopHold hold;
   click(w.Command4);
   const qint64 longest = hold.longestMs();
+  RecordProperty("longest_hold_ms", static_cast<int>(longest));
   EXPECT_EQ(PORTA_PROGRAMMATORE, 0);
   EXPECT_EQ(w.Label2->text(), "16");
   for (auto& fake : com) EXPECT_EQ(fake->ptyReceived(), kProbe);
@@ -372,6 +373,7 @@ TEST_F(ConnectionWindow, TheCloseBoxEndsTheSearchAtOnce) {
   });
   clock.start();
   click(w.Command4);
+  RecordProperty("close_box_taken_ms", static_cast<int>(closedAtMs));
   EXPECT_TRUE(visibleAfterEscape);
   EXPECT_FALSE(visibleAfterClose);
   EXPECT_GE(closedAtMs, 0);
