@@ -34,8 +34,8 @@ const bool kPortsAtStart = start_state::add([] {
   computerPortsInPlace().reset();
 });
 
-// Longest wait for the computer's answer; past it the table has no
-// computer ports (the added ones stay).
+// How long the windows keep being served while the computer answers; past
+// it (a computer that never answers) they wait for the answer unserved.
 constexpr double kLongestAnswerMs = 30000;
 
 QList<Port> askComputer() {
