@@ -1,10 +1,17 @@
 #include "buslink/port_table.h"
 
+#include <QCoreApplication>
 #include <QSerialPortInfo>
+#include <QThread>
 #include <algorithm>
-#include <optional>
+#include <chrono>
+#include <functional>
+#include <future>
+#include <thread>
 
+#include "platform/handlers.h"
 #include "platform/start_state.h"
+#include "platform/waits.h"
 
 namespace port_table {
 
@@ -14,39 +21,89 @@ QStringList& addedPorts() {
   return added;
 }
 // Set by setComputerPorts; empty optional: ask the computer.
-std::optional<QStringList>& computerPortsInPlace() {
-  static std::optional<QStringList> paths;
-  return paths;
+struct InPlace {
+  QStringList paths;
+  int answerMs = 0;
+};
+std::optional<InPlace>& computerPortsInPlace() {
+  static std::optional<InPlace> inPlace;
+  return inPlace;
 }
 const bool kPortsAtStart = start_state::add([] {
   addedPorts().clear();
   computerPortsInPlace().reset();
 });
 
-QStringList computerPorts() {
-  if (computerPortsInPlace()) return *computerPortsInPlace();
+// How long the windows keep being served while the computer answers; past
+// it (a computer that never answers) they wait for the answer unserved.
+constexpr double kLongestAnswerMs = 30000;
+
+QList<Port> askComputer() {
   auto available = QSerialPortInfo::availablePorts();
   std::sort(available.begin(), available.end(),
             [](const QSerialPortInfo& a, const QSerialPortInfo& b) { return a.portName() < b.portName(); });
-  QStringList paths;
-  for (const auto& info : available) paths << info.systemLocation();
-  return paths;
+  QList<Port> found;
+  for (const auto& info : available) found.append({info.systemLocation(), info.description()});
+  return found;
+}
+
+// How to ask for the computer's ports: a call that reads nothing of the
+// table, so that it may run on another thread.
+std::function<QList<Port>()> computerQuery() {
+  if (!computerPortsInPlace()) return askComputer;
+  return [inPlace = *computerPortsInPlace()] {
+    if (inPlace.answerMs > 0) QThread::msleep(static_cast<unsigned long>(inPlace.answerMs));
+    QList<Port> found;
+    for (const auto& path : inPlace.paths) found.append({path, QString()});
+    return found;
+  };
+}
+
+// The computer's ports followed by the added ones.
+QList<Port> withAdded(QList<Port> table) {
+  const QStringList known = paths(table);
+  for (const auto& path : addedPorts())
+    if (!known.contains(path)) table.append({path, QString()});
+  return table;
 }
 }  // namespace
 
-QStringList ports() {
-  QStringList paths = computerPorts();
-  for (const auto& path : addedPorts())
-    if (!paths.contains(path)) paths << path;
-  return paths;
+QList<Port> list() { return withAdded(computerQuery()()); }
+
+std::optional<QList<Port>> listWhileServing() {
+  std::promise<QList<Port>> promise;
+  std::future<QList<Port>> answer = promise.get_future();
+  QObject* const application = QCoreApplication::instance();
+  // Joined on leaving, however the wait ends: with the window already off
+  // the screen, leaving waits for the computer's answer.
+  const std::jthread asking([&promise, query = computerQuery(), application] {
+    promise.set_value(query());
+    // The wait sleeps until an event comes: this one says the answer is in.
+    QMetaObject::invokeMethod(application, [] {}, Qt::QueuedConnection);
+  });
+  const bool answered = waits::serveEventsUntil(
+      [&answer] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, kLongestAnswerMs);
+  if (answered) return withAdded(answer.get());
+  if (handlers::abandoned()) return std::nullopt;
+  return withAdded({});
 }
+
+QStringList paths(const QList<Port>& table) {
+  QStringList out;
+  for (const auto& port : table) out << port.path;
+  return out;
+}
+
+QStringList ports() { return paths(list()); }
 
 int addPort(const QString& devicePath) {
   if (!addedPorts().contains(devicePath)) addedPorts() << devicePath;
   return static_cast<int>(ports().indexOf(devicePath)) + 1;
 }
 
-void setComputerPorts(const QStringList& devicePaths) { computerPortsInPlace() = devicePaths; }
+void setComputerPorts(const QStringList& devicePaths, int answerMs) {
+  computerPortsInPlace() = InPlace{devicePaths, answerMs};
+}
 
 QString portPath(int number) {
   const QStringList all = ports();
@@ -74,7 +131,10 @@ bool applySettings(QSerialPort& port, const QString& settings) {
 }
 
 bool open(QSerialPort& port, int number, const QString& settings) {
-  const QString path = portPath(number);
+  return openPath(port, portPath(number), settings);
+}
+
+bool openPath(QSerialPort& port, const QString& path, const QString& settings) {
   if (path.isEmpty()) return false;
   if (port.isOpen()) port.close();
   port.setPortName(path);

@@ -3,7 +3,7 @@
 #include "buslink/seriale.h"
 
 #include <QDate>
-#include <QSerialPortInfo>
+#include <QScopedValueRollback>
 #include <QTcpSocket>
 #include <QTime>
 
@@ -30,9 +30,8 @@ constexpr int kEchoMs = 100;
 const QString kCrLf = QStringLiteral("\r\n");
 
 // The line of the port list that names port number n.
-QString portLine(int number, const QString& path) {
-  const QString description = QSerialPortInfo(path).description();
-  const QString name = description.isEmpty() ? path : description + " - " + path;
+QString portLine(int number, const port_table::Port& port) {
+  const QString name = port.description.isEmpty() ? port.path : port.description + " - " + port.path;
   return QStringLiteral("%1 (COM%2)").arg(name).arg(number);
 }
 
@@ -75,9 +74,12 @@ void SERIALE::VISUALIZZA() { Show(vbModeless); }
 void SERIALE::ELENCO_COM() {
   // The search may start only on a complete list.
   Command4->setEnabled(false);
+  // One asking for the paths and their descriptions. Not while serving
+  // events: the activation runs it, and a handler served meanwhile that
+  // waited for the list would wait inside this wait.
+  const QList<port_table::Port> table = port_table::list();
   QString list = MSG[442];
-  const QStringList paths = port_table::ports();
-  for (int i = 0; i < paths.size(); ++i) list += kCrLf + portLine(i + 1, paths[i]);
+  for (int i = 0; i < table.size(); ++i) list += kCrLf + portLine(i + 1, table[i]);
   Label4->setText(list);
   Command4->setEnabled(true);
 }
@@ -93,11 +95,17 @@ void SERIALE::CERCA_PORTA_PROGRAMMATORE() {
   // character would be dropped.
   MODO_LAN = "N0";
   PORTA_PROGRAMMATORE = 0;
+  programmerPath_.clear();
+  // The computer is asked for its ports once, as the search starts.
+  const auto table = port_table::listWhileServing();
+  if (!table) return;  // closed meanwhile
+  const QStringList paths = port_table::paths(*table);
   MDIForm1& main = Forms::get<MDIForm1>();
   QSerialPort& port = *main.MSComm1;
   for (int number = 1; number <= kHighestProbedPort; ++number) {
     if (port.isOpen()) port.close();
-    const bool opened = port_table::open(port, number);
+    const QString path = paths.value(number - 1);
+    const bool opened = port_table::openPath(port, path);
     Label2->setText(QString::number(number));
     if (!opened) continue;
     // Characters left on the line from before (a late echo of an earlier
@@ -107,6 +115,7 @@ void SERIALE::CERCA_PORTA_PROGRAMMATORE() {
     main.writeSerial(QStringLiteral("ATE0\rABCD"));
     if (waits::serveEventsUntil([] { return ECO_PROGRAMMATORE == -1; }, kEchoMs)) {
       PORTA_PROGRAMMATORE = number;
+      programmerPath_ = path;
       return;  // the programmer's port stays open
     }
     port.close();
@@ -115,9 +124,16 @@ void SERIALE::CERCA_PORTA_PROGRAMMATORE() {
 }
 
 void SERIALE::Command4_Click() {
+  // A click while the search runs (its waits serve the clicks) would start
+  // a second search inside the first: the first would then take its own
+  // port for the one the second left open.
+  if (searching_) return;
   MDIForm1& main = Forms::get<MDIForm1>();
   const bool lanInUse = PORTA_PROGRAMMATORE == 100 && MODO_LAN == "SI";
-  CERCA_PORTA_PROGRAMMATORE();
+  {
+    const QScopedValueRollback<bool> searching(searching_, true);
+    CERCA_PORTA_PROGRAMMATORE();
+  }
   if (PORTA_PROGRAMMATORE == 0) {
     // No programmer on a serial port: a LAN link that was in use and still
     // stands stays the link (the search only set it aside to hear the echo).
@@ -130,7 +146,7 @@ void SERIALE::Command4_Click() {
   }
   // The search leaves the programmer's port open; open it should it not be.
   QSerialPort& port = *main.MSComm1;
-  if (!port.isOpen()) port_table::open(port, PORTA_PROGRAMMATORE);
+  if (!port.isOpen()) port_table::openPath(port, programmerPath_);
   Label1->setText(connection_status::update());
   Timer1->setEnabled(true);
   clearHistoryLists();

@@ -51,6 +51,9 @@ class SERIALE : public Form {
 
  private:
   void CERCA_PORTA_PROGRAMMATORE();
+
+  bool searching_ = false;     // a search runs
+  QString programmerPath_;     // device path of the port the search found
 };
 
 namespace seriale {

@@ -174,6 +174,7 @@ void SERVICE::refreshScreenRow(int r) {
     ClickLabel* w = LabelA[100 * r + n];
     twips::setTop(w, s.top);
     colors::setBackColor(w, c.back);
+    w->setAutoFillBackground(false);  // painted by the cell's own painter (layout)
     w->setText(c.caption);
     w->setFrameStyle(c.border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
     w->setVisible(c.visible);

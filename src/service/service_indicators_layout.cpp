@@ -2,10 +2,31 @@
 // combo and the "TUTTI" / "VUOTA" buttons; the grid frame (Frame6) with its
 // lines, the widgets of the 25 rows on screen, the name popup and the red
 // marker; the link frame (Frame10) of the link inspector; and their events.
+#include <QPainter>
+
 #include "platform/layout.h"
 #include "service/service.h"
 
 namespace {
+// Paints a cell's back colour under its text. The cells do not fill their
+// background as opaque widgets do: Qt clips every opaque widget out of each
+// sibling below it, and with some 800 cells on one frame the first showing
+// of the panel spent most of a second (many seconds on a slow machine) on
+// those clip regions alone.
+class CellBackground : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Paint) {
+      auto* cell = static_cast<QWidget*>(watched);
+      QPainter(cell).fillRect(cell->rect(), cell->palette().window());
+    }
+    return false;  // the label paints its frame and text over it
+  }
+};
+
 constexpr uint32_t kGrid = 0xF0FBFB, kCellGrey = 0xC0C0C0, kRed = 0xFF;
 constexpr double kGridWidth = 19500;
 // The link frame ends a pixel short of the panel's scroll bar (Frame6's
@@ -51,6 +72,11 @@ void SERVICE::buildIndicators() {
   rows.push_back(timer(Timer2, "Timer2", 2500));
   build(this, rows);
   Label12->setFrameStyle(QFrame::Box | QFrame::Plain);
+  auto* cellBackground = new CellBackground(this);
+  for (auto [i, cell] : LabelA) {
+    cell->installEventFilter(cellBackground);
+    cell->setAutoFillBackground(false);
+  }
   // The marker frames the clicked cell from behind it.
   Shape1->setParent(Frame6);
   Shape1->FillColor = kRed;

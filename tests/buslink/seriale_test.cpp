@@ -4,6 +4,7 @@
 // actions make before they talk to the bus.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include <array>
 #include <memory>
 
+#include "fixtures/event_loop_hold.h"
 #include "fixtures/ui.h"
 #include "buslink/port_table.h"
 #include "buslink/seriale.h"
@@ -64,6 +66,14 @@ class ConnectionWindow : public ::testing::Test {
     ASSERT_NE(lan.listenTcp(), 0);
     ELENCO_PREFERENZE[2][0] = "127.0.0.1";
     ELENCO_PREFERENZE[3][0] = QString::number(lan.tcpPort());
+  }
+
+  // The fakes' terminals made the computer's ports again, the computer now
+  // taking `answerMs` to say which ports it has, as it does when busy.
+  void slowComputer(int answerMs) {
+    QStringList paths;
+    for (auto& fake : com) paths << fake->ptyPath();
+    port_table::setComputerPorts(paths, answerMs);
   }
 
   // A text written to the programmer's serial port reaches COM n.
@@ -324,4 +334,75 @@ TEST_F(ConnectionWindow, ASearchThatFindsNoSerialProgrammerKeepsTheLanLinkInUse)
   // Closed, the link is gone: OFF_LINE.
   click(w.Command9);
   EXPECT_EQ(STATO_CONNESSIONE, kOffLine);
+}
+
+// The search asks the computer for its ports once, without holding the
+// window: it repaints and takes the close box all through the search. The
+// computer takes 50 ms to answer (a loaded machine takes 20 to 180 ms).
+TEST_F(ConnectionWindow, TheWindowKeepsAnsweringThroughTheSearch) {
+  SERIALE& w = showWindow();
+  slowComputer(50);
+  fixtures::EventLoopHold hold;
+  click(w.Command4);
+  const qint64 longest = hold.longestMs();
+  RecordProperty("longest_hold_ms", static_cast<int>(longest));
+  EXPECT_EQ(PORTA_PROGRAMMATORE, 0);
+  EXPECT_EQ(w.Label2->text(), "16");
+  for (auto& fake : com) EXPECT_EQ(fake->ptyReceived(), kProbe);
+  // Opening and closing a pseudo-terminal takes a few milliseconds; the
+  // bound leaves room for a loaded machine.
+  EXPECT_LT(longest, 250) << "the event loop was held " << longest << " ms";
+}
+
+// Escape does nothing in this window; its close box ends the search at
+// once, even while the computer is still listing its ports, and no port
+// is probed after it.
+TEST_F(ConnectionWindow, TheCloseBoxEndsTheSearchAtOnce) {
+  com[0]->setProbeEcho(true);
+  SERIALE& w = showWindow();
+  slowComputer(1000);
+  QElapsedTimer clock;
+  qint64 closedAtMs = -1;
+  bool visibleAfterEscape = false, visibleAfterClose = true;
+  QTimer::singleShot(100, [&] {
+    QTest::keyClick(&w, Qt::Key_Escape);
+    visibleAfterEscape = w.isVisible();
+    w.close();  // the close box
+    visibleAfterClose = w.isVisible();
+    closedAtMs = clock.elapsed();
+  });
+  clock.start();
+  click(w.Command4);
+  RecordProperty("close_box_taken_ms", static_cast<int>(closedAtMs));
+  EXPECT_TRUE(visibleAfterEscape);
+  EXPECT_FALSE(visibleAfterClose);
+  EXPECT_GE(closedAtMs, 0);
+  EXPECT_LT(closedAtMs, 350) << "the close box was taken " << closedAtMs << " ms after the search began";
+  EXPECT_EQ(PORTA_PROGRAMMATORE, 0);
+  EXPECT_FALSE(main.MSComm1->isOpen());
+  waits::serveEventsFor(200);
+  for (auto& fake : com) EXPECT_TRUE(fake->ptyReceived().isEmpty());
+  EXPECT_FALSE(Forms::isLoaded<SERIALE>());
+}
+
+// A second click on the search button while the search runs starts no
+// second search: each port is probed once, and the port found is the one
+// left open.
+TEST_F(ConnectionWindow, ASecondClickDuringTheSearchIsIgnored) {
+  com[2]->setProbeEcho(true);
+  SERIALE& w = showWindow();
+  QTimer again;
+  QObject::connect(&again, &QTimer::timeout, [&] {
+    if (com[0]->ptyReceived().isEmpty()) return;
+    again.stop();
+    click(w.Command4);
+  });
+  again.start(5);
+  click(w.Command4);
+  EXPECT_FALSE(again.isActive());
+  EXPECT_EQ(PORTA_PROGRAMMATORE, 3);
+  EXPECT_EQ(STATO_CONNESSIONE, kOnLine3);
+  for (auto& fake : com) EXPECT_EQ(fake->ptyReceived(), kProbe);
+  EXPECT_TRUE(serialReaches(3));
+  main.MSComm1->close();
 }
