@@ -9,6 +9,7 @@
 #include <QTextEdit>
 #include <QVariant>
 #include <QVariantMap>
+#include <utility>
 
 #include "platform/dialogs.h"
 #include "shared/variabili.h"
@@ -19,6 +20,24 @@ namespace {
 
 constexpr const char* kKept = "korvo.keptEdits";
 constexpr const char* kNotKept = "korvo.notKept";
+constexpr const char* kUnsavedWhen = "korvo.unsavedWhen";
+
+// The window's own test of edits its controls do not show; a child of the
+// window, so that it goes with it.
+class UnsavedWhen : public QObject {
+ public:
+  UnsavedWhen(QWidget* window, std::function<bool()> test) : QObject(window), test_(std::move(test)) {
+    setObjectName(kUnsavedWhen);
+  }
+  bool holds() const { return test_ && test_(); }
+
+ private:
+  std::function<bool()> test_;
+};
+
+const UnsavedWhen* unsavedTest(const QWidget* window) {
+  return dynamic_cast<const UnsavedWhen*>(window->findChild<QObject*>(kUnsavedWhen, Qt::FindDirectChildrenOnly));
+}
 
 // What an editing control shows, or a null string for a control that
 // edits nothing (a label-like read-only box, a push button).
@@ -55,11 +74,20 @@ QVariantMap snapshot(const QWidget* window) {
 
 void kept(QWidget* window) { window->setProperty(kKept, snapshot(window)); }
 
-void forget(QWidget* window) { window->setProperty(kKept, QVariant()); }
+void forget(QWidget* window) {
+  window->setProperty(kKept, QVariant());
+  delete unsavedTest(window);
+}
+
+void unsavedWhen(QWidget* window, std::function<bool()> unsaved) {
+  delete unsavedTest(window);
+  new UnsavedWhen(window, std::move(unsaved));
+}
 
 void notKept(QWidget* control) { control->setProperty(kNotKept, true); }
 
 bool changed(const QWidget* window) {
+  if (const UnsavedWhen* test = unsavedTest(window); test && test->holds()) return true;
   const QVariant keptValue = window->property(kKept);
   if (!keptValue.isValid()) return false;
   const QVariantMap before = keptValue.toMap();

@@ -107,3 +107,32 @@ TEST(UnsavedEdits, OnlyTheCloseBoxAsksAndAWindowThatWatchesNothingNeverDoes) {
   EXPECT_TRUE(forgotten->Unload(Form::vbFormControlMenu));
   EXPECT_TRUE(dialogs::shown().empty());
 }
+
+// An edit the controls no longer show (committed to the window's working
+// copy) asks as one they show, until the window says it holds none.
+TEST(UnsavedEdits, AnEditTheControlsNoLongerShowAsksWhileTheWindowHoldsIt) {
+  LINGUE::ITALIANO();
+  dialogs::useScript(true);
+  bool held = true;
+  auto* editor = new Editor;
+  editor->Load();
+  unsaved_edits::kept(editor);
+  unsaved_edits::unsavedWhen(editor, [&held] { return held; });
+  dialogs::clearShown();
+  dialogs::answer(dialogs::vbNo);
+  EXPECT_FALSE(editor->Unload(Form::vbFormControlMenu));
+  ASSERT_EQ(dialogs::shown().size(), 1u);
+  EXPECT_EQ(dialogs::shown()[0].prompt, VARIABILI::MSG[63]);
+
+  held = false;  // saved
+  dialogs::clearShown();
+  EXPECT_TRUE(editor->Unload(Form::vbFormControlMenu));
+  EXPECT_TRUE(dialogs::shown().empty());
+
+  auto* forgotten = new Editor;
+  forgotten->Load();
+  unsaved_edits::unsavedWhen(forgotten, [] { return true; });
+  unsaved_edits::forget(forgotten);
+  EXPECT_TRUE(forgotten->Unload(Form::vbFormControlMenu));
+  EXPECT_TRUE(dialogs::shown().empty());
+}
