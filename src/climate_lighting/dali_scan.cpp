@@ -80,7 +80,7 @@ void DALI::RIC() {
     setLamp(n, QString::number(n), QString());
   }
   DALI_IN_ATTESA.clear();
-  storeInterface();
+  if (storeInterface()) storedLamps_ = shownLamps();
   Label4->hide();
   Frame1->show();
   Command1->show();

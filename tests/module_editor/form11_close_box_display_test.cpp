@@ -5,6 +5,7 @@
 // it; opened again untouched, the close box closes at once; Sì closes and
 // stores nothing.
 #include "module_editor/form11_fixture.h"
+#include "shared/variabili.h"
 #include "shell/form3.h"
 #include "shell/way_back_display.h"
 
