@@ -403,7 +403,8 @@ TEST_F(DaliWindow, TheCloseBoxAsksBeforeItThrowsAwaySlavesOrChannels) {
       EXPECT_EQ(c.stored(), before);
       if (answer == dialogs::vbYes) {
         EXPECT_FALSE(Forms::isLoaded<DALI>());
-        EXPECT_TRUE(Forms::get<Form3>().isVisible());
+        // The page, once the notice of the lamp under test has gone.
+        EXPECT_TRUE(fixtures::waitFor([] { return Forms::isLoaded<Form3>() && Forms::get<Form3>().isVisible(); }));
         continue;
       }
       ASSERT_TRUE(Forms::isLoaded<DALI>());

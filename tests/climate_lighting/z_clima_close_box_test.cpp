@@ -40,10 +40,11 @@ TEST(ClimaCloseBox, AsksBeforeItThrowsAwayAFunctionEditedAndNotSaved) {
       {"its curve mode changed", [](Z_CLIMA& w) { w.Combo1->setCurrentIndex(2); },
        [](Z_CLIMA& w) { return w.Combo1->currentIndex() == 2; }},
   };
+  int projects = 0;
   for (const Case& c : cases) {
     for (const int answer : {dialogs::vbNo, dialogs::vbYes}) {
       SCOPED_TRACE(std::string(c.what) + (answer == dialogs::vbYes ? ", Sì" : ", No"));
-      progettoCasa();
+      progettoCasa(QString("Clima casa %1").arg(++projects));
       termostatoConUnaUscita();
       const QString before = project();
       Z_CLIMA& w = apri();

@@ -32,10 +32,11 @@ TEST(Form9CloseBox, AsksBeforeItThrowsAwayALinkNotConfirmed) {
       {"a relay switched by a push-button", "Luce cucina ", 2, 1},
       {"an RGB strip (its confirm keeps the edit mark)", "Striscia rossa", 1, 3},
   };
+  int projects = 0;
   for (const Case& c : cases) {
     for (const int answer : {dialogs::vbNo, dialogs::vbYes}) {
       SCOPED_TRACE(std::string(c.what) + (answer == dialogs::vbYes ? ", Sì" : ", No"));
-      villa::project();
+      villa::project(QString("Villa%1").arg(++projects));
       dialogs::useScript(true);
       Form9& f = openEditor();
       villa::pick(f.Combo_COMANDI, "Tasto ingresso");
