@@ -76,7 +76,7 @@ void DALI::Form_Load() {
   // channel; a scan stores its lamps at once.
   storedLamps_ = shownLamps();
   storedSlaves_ = slaveList();
-  unsaved_edits::unsavedWhen(this, [this] { return shownLamps() != storedLamps_ || slaveList() != storedSlaves_; });
+  unsaved_edits::keptBy(this, [this] { return shownLamps() != storedLamps_ || slaveList() != storedSlaves_; });
 }
 
 void DALI::Form_Unload(int&) {

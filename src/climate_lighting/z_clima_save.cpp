@@ -266,7 +266,7 @@ QString Z_CLIMA::daSalvare() const {
 
 void Z_CLIMA::guardaModifiche() {
   caricato_ = daSalvare();
-  unsaved_edits::unsavedWhen(this, [this] { return !Frame21->isHidden() && daSalvare() != caricato_; });
+  unsaved_edits::keptBy(this, [this] { return !Frame21->isHidden() && daSalvare() != caricato_; });
 }
 
 void Z_CLIMA::concludiSalvataggio() {

@@ -99,7 +99,7 @@ void Form9::AZZERA_PANNELLI() {
 void Form9::SEGNA_MODIFICATO() {
   COLLEGAMENTO_MODIFICATO = "SI";
   Timer1->setEnabled(true);
-  unsaved_edits::unsavedWhen(this, [] { return COLLEGAMENTO_MODIFICATO == "SI"; });
+  unsaved_edits::keptBy(this, [] { return COLLEGAMENTO_MODIFICATO == "SI"; });
 }
 
 void Form9::Timer1_Timer() {

@@ -1,11 +1,13 @@
 // The logic-group editor's behaviour: opening, the output labels, showing
-// and storing a group, the rules between the boxes, and O.K.
+// and storing a group, the rules between the boxes, O.K., and the close
+// box, which leaves the groups as the opening found them.
 #include <QSet>
 #include <optional>
 
 #include "logic/associa.h"
 #include "module_editor/moduli.h"
 #include "module_editor/variabili_moduli.h"
+#include "platform/unsaved_edits.h"
 #include "shared/variabili.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_records.h"
@@ -80,6 +82,12 @@ void ASSOCIA::Form_Load() {
   Option3[1]->setText(MSG[492]);
   Frame8->setTitle(MSG[347]);
   loadOutputBoxes();
+  for (int g = 1; g <= 4; ++g) atOpening[g] = {LOGICA_GRUPPI[g], LOGICA_AZIONE[g], LOGICA_NOME[g]};
+  firstShown = atOpening;
+  shownOnce.fill(false);
+  // A tab change stores the group it leaves, so the boxes on show do not
+  // tell every edit: the window tells them itself.
+  unsaved_edits::keptBy(this, [this] { return groupsEdited(); });
 
   // Every opening starts from no group shown and loads group 1, whatever
   // the type: a group shown by an earlier opening must not receive the
@@ -161,9 +169,9 @@ void ASSOCIA::colourTabs(int group) {
   for (auto [g, tab] : Option5) twips::setTop(tab, g == group ? kChosenTabTop : kTabTop);
 }
 
-// The boxes into the strings of `group`; a group in which no output takes
-// part is not in use and keeps nothing.
-void ASSOCIA::storeGroup(int group) {
+// The boxes of the group on show as O.K. stores them; a group in which no
+// output takes part is not in use and keeps nothing.
+ASSOCIA::Group ASSOCIA::shownGroup() const {
   QString members(2 * kOutputs, '0');
   for (int i = 1; i <= 2 * kOutputs; ++i)
     if (Check2[i]->isChecked()) members[i - 1] = '1';
@@ -171,10 +179,15 @@ void ASSOCIA::storeGroup(int group) {
   for (int i = 1; i <= 2 * kReacting; ++i)
     if (Check3[i]->isChecked()) action[i - 1] = '1';
   if (Option3[0]->isChecked()) action[2 * kReacting] = '1';
-  const bool inUse = members.contains('1');
-  LOGICA_GRUPPI[group] = inUse ? members : QString();
-  LOGICA_AZIONE[group] = inUse ? action : QString();
-  LOGICA_NOME[group] = inUse ? Text5->text() : QString();
+  if (!members.contains('1')) return {};
+  return {members, action, Text5->text()};
+}
+
+void ASSOCIA::storeGroup(int group) {
+  const Group shown = shownGroup();
+  LOGICA_GRUPPI[group] = shown.members;
+  LOGICA_AZIONE[group] = shown.action;
+  LOGICA_NOME[group] = shown.name;
 }
 
 void ASSOCIA::showGroup(int group) {
@@ -183,6 +196,31 @@ void ASSOCIA::showGroup(int group) {
   Option3[flagAt(LOGICA_AZIONE[group], 2 * kReacting + 1) ? 0 : 1]->setChecked(true);
   Text5->setText(LOGICA_NOME[group]);
   colors::setBackColor(Text5, colors::backColor(Option5[group]));
+  // The rules between the boxes may show a stored group otherwise than its
+  // texts read: it is edited only once it differs from its first showing.
+  if (!shownOnce[group]) firstShown[group] = shownGroup();
+  shownOnce[group] = true;
+}
+
+// Whether O.K. would now store other groups than those first shown.
+bool ASSOCIA::groupsEdited() const {
+  for (int g = 1; g <= 4; ++g) {
+    const Group now = g == GRUPPO_LOGICO_CORRENTE ? shownGroup()
+                                                  : Group{LOGICA_GRUPPI[g], LOGICA_AZIONE[g], LOGICA_NOME[g]};
+    if (now != firstShown[g]) return true;
+  }
+  return false;
+}
+
+// The close box (its question answered "Sì", or nothing edited) leaves the
+// groups as this opening found them, those a tab change stored included.
+void ASSOCIA::Form_QueryUnload(int&, int unloadMode) {
+  if (unloadMode != vbFormControlMenu) return;
+  for (int g = 1; g <= 4; ++g) {
+    LOGICA_GRUPPI[g] = atOpening[g].members;
+    LOGICA_AZIONE[g] = atOpening[g].action;
+    LOGICA_NOME[g] = atOpening[g].name;
+  }
 }
 
 bool ASSOCIA::anyParticipant() const {

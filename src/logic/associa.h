@@ -13,6 +13,7 @@
 // switches on; 9 to 16: output k - 8 switches off; 17: "1" OR, "0" AND).
 
 #include <QCheckBox>
+#include <array>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -66,8 +67,22 @@ class ASSOCIA : public Form {
 
  protected:
   void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
+  // A group's three texts (LOGICA_GRUPPI, LOGICA_AZIONE, LOGICA_NOME).
+  struct Group {
+    QString members, action, name;
+    bool operator==(const Group&) const = default;
+  };
+  Group shownGroup() const;  // the group on show, as O.K. would store it
+  bool groupsEdited() const;
+  // The groups as this opening found them (what the close box leaves), and
+  // each group as it looked when first shown (what an edit is told from).
+  std::array<Group, 5> atOpening;
+  std::array<Group, 5> firstShown;
+  std::array<bool, 5> shownOnce{};
+
   void loadOutputBoxes();
   void colourTabs(int group);
   void storeGroup(int group);

@@ -107,7 +107,7 @@ void Form11::guardaModifiche() {
   for (auto [i, field] : Text9) unsaved_edits::notKept(field);
   for (auto [i, zone] : Option1) unsaved_edits::notKept(zone);
   modificato_ = false;  // what the opening showed is what the project holds
-  unsaved_edits::unsavedWhen(this, [this] { return modificato_; });
+  unsaved_edits::keptBy(this, [this] { return modificato_; });
   unsaved_edits::kept(this);
 }
 

@@ -9,7 +9,6 @@
 #include <QTextEdit>
 #include <QVariant>
 #include <QVariantMap>
-#include <utility>
 
 #include "platform/dialogs.h"
 #include "shared/variabili.h"
@@ -20,24 +19,8 @@ namespace {
 
 constexpr const char* kKept = "korvo.keptEdits";
 constexpr const char* kNotKept = "korvo.notKept";
-constexpr const char* kUnsavedWhen = "korvo.unsavedWhen";
-
-// The window's own test of edits its controls do not show; a child of the
-// window, so that it goes with it.
-class UnsavedWhen : public QObject {
- public:
-  UnsavedWhen(QWidget* window, std::function<bool()> test) : QObject(window), test_(std::move(test)) {
-    setObjectName(kUnsavedWhen);
-  }
-  bool holds() const { return test_ && test_(); }
-
- private:
-  std::function<bool()> test_;
-};
-
-const UnsavedWhen* unsavedTest(const QWidget* window) {
-  return dynamic_cast<const UnsavedWhen*>(window->findChild<QObject*>(kUnsavedWhen, Qt::FindDirectChildrenOnly));
-}
+constexpr const char* kId = "korvo.keptId";
+constexpr const char* kEditedBy = "korvo.editedBy";
 
 // What an editing control shows, or a null string for a control that
 // edits nothing (a label-like read-only box, a push button).
@@ -52,46 +35,68 @@ QString shown(const QWidget* w) {
   return {};
 }
 
-// The editing controls of a window, each under a key that stays the same
-// for the control's life (its address; a control deleted and another made
-// at the same address is compared as the same control, which at worst asks
-// once too often).
-QVariantMap snapshot(const QWidget* window) {
+// The key under which a control's kept value is held: a number given the
+// first time the control is kept, so that a control made later (even at a
+// deleted one's address) is never compared with another's value. The key
+// names its control's address too: an array element copies its template's
+// properties, and with them a key that is not its own.
+QString keyOf(QWidget* w, bool give) {
+  static qulonglong next = 0;
+  const QString own = "@" + QString::number(reinterpret_cast<quintptr>(w), 16);
+  const QString key = w->property(kId).toString();
+  if (key.endsWith(own)) return key;
+  if (!give) return {};
+  w->setProperty(kId, QString::number(++next) + own);
+  return w->property(kId).toString();
+}
+
+// The editing controls of a window with what each shows, under their keys;
+// `give` gives a key to those that have none yet, else they are left out.
+QVariantMap snapshot(const QWidget* window, bool give) {
   QVariantMap values;
-  for (const QWidget* w : window->findChildren<QWidget*>()) {
+  for (QWidget* w : window->findChildren<QWidget*>()) {
     if (w->property(kNotKept).toBool()) continue;
     // The line edit inside a combo box or spin box is the box's own.
     if (qobject_cast<const QComboBox*>(w->parentWidget()) || qobject_cast<const QAbstractSpinBox*>(w->parentWidget()))
       continue;
     const QString value = shown(w);
     if (value.isNull()) continue;
-    values.insert(QString::number(reinterpret_cast<quintptr>(w), 16), value);
+    const QString key = keyOf(w, give);
+    if (!key.isNull()) values.insert(key, value);
   }
   return values;
 }
 
 }  // namespace
 
-void kept(QWidget* window) { window->setProperty(kKept, snapshot(window)); }
+void kept(QWidget* window) { window->setProperty(kKept, snapshot(window, true)); }
+
+void keptNew(QWidget* window) {
+  const QVariantMap before = window->property(kKept).toMap();
+  QVariantMap values = snapshot(window, true);
+  for (auto it = values.begin(); it != values.end(); ++it)
+    if (const auto was = before.find(it.key()); was != before.cend()) it.value() = was.value();
+  window->setProperty(kKept, values);
+}
+
+void keptBy(QWidget* window, std::function<bool()> edited) {
+  window->setProperty(kEditedBy, QVariant::fromValue(std::move(edited)));
+}
 
 void forget(QWidget* window) {
   window->setProperty(kKept, QVariant());
-  delete unsavedTest(window);
-}
-
-void unsavedWhen(QWidget* window, std::function<bool()> unsaved) {
-  delete unsavedTest(window);
-  new UnsavedWhen(window, std::move(unsaved));
+  window->setProperty(kEditedBy, QVariant());
 }
 
 void notKept(QWidget* control) { control->setProperty(kNotKept, true); }
 
 bool changed(const QWidget* window) {
-  if (const UnsavedWhen* test = unsavedTest(window); test && test->holds()) return true;
+  const QVariant edited = window->property(kEditedBy);
+  if (edited.isValid() && edited.value<std::function<bool()>>()()) return true;
   const QVariant keptValue = window->property(kKept);
   if (!keptValue.isValid()) return false;
   const QVariantMap before = keptValue.toMap();
-  const QVariantMap now = snapshot(window);
+  const QVariantMap now = snapshot(window, false);
   for (auto it = now.cbegin(); it != now.cend(); ++it) {
     const auto was = before.find(it.key());
     if (was != before.cend() && was.value().toString() != it.value().toString()) return true;

@@ -13,13 +13,8 @@
 // that can be typed in, its check and option buttons, combo boxes, sliders
 // and spin boxes. A control that holds no kept value (a search box, a
 // monitor's figure) is left out with `notKept`. Controls made after the
-// last `kept` (array elements loaded later) count from the next one.
-//
-// A window whose edits also live where its controls no longer show them
-// (a message committed to the module record when the next one is shown, a
-// link composed but not confirmed, tables edited in memory) says how to
-// tell that it holds one with `unsavedWhen`; the close box then asks while
-// that says so, or while a kept control shows something else.
+// last `kept` (array elements loaded later) count from the next one, or
+// from `keptNew` where the edits made before them must still count.
 
 #include <functional>
 
@@ -29,17 +24,23 @@ namespace unsaved_edits {
 
 // What the window's editing controls show now is what a save keeps.
 void kept(QWidget* window);
+// Controls made since the last `kept` (rows loaded from the data while
+// earlier edits stand) count from what they show now; the others keep what
+// they showed then. Starts the watch of a window not watched yet.
+void keptNew(QWidget* window);
+// A window whose edits are not all on show (a page stored into its
+// variables when another is shown) tells itself whether it holds any: the
+// close box asks when `edited` says so, and also when a control shows
+// something else than the last `kept` (a window that never calls `kept`
+// compares no control).
+void keptBy(QWidget* window, std::function<bool()> edited);
 // The window keeps nothing more (its edits were thrown away on purpose, or
-// it no longer edits anything): the close box no longer asks, whatever
-// `unsavedWhen` was given.
+// it no longer edits anything): the close box no longer asks.
 void forget(QWidget* window);
-// The window holds an edit a save would keep while `unsaved` returns true,
-// whatever its controls show; a later call replaces the earlier one.
-void unsavedWhen(QWidget* window, std::function<bool()> unsaved);
 // Leaves a control out of the comparison.
 void notKept(QWidget* control);
-// Whether the window watches its edits and holds one: a kept control shows
-// something else than was kept, or its `unsavedWhen` says so.
+// Whether the window watches its edits and a control shows something else
+// than was kept.
 bool changed(const QWidget* window);
 // The close box's question: true when the window may go (nothing unsaved,
 // or the user said "Sì"). Asked by Form for the close box only.

@@ -1,5 +1,8 @@
 // The voice-command editor's behaviour: filling the grid, moving the edit
-// cell with its marker, and storing a cell into the point's row.
+// cell with its marker, and storing a cell into the point's row. A cell is
+// stored when the editing moves on or with "INSERISCI": until then the
+// close box asks before it drops what was typed in the box.
+#include "platform/unsaved_edits.h"
 #include "platform/values.h"
 #include "shared/variabili_voce.h"
 #include "shell/mdiform1.h"
@@ -31,6 +34,7 @@ void VOCALE::Form_Load() {
   }
   twips::setWidth(MSFlexGrid1, 17810);
   RIEMPI_GRIGLIA_VOCALE();
+  unsaved_edits::kept(this);
 }
 
 void VOCALE::RIEMPI_GRIGLIA_VOCALE() {
@@ -73,6 +77,7 @@ void VOCALE::MSFlexGrid1_Click() {
   RIGA_IN_MODIFICA = RIGA_CLICCATA;
   // After a click on a name, the name is offered as the voice command.
   Text1->setText(cliccata);
+  unsaved_edits::kept(this);
   SPOSTA_CURSORE_GRIGLIA();
   Text1->setFocus();
 }
@@ -101,6 +106,7 @@ void VOCALE::Command1_Click() {
     scriviElenco(RIGA_CLICCATA, colonna);
     Forms::get<MDIForm1>().SALVA_VOC(id, RIGA_CLICCATA);
     Text1->clear();
+    unsaved_edits::kept(this);
   }
   COLONNA_IN_MODIFICA = 0;
   RIGA_IN_MODIFICA = 0;

@@ -1,12 +1,14 @@
 // The zone cloning window: loading and activation, the sample and zone
 // lists, the new-code boxes with their checks, the deletion of a zone's
-// clones, the run and closing.
+// clones, the run and closing. Until "Esegui" copies the zone, the close
+// box asks before it drops the sample, zone and codes chosen.
 #include <cmath>
 
 #include "buslink/funzioni_calcolo.h"
 #include "buslink/module_codes.h"
 #include "module_editor/variabili_moduli.h"
 #include "platform/dialogs.h"
+#include "platform/unsaved_edits.h"
 #include "platform/values.h"
 #include "shared/variabili.h"
 #include "shared/variabili_elenchi.h"
@@ -81,6 +83,7 @@ void CLONA::Form_Load() {
   riempimento = false;
   // The zones are there before the first activation.
   ELENCA_ZONE_CLONATE();
+  unsaved_edits::kept(this);
 }
 
 void CLONA::Form_Activate() {
@@ -323,6 +326,7 @@ void CLONA::Command2_Click() {
     help::timedNotice(QString(29, ' ') + "OK !", twips::left(Frame2), twips::top(Frame2), 30, 400);
     mainWindow().CARICA_ARRAY_ZONE();
     ELENCA_ZONE_CLONATE();
+    unsaved_edits::kept(this);
   }
   Command2->setText("Esegui");
 }

@@ -1,10 +1,12 @@
 // The scenario and path wizard's window: loading and activation, phase 1
 // (the stored wizards and the name), phase 2 (the rows of points, filter,
-// exclusion and pages), the boxes of a row, and closing.
+// exclusion and pages), the boxes of a row, and closing. Until SALVA the
+// close box asks before it drops a typed name or the rows' choices.
 #include <algorithm>
 
 #include "link_editor/form9.h"
 #include "platform/dialogs.h"
+#include "platform/unsaved_edits.h"
 #include "platform/values.h"
 #include "shared/variabili.h"
 #include "shared/variabili_elenchi.h"
@@ -46,6 +48,9 @@ void SCENARI::Form_Load() {
   Check2[0]->setText(QString());
   FUNZIONI_COMUNI::POSIZIONA_SFONDO(*this);
   Command_AVANTI->setText("Avanti  >");
+  // The filter and the exclusion choose the rows shown, nothing kept.
+  unsaved_edits::notKept(Text8);
+  unsaved_edits::notKept(Text1);
   ELENCA_SCENARI();
 }
 
@@ -96,6 +101,7 @@ void SCENARI::ELENCA_SCENARI() {
   }
   Text3->show();
   Command_AVANTI->setText("AVANTI");
+  unsaved_edits::kept(this);
 }
 
 void SCENARI::INIZIALIZZA() {
@@ -122,6 +128,7 @@ void SCENARI::List1_Click() {
   Label12->setText("Nome scenario   " + name);
   NUMERO_WIZARD = chosen;  // ...but this one is the stored wizard
   Command_CANCELLA->show();
+  unsaved_edits::kept(this);
 }
 
 void SCENARI::Text3_Change() {
@@ -191,6 +198,8 @@ void SCENARI::LEGGI_SCENARIO() {
       for (QWidget* w : row) w->setEnabled(false);
   }
   if (!NUMERO_WIZARD.isEmpty()) mainWindow().CERCA_LINK_NUMERO_WIZZ2(NUMERO_RIGHE);
+  // The rows show the stored wizard; the name keeps what it was kept as.
+  unsaved_edits::keptNew(this);
 }
 
 void SCENARI::MOSTRA_PAGINA() {

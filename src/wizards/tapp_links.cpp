@@ -10,6 +10,7 @@
 #include "module_editor/editor_lifecycle.h"
 #include "module_editor/moduli.h"
 #include "module_editor/variabili_moduli.h"
+#include "platform/unsaved_edits.h"
 #include "platform/values.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_liste.h"
@@ -82,6 +83,9 @@ void TAPP::showCounter() {
 
 void TAPP::FASE4_ELABORA() {
   if (!knownVariant()) return;
+  // The choices go to the project now; the window edits nothing more, and
+  // its close box waits for the end of the phase without a question.
+  unsaved_edits::forget(this);
   elaborazioneInCorso = true;
   if (TIPO_WIZARD == "TAPP") {
     ELABORA_TZ11();

@@ -1,7 +1,8 @@
 // The shutter wizard's window: loading and activation, the navigation
 // between phases, phase 1 (the candidates, their pages and the module
 // editor hand-over), phase 2 (the order by drag and drop), phase 3 (the
-// times), and closing.
+// times), and closing. From phase 1 to the links of phase 4 the close box
+// asks before it drops the modules chosen, their order and the times.
 #include <cmath>
 
 #include "link_editor/form9.h"
@@ -10,6 +11,7 @@
 #include "module_editor/variabili_moduli.h"
 #include "platform/dialogs.h"
 #include "platform/handlers.h"
+#include "platform/unsaved_edits.h"
 #include "platform/values.h"
 #include "shared/variabili.h"
 #include "shared/variabili_links.h"
@@ -202,6 +204,7 @@ void TAPP::FASE1_SELEZIONA_MODULI() {
   Text2->setText("1");
   Label11->setText("Fase 1  -- Seleziona i moduli che desideri inserire in questa utility poi seleziona "
                    "''Avanti''  ");
+  unsaved_edits::kept(this);
 }
 
 void TAPP::placeCandidate(int row, int position) {

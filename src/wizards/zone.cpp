@@ -1,6 +1,9 @@
 // The zone editor's behaviour: the list, the proposals for a new zone, the
-// refusal of a cloned zone and the save.
+// refusal of a cloned zone and the save. What the panel shows when a zone
+// is chosen (or a new one proposed) is what the close box compares with:
+// it asks before it drops a name or number typed since.
 #include "platform/dialogs.h"
+#include "platform/unsaved_edits.h"
 #include "platform/values.h"
 #include "shared/variabili_liste.h"
 #include "shared/variabili_preferenze.h"
@@ -42,6 +45,7 @@ void Zone::Form_Load() {
   for (int i = 0; i < 4; ++i) Label1[i]->setText(captions[i]);
   CARICA_LISTA_ZONE();
   List1->setCurrentRow(0);
+  unsaved_edits::kept(this);
 }
 
 void Zone::Form_Unload(int&) { main_page::comeBack(*this); }
@@ -60,7 +64,11 @@ void Zone::List1_Click() {
   if (r < 0) return;
   ZONA_SCELTA = 0;
   Frame1->show();
-  if (r == 0) return proposeNewZone();
+  if (r == 0) {
+    proposeNewZone();
+    unsaved_edits::kept(this);
+    return;
+  }
   // The item data names the zone; the clone mark is read from that zone.
   const int64_t id = events::itemData(List1, r);
   const int64_t row = zoneRow(id);
@@ -68,11 +76,13 @@ void Zone::List1_Click() {
     dialogs::MsgBox(QString::fromUtf8("Non è possibile modificare una zona già clonata"), dialogs::vbOKOnly,
                     "Attenzione");
     Frame1->hide();
+    unsaved_edits::kept(this);
     return;
   }
   Text1->setText(ELENCO_ZONE(row, 1));
   Text2->setText(ELENCO_ZONE(row, 2));
   ZONA_SCELTA = id;
+  unsaved_edits::kept(this);
 }
 
 // A new zone: the name and the number the preferences propose, if any. The
@@ -100,7 +110,9 @@ void Zone::Command2_Click() {
   List1->clearSelection();
   colors::setBackColor(Command2, kChosenMode);
   colors::setBackColor(Command1, kButtonFace);
+  // The panel is gone with what it showed: nothing of it can be saved now.
   Frame1->hide();
+  unsaved_edits::kept(this);
 }
 
 void Zone::Text1_Change() { Command3->setVisible(!Text1->text().isEmpty()); }
@@ -121,4 +133,5 @@ void Zone::Command3_Click() {
   CARICA_LISTA_ZONE();
   Frame1->hide();
   Command3->hide();
+  unsaved_edits::kept(this);
 }

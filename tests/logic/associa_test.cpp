@@ -6,6 +6,7 @@
 
 #include <QTest>
 #include <QTimer>
+#include <optional>
 
 #include "fixtures/screenshots.h"
 #include "logic/associa.h"
@@ -227,12 +228,74 @@ TEST_F(LogicGroups, TheCloseBoxStoresNothing) {
     fixtures::click(a.Option5[2]);
     EXPECT_TRUE(a.Check2[25]->isChecked());
     tick(a.Check2[25]);  // clears group B's only output
+    dialogs::answer(dialogs::vbYes);  // "Vuoi veramente uscire senza salvare ?"
     a.close();
   });
-  // Group A was stored by the tab change; B, on show when closed, was not.
-  EXPECT_EQ(LOGICA_GRUPPI[1], oneAt(1));
+  // Neither group A, stored by the tab change, nor B, on show when closed,
+  // is kept: the groups are as the opening found them.
+  EXPECT_EQ(LOGICA_GRUPPI[1], "");
   EXPECT_EQ(LOGICA_GRUPPI[2], oneAt(25));
   EXPECT_EQ(LOGICA_PRESENTE, "SI");
+}
+
+// A tab change stores the group it leaves, so what the boxes show does not
+// tell whether anything was edited: the close box asks for an edit of any
+// group, not for a tab changed; "No" keeps the window with its edits, "Sì"
+// leaves the groups, and what the module save writes, as they were.
+TEST_F(LogicGroups, TheCloseBoxAsksForAnEditOfAnyGroup) {
+  storeNamed("012075", {{1, "Uno"}, {2, "Due"}});
+  const QStringList question{MSG[63] + " |  "};
+  const auto stored = [] {
+    return fixtures::scalar("SELECT ifnull(GRUPPI1, '') || '|' || ifnull(GRUPPI2, '') || '|' || ifnull(GRUPPI4, '') FROM logiche_HW "
+                            "WHERE Codice = '012075'");
+  };
+  // `answer` is given to the question, when one is expected.
+  const auto closeBox = [](ASSOCIA& a, std::optional<int> answer = std::nullopt) {
+    dialogs::clearShown();
+    if (answer) dialogs::answer(*answer);
+    const bool gone = a.Unload(Form::vbFormControlMenu);
+    const QStringList asked = fixtures::messages();
+    dialogs::clearShown();
+    return std::make_pair(gone, asked);
+  };
+  const QString before = stored();
+
+  // Another tab looked at: it closes at once.
+  MODULI* m = &openShown("012075");
+  withLogicEditor(*m, [&](ASSOCIA& a) {
+    fixtures::click(a.Option5[2]);
+    EXPECT_EQ(closeBox(a), std::make_pair(true, QStringList()));
+  });
+
+  // Group B edited, then A on show as it was opened.
+  withLogicEditor(*m, [&](ASSOCIA& a) {
+    fixtures::click(a.Option5[2]);
+    tick(a.Check2[26]);
+    fixtures::click(a.Option5[1]);
+    EXPECT_EQ(closeBox(a, dialogs::vbNo), std::make_pair(false, question));
+    fixtures::click(a.Option5[2]);
+    EXPECT_TRUE(a.Check2[26]->isChecked());
+    fixtures::click(a.Label35);
+  });
+  EXPECT_EQ(stored(), before);
+  EXPECT_EQ(LOGICA_GRUPPI[2], oneAt(26));
+  save(*m);
+  const QString saved = stored();
+  EXPECT_EQ(saved, "|" + oneAt(26) + "|");
+
+  // Group A and D edited: "Sì" keeps nothing of them.
+  m = &openShown("012075");
+  const QStringList opened = groups();
+  withLogicEditor(*m, [&](ASSOCIA& a) {
+    tick(a.Check2[1]);
+    fixtures::click(a.Option5[4]);
+    tick(a.Check2[2]);
+    fixtures::click(a.Option5[3]);
+    EXPECT_EQ(closeBox(a, dialogs::vbYes), std::make_pair(true, question));
+  });
+  EXPECT_EQ(groups(), opened);
+  save(*m);
+  EXPECT_EQ(stored(), saved);
 }
 
 TEST_F(LogicGroups, AnOpeningForAnUnlabelledTypeLeavesTheGroupsAsTheyWere) {

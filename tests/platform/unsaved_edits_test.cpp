@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QTextEdit>
 
+#include "platform/control_array.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "shared/lingue.h"
@@ -108,31 +109,90 @@ TEST(UnsavedEdits, OnlyTheCloseBoxAsksAndAWindowThatWatchesNothingNeverDoes) {
   EXPECT_TRUE(dialogs::shown().empty());
 }
 
-// An edit the controls no longer show (committed to the window's working
-// copy) asks as one they show, until the window says it holds none.
-TEST(UnsavedEdits, AnEditTheControlsNoLongerShowAsksWhileTheWindowHoldsIt) {
+// A wizard's rows are made after its name was kept, and made again when it
+// reads them anew; a window with pages keeps what a page showed elsewhere.
+TEST(UnsavedEdits, RowsMadeLaterCountFromKeptNewAndAWindowMayTellItsOwnEdits) {
   LINGUE::ITALIANO();
   dialogs::useScript(true);
-  bool held = true;
+  const auto asks = [](Editor* e) {
+    dialogs::clearShown();
+    dialogs::answer(dialogs::vbNo);
+    const bool gone = e->Unload(Form::vbFormControlMenu);
+    const bool asked = dialogs::shown().size() == 1 && dialogs::shown()[0].prompt == VARIABILI::MSG[63];
+    EXPECT_EQ(gone, !asked);
+    return asked;
+  };
+
+  // The name typed before the rows still counts once the rows are kept,
+  // and so does a row ticked after.
+  auto* wizard = new Editor;
+  wizard->Load();
+  unsaved_edits::kept(wizard);
+  wizard->name->setText("Sera");
+  auto* row = new QCheckBox(wizard);
+  unsaved_edits::keptNew(wizard);
+  EXPECT_TRUE(asks(wizard));
+  wizard->name->clear();
+  EXPECT_FALSE(unsaved_edits::changed(wizard));
+  row->setChecked(true);
+  EXPECT_TRUE(unsaved_edits::changed(wizard));
+  // A row made anew from the data (maybe where the old one lay) is not the
+  // old row; an array element is not its template.
+  delete row;
+  auto* again = new QCheckBox(wizard);
+  again->setChecked(true);
+  EXPECT_FALSE(unsaved_edits::changed(wizard));
+  unsaved_edits::keptNew(wizard);
+  again->setChecked(false);
+  EXPECT_TRUE(unsaved_edits::changed(wizard));
+  again->setChecked(true);
+  ControlArray<QLineEdit> values{"values"};
+  values.add(0, new QLineEdit(wizard));
+  unsaved_edits::keptNew(wizard);
+  QLineEdit* element = values.Load(1);
+  element->setText("5");
+  EXPECT_FALSE(unsaved_edits::changed(wizard));
+  wizard->Unload();
+
+  // A window that tells its own edits is asked, whatever its controls show.
+  auto* pages = new Editor;
+  pages->Load();
+  bool edited = false;
+  unsaved_edits::keptBy(pages, [&edited] { return edited; });
+  pages->name->setText("another page on show");
+  EXPECT_FALSE(asks(pages));
+  pages = new Editor;
+  pages->Load();
+  unsaved_edits::keptBy(pages, [&edited] { return edited; });
+  edited = true;
+  EXPECT_TRUE(asks(pages));
+  unsaved_edits::forget(pages);
+  EXPECT_FALSE(asks(pages));
+}
+
+// A window that tells its own edits and also keeps its controls: either
+// one asks.
+TEST(UnsavedEdits, AWindowsOwnEditsAndItsKeptControlsBothAsk) {
+  LINGUE::ITALIANO();
+  dialogs::useScript(true);
+  bool committed = false;
   auto* editor = new Editor;
   editor->Load();
   unsaved_edits::kept(editor);
-  unsaved_edits::unsavedWhen(editor, [&held] { return held; });
+  unsaved_edits::keptBy(editor, [&committed] { return committed; });
+  EXPECT_FALSE(unsaved_edits::changed(editor));
+  editor->name->setText("typed");
+  EXPECT_TRUE(unsaved_edits::changed(editor));
+  unsaved_edits::kept(editor);  // shown afresh, the typed name committed
+  EXPECT_FALSE(unsaved_edits::changed(editor));
+  committed = true;
   dialogs::clearShown();
   dialogs::answer(dialogs::vbNo);
   EXPECT_FALSE(editor->Unload(Form::vbFormControlMenu));
   ASSERT_EQ(dialogs::shown().size(), 1u);
   EXPECT_EQ(dialogs::shown()[0].prompt, VARIABILI::MSG[63]);
-
-  held = false;  // saved
+  committed = false;  // saved
   dialogs::clearShown();
   EXPECT_TRUE(editor->Unload(Form::vbFormControlMenu));
-  EXPECT_TRUE(dialogs::shown().empty());
-
-  auto* forgotten = new Editor;
-  forgotten->Load();
-  unsaved_edits::unsavedWhen(forgotten, [] { return true; });
-  unsaved_edits::forget(forgotten);
-  EXPECT_TRUE(forgotten->Unload(Form::vbFormControlMenu));
   EXPECT_TRUE(dialogs::shown().empty());
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <optional>
 #include <QTimer>
 
 #include "fixtures/project_fixture.h"
@@ -301,4 +302,45 @@ TEST(Vocale, EveryStoreWritesEachColumnFromItsOwnCell) {
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(storedRow(rele), QStringList({"luce sala", "21", "22", "55"}));
   }
+}
+
+// The cell typed in the box is stored only when the editing moves on or
+// with "INSERISCI": the close box asks before it drops it.
+TEST(Vocale, TheCloseBoxAsksBeforeItDropsTheCellBeingTyped) {
+  project();
+  const Points p = fixturePoints();
+  const QStringList question{MSG[63] + " |  "};
+  // `answer` is given to the question, when one is expected.
+  const auto closeBox = [](VOCALE& w, std::optional<int> answer = std::nullopt) {
+    dialogs::clearShown();
+    if (answer) dialogs::answer(*answer);
+    const bool gone = w.Unload(Form::vbFormControlMenu);
+    const QStringList asked = fixtures::messages();
+    dialogs::clearShown();
+    return std::make_pair(gone, asked);
+  };
+
+  // Cells looked at, nothing typed: it closes at once.
+  VOCALE& looked = editor();
+  clickCell(looked, 2, 5);
+  clickCell(looked, 3, 4);
+  EXPECT_EQ(closeBox(looked), std::make_pair(true, QStringList()));
+
+  VOCALE& w = editor();
+  clickCell(w, 2, 5);  // " T max " of "Luce sala"
+  w.Text1->clear();
+  QTest::keyClicks(w.Text1, "30");
+  EXPECT_EQ(closeBox(w, dialogs::vbNo), std::make_pair(false, question));
+  EXPECT_TRUE(w.isLoaded());
+  EXPECT_EQ(w.Text1->text(), "30");
+  EXPECT_EQ(stored(p.rele, "tempi"), "20");
+  fixtures::click(w.Command1);
+  EXPECT_EQ(stored(p.rele, "tempi"), "30");
+  EXPECT_EQ(closeBox(w), std::make_pair(true, QStringList()));
+
+  VOCALE& again = editor();
+  clickCell(again, 2, 5);
+  QTest::keyClicks(again.Text1, "5");
+  EXPECT_EQ(closeBox(again, dialogs::vbYes), std::make_pair(true, question));
+  EXPECT_EQ(stored(p.rele, "tempi"), "30");
 }

@@ -1,0 +1,229 @@
+// The close box of the zone editor and of the wizards with a name typed or
+// choices made and not saved yet: it asks "Vuoi veramente uscire senza
+// salvare ?"; "No" leaves the window with the edits and the project as it
+// was, and after the window's own save the close box closes at once; "Sì"
+// closes and the project stays as it was. With nothing edited it closes at
+// once.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "wizards/clona_fixture.h"
+#include "wizards/scenari_fixture.h"
+#include "wizards/tapp_fixture.h"
+#include "wizards/zone.h"
+
+using namespace VARIABILI;
+
+namespace {
+
+// The fixtures' steps, as the user takes them in each window.
+struct Scenario : scenari_fixture::Wizard {
+  using Wizard::choose;
+  using Wizard::module;
+  using Wizard::newWizard;
+  using Wizard::open;
+  using Wizard::rowOf;
+  using Wizard::save;
+  using Wizard::tick;
+};
+struct Shutter : tapp_fixture::Wizard {
+  using Wizard::forward;
+  using Wizard::module;
+  using Wizard::open;
+  using Wizard::tick;
+  using Wizard::typeTime;
+};
+struct Clone : clona_fixture::Cloning {
+  using Cloning::checked;
+  using Cloning::module;
+  using Cloning::open;
+  using Cloning::type;
+  using Cloning::zone;
+};
+
+// A window in which the installer edits what a save keeps. `edit` is the
+// user's edit at the `n`th opening (1 or 2), `shows` whether the window
+// still shows the first one, `save` the window's own save, `holds` what the
+// project file holds of the window's work.
+struct Editing {
+  std::string name;
+  std::function<void()> project;
+  std::function<Form*()> open;
+  std::function<void(Form*, int n)> edit;
+  std::function<bool(Form*)> shows;
+  std::function<void(Form*)> save;
+  std::function<QString()> holds;
+};
+
+template <class T>
+T& as(Form* w) {
+  return *static_cast<T*>(w);
+}
+
+QString scenarioRows() {
+  return fixtures::scalar("SELECT ifnull((SELECT group_concat(nome, ',') FROM wizz), '') || '|' || "
+                          "(SELECT count(*) FROM associazioni)");
+}
+
+void scenarioModule() {
+  Scenario::module("012011", "RELE", {{9, "Luce sala"}, {10, "Luce cucina"}});
+}
+
+std::vector<Editing> windows() {
+  return {
+      {"ZoneEditor",
+       [] {
+         fixtures::insertRow("zone", {{"ID", "1"}, {"nome", "Sala"}, {"num", "001"}, {"ris2", ""}, {"ris3", ""}});
+         fixtures::mainWindow().CARICA_ARRAY_ZONE();
+       },
+       [] {
+         Zone& w = Forms::get<Zone>();
+         w.Show();
+         return &w;
+       },
+       [](Form* w, int n) { QTest::keyClicks(as<Zone>(w).Text1, n == 1 ? "Cantina" : "Soffitta"); },
+       [](Form* w) { return as<Zone>(w).Text1->text() == "Cantina" && as<Zone>(w).Frame1->isVisible(); },
+       [](Form* w) { fixtures::click(as<Zone>(w).Command3); },
+       [] { return fixtures::scalar("SELECT group_concat(nome, ',') FROM zone"); }},
+
+      {"NewScenario", scenarioModule, [] { return &Scenario::open(); },
+       [](Form* w, int n) {
+         SCENARI& s = as<SCENARI>(w);
+         Scenario::newWizard(s, n == 1 ? "Sera" : "Notte");
+         Scenario::tick(s.Check3[Scenario::rowOf(s, "Luce sala")]);
+       },
+       [](Form* w) {
+         SCENARI& s = as<SCENARI>(w);
+         return s.Label12->text().endsWith("Sera") && s.Check3[Scenario::rowOf(s, "Luce sala")]->isChecked();
+       },
+       [](Form* w) { Scenario::save(as<SCENARI>(w)); }, scenarioRows},
+
+      // A stored scenario reopened: its rows are made after the name was
+      // chosen, with the boxes the store ticks.
+      {"StoredScenario",
+       [] {
+         scenarioModule();
+         SCENARI& s = Scenario::open();
+         Scenario::newWizard(s, "Sera");
+         Scenario::tick(s.Check3[Scenario::rowOf(s, "Luce sala")]);
+         Scenario::save(s);
+         fixtures::click(s.Label19);
+       },
+       [] {
+         SCENARI& s = Scenario::open();
+         Scenario::choose(s, "Sera");
+         return &s;
+       },
+       [](Form* w, int) {
+         SCENARI& s = as<SCENARI>(w);
+         Scenario::tick(s.Check3[Scenario::rowOf(s, "Luce cucina")]);
+       },
+       [](Form* w) {
+         SCENARI& s = as<SCENARI>(w);
+         return s.Check3[Scenario::rowOf(s, "Luce sala")]->isChecked() &&
+                s.Check3[Scenario::rowOf(s, "Luce cucina")]->isChecked();
+       },
+       [](Form* w) { Scenario::save(as<SCENARI>(w)); }, scenarioRows},
+
+      {"ShutterWizard", [] { Shutter::module("1A2011", "Cucina"); },
+       [] {
+         TAPP& t = Shutter::open();
+         Shutter::forward(t);  // phase 1: the candidates
+         return &t;
+       },
+       [](Form* w, int n) {
+         TAPP& t = as<TAPP>(w);
+         Shutter::tick(t, "1A2011");
+         Shutter::forward(t);
+         Shutter::forward(t);
+         Shutter::typeTime(t.Text1, n == 1 ? "40" : "50");
+       },
+       [](Form* w) { return as<TAPP>(w).FASE_CORRENTE == 3 && as<TAPP>(w).Text1->text() == "40"; },
+       [](Form* w) { Shutter::forward(as<TAPP>(w)); },
+       [] {
+         return fixtures::scalar("SELECT (SELECT count(*) FROM associazioni) || '|' || "
+                                 "(SELECT ifnull(nick, '') FROM nick WHERE codice = '1A2011' AND campo = '9')");
+       }},
+
+      {"ZoneCloning",
+       [] {
+         fixtures::mainWindow().CONTROLLA_PRESENZA_QWG();
+         Clone::module("1C4011", "Divano", "SALOTTO", {{1, "Lampada"}});
+         Clone::zone(1, "Studio", "205");
+         Clone::zone(2, "Camera", "206");
+       },
+       [] { return &Clone::open(); },
+       [](Form* w, int n) {
+         CLONA& c = as<CLONA>(w);
+         fixtures::pick(c.Combo_TIPI, "SALOTTO");
+         fixtures::pick(c.Combo4, n == 1 ? "Studio 205 " : "Camera 206 ");
+         Clone::type(c, 1, Clone::checked(n == 1 ? "2D5011" : "2D6011"));
+       },
+       [](Form* w) { return as<CLONA>(w).Text1[1]->text() == Clone::checked("2D5011"); },
+       [](Form* w) { fixtures::click(as<CLONA>(w).Command2); },
+       [] { return fixtures::scalar("SELECT group_concat(codice, ',') FROM attive"); }},
+  };
+}
+
+class CloseBox : public ::testing::TestWithParam<Editing> {
+ protected:
+  static constexpr int kNone = -1;
+
+  void SetUp() override {
+    LINGUE::ITALIANO();
+    fixtures::newProject("Prova");
+    NOME_PROGETTO = "Prova";
+  }
+
+  // The close box of the window's frame, and what it asked; `answer` is
+  // given to its question, when one is expected.
+  static bool closeBox(Form* w, int answer, QStringList& asked) {
+    dialogs::clearShown();
+    if (answer != kNone) dialogs::answer(answer);
+    const bool gone = w->Unload(Form::vbFormControlMenu);
+    asked = fixtures::messages();
+    dialogs::clearShown();
+    return gone;
+  }
+};
+
+TEST_P(CloseBox, AsksBeforeItDropsEditsAndNeverOtherwise) {
+  const Editing& c = GetParam();
+  c.project();
+  const QStringList question{MSG[63] + " |  "};
+  QStringList asked;
+
+  // Opened and looked at: the close box closes at once.
+  Form* w = c.open();
+  const QString first = c.holds();
+  EXPECT_TRUE(closeBox(w, kNone, asked));
+  EXPECT_EQ(asked, QStringList());
+
+  // Edited: "No" keeps the window and its edits, the project as it was.
+  w = c.open();
+  c.edit(w, 1);
+  EXPECT_FALSE(closeBox(w, dialogs::vbNo, asked));
+  EXPECT_EQ(asked, question);
+  ASSERT_TRUE(w->isLoaded());
+  EXPECT_TRUE(c.shows(w));
+  EXPECT_EQ(c.holds(), first);
+  // Saved, it closes at once.
+  c.save(w);
+  const QString saved = c.holds();
+  EXPECT_NE(saved, first);
+  EXPECT_TRUE(closeBox(w, kNone, asked));
+  EXPECT_EQ(asked, QStringList());
+
+  // Edited again: "Sì" closes, and the project keeps what was saved.
+  w = c.open();
+  c.edit(w, 2);
+  EXPECT_TRUE(closeBox(w, dialogs::vbYes, asked));
+  EXPECT_EQ(asked, question);
+  EXPECT_EQ(c.holds(), saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, CloseBox, ::testing::ValuesIn(windows()),
+                         [](const ::testing::TestParamInfo<Editing>& info) { return info.param.name; });
+
+}  // namespace
