@@ -6,6 +6,7 @@
 #include "climate_lighting/dali.h"
 #include "module_editor/punti_default.h"
 #include "platform/dialogs.h"
+#include "platform/unsaved_edits.h"
 #include "platform/values.h"
 #include "records/module_record_columns.h"
 #include "shared/variabili.h"
@@ -71,6 +72,11 @@ void DALI::Form_Load() {
   CARICAMENTO_SLAVE = false;
   refillChannels();
   Label7->setText("Interfaccia DALI   " + codice_ + FUNZIONI_CALCOLO::CODICE_CONTROLLO_MODULO(codice_));
+  // The close box asks before it throws away slaves typed or lamps given a
+  // channel; a scan stores its lamps at once.
+  storedLamps_ = shownLamps();
+  storedSlaves_ = slaveList();
+  unsaved_edits::keptBy(this, [this] { return shownLamps() != storedLamps_ || slaveList() != storedSlaves_; });
 }
 
 void DALI::Form_Unload(int&) {
@@ -140,6 +146,13 @@ void DALI::sendFrame(const QString& bare) const {
 
 // "& Slave " and each box's text with a blank behind it: an empty box keeps
 // its place.
+QString DALI::shownLamps() const {
+  QStringList shown;
+  for (int n = 1; n <= kLampsShown; ++n)
+    shown << (Label2.exists(n) ? Label2[n]->text() : QString()) + "/" + channels_[n];
+  return shown.join(';');
+}
+
 QString DALI::slaveList() const {
   QString list = kSlaveHeader;
   for (int k = 0; k < 4; ++k) list += Text1[k]->text() + " ";

@@ -107,6 +107,10 @@ class DALI : public Form {
   void sendBlink(const QString& level);
   int lampLabels() const;
 
+  // What the save would store of the lamps: each shown lamp's caption and
+  // channel; and, as stored, the lamps and the slave list.
+  QString shownLamps() const;
+  QString storedLamps_, storedSlaves_;
   QString codice_;  // the interface's module code
   int lastButton_ = 0;  // the button of the last press on a lamp label
   std::vector<QString> names_ = std::vector<QString>(65), channels_ = std::vector<QString>(65);

@@ -41,7 +41,7 @@ void DALI::Command1_Click() {
     if (Label2.exists(n)) Label2[n]->clear();
     setLamp(n, QString(), QString());
   }
-  storeInterface();
+  if (storeInterface()) storedLamps_ = shownLamps();  // the scan's lamps are stored as they come
   Label4->setText("Attendere scansione in corso ");
   Label4->show();
   Label5->show();
@@ -80,7 +80,7 @@ void DALI::RIC() {
     setLamp(n, QString::number(n), QString());
   }
   DALI_IN_ATTESA.clear();
-  storeInterface();
+  if (storeInterface()) storedLamps_ = shownLamps();
   Label4->hide();
   Frame1->show();
   Command1->show();

@@ -363,5 +363,9 @@ class Z_CLIMA : public Form {
   // The save and the erase, each all or nothing.
   bool salva();
   bool cancellaFunzione();
+  QString daSalvare() const;
+  void guardaModifiche();
+  // What the save would store of the function on show, as it was loaded.
+  QString caricato_;
   void concludiSalvataggio();
 };

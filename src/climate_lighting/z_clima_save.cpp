@@ -9,6 +9,7 @@
 #include "climate_lighting/z_clima.h"
 #include "links/link_deletion.h"
 #include "platform/dialogs.h"
+#include "platform/unsaved_edits.h"
 #include "platform/values.h"
 #include "shared/variabili.h"
 #include "shared/variabili_elenchi.h"
@@ -244,6 +245,28 @@ bool Z_CLIMA::cancellaFunzione() {
       });
   if (cancellata) Text10->clear();
   return cancellata;
+}
+
+// What the save would store of the function on show: its note, its
+// sources and fixed set-point, the flag switch, the curve of each season
+// page and the rows of the outputs and of the enabling points. The close
+// box asks while it differs from what was loaded; a save goes back to the
+// choice of a function, where there is nothing to ask.
+QString Z_CLIMA::daSalvare() const {
+  QStringList parts{Text10->text(), Text7->text(),
+                    QString::number(events::itemData(Combo_misuratori, Combo_misuratori->currentIndex())),
+                    QString::number(events::itemData(Combo_impostatori, Combo_impostatori->currentIndex())),
+                    Check4->isChecked() ? "1" : "0"};
+  for (const std::vector<QString>& row : ASSOCIATI_A_UTILIZZATORE) parts << QStringList(row.begin(), row.end()).join(QChar(31));
+  for (const TextArray<2>* t : {&COLLEGAMENTI_PID, &COLLEGAMENTI_PID2, &COLLEGAMENTI_PID3})
+    for (int64_t r = 0; r <= t->UBound(0); ++r)
+      for (int64_t c = 0; c <= t->UBound(1); ++c) parts << (*t)(r, c);
+  return parts.join(QChar(30));
+}
+
+void Z_CLIMA::guardaModifiche() {
+  caricato_ = daSalvare();
+  unsaved_edits::keptBy(this, [this] { return !Frame21->isHidden() && daSalvare() != caricato_; });
 }
 
 void Z_CLIMA::concludiSalvataggio() {

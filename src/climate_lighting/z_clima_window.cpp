@@ -243,6 +243,7 @@ void Z_CLIMA::Combo_PID_Click() {
   Forms::get<MDIForm1>().LEGGI_ASSOCIATI_A_UTILIZZATORE("Z_CLIMA");
   const QString n = associato(0, 0);
   if (Val(n) == 1) {
+    guardaModifiche();
     dialogs::MsgBox(QString(), dialogs::vbYesNo, "Manca un punto di comando !");
     return;
   }
@@ -250,6 +251,7 @@ void Z_CLIMA::Combo_PID_Click() {
   Combo_misuratori->show();
   if (n == "0") CARICA_ANALOGICI();
   else CARICA_PID();
+  guardaModifiche();
 }
 
 // ---- the monitor switch ----

@@ -4,6 +4,7 @@
 #include "link_editor/form9.h"
 #include "link_editor/variabili_link_editor.h"
 #include "platform/dialogs.h"
+#include "platform/unsaved_edits.h"
 #include "shared/variabili.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_records.h"
@@ -56,9 +57,14 @@ void Form9::Image7_Click() {
     for (QString* v : {&LINK_VSPE, &LINK_VPART, &LINK_SPEC_9, &LINK_SPEC_10}) v->clear();
 
   SALVATAGGIO_ANNULLATO.clear();
+  bool ended = false;  // a dimmer, RGB or DIMMER_N link ends without the notice
   if (TIPO_UTILIZZATORE == "IR") SALVA_LINK_IR();
-  else if (!storeByKind()) return;
+  else ended = !storeByKind();
   if (SALVATAGGIO_ANNULLATO == "SI") return;
+  // Stored: the close box has nothing to ask until the next edit, even where
+  // the edit mark stays set after the store.
+  unsaved_edits::forget(this);
+  if (ended) return;
   notice(QString(29, ' ') + "OK !", 1800, 600, 30, Picture::None, 400);
 }
 

@@ -4,6 +4,7 @@
 // source, and the layout of the mode and sub-option buttons.
 #include "link_editor/form9.h"
 #include "link_editor/variabili_link_editor.h"
+#include "platform/unsaved_edits.h"
 #include "platform/values.h"
 #include "shared/variabili.h"
 #include "shared/variabili_links.h"
@@ -92,10 +93,13 @@ void Form9::AZZERA_PANNELLI() {
   Text9[1]->hide();
 }
 
-// An edit not confirmed yet: the confirm button blinks until a reset.
+// An edit not confirmed yet: the confirm button blinks until a reset, and
+// the close box asks before it throws the edit away while it is on screen
+// (a reset, a confirm or the other way out drop the question).
 void Form9::SEGNA_MODIFICATO() {
   COLLEGAMENTO_MODIFICATO = "SI";
   Timer1->setEnabled(true);
+  unsaved_edits::keptBy(this, [] { return COLLEGAMENTO_MODIFICATO == "SI"; });
 }
 
 void Form9::Timer1_Timer() {

@@ -151,6 +151,9 @@ class Form11 : public Form {
   void CARICA_CANALI_DMX();
   void chiudi();
   int ultimoNumeroOfferto() const;
+  void guardaModifiche();
+  void notaModifiche();
+  void confrontaDaQui();
   // form11_messages.cpp
   void RIEMPI_TABELLE();
   void MOSTRA_MESSAGGIO(int n);
@@ -169,4 +172,7 @@ class Form11 : public Form {
 
   bool chiusa_ = false;       // closed through the page bar or a replacement
   bool riempimento_ = false;  // the window fills its own lists
+  // An edit went into the module record (a message committed when another
+  // was shown, a DMX name) and no save has stored it yet.
+  bool modificato_ = false;
 };

@@ -247,12 +247,14 @@ void Form11::Text5_KeyPress(int& keyAscii) { FUNZIONI_COMUNI::FILTRO_NUMERI(keyA
 
 // The advertising text is edited in place of the message list.
 void Form11::Check2_Click() {
+  notaModifiche();
   if (Check2->isChecked()) {
     for (QWidget* w : std::initializer_list<QWidget*>{Combo1, Combo4, Text1, Text5, Text6, Label6, Check3, Check4})
       w->hide();
     Check3->setChecked(false);
     Check4->setChecked(false);
     MOSTRA_MESSAGGIO(puntoPubblicita());
+    confrontaDaQui();
     return;
   }
   SALVA_TESTO_MESSAGGIO(puntoPubblicita());
@@ -265,4 +267,5 @@ void Form11::Check2_Click() {
     w->show();
   Check3->setChecked(false);
   Check4->setChecked(false);
+  confrontaDaQui();
 }

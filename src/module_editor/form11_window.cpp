@@ -11,6 +11,7 @@
 #include "module_editor/variabili_moduli.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
+#include "platform/unsaved_edits.h"
 #include "platform/values.h"
 #include "shared/variabili.h"
 #include "shared/variabili_elenchi.h"
@@ -74,6 +75,7 @@ void Form11::Form_Load() {
     RIEMPI_TABELLE();
     AGGIORNA_COMBO();
   }
+  guardaModifiche();
 }
 
 void Form11::Form_Activate() {
@@ -91,6 +93,33 @@ void Form11::Form_Unload(int&) {
     ATTESA_EDITOR_MODULO = "NO";
   }
 }
+
+// ---------------------------------------------------------------- unsaved edits
+
+// The close box asks before it throws away what the save would store: the
+// module name, the message on screen, and what was committed to the module
+// record since the opening. The lists that choose what is shown, the
+// editing aids and the Modbus fields (the string is what is kept) keep
+// nothing, and neither does the replacement code, which acts at once.
+void Form11::guardaModifiche() {
+  for (QWidget* w : std::initializer_list<QWidget*>{Combo1, Combo2, Combo3, Check2, Check3, Check4, Text3, Text8})
+    unsaved_edits::notKept(w);
+  for (auto [i, field] : Text9) unsaved_edits::notKept(field);
+  for (auto [i, zone] : Option1) unsaved_edits::notKept(zone);
+  modificato_ = false;  // what the opening showed is what the project holds
+  unsaved_edits::keptBy(this, [this] { return modificato_; });
+  unsaved_edits::kept(this);
+}
+
+// Before the controls show another message or channel, or commit the one
+// on screen: an edit on them so far stays unsaved until the save.
+void Form11::notaModifiche() {
+  if (unsaved_edits::changed(this)) modificato_ = true;
+}
+
+// The controls show what the module record holds: they are compared with
+// this from here.
+void Form11::confrontaDaQui() { unsaved_edits::kept(this); }
 
 // The point table of a module that is not in the project yet.
 void Form11::PREPARA_OUT_232() {
@@ -179,6 +208,7 @@ void Form11::AGGIORNA_COMBO() {
 
 void Form11::Combo1_Click() {
   if (riempimento_ || Combo1->currentIndex() < 0) return;
+  notaModifiche();
   if (isType("3E") || isType("7C")) RichTextBox1->clear();
   const int q = Combo1->currentIndex() + 1;
   MESSAGGIO_CORRENTE = q;
@@ -198,6 +228,7 @@ void Form11::Combo1_Click() {
     }
   }
   MOSTRA_MESSAGGIO(q);
+  confrontaDaQui();
 }
 
 // Opening the list commits the message on screen and offers one more
@@ -226,11 +257,13 @@ void Form11::Timer1_Timer() {
 
 void Form11::MEMORIZZA_MESSAGGIO() {
   if (Combo1->currentIndex() < 0) return;
+  notaModifiche();
   RIGA_CORRENTE = Combo1->currentIndex();
   MESSAGGIO_CORRENTE = RIGA_CORRENTE + 1;
   AGGIORNA_VOCE_ELENCO();
   SALVA_NOME_MESSAGGIO(MESSAGGIO_CORRENTE);
   SALVA_TESTO_MESSAGGIO(MESSAGGIO_CORRENTE);
+  confrontaDaQui();
 }
 
 // The committed row says whether the message holds a text. The row stays
@@ -320,6 +353,7 @@ void Form11::chiudi() {
     links.List2->hide();
   }
   chiusa_ = true;
+  unsaved_edits::forget(this);  // stored, deleted, or left after the question
   Unload();
 }
 
@@ -413,16 +447,19 @@ void Form11::CARICA_CANALI_DMX() {
 
 void Form11::Combo2_Click() {
   if (Combo2->isHidden() || Combo2->currentIndex() < 0) return;
+  notaModifiche();
   const qlonglong channel = events::itemData(Combo2, Combo2->currentIndex());
   Text8->setText(QString::number(channel));
   Text2->setText(PUNTI_NICK[size_t(channel)]);
   setShown({Text2, Text8, Command1}, true);
   Combo2->hide();
   Text2->setFocus();
+  confrontaDaQui();
 }
 
 // The name goes into the module record; the page-bar save stores it.
 void Form11::Command1_Click() {
+  notaModifiche();
   const int row = Combo2->currentIndex();
   if (row >= 0) PUNTI_NICK[size_t(row + 1)] = Text2->text().trimmed();
   Combo2->hide();
@@ -431,6 +468,7 @@ void Form11::Command1_Click() {
   // Selected while hidden, so that the edit boxes do not open again.
   Combo2->setCurrentIndex(row);
   Combo2->show();
+  confrontaDaQui();
 }
 
 void Form11::Text2_KeyPress(int& keyAscii) { FUNZIONI_COMUNI::FILTRO_NOME(keyAscii); }

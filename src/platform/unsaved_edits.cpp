@@ -92,7 +92,7 @@ void notKept(QWidget* control) { control->setProperty(kNotKept, true); }
 
 bool changed(const QWidget* window) {
   const QVariant edited = window->property(kEditedBy);
-  if (edited.isValid()) return edited.value<std::function<bool()>>()();
+  if (edited.isValid() && edited.value<std::function<bool()>>()()) return true;
   const QVariant keptValue = window->property(kKept);
   if (!keptValue.isValid()) return false;
   const QVariantMap before = keptValue.toMap();

@@ -30,7 +30,9 @@ void kept(QWidget* window);
 void keptNew(QWidget* window);
 // A window whose edits are not all on show (a page stored into its
 // variables when another is shown) tells itself whether it holds any: the
-// close box asks when `edited` says so, in place of comparing controls.
+// close box asks when `edited` says so, and also when a control shows
+// something else than the last `kept` (a window that never calls `kept`
+// compares no control).
 void keptBy(QWidget* window, std::function<bool()> edited);
 // The window keeps nothing more (its edits were thrown away on purpose, or
 // it no longer edits anything): the close box no longer asks.

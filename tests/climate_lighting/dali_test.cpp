@@ -5,6 +5,7 @@
 // assignments and what the save stores, and a scan's answer arriving while
 // the user is asked about a lamp.
 #include <QPointer>
+#include <functional>
 #include <QTimer>
 
 #include "buslink/bus_hooks.h"
@@ -343,7 +344,10 @@ TEST_F(DaliWindow, ClosedFromItsCloseBoxOrWithoutSavingItStoresNothingAndThePage
   const QString before = fixtures::dump(fixtures::connection());
   DALI& w = openFromPage();
   QTest::keyClicks(w.Text1[0], "0210");
+  dialogs::clearShown();
+  dialogs::answer(dialogs::vbYes);  // the close box asks about the slave typed
   w.close();
+  EXPECT_EQ(fixtures::messages(), QStringList{MSG[63] + " |  "});
   EXPECT_FALSE(Forms::isLoaded<DALI>());
   ASSERT_TRUE(Forms::isLoaded<Form3>());
   EXPECT_TRUE(Forms::get<Form3>().isVisible());
@@ -362,6 +366,66 @@ TEST_F(DaliWindow, ClosedFromItsCloseBoxOrWithoutSavingItStoresNothingAndThePage
   EXPECT_FALSE(Forms::isLoaded<DALI>());
   EXPECT_TRUE(Forms::get<Form3>().isVisible());
   EXPECT_EQ(fixtures::dump(fixtures::connection()), before);
+}
+
+// The close box over a slave typed or a lamp given a channel and not
+// saved: it asks first; No keeps the window with its edits and the project
+// as it was, and the save then stores them; Sì closes and stores nothing.
+// A lamp only tested, or a scan's lamps (stored at once), ask nothing.
+TEST_F(DaliWindow, TheCloseBoxAsksBeforeItThrowsAwaySlavesOrChannels) {
+  struct Case {
+    const char* what;
+    std::function<void(DALI&)> edit;
+    std::function<QString()> stored;
+  };
+  const auto channel = [](DALI& w) {
+    fixtures::click(w.Label2[3]);
+    QTest::mouseClick(w.List3->viewport(), Qt::LeftButton, {}, w.List3->visualItemRect(w.List3->item(5)).center());
+    ASSERT_EQ(w.Label2[3]->text(), "3 Dimmer6A 6");
+  };
+  const std::vector<Case> cases{
+      {"a slave typed", [](DALI& w) { QTest::keyClicks(w.Text1[0], "0210"); },
+       [this] { return row("SELECT nome FROM attive WHERE Codice = '01B04E'"); }},
+      {"a lamp given a channel", channel, [this] { return column(kInterface, "Spec", 3, 3).join(','); }},
+  };
+  connectForAnswers();
+  for (const Case& c : cases) {
+    for (const int answer : {dialogs::vbNo, dialogs::vbYes}) {
+      SCOPED_TRACE(std::string(c.what) + (answer == dialogs::vbYes ? ", Sì" : ", No"));
+      storeInterface(5, "& Slave   02306A  ");
+      const QString before = c.stored();
+      DALI& w = openFromPage();
+      c.edit(w);
+      dialogs::clearShown();
+      dialogs::answer(answer);
+      w.close();
+      EXPECT_EQ(fixtures::messages(), QStringList{MSG[63] + " |  "});
+      EXPECT_EQ(c.stored(), before);
+      if (answer == dialogs::vbYes) {
+        EXPECT_FALSE(Forms::isLoaded<DALI>());
+        // The page, once the notice of the lamp under test has gone.
+        EXPECT_TRUE(fixtures::waitFor([] { return Forms::isLoaded<Form3>() && Forms::get<Form3>().isVisible(); }));
+        continue;
+      }
+      ASSERT_TRUE(Forms::isLoaded<DALI>());
+      EXPECT_TRUE(w.isVisible());
+      fixtures::click(w.Image7);
+      EXPECT_FALSE(Forms::isLoaded<DALI>());
+      EXPECT_NE(c.stored(), before);
+    }
+  }
+
+  // Tested only, or numbered by a scan: no question.
+  storeInterface(5, "& Slave   02306A  ");
+  DALI& w = openFromPage();
+  fixtures::click(w.Label2[2]);
+  fixtures::click(w.Label2[2]);
+  scan(w);
+  answer(3);
+  dialogs::clearShown();
+  w.close();
+  EXPECT_TRUE(fixtures::messages().isEmpty());
+  EXPECT_FALSE(Forms::isLoaded<DALI>());
 }
 
 TEST_F(DaliWindow, TheBlinkTestFindsALampOnTheLine) {

@@ -169,3 +169,30 @@ TEST(UnsavedEdits, RowsMadeLaterCountFromKeptNewAndAWindowMayTellItsOwnEdits) {
   unsaved_edits::forget(pages);
   EXPECT_FALSE(asks(pages));
 }
+
+// A window that tells its own edits and also keeps its controls: either
+// one asks.
+TEST(UnsavedEdits, AWindowsOwnEditsAndItsKeptControlsBothAsk) {
+  LINGUE::ITALIANO();
+  dialogs::useScript(true);
+  bool committed = false;
+  auto* editor = new Editor;
+  editor->Load();
+  unsaved_edits::kept(editor);
+  unsaved_edits::keptBy(editor, [&committed] { return committed; });
+  EXPECT_FALSE(unsaved_edits::changed(editor));
+  editor->name->setText("typed");
+  EXPECT_TRUE(unsaved_edits::changed(editor));
+  unsaved_edits::kept(editor);  // shown afresh, the typed name committed
+  EXPECT_FALSE(unsaved_edits::changed(editor));
+  committed = true;
+  dialogs::clearShown();
+  dialogs::answer(dialogs::vbNo);
+  EXPECT_FALSE(editor->Unload(Form::vbFormControlMenu));
+  ASSERT_EQ(dialogs::shown().size(), 1u);
+  EXPECT_EQ(dialogs::shown()[0].prompt, VARIABILI::MSG[63]);
+  committed = false;  // saved
+  dialogs::clearShown();
+  EXPECT_TRUE(editor->Unload(Form::vbFormControlMenu));
+  EXPECT_TRUE(dialogs::shown().empty());
+}
