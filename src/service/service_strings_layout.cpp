@@ -2,6 +2,7 @@
 // frame builder and the free line in its top rows, the Modbus tester with
 // its presets and its answer table below; and their events.
 #include "platform/layout.h"
+#include "platform/text_limit.h"
 #include "service/service.h"
 
 void SERVICE::buildDirectCommand() {
@@ -146,6 +147,9 @@ void SERVICE::buildLan() {
           .in(Frame14),
       label(Label32, "Label32", 120, 3400, 2000, 600).bold().center().in(Frame14),
   });
+  // A TCP port: a number of at most five digits.
+  Text8->setMaxLength(5);
+  text_limit::setForm(Text8, text_limit::Form::Digits);
   events::onClick(Command22, [this] { Command22_Click(); });
   events::onClick(Command23, [this] { Command23_Click(); });
   events::onClick(Check7, [this] { Check7_Click(); });
