@@ -11,6 +11,7 @@
 #include <map>
 #include <vector>
 
+#include "buslink/funzioni_calcolo.h"
 #include "fixtures/fake_programmer.h"
 #include "module_editor/editor_fixture.h"
 #include "module_editor/form11_fixture.h"
@@ -79,17 +80,21 @@ TEST_F(ModuleBoxLengths, ModuleAndPointNamesTakeWhatTheStoreKeeps) {
   expectStoredAndShownAgain(boxes, shown, [&] { m = &open("006011"); });
 }
 
-TEST_F(ModuleBoxLengths, AReplacementCodeTakesEightHexDigitsTypedOrPasted) {
+// A pasted code comes in as the key handler lets a typed one in: hex
+// digits in upper case, no more than eight, a sign or a letter refused.
+TEST_F(ModuleBoxLengths, APastedReplacementCodeIsTakenAsATypedOne) {
   storeModule("006011");
   MODULI& m = open("006011");
   fixtures::click(m.Image1[3]);
   ASSERT_TRUE(m.Frame5->isVisible());
-  // A code with a character outside the form is refused whole; lower case
-  // comes in upper case; past eight, a paste keeps the first eight.
-  paste(m.Text3, "0070-11");
+  paste(m.Text3, "008F-11");
   EXPECT_EQ(m.Text3->text(), "");
-  paste(m.Text3, "007011aB99");
-  EXPECT_EQ(m.Text3->text(), "007011AB");
+  const QString code = "008F11" + FUNZIONI_CALCOLO::CODICE_CONTROLLO_MODULO("008F11");
+  paste(m.Text3, code.toLower() + "9");
+  EXPECT_EQ(fixtures::messages(), QStringList{MSG[42] + " | " + dialogs::defaultTitle()});
+  EXPECT_FALSE(Forms::isLoaded<MODULI>());
+  EXPECT_EQ(rows("FROM nick WHERE codice = '008F11'"), 16);
+  EXPECT_EQ(rows("FROM nick WHERE codice = '006011'"), 0);
 }
 
 TEST_F(MessageBoxLengths, NamesAndPersistenceTakeWhatTheStoreKeeps) {
