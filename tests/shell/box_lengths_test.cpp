@@ -13,6 +13,7 @@
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
+#include "shared/variabili_progetto.h"
 #include "shell/form3.h"
 #include "shell/mdiform1.h"
 
@@ -31,6 +32,7 @@ void paste(QLineEdit* box, const QString& text) {
 TEST(MainPageBoxLengths, TheTypeQueryAddressTakesFourHexDigitsAndSendsThem) {
   LINGUE::ITALIANO();
   fixtures::newProject("Prova");
+  NOME_PROGETTO = "Prova";
   FakeProgrammer fake;
   const QString pty = fake.openPty();
   ASSERT_FALSE(pty.isEmpty());
