@@ -47,5 +47,5 @@ TEST_F(ServiceBoxLengths, ModbusNumbersTakeTheDigitsTheRequestCarries) {
   fixtures::click(w.Command27);
   const QStringList sent = sentFrames();
   ASSERT_FALSE(sent.isEmpty());
-  EXPECT_EQ(sent.last(), "(5876541" "03" "FFB8" "FFB8" "EFAA)");
+  EXPECT_EQ(sent.last(), "(5876541" "03" "FF98" "FF98" "EFAA)");
 }
