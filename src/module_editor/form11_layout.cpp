@@ -26,9 +26,9 @@ constexpr double kBarTops[] = {1200, 1900, 10200};
 constexpr int kReplacementCode = 8;
 // The persistence goes before the mode letter in two digits.
 constexpr int kPersistenceDigits = 2;
-// The Modbus fields: slave address, function code (a byte), start address
-// and value (16 bits each).
-constexpr int kModbusDigits[] = {2, 3, 5, 5};
+// The Modbus function code: a byte, at most three digits. The start
+// address and the value empty themselves past five digits.
+constexpr int kFunctionDigits = 3;
 
 // A page-bar button face.
 QPixmap buttonFace() {
@@ -148,10 +148,8 @@ Form11::Form11() : Form("Form11") {
   text_limit::setForm(Text3, text_limit::Form::Hex);
   Text5->setMaxLength(kPersistenceDigits);
   text_limit::setForm(Text5, text_limit::Form::Digits);
-  for (auto [i, field] : Text9) {
-    field->setMaxLength(kModbusDigits[i]);
-    text_limit::setForm(field, text_limit::Form::Digits);
-  }
+  for (auto [i, field] : Text9) text_limit::setForm(field, text_limit::Form::Digits);
+  Text9[1]->setMaxLength(kFunctionDigits);
 
   events::onClick(Image1, [this](int i) { Image1_Click(i); });
   events::onClick(Combo1, [this] { Combo1_Click(); });
