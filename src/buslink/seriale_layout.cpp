@@ -2,6 +2,7 @@
 #include "buslink/seriale.h"
 
 #include "platform/layout.h"
+#include "platform/text_limit.h"
 
 KORVO_REGISTER_FORM(SERIALE)
 
@@ -30,6 +31,9 @@ SERIALE::SERIALE() : Form("SERIALE") {
       label(Label32, "Label32", 120, 1440, 6840, 360).in("Frame1"),
       timer(Timer1, "Timer1", kCloseDelayMs),
   });
+  // A TCP port: a number of at most five digits.
+  Text2->setMaxLength(5);
+  text_limit::setForm(Text2, text_limit::Form::Digits);
 
   events::onClick(Command1, [this] { Command1_Click(); });
   events::onClick(Command4, [this] { Command4_Click(); });

@@ -150,6 +150,8 @@ Form_sniffa::Form_sniffa() : Form("Form_sniffa") {
     fields.push_back(textBox(Text10, k, 12840, 2720 + k * 400, 1200, 340)
                          .fore(kPauseColours[k]).back(kClassBox).bold().in("Frame5"));
   build(this, fields);
+  // The library keeps the first 30 characters of a command's name.
+  Text1_NOME_FUNZIONE->setMaxLength(30);
 
   events::onClick(Image7, [this] { Image7_Click(); });
   events::onClick(Label_ESCI, [this] { Label_ESCI_Click(); });

@@ -5,6 +5,8 @@
 
 #include "module_editor/form11.h"
 #include "platform/layout.h"
+#include "platform/text_limit.h"
+#include "records/module_record_columns.h"
 
 KORVO_REGISTER_FORM(Form11)
 
@@ -19,6 +21,14 @@ constexpr uint32_t kReplacement = 0xE0E8F0;
 // The page bar: save and delete at the top, leave at the bottom.
 constexpr double kBarLeft = 150, kBarWidth = 2100, kBarHeight = 540;
 constexpr double kBarTops[] = {1200, 1900, 10200};
+// A replacement code: the six-character module code and its two check
+// characters.
+constexpr int kReplacementCode = 8;
+// The persistence goes before the mode letter in two digits.
+constexpr int kPersistenceDigits = 2;
+// The Modbus function code: a byte, at most three digits. The start
+// address and the value empty themselves past five digits.
+constexpr int kFunctionDigits = 3;
 
 // A page-bar button face.
 QPixmap buttonFace() {
@@ -128,6 +138,18 @@ Form11::Form11() : Form("Form11") {
       timer(Timer1, "Timer1", 10),
   });
   colors::setForeColor(Label18, kBlack);
+
+  // ---- what each box takes: no more than the store keeps of it ----
+  using module_record::kLongestModuleName, module_record::kLongestPointName;
+  Text4->setMaxLength(kLongestModuleName);
+  Text1->setMaxLength(kLongestPointName);
+  Text2->setMaxLength(kLongestPointName);
+  Text3->setMaxLength(kReplacementCode);
+  text_limit::setForm(Text3, text_limit::Form::Hex);
+  Text5->setMaxLength(kPersistenceDigits);
+  text_limit::setForm(Text5, text_limit::Form::Digits);
+  for (auto [i, field] : Text9) text_limit::setForm(field, text_limit::Form::Digits);
+  Text9[1]->setMaxLength(kFunctionDigits);
 
   events::onClick(Image1, [this](int i) { Image1_Click(i); });
   events::onClick(Combo1, [this] { Combo1_Click(); });

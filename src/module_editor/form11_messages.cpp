@@ -35,6 +35,9 @@ constexpr int kShortestMessage = 5;
 // Before a panel text: the persistence (two digits) and the mode letter.
 constexpr int kPanelPrefix = 3;
 constexpr int kLongestPersistence = 20;
+// The programming run sends a register string in one frame of 32
+// characters: the box takes no more than that frame carries.
+constexpr int kLongestRegisterString = 32;
 
 struct Modo {
   const char* codice;
@@ -102,10 +105,13 @@ int Form11::puntoPubblicita() const { return isType("1E") ? 98 : 255; }
 // The longest text of the message box, and of the SMS number, by what the
 // store keeps of the point's text: a panel text after its prefix; an SMS
 // number and its text share what the separator leaves, so each box takes
-// what the other leaves free. Run at the opening and at every change.
+// what the other leaves free; a register string what its frame carries.
+// Run at the opening and at every change.
 void Form11::limitaTesto() {
   using module_record::kLongestPointText;
-  if (isType("1E") || isType("2E")) {
+  if (isType("7C")) {
+    text_limit::setMaxLength(RichTextBox1, kLongestRegisterString);
+  } else if (isType("1E") || isType("2E")) {
     text_limit::setMaxLength(RichTextBox1, kLongestPointText - kPanelPrefix);
   } else if (isType("3E")) {
     const int shared = kLongestPointText - 1;

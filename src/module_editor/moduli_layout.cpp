@@ -7,12 +7,19 @@
 
 #include "module_editor/moduli.h"
 #include "platform/layout.h"
+#include "platform/text_limit.h"
+#include "records/module_record_columns.h"
 
 KORVO_REGISTER_FORM(MODULI)
 
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFF;
+// The module text is kept in column MODO5, ten characters wide.
+constexpr int kLongestModuleText = 10;
+// A replacement code: the six-character module code and its two check
+// characters.
+constexpr int kReplacementCode = 8;
 constexpr double kPanelRows = 8;
 constexpr double kRowPitch = 560, kRowHeight = 520, kFirstRow = 300;
 // Room for the longest row caption ("Visualizzazione dell' Impostazione t°").
@@ -223,6 +230,18 @@ MODULI::MODULI() : Form("MODULI") {
   pages.push_back(timer(Timer6, "Timer6", 2000).enabled());
   build(this, pages);
   for (auto [i, l] : Label2) colors::setForeColor(l, kWhite);
+
+  // ---- what each box takes: no more than the store keeps of it ----
+  using module_record::kLongestModuleName, module_record::kLongestPointName;
+  Text24->setMaxLength(kLongestModuleName);
+  Text25->setMaxLength(kLongestModuleText);
+  for (auto [i, box] : Text2) box->setMaxLength(kLongestPointName);
+  // The store adds a blank after an output's name.
+  for (auto [i, box] : Text1) box->setMaxLength(kLongestPointName - 1);
+  for (auto [i, box] : Text6) box->setMaxLength(kLongestPointName);
+  for (auto [i, box] : Text7) box->setMaxLength(kLongestPointName);
+  Text3->setMaxLength(kReplacementCode);
+  text_limit::setForm(Text3, text_limit::Form::Hex);
 
   events::onClick(Image1, [this](int i) { Image1_Click(i); });
   events::onClick(Label2, [this](int i) { Image1_Click(i); });

@@ -1,9 +1,11 @@
 // The longest text of a multi-line or rich text box.
 #include "platform/text_limit.h"
 
+#include <QLineEdit>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QValidator>
 #include <algorithm>
 #include <climits>
 
@@ -56,5 +58,26 @@ int room(const QTextEdit* box) {
   if (limit < 0) return INT_MAX;
   return std::max(0, limit - length(box->document()));
 }
+
+namespace {
+
+class FormValidator : public QValidator {
+ public:
+  FormValidator(QObject* parent, Form form) : QValidator(parent), form_(form) {}
+
+  State validate(QString& input, int&) const override {
+    if (form_ == Form::Hex) input = input.toUpper();
+    for (const QChar c : input)
+      if (!(c.isDigit() && c.unicode() < 128) && !(form_ == Form::Hex && c >= 'A' && c <= 'F')) return Invalid;
+    return Acceptable;
+  }
+
+ private:
+  Form form_;
+};
+
+}  // namespace
+
+void setForm(QLineEdit* box, Form form) { box->setValidator(new FormValidator(box, form)); }
 
 }  // namespace text_limit

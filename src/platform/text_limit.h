@@ -6,6 +6,7 @@
 // box stays when the limit is lowered under it. Characters are counted as
 // the box's plain text counts them (a line break is one).
 
+class QLineEdit;
 class QTextEdit;
 
 namespace text_limit {
@@ -15,5 +16,16 @@ void setMaxLength(QTextEdit* box, int characters);
 int maxLength(const QTextEdit* box);  // -1: no limit
 // How many characters still fit (a large number without a limit).
 int room(const QTextEdit* box);
+
+// The form of text a one-line box takes, whatever way it comes in: typed
+// (after the box's key handler), pasted or dropped. A paste with a character
+// outside the form is refused whole: a sign or a letter dropped from the
+// middle would leave another number than the one pasted. Text set from code
+// is not checked.
+enum class Form {
+  Digits,  // 0 to 9: a number without sign or decimals
+  Hex,     // 0 to 9 and A to F; a to f are taken as upper case
+};
+void setForm(QLineEdit* box, Form form);
 
 }  // namespace text_limit

@@ -22,6 +22,10 @@ inline constexpr const char* kPointRows = "Select * From nick WHERE codice = ? O
 // The characters of a point's text (column testo) that the store keeps:
 // all that the programming run sends of it, in two frames of 32.
 inline constexpr int kLongestPointText = 64;
+// The characters of a module name (column nome of table attive) that the
+// store keeps, and of a point name (column nick, as wide).
+inline constexpr int kLongestModuleName = 50;
+inline constexpr int kLongestPointName = 50;
 
 // The point arrays with the nick column each holds, PUNTI_ID first.
 const std::vector<PointColumn>& pointColumns();

@@ -68,7 +68,7 @@ void writeSettingsRow(db::Recordset& rs) {
   // The clone lock does not survive a store.
   rs("MODO4") = "";
   rs("MODO5") = MODULO_MODO5;
-  rs("nome") = MODULO_NOME.left(50);
+  rs("nome") = MODULO_NOME.left(module_record::kLongestModuleName);
 }
 
 bool hasLogicGroups() {

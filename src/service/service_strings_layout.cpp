@@ -1,7 +1,10 @@
 // The direct command panel (Frame5) and the string panel (Frame1): the
 // frame builder and the free line in its top rows, the Modbus tester with
 // its presets and its answer table below; and their events.
+#include <utility>
+
 #include "platform/layout.h"
+#include "platform/text_limit.h"
 #include "service/service.h"
 
 void SERVICE::buildDirectCommand() {
@@ -83,6 +86,15 @@ void SERVICE::buildStrings() {
     if (k >= 2) rows.push_back(label(Label39, k, 6800, top, 3200, 300, "Bit").in(Frame1));
   }
   build(this, rows);
+  // The request carries the first 2 digits of the device and 5 of the start
+  // and the quantity: each box takes that many digits. The function box
+  // empties itself past one digit.
+  using Digits = std::pair<QLineEdit*, int>;
+  for (const auto& [box, digits] : {Digits{Text16, 2}, Digits{Text18, 5}, Digits{Text19, 5}}) {
+    box->setMaxLength(digits);
+    text_limit::setForm(box, text_limit::Form::Digits);
+  }
+  text_limit::setForm(Text17, text_limit::Form::Digits);
 
   events::onChange(Text22, [this](int i) { Text22_Change(i); });
   events::onClick(Command40, [this] { Command40_Click(); });
@@ -146,6 +158,9 @@ void SERVICE::buildLan() {
           .in(Frame14),
       label(Label32, "Label32", 120, 3400, 2000, 600).bold().center().in(Frame14),
   });
+  // A TCP port: a number of at most five digits.
+  Text8->setMaxLength(5);
+  text_limit::setForm(Text8, text_limit::Form::Digits);
   events::onClick(Command22, [this] { Command22_Click(); });
   events::onClick(Command23, [this] { Command23_Click(); });
   events::onClick(Check7, [this] { Check7_Click(); });

@@ -2,6 +2,7 @@
 #include "shell/form3.h"
 
 #include "platform/layout.h"
+#include "platform/text_limit.h"
 #include "shell/menu_art.h"
 
 KORVO_REGISTER_FORM(Form3)
@@ -188,6 +189,12 @@ void Form3::bindEvents() {
   onClick(Label1, [this](int i) { Label1_Click(i); });
 
   onClick(Image13, [this] { Image13_Click(); });
+  // A module code with its two check characters; an address of four hex
+  // digits for the type query's frame.
+  Text3->setMaxLength(8);
+  text_limit::setForm(Text3, text_limit::Form::Hex);
+  Text1->setMaxLength(4);
+  text_limit::setForm(Text1, text_limit::Form::Hex);
   events::onKeyPress(Text3, [this](int& k) { Text3_KeyPress(k); });
   events::onChange(Text3, [this] { Text3_Change(); });
 

@@ -55,6 +55,9 @@ SCENARI::SCENARI() : Form("SCENARI") {
       textBox(Text5, 0, 13152, 10000, 900, kRowHeight, "0").font(9).hidden(),
       textBox(Text6, 0, 14112, 10000, 900, kRowHeight, "240").font(9).hidden(),
   });
+  // The scenario's name is kept in column nome_wizard of its points,
+  // thirty characters wide.
+  Text3->setMaxLength(30);
   for (QLineEdit* box : {Text14, Text2}) box->setReadOnly(true);
 
   events::onClick(List1, [this] { List1_Click(); });

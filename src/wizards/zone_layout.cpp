@@ -1,5 +1,6 @@
 // The zone editor's controls and their events.
 #include "platform/layout.h"
+#include "platform/text_limit.h"
 #include "shell/funzioni_comuni.h"
 #include "wizards/zone.h"
 
@@ -23,6 +24,8 @@ Zone::Zone() : Form("Zone") {
       label(Label1, 3, 240, 1860, 1200, 300, "Ris_2").in("Frame1"),
       button(Command3, "Command3", 3900, 2280, 1980, 540, "Salva").in("Frame1").hidden(),
   });
+  // The zone number: digits only, a pasted one too.
+  text_limit::setForm(Text2, text_limit::Form::Digits);
 
   events::onClick(List1, [this] { List1_Click(); });
   events::onClick(Command1, [this] { Command1_Click(); });

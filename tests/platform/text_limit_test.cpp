@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QTextEdit>
 
@@ -47,4 +48,39 @@ TEST(TextLimit, TheBoxHoldsNoMoreThanItsLimit) {
   text_limit::setMaxLength(&box, -1);
   QTest::keyClicks(&box, "0AB");
   EXPECT_EQ(box.toPlainText(), "1234567890AB");
+}
+
+// A box of a form takes what is typed or pasted in that form only: a paste
+// with one character outside it is refused whole, hex comes in upper case,
+// and the box's key handler still sees every typed key first.
+TEST(TextLimit, ABoxOfAFormTakesOnlyThatForm) {
+  QLineEdit digits;
+  digits.setMaxLength(2);
+  text_limit::setForm(&digits, text_limit::Form::Digits);
+  QString keys;
+  events::onKeyPress(&digits, [&](int& k) { keys += QChar(k); });
+  QTest::keyClicks(&digits, "-1x23");
+  EXPECT_EQ(keys, "-1x23");
+  EXPECT_EQ(digits.text(), "12");
+  struct Paste {
+    const char* text;
+    const char* shown;
+  };
+  for (const Paste& p : {Paste{"-15", "12"}, Paste{"1.5", "12"}, Paste{"7", "7"}, Paste{"345", "34"}}) {
+    digits.selectAll();
+    QGuiApplication::clipboard()->setText(p.text);
+    digits.paste();
+    EXPECT_EQ(digits.text(), p.shown) << p.text;
+  }
+
+  QLineEdit hex;
+  text_limit::setForm(&hex, text_limit::Form::Hex);
+  QTest::keyClicks(&hex, "0a1g");
+  EXPECT_EQ(hex.text(), "0A1");
+  QGuiApplication::clipboard()->setText("bEEf");
+  hex.paste();
+  EXPECT_EQ(hex.text(), "0A1BEEF");
+  // Text set from code is the program's own: it stays as set.
+  hex.setText("n. CARD");
+  EXPECT_EQ(hex.text(), "n. CARD");
 }
