@@ -26,9 +26,11 @@ TEST_F(MessageEditor, CtrlVWithNothingCopiedLeavesTheMessageAsItWas) {
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(w.RichTextBox1->toPlainText(), "\\bCIAO");
 
-  // A text copied meanwhile is pasted where the cursor is, as typed text is.
+  // A text copied meanwhile is pasted where the cursor is, as typed text is
+  // (the cursor goes to the end by the keyboard: a second click on the same
+  // place soon after the first is a double click, which selects a word).
   clipboard->setText(" A TUTTI");
-  ASSERT_TRUE(real_display::click(w.RichTextBox1));
+  real_display::key("ctrl+End");
   real_display::key("ctrl+v");
   EXPECT_EQ(w.RichTextBox1->toPlainText(), "\\bCIAO A TUTTI");
   clipboard->clear();
