@@ -209,6 +209,16 @@ TEST(DatabaseOpen, ReadOnlyALogModeFileIsReadAndNothingIsMadeBesideIt) {
   EXPECT_EQ(fileBytes(file), before);
 }
 
+// A write-ahead-log file made by `writer`, with checkpoints off: its table
+// and two rows are in the log beside it, not yet copied into the file.
+static void writeRowsIntoTheLog(db::Connection& writer, const QString& file) {
+  writer.Create(file);
+  writer.Execute("PRAGMA journal_mode = WAL");
+  writer.Execute("PRAGMA wal_autocheckpoint = 0");
+  writer.Execute("CREATE TABLE t(ID INTEGER, nick TEXT)");
+  writer.Execute("INSERT INTO t VALUES (1, 'uno'), (2, 'due')");
+}
+
 // A write-ahead-log file while the program that writes it still has it
 // open, with checkpoints off: its table and rows are in the log beside it,
 // not yet copied into the file. Opened for reading only, they are read
@@ -218,11 +228,7 @@ TEST(DatabaseOpen, ReadOnlyALogModeFileWithItsLogBesideItReadsTheLoggedRows) {
   QTemporaryDir root;
   const QString file = root.filePath("Sorgente.ZTP");
   db::Connection writer;
-  writer.Create(file);
-  writer.Execute("PRAGMA journal_mode = WAL");
-  writer.Execute("PRAGMA wal_autocheckpoint = 0");
-  writer.Execute("CREATE TABLE t(ID INTEGER, nick TEXT)");
-  writer.Execute("INSERT INTO t VALUES (1, 'uno'), (2, 'due')");
+  writeRowsIntoTheLog(writer, file);
   const QByteArray before = fileBytes(file), log = fileBytes(file + "-wal");
   ASSERT_EQ(before.at(19), 2) << "the header says write-ahead log";
   ASSERT_GT(log.size(), 0);
@@ -256,11 +262,7 @@ TEST(DatabaseOpen, ReadOnlyALogModeCopyWithoutItsIndexFileReadsTheLoggedRows) {
     QTemporaryDir root;
     const QString file = root.filePath("Sorgente.ZTP");
     db::Connection writer;
-    writer.Create(file);
-    writer.Execute("PRAGMA journal_mode = WAL");
-    writer.Execute("PRAGMA wal_autocheckpoint = 0");
-    writer.Execute("CREATE TABLE t(ID INTEGER, nick TEXT)");
-    writer.Execute("INSERT INTO t VALUES (1, 'uno'), (2, 'due')");
+    writeRowsIntoTheLog(writer, file);
     if (c.writerClosed) {
       ASSERT_EQ(sqlite3_db_config(writer.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr), SQLITE_OK);
       writer.Close();
