@@ -100,10 +100,24 @@ void widenToHeadings(MSFlexGrid* grid) { widenToRows(grid, grid->FixedRows()); }
 
 void widenToTexts(MSFlexGrid* grid) { widenToRows(grid, grid->Rows()); }
 
-int accentRoom(const QFont& font) {
-  // The accented capitals of the program's four languages; measured once
-  // per font, as captions are painted often.
+namespace {
+// The accented capitals of the program's four languages.
+const QString& accentedCapitals() {
   static const QString capitals = QStringLiteral("ÀÁÂÄÇÈÉÊËÌÍÎÏÑÒÓÔÖÙÚÛÜ");
+  return capitals;
+}
+
+// Only a caption with an accented capital needs the room above its first
+// line: any other keeps the place the platform gives it (a two-line caption
+// centred in a tight button keeps both its lines).
+bool needsAccentRoom(const QString& text) {
+  return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return accentedCapitals().contains(c); });
+}
+}  // namespace
+
+int accentRoom(const QFont& font) {
+  // Measured once per font, as captions are painted often.
+  const QString& capitals = accentedCapitals();
   static QHash<QString, int> known;
   const QString key = font.key();
   if (auto it = known.constFind(key); it != known.constEnd()) return *it;
@@ -118,14 +132,14 @@ namespace {
 class CaptionRoom : public QProxyStyle {
  public:
   // Every caption (labels, buttons, check boxes and option buttons, frame
-  // titles, the text of a combo box) is drawn here. A caption whose first
-  // line starts less than the accent room below the top of its rect (at
+  // titles, the text of a combo box) is drawn here. A caption with an
+  // accented capital whose first line starts less than the accent room below the top of its rect (at
   // the top of a label, centred in a tight control) is drawn that much
   // lower; one too tall for its rect keeps its first line whole and loses
   // its last rows, where it lost its accents before.
   void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
                     const QString& text, QPalette::ColorRole role) const override {
-    const int room = accentRoom(painter->font());
+    const int room = needsAccentRoom(text) ? accentRoom(painter->font()) : 0;
     const QRect placed = painter->fontMetrics().boundingRect(rect, flags, text);
     if (room == 0 || text.isEmpty() || placed.top() >= rect.top() + room)
       return QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, role);
@@ -146,6 +160,7 @@ class CaptionRoom : public QProxyStyle {
     QRect r = QProxyStyle::subElementRect(element, option, widget);
     const auto* cell = qstyleoption_cast<const QStyleOptionViewItem*>(option);
     if (element != SE_ItemViewItemText || !cell || (cell->displayAlignment & Qt::AlignBottom)) return r;
+    if (!needsAccentRoom(cell->text)) return r;
     const int room = accentRoom(cell->font);
     const int line = QFontMetrics(cell->font).height();
     const bool top = cell->displayAlignment & Qt::AlignTop;

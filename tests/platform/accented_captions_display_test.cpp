@@ -177,7 +177,11 @@ TEST(RealDisplay, EveryKindOfControlDrawsTheAccentOfACapitalWhole) {
     ASSERT_TRUE(real_display::waitActive(&window));
     c.caption(control, QString());
     const QImage blank = onScreen(control);
-    c.caption(control, c.plain);
+    // The capitals without accents are placed as the accented ones: only a
+    // caption with an accented capital is given room above it, and a "Ç"
+    // at the end has its mark below the line, so the ink of the plain
+    // capitals still starts at their own top.
+    c.caption(control, c.plain + QStringLiteral(" Ç"));
     const std::optional<int> plainTop = topInk(blank, onScreen(control));
     c.caption(control, c.accented);
     const std::optional<int> accentedTop = topInk(blank, onScreen(control));
