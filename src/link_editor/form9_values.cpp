@@ -5,6 +5,7 @@
 
 #include "link_editor/form9.h"
 #include "link_editor/variabili_link_editor.h"
+#include "links/time_limits.h"
 #include "platform/values.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
@@ -144,7 +145,7 @@ void Form9::bindValueEvents() {
   events::onChange(Text18, [this] { Text18_Change(); });
   events::onKeyPress(Text17, [this](int& key) { addressKey(Text17, key); });
   events::onKeyPress(Text18, [this](int& key) { addressKey(Text18, key); });
-  events::onChange(Text1, [this](int i) { TempoCambiato(i, Text1, 3, BASE_TEMPI == "ESTESO" ? "500" : "17"); });
+  events::onChange(Text1, [this](int i) { TempoCambiato(i, Text1, 3, QString::number(links::maxHours(BASE_TEMPI))); });
   events::onChange(Text2, [this](int i) { TempoCambiato(i, Text2, 2, "59"); });
   events::onChange(Text3, [this](int i) { TempoCambiato(i, Text3, 2, "59"); });
   events::onChange(Text4, [this](int i) { TempoCambiato(i, Text4, 2, "9"); });

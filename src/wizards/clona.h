@@ -19,6 +19,8 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 
+class MDIForm1;
+
 class CLONA : public Form {
   Q_OBJECT
  public:
@@ -96,6 +98,7 @@ class CLONA : public Form {
   bool codeRefused(int row, const QString& code);
   void deleteClonesOf(int zoneRow);
   void takeZone(int zoneRow);
+  void stopTimesAtLongest(MDIForm1& main);
 
   bool riempimento = false;  // filling the boxes from code: their Change does nothing
   bool zonaScelta = false;   // a target zone is chosen

@@ -66,6 +66,7 @@ void CLONA::COPIA_UN_LINK() {
                                     &LINK_TEMPO_ON1,  &LINK_TEMPO_ON2,  &LINK_TEMPO_OFF1, &LINK_TEMPO_OFF2,
                                     &LINK_TEMPO_ASP1, &LINK_TEMPO_ASP2};
     for (int c = 0; c < 10; ++c) *sameColumns[c] = column(6 + c, i);
+    stopTimesAtLongest(main);
     links::copyTimesForProgramming();
     QString* const settings[] = {&LINK_SOLO_SE, &LINK_MINUTO, &LINK_ORA,  &LINK_GIORNO,   &LINK_SETTIMANA,
                                  &LINK_DATO13,  &LINK_STGIU,  &LINK_STSU, &LINK_TGIU,     &LINK_TSU,
@@ -83,6 +84,20 @@ void CLONA::COPIA_UN_LINK() {
     LINK_NOTEE = ID_NICK_TROVATO;
     QString number = "0", option = "0";
     main.AGGIUNGI_LINK(number, option);
+  }
+}
+
+// The three times of the copy in the current link record, each a pair the
+// copy's user module holds (see wizards::copiedTime): read in the base of
+// that module, as the report of the links reads them.
+void CLONA::stopTimesAtLongest(MDIForm1& main) {
+  links::pointName(main, LINK_IDENTIFICATIVO_RX, values::ValInt(LINK_OUT_RX) + 8);
+  const QString base = links::timeBaseOfMark(RIS_NICK_TROVATO);
+  for (auto [first, second] : {std::pair{&LINK_TEMPO_ON1, &LINK_TEMPO_ON2}, std::pair{&LINK_TEMPO_OFF1, &LINK_TEMPO_OFF2},
+                               std::pair{&LINK_TEMPO_ASP1, &LINK_TEMPO_ASP2}}) {
+    const wizards::TimeBytes copied = wizards::copiedTime(*first, *second, base);
+    *first = copied.first;
+    *second = copied.second;
   }
 }
 

@@ -72,6 +72,8 @@ class SCENARI : public Form {
   QString FILTRO;         // the filter and the exclusion in force
   QString ESCLUSIONE;
   bool SCALATO = false;   // scaled since the window was loaded
+  // The rows are being filled from a stored wizard's links.
+  bool fillingFromLinks = false;
 
   // ---- phases, rows, pages (scenari_phases.cpp) ----
   void ELENCA_SCENARI();
@@ -99,6 +101,8 @@ class SCENARI : public Form {
   void Command_CANCELLA_Click();
   void Check2_Click(int Index);
   void Check3_Click(int Index);
+  void Text4_Change(int Index);
+  void Text5_Change(int Index);
   void Text6_Change(int Index);
   void Text1_Change();
   void Text8_Change();
@@ -118,4 +122,6 @@ class SCENARI : public Form {
   void setRowDefaults(int row);
   void writeScenarioRow(int row);
   void writePathRow(int row);
+  // A time box of row `row` stops at the longest time of the row's module.
+  void stopTimeAtLongest(int row, QLineEdit* box);
 };

@@ -69,6 +69,8 @@ SCENARI::SCENARI() : Form("SCENARI") {
   events::onClick(Check3, [this](int i) { Check3_Click(i); });
   for (ControlArray<QLineEdit>* values : {&Text4, &Text5, &Text6})
     events::onKeyPress(*values, [](int, int& key) { FUNZIONI_COMUNI::FILTRO_NUMERI(key); });
+  events::onChange(Text4, [this](int i) { Text4_Change(i); });
+  events::onChange(Text5, [this](int i) { Text5_Change(i); });
   events::onChange(Text6, [this](int i) { Text6_Change(i); });
   events::onChange(Text1, [this] { Text1_Change(); });
   events::onChange(Text8, [this] { Text8_Change(); });

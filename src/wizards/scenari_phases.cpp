@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "link_editor/form9.h"
+#include "links/point_names.h"
+#include "links/time_limits.h"
 #include "platform/dialogs.h"
 #include "platform/unsaved_edits.h"
 #include "platform/values.h"
@@ -17,6 +19,7 @@
 #include "shell/mdiform1.h"
 #include "shell/main_page_return.h"
 #include "wizards/display_scale.h"
+#include "wizards/link_times.h"
 #include "wizards/scenari.h"
 
 using namespace VARIABILI;
@@ -197,7 +200,11 @@ void SCENARI::LEGGI_SCENARIO() {
     if ((!filter.isEmpty() && !lower.contains(filter)) || (!exclusion.isEmpty() && lower.contains(exclusion)))
       for (QWidget* w : row) w->setEnabled(false);
   }
-  if (!NUMERO_WIZARD.isEmpty()) mainWindow().CERCA_LINK_NUMERO_WIZZ2(NUMERO_RIGHE);
+  if (!NUMERO_WIZARD.isEmpty()) {
+    fillingFromLinks = true;
+    mainWindow().CERCA_LINK_NUMERO_WIZZ2(NUMERO_RIGHE);
+    fillingFromLinks = false;
+  }
   // The rows show the stored wizard; the name keeps what it was kept as.
   unsaved_edits::keptNew(this);
 }
@@ -269,6 +276,18 @@ void SCENARI::Check3_Click(int Index) {
   if (Index < 1) return;
   if (Check3[Index]->isChecked()) Check2[Index]->setChecked(false);
   ABILITA_VALORI(Index);
+}
+
+void SCENARI::Text4_Change(int Index) { stopTimeAtLongest(Index, Text4[Index]); }
+void SCENARI::Text5_Change(int Index) { stopTimeAtLongest(Index, Text5[Index]); }
+
+// "T Ritardo" and "T Max" count whole seconds in the base of the row's
+// module. A stored link that held a longer time comes back at the longest
+// without a message: the user did not type it.
+void SCENARI::stopTimeAtLongest(int row, QLineEdit* box) {
+  if (row < 1 || row > NUMERO_RIGHE) return;
+  const QString base = links::timeBaseOfMark(ELENCO_PUNTI_SCENARI(row, 5));
+  wizards::stopAtLongest(box, links::longestSeconds(base), fillingFromLinks);
 }
 
 void SCENARI::Text6_Change(int Index) {

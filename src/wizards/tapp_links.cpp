@@ -6,6 +6,8 @@
 // events 23 and 24 drive every module after a delay that grows with its
 // place in the order.
 
+#include <algorithm>
+
 #include "buslink/funzioni_calcolo.h"
 #include "module_editor/editor_lifecycle.h"
 #include "module_editor/moduli.h"
@@ -19,6 +21,7 @@
 #include "shell/mdiform1.h"
 #include "shell/one_transaction.h"
 #include "links/prog_times.h"
+#include "links/time_limits.h"
 #include "wizards/link_times.h"
 #include "wizards/tapp.h"
 
@@ -36,6 +39,9 @@ using wizards::split;
 // 16-bit value: one byte as the fixed layout gives it while it fits, the
 // two bytes of the value beyond.
 Pair tz11Delay(int64_t seconds) { return wizards::wholeSeconds(seconds, QString()); }
+
+// The sum stops at the longest time a TZ11 link holds (seconds).
+const int64_t kMaxTz11Delay = links::longestSeconds("NORMALE");
 
 // TZ71 modules read motor time and delay alike in the extended base:
 // tenths up to 25.5 s, then seconds.
@@ -153,7 +159,7 @@ void TAPP::ELABORA_TZ11() {
         int64_t delay = 0;
         for (int k = 1; k <= NUM_ORDINATI; ++k) {
           writeTz11Links(k, motor.first, motor.second, delay);
-          delay += step;
+          delay = std::min(delay + step, kMaxTz11Delay);
         }
       });
   endPhase4(stored);

@@ -22,6 +22,7 @@
 #include "shell/mdiform1.h"
 #include "shell/main_page_return.h"
 #include "wizards/display_scale.h"
+#include "wizards/link_times.h"
 #include "wizards/tapp.h"
 
 using namespace VARIABILI;
@@ -388,10 +389,8 @@ void TAPP::FASE3_TEMPI() {
   Label11->setText("Fase 3   -- Imposta i tempi  desiderati poi seleziona ''Avanti''  ");
 }
 
-void TAPP::Text1_Change() {
-  if (values::Val(Text1->text()) > 255) Text1->setText("255");
-}
+// The motor time fills one byte of its links, the delay step at most a
+// minute; a longer time typed is refused.
+void TAPP::Text1_Change() { wizards::stopAtLongest(Text1, 255); }
 
-void TAPP::Text2_Change() {
-  if (values::Val(Text2->text()) > 60) Text2->setText("60");
-}
+void TAPP::Text2_Change() { wizards::stopAtLongest(Text2, 60); }

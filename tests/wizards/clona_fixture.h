@@ -37,12 +37,15 @@ class Cloning : public ::testing::Test {
   }
 
   // A module of 16 points with the names given (others unnamed) and the
-  // sample label `label` ("" for an ordinary module).
+  // sample label `label` ("" for an ordinary module); "N" marks a module of
+  // the new generation.
   static void module(const QString& code, const QString& name, const QString& label,
-                     const std::map<int, QString>& points = {}, const QString& group = QString()) {
+                     const std::map<int, QString>& points = {}, const QString& group = QString(),
+                     const QString& generation = QString()) {
     using namespace VARIABILI;
     record_builder::newModule(code, 16, QString());
     for (const auto& [p, n] : points) PUNTI_NICK[size_t(p)] = n;
+    for (int p = 1; p <= 16; ++p) PUNTI_RIS[size_t(p)] = generation;
     MODULO_NOME = name;
     MODULO_MODO5 = label;
     MODULO_MODO2 = "M2" + code.left(2);

@@ -6,7 +6,10 @@
 
 #include "fixtures/link_fixture.h"
 #include "shell/help.h"
+#include "fixtures/fake_programmer.h"
+#include "programming/programming_fixture.h"
 #include "wizards/clona_fixture.h"
+#include "wizards/link_views.h"
 #include "wizards/zone.h"
 
 using namespace VARIABILI;
@@ -398,6 +401,67 @@ TEST_F(ZoneCloning, EveryLinkColumnIsCopiedFromItsOwnSample) {
     const QString sample = linkOf("1C4011" + tx, "1C4149" + rx, joined);
     ASSERT_EQ(sample.section('|', 0, 0), QString::number(k * 100 + 1));
     EXPECT_EQ(linkOf("2D5011" + tx, "2D5149" + rx, joined), sample);
+  }
+}
+
+// A sample link's time pair that is not two byte values (as an older
+// wizard stored a long time) is copied as the time it means, stopped at
+// the longest time the copy's module holds: 17 h 59 m 59 s in seconds,
+// 500 h 59 m 59 s in the extended base (501 h 0 m 17.5 s, its next step).
+// A pair of two byte values is copied as it is, a flash pattern too. The
+// copy then stores, prints and programs one time.
+TEST_F(ZoneCloning, ACopiedTimeStopsAtTheLongestItsModuleHolds) {
+  struct Case {
+    QString sample, point, first, second;
+    QString pair, printed, sent;  // of the copy
+  };
+  const Case cases[] = {
+      {"0A2111", "P1", "253", "31", "253|31", "17h59'59\"", "FD1F"},
+      {"0A2111", "P2", "0", "64800", "253|31", "17h59'59\"", "FD1F"},
+      {"0A2111", "P3", "390624", "255", "253|31", "17h59'59\"", "FD1F"},
+      {"0A2111", "P4", "0", "300", "1|44", "00h05'00\"", "012C"},
+      {"0A2111", "P5", "255", "255", "255|255", "18h12'15\"", "FFFF"},
+      {"0A3171", "P6", "0", "62285", "243|77", "501h00'17,5\"", "F34D"},
+      {"0A3171", "P7", "0", "62286", "243|77", "501h00'17,5\"", "F34D"},
+  };
+  module("0A2111", "Relè", "CAMERA", {{9, "P1"}, {10, "P2"}, {11, "P3"}, {12, "P4"}, {13, "P5"}});
+  module("0A3171", "Relè nuovo", "CAMERA", {{9, "P6"}, {10, "P7"}}, QString(), "N");
+  std::map<QString, int> outputs;
+  for (const Case& c : cases) {
+    const int out = ++outputs[c.sample];
+    const QString rx = c.sample + "/" + QString::number(out);
+    link("0E0715/2", rx);
+    fixtures::connection().Execute("UPDATE associazioni SET tempo_on1 = " + db::sqlText(c.first) +
+                                   ", tempo_on2 = " + db::sqlText(c.second) +
+                                   " WHERE identificativoRX = " + db::sqlText(rx));
+  }
+
+  CLONA& w = open();
+  fixtures::pick(w.Combo_TIPI, "CAMERA");
+  fixtures::pick(w.Combo4, "Zona1 101 ");
+  type(w, 1, checked("0B2111"));
+  type(w, 2, checked("0B3171"));
+  ASSERT_EQ(strip(w), 18000);
+  dialogs::clearShown();
+  fixtures::click(w.Command2);
+  EXPECT_EQ(fixtures::messages(), QStringList{});
+  w.Unload();
+
+  const auto report = link_views::reportByUserPoint();
+  FakeProgrammer fake;
+  const QList<QByteArray> frames = link_views::programmingRun(fake);
+  outputs.clear();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.point.toStdString());
+    const bool extended = c.sample.endsWith("71");
+    const QString rx = "0B" + c.sample.mid(2) + "/" + QString::number(++outputs[c.sample]);
+    EXPECT_EQ(linkOf("0E0715/2", rx, "tempo_on1 || '|' || tempo_on2"), c.pair);
+    const QString rows = link_views::reportRows(report, c.point + " Zona1 101");
+    EXPECT_TRUE(rows.contains(" " + link_views::printed(c.printed))) << rows.toStdString();
+    // A new-generation link carries its times in its extended second string.
+    const QString prog = linkOf("0E0715/2", rx, extended ? "PROG2" : "PROG1");
+    EXPECT_EQ(prog.mid(extended ? 5 : 11, 4), c.sent) << prog.toStdString();
+    EXPECT_TRUE(frames.contains(link_views::frameOf(prog))) << prog.toStdString();
   }
 }
 

@@ -7,6 +7,7 @@
 #include "programming/form4.h"
 #include "programming/programming_fixture.h"
 #include "shell/help.h"
+#include "wizards/link_views.h"
 #include "wizards/scenari_fixture.h"
 
 using namespace VARIABILI;
@@ -281,6 +282,86 @@ TEST_F(ScenarioLinks, ATimeBeyondOneByteReachesTheModuleWhole) {
   EXPECT_TRUE(fake.frameTexts().contains(programming_fixture::framed(("(1" + prog1 + "]").toLatin1())))
       << prog1.toStdString();
   EXPECT_EQ(link(rx, "PROG"), "");
+}
+
+// A typed "T Ritardo" or "T Max" stops at the longest time the row's module
+// counts: 17 h 59 m 59 s in seconds (older modules), 500 h 59 m 59 s in
+// the extended base (new generation, whose steps are whole minutes there,
+// so its longest comes back as 501 h 0 m 17.5 s, as from the link editor).
+// A longer one is refused with a message and the box shows the longest;
+// the project file, the report, the programming frame and the reopened
+// wizard then carry that one time.
+TEST_F(ScenarioLinks, ATypedTimeStopsAtTheLongestItsModuleHolds) {
+  struct Case {
+    bool path;
+    QString code, point;
+    bool delay;  // typed into "T Ritardo", else into "T Max"
+    QString typed;
+    bool refused;
+    QString pair;     // tempo_off or tempo_on, first|second
+    QString printed;  // that time in the report
+    int at;           // where the programming string carries the pair,
+    QString sent;     // in hex
+  };
+  const QString longestSeconds = "17h59'59\"", longestExtended = "501h00'17,5\"";
+  const std::vector<Case> cases = {
+      {false, "012011", "Luce A", false, "64799", false, "253|31", longestSeconds, 11, "FD1F"},
+      {false, "013011", "Luce B", false, "64800", true, "253|31", longestSeconds, 11, "FD1F"},
+      {false, "014011", "Luce C", false, "abc99999999", true, "253|31", longestSeconds, 11, "FD1F"},
+      {true, "015011", "Luce D", false, "64800", true, "253|31", longestSeconds, 11, "FD1F"},
+      {false, "012071", "Luce E", true, "1803599", false, "243|77", longestExtended, 9, "F34D"},
+      {false, "013071", "Luce F", true, "1803600", true, "243|77", longestExtended, 9, "F34D"},
+      {true, "014071", "Luce G", false, "abc99999999", true, "243|77", longestExtended, 5, "F34D"},
+  };
+  for (const Case& c : cases) module(c.code, "RELE", {{9, c.point}}, c.code.endsWith("71") ? "N" : "");
+  // Outputs numbered from 1, as the module editor numbers them, so that the
+  // report finds each link's user point and its module's time base.
+  fixtures::connection().Execute("UPDATE nick SET numero_filo = 0 + campo - 8 WHERE 0 + campo BETWEEN 9 AND 16");
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE((c.point + " " + c.typed).toStdString());
+    SCENARI& w = open(c.path);
+    newWizard(w, "W " + c.point);
+    const int r = rowOf(w, c.point);
+    ASSERT_NE(r, 0);
+    tick(w.Check3[r]);
+    QLineEdit* box = c.delay ? w.Text4[r] : w.Text5[r];
+    dialogs::clearShown();
+    box->clear();
+    QTest::keyClicks(box, c.typed);
+    const QString longest = c.code.endsWith("71") ? "1803599" : "64799";
+    EXPECT_EQ(box->text(), longest);
+    const QStringList shown = fixtures::messages();
+    EXPECT_EQ(shown.isEmpty(), !c.refused) << shown.join("; ").toStdString();
+    for (const QString& m : shown) EXPECT_EQ(m, MSG[141] + " | " + MSG[49]);
+    dialogs::clearShown();
+    save(w);
+    EXPECT_EQ(fixtures::messages(), QStringList{});
+    EXPECT_EQ(link(receiver(c.code, 9), c.delay ? "tempo_off1 || '|' || tempo_off2" : "tempo_on1 || '|' || tempo_on2"),
+              c.pair);
+    // Opened again, the box shows the time the link holds, without a word.
+    choose(w, "W " + c.point);
+    EXPECT_EQ((c.delay ? w.Text4[r] : w.Text5[r])->text(), longest);
+    EXPECT_EQ(fixtures::messages(), QStringList{});
+    fixtures::click(w.Command_ANNULLA);
+    w.Unload();
+  }
+
+  const auto report = link_views::reportByUserPoint();
+  std::map<QString, QString> strings;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.point.toStdString());
+    EXPECT_TRUE(link_views::reportRows(report, c.point).contains(" " + link_views::printed(c.printed)))
+        << link_views::reportRows(report, c.point).toStdString();
+    // A new-generation link carries its times in its extended second string.
+    const QString prog = link(receiver(c.code, 9), c.code.endsWith("71") ? "PROG2" : "PROG1");
+    EXPECT_EQ(prog.mid(c.at, 4), c.sent) << prog.toStdString();
+    strings[c.point] = prog;
+  }
+  FakeProgrammer fake;
+  const QList<QByteArray> frames = link_views::programmingRun(fake);
+  for (const auto& [point, prog] : strings)
+    EXPECT_TRUE(frames.contains(link_views::frameOf(prog))) << point.toStdString() << " " << prog.toStdString();
 }
 
 }  // namespace

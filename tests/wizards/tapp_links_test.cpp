@@ -9,6 +9,7 @@
 #include "module_editor/moduli.h"
 #include "programming/form4.h"
 #include "programming/programming_fixture.h"
+#include "wizards/link_views.h"
 #include "wizards/tapp_fixture.h"
 
 using namespace VARIABILI;
@@ -283,6 +284,58 @@ TEST_F(ShutterLinks, ADatabaseFailureInTheMiddleKeepsTheLinksOfTheEarlierRun) {
   EXPECT_EQ(links(), 20);
   EXPECT_FALSE(w.Command5[1]->isVisible());
   EXPECT_NE(w.Label11->text(), "Elaborazione eseguita");
+}
+
+// The motor time fills one byte of its links and the delay step is at most
+// a minute: a longer time typed is refused with a message and the box
+// shows the limit. The first module's event link to the second then holds,
+// prints and programs the motor time and the delay the boxes show.
+TEST_F(ShutterLinks, ATypedTimeStopsAtItsLimit) {
+  module("1A1011", "A");
+  module("1A2011", "B");
+  module("1B1071", "C");
+  module("1B2071", "D");
+  struct Case {
+    bool tz71;
+    QString motor, delay;
+    bool refused;
+    QString pairs;    // tempo_on1|tempo_on2|tempo_off1|tempo_off2
+    QString printed;  // the motor time and the delay in the report
+    QString sent;     // the four bytes in the programming string
+  };
+  const Case cases[] = {
+      {false, "255", "60", false, "0|255||60", "00h04'15\"   00h01'00\"   ", "00FF003C"},
+      {false, "256", "61", true, "0|255||60", "00h04'15\"   00h01'00\"   ", "00FF003C"},
+      {true, "255", "60", false, "1|229|1|34", "00h04'15,5\" 00h01'00,5\" ", "01E50122"},
+      {true, "2560", "600", true, "1|229|1|34", "00h04'15,5\" 00h01'00,5\" ", "01E50122"},
+  };
+  FakeProgrammer fake;
+  for (const Case& c : cases) {
+    SCOPED_TRACE((c.motor + " " + c.delay + (c.tz71 ? " TZ71" : " TZ11")).toStdString());
+    const QString first = c.tz71 ? "1B1071" : "1A1011", second = c.tz71 ? "1B2071" : "1A2011";
+    TAPP& w = open(c.tz71);
+    chooseAndOrder(w, {first, second});
+    forward(w);
+    dialogs::clearShown();
+    typeTime(w.Text1, c.motor);
+    typeTime(w.Text2, c.delay);
+    EXPECT_EQ(w.Text1->text() + "|" + w.Text2->text(), "255|60");
+    const QStringList shown = fixtures::messages();
+    EXPECT_EQ(shown.isEmpty(), !c.refused) << shown.join("; ").toStdString();
+    for (const QString& m : shown) EXPECT_EQ(m, MSG[141] + " | " + MSG[49]);
+    forward(w);
+    EXPECT_EQ(w.Label11->text(), "Elaborazione eseguita");
+    fixtures::click(w.Label19);
+
+    const QString tx = first + "/23", rx = second + "/1";
+    EXPECT_EQ(link(tx, rx, "tempo_on1 || '|' || tempo_on2 || '|' || ifnull(tempo_off1, '') || '|' || tempo_off2"),
+              c.pairs);
+    const QString rows = link_views::reportRows(link_views::reportByUserPoint(), (c.tz71 ? "D" : "B") + QString(" Sale"));
+    EXPECT_TRUE(rows.contains(" " + c.printed)) << rows.toStdString();
+    const QString prog = link(tx, rx, c.tz71 ? "PROG2" : "PROG1");
+    EXPECT_EQ(c.tz71 ? prog.mid(5, 8) : prog.mid(11, 8), c.sent) << prog.toStdString();
+    EXPECT_TRUE(link_views::programmingRun(fake).contains(link_views::frameOf(prog))) << prog.toStdString();
+  }
 }
 
 }  // namespace
