@@ -39,11 +39,11 @@ inline QByteArray reset(const QByteArray& address, const QByteArray& value = "68
 inline QString prog1(const QString& address) { return (address + "8109").leftJustified(35, '0'); }
 
 // The programming of the changed parts as the user starts it from the main
-// page, on the fake programmer connected on 127.0.0.1; returns when the run
-// is over.
+// page, on the fake programmer connected on 127.0.0.1 (by the first run);
+// returns when the run is over.
 inline void programChangedParts(FakeProgrammer& fake) {
   programming::attese() = {60000, 20, 50};
-  fixtures::connectLanProgrammer(fake);
+  if (!fake.tcpClientConnected()) fixtures::connectLanProgrammer(fake);
   Form3& page = Forms::get<Form3>();
   page.Show();
   fixtures::click(page.Image8);

@@ -53,16 +53,7 @@ inline QString printed(const QString& time) { return time.leftJustified(12); }
 // 127.0.0.1 by the first run).
 inline QList<QByteArray> programmingRun(FakeProgrammer& fake) {
   const qsizetype before = fake.frameTexts().size();
-  if (!fake.tcpClientConnected()) {
-    programming_fixture::programChangedParts(fake);
-  } else {
-    Form3& page = Forms::get<Form3>();
-    page.Show();
-    fixtures::click(page.Image8);
-    Form4& run = Forms::get<Form4>();
-    fixtures::click(run.Image2);
-    fixtures::click(run.Command4);
-  }
+  programming_fixture::programChangedParts(fake);
   return fake.frameTexts().mid(before);
 }
 
