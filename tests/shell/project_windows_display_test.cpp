@@ -56,6 +56,7 @@ TEST(ProjectWindowsOnScreen, ThePageCloseBoxTakesTheScenarioWizardWithIt) {
   EXPECT_EQ(fixtures::messages(), question);
   ASSERT_TRUE(Forms::isLoaded<SCENARI>());
   EXPECT_TRUE(w.isVisible());
+  ASSERT_TRUE(Forms::isLoaded<Form3>());
   EXPECT_TRUE(page.isVisible());
   EXPECT_FALSE(Forms::isLoaded<Form1>());
 
