@@ -11,7 +11,13 @@
 #include <QPointer>
 #include <functional>
 
+#include "climate_lighting/dali.h"
+#include "climate_lighting/lighting_fixture.h"
 #include "climate_lighting/z_clima_store_fixture.h"
+#include "fixtures/module_record_builder.h"
+#include "link_editor/link_editor_fixture.h"
+#include "module_editor/form11.h"
+#include "module_editor/moduli.h"
 #include "fixtures/project_fixture.h"
 #include "fixtures/ui.h"
 #include "platform/paths.h"
@@ -58,6 +64,15 @@ template <class T>
 T& as(Form* w) {
   return *static_cast<T*>(w);
 }
+
+template <class T>
+Form* opened() {
+  T& w = Forms::get<T>();
+  w.Show();
+  return &w;
+}
+
+const QString kDali = "01B04E";
 
 // A window that edits the project, opened from the page: `project` makes
 // the first project with what the window works on, `open` opens the window
@@ -153,11 +168,7 @@ std::vector<Editing> windows() {
          fixtures::insertRow("zone", {{"ID", "1"}, {"nome", "Sala"}, {"num", "001"}, {"ris2", ""}, {"ris3", ""}});
          fixtures::mainWindow().CARICA_ARRAY_ZONE();
        },
-       [] {
-         Zone& w = Forms::get<Zone>();
-         w.Show();
-         return static_cast<Form*>(&w);
-       },
+       opened<Zone>,
        [](Form* w) { QTest::keyClicks(as<Zone>(w).Text1, "Cantina"); },
        [](Form* w) { fixtures::click(as<Zone>(w).Command3); }},
 
@@ -198,6 +209,77 @@ std::vector<Editing> windows() {
          QTest::keyClicks(as<VOCALE>(w).Text1, "30");
        },
        [](Form* w) { fixtures::click(as<VOCALE>(w).Command1); }},
+
+      // The editors below take the page's place when the page opens them;
+      // beside it they stand where the infrared library leaves the module
+      // editor it opened.
+      {"Dali",
+       [] {
+         LINGUE::ITALIANO();
+         fixtures::newProject("Luci");
+         lighting_fixture::addModule("021068", "Dimmer68");
+         CODICE_MODULO = kDali;
+         FUNZIONI_COMUNI::DIMENSIONA_PUNTI(255);
+         QString kind = "DALI";
+         FUNZIONI_COMUNI::PUNTI_NUOVI_64(kind);
+         PUNTI_NICK[1] = "1";
+         MODULO_NOME.clear();
+         STATO_MODULO = "NUOVO_MODULO";
+         fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO(kDali, QString());
+       },
+       [] {
+         CODICE_MODULO = kDali;
+         return opened<DALI>();
+       },
+       [](Form* w) { QTest::keyClicks(as<DALI>(w).Text1[0], "0210"); },
+       [](Form* w) { fixtures::click(as<DALI>(w).Image7); }},
+
+      {"LinkEditor", [] { villa::project("Villa"); },
+       [] {
+         Form9& f = Forms::get<Form9>();
+         f.Show();
+         f.CARICA_COMBO();
+         return static_cast<Form*>(&f);
+       },
+       [](Form* w) {
+         Form9& f = as<Form9>(w);
+         villa::pick(f.Combo_COMANDI, "Tasto ingresso");
+         villa::pickContaining(f.Combo_UTILIZZATORI, "Luce cucina ");
+         fixtures::click(f.Option1[2]);
+       },
+       [](Form* w) { fixtures::click(as<Form9>(w).Image7); }},
+
+      {"MessageModuleEditor",
+       [] {
+         prova();
+         record_builder::newModule("00303E", 255, "");
+         PUNTI_NICK[1] = "Uno";
+         PUNTI_TESTO[1] = QString("+390123456") + QChar(26) + "CIAO";
+         MODULO_NOME = "Pannello";
+         fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO("00303E", "");
+       },
+       [] {
+         CODICE_MODULO = "00303E";
+         TIPO_MODULO = "3E";
+         return opened<Form11>();
+       },
+       [](Form* w) { QTest::keyClicks(as<Form11>(w).Text4, " NUOVO"); },
+       [](Form* w) { fixtures::click(as<Form11>(w).Image1[0]); }},
+
+      // Its close box asks as its "ESCI" does, and leaves by it.
+      {"ModuleEditor",
+       [] {
+         prova();
+         record_builder::newModule("006011", 16);
+         fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO("006011", "");
+       },
+       [] {
+         CODICE_MODULO = "006011";
+         TIPO_MODULO = "11";
+         return static_cast<Form*>(&Forms::get<MODULI>());  // its load shows it
+       },
+       [](Form* w) { QTest::keyClicks(as<MODULI>(w).Text24, " nuovo"); },
+       [](Form* w) { fixtures::click(as<MODULI>(w).Image1[1]); }},
   };
 }
 
