@@ -2,10 +2,12 @@
 #include "buslink/grafico.h"
 
 #include "platform/layout.h"
+#include "platform/project_bound.h"
 
 KORVO_REGISTER_FORM(GRAFICO)
 
 GRAFICO::GRAFICO() : Form("GRAFICO") {
+  Forms::keepsNoProject(*this);  // raw bytes of the port, no project
   setWidth(15900);
   setHeight(7680);
   using namespace layout;

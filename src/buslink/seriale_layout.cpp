@@ -3,6 +3,7 @@
 
 #include "platform/layout.h"
 #include "platform/text_limit.h"
+#include "platform/project_bound.h"
 
 KORVO_REGISTER_FORM(SERIALE)
 
@@ -12,6 +13,7 @@ constexpr int kCloseDelayMs = 100;
 }  // namespace
 
 SERIALE::SERIALE() : Form("SERIALE") {
+  Forms::keepsNoProject(*this);  // the programmer's port only
   setWidth(7800);
   setHeight(6300);
   using namespace layout;

@@ -15,6 +15,7 @@
 #include "platform/controls.h"
 #include "platform/handlers.h"
 #include "platform/none_left.h"
+#include "platform/project_bound.h"
 #include "platform/start_state.h"
 #include "platform/unsaved_edits.h"
 #include "shared/variabili.h"
@@ -386,6 +387,33 @@ Form* byName(const QString& name) {
 void unloadAll(int mode) {
   std::vector<Form*> all = registry().loaded;
   for (auto it = all.rbegin(); it != all.rend(); ++it) (*it)->Unload(mode);
+}
+
+namespace {
+constexpr const char* kKeepsNoProject = "korvo.keepsNoProject";
+}  // namespace
+
+void keepsNoProject(Form& window) { window.setProperty(kKeepsNoProject, true); }
+
+bool worksOnProject(const Form& window) { return !window.property(kKeepsNoProject).toBool(); }
+
+bool closeProjectWindows(const Form* leaving) {
+  // Looked for anew after each close: a close may bring back a window that
+  // was hidden (the link editor behind the module editor) or unload
+  // another with it. Each round unloads one window or stops; the bound only
+  // guards against windows that keep opening others as they close.
+  for (int round = 0; round < 1000; ++round) {
+    QPointer<Form> last;
+    for (Form* f : registry().loaded)
+      if (f != leaving && worksOnProject(*f)) last = f;
+    if (!last) return true;
+    last->Unload(Form::vbFormControlMenu);
+    // Judged by what is left, not by what Unload returned: a window whose
+    // close box leaves by its own exit (the module editor's question) is
+    // gone although it cancelled the close box's unload.
+    if (last && last->isLoaded()) return false;
+  }
+  return false;
 }
 
 void whenNoneLeft(std::function<void()> then) { noneLeft() = {std::move(then), appearances()}; }

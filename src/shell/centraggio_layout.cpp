@@ -1,10 +1,12 @@
 // The calibration window's controls and their events.
 #include "platform/layout.h"
 #include "shell/centraggio.h"
+#include "platform/project_bound.h"
 
 KORVO_REGISTER_FORM(CENTRAGGIO)
 
 CENTRAGGIO::CENTRAGGIO() : Form("CENTRAGGIO") {
+  Forms::keepsNoProject(*this);
   setCaption("Form2");
   using namespace layout;
   build(this, {

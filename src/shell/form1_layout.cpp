@@ -2,6 +2,7 @@
 #include "platform/layout.h"
 #include "shell/form1.h"
 #include "shell/launcher_art.h"
+#include "platform/project_bound.h"
 
 KORVO_REGISTER_FORM(Form1)
 
@@ -12,6 +13,7 @@ constexpr double kLauncherLeft = 3000, kLauncherStep = 1700;
 }  // namespace
 
 Form1::Form1() : Form("Form1") {
+  Forms::keepsNoProject(*this);
   setCaption(".WINDOW 1");
   setWidth(12000);
   setHeight(8400);

@@ -9,6 +9,7 @@
 #include "infrared/form_ir.h"
 #include "infrared/form_sniffa.h"
 #include "link_editor/form9.h"
+#include "platform/handlers.h"
 #include "programming/form4.h"
 #include "service/service.h"
 #include "shared/variabili.h"
@@ -17,6 +18,7 @@
 #include "shared/variabili_pagina.h"
 #include "shell/form1.h"
 #include "shell/help.h"
+#include "shell/project_windows.h"
 #include "voice/vocale.h"
 #include "wizards/clona.h"
 #include "wizards/scenari.h"
@@ -103,7 +105,9 @@ void Form3::Image11_Click() { showHelpMode(*this, "MODALITA_PREFERENZE", 5000, 3
 
 void Form3::ImageA3_Click() {
   Forms::get<Form_sniffa>().Show(vbModal);
-  // In technician mode the learner comes once more after it is closed.
+  // In technician mode the learner comes once more after it is closed, but
+  // not over the start window when it went with the page.
+  if (handlers::unloaded()) return;
   if (MODO_SERVICE == "SI") Forms::get<Form_sniffa>().Show(vbModal);
 }
 
@@ -122,8 +126,15 @@ void Form3::Image12_Click() { showHelpMode(*this, "EditaVOCABOLI", 30, 30); }
 // ---------------------------------------------------------------- AZIONI
 
 void Form3::Image1_Click() {
+  const QFrame::Shape shape = Image1->frameShape();
   Image1->setFrameShape(QFrame::Box);
   Image1->repaint();
+  // A window open on the project that the user keeps ("No" to dropping its
+  // edits) keeps the page too.
+  if (!project_windows::close(this)) {
+    Image1->setFrameShape(shape);
+    return;
+  }
   startWindowBack();
   Unload();
 }
@@ -134,9 +145,15 @@ void Form3::startWindowBack() { Forms::get<Form1>().Show(); }
 
 // Closing the page with its close box (or from the system) takes the way
 // back to the start window: the program is never left running without a
-// window, which would refuse every new start as a second copy.
-void Form3::Form_QueryUnload(int&, int unloadMode) {
-  if (unloadMode != vbFormCode) startWindowBack();
+// window, which would refuse every new start as a second copy. The windows
+// open on the project go first, or the page stays with the one kept.
+void Form3::Form_QueryUnload(int& cancel, int unloadMode) {
+  if (unloadMode == vbFormCode) return;
+  if (!project_windows::close(this)) {
+    cancel = 1;
+    return;
+  }
+  startWindowBack();
 }
 
 void Form3::Image8_Click() { Forms::get<Form4>().Show(); }

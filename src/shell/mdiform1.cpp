@@ -9,6 +9,7 @@
 #include "platform/speech.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
+#include "platform/project_bound.h"
 
 KORVO_REGISTER_FORM(MDIForm1)
 
@@ -23,6 +24,7 @@ std::function<void(int)> MDIForm1::endProgram = [](int code) {
 };
 
 MDIForm1::MDIForm1() : Form("MDIForm1") {
+  Forms::keepsNoProject(*this);  // holds the connection: stays for the whole run
   MSComm1 = new QSerialPort(this);
   setUpBusLink();
   setUpInfraredPorts();

@@ -1,7 +1,9 @@
 // Project files from the start window: the launcher's project entries, the
 // new-project panel, opening a project as a new versioned copy (the previous
 // file kept as a ".KVB" backup in the project's "OLD" folder), opening a
-// backup directly, and the hand-over to the main page.
+// backup directly, and the hand-over to the main page. No window of the
+// project open before outlives it: each opening closes them first, and one
+// the user keeps stops the opening.
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +24,7 @@
 #include "shell/funzioni_comuni.h"
 #include "shell/mdiform1.h"
 #include "shell/project_check.h"
+#include "shell/project_windows.h"
 
 using namespace VARIABILI;
 using project_check::Difetto;
@@ -170,6 +173,7 @@ void Form1::Command9_Click() {
     avvisa(testo + " " + MSG[344], MSG[46]);
     return;
   }
+  if (!project_windows::close()) return;
   NOME_PROGETTO = nome;
   MDIForm1& main = Forms::get<MDIForm1>();
   if (!main.CREO_PROGETTO_NUOVO2()) {
@@ -188,6 +192,7 @@ void Form1::APRI_PROGETTO() {
   const QString file =
       dialogs::openFile(kTitoloApri, kCartellaProgetti, "*.mdb;*.ZTR;*.ZTP (*.mdb *.ZTR *.ZTP)");
   if (file.isEmpty() || !paths::exists(file)) return;
+  if (!project_windows::close()) return;
   progettoDaFile(file);
   APRI_CON_VERSIONE();
 }
@@ -308,6 +313,7 @@ QString copiaRiparata(const QString& file) {
 void Form1::APRI_BACKUP() {
   const QString file = dialogs::openFile(kTitoloApri, kCartellaProgetti, "*.KVB (*.KVB)");
   if (file.isEmpty() || !paths::exists(file)) return;
+  if (!project_windows::close()) return;
   progettoDaFile(file);
   MDIForm1& main = Forms::get<MDIForm1>();
   main.CHIUDI_DATABASE();

@@ -196,12 +196,10 @@ TEST_F(MainPageWindows, AnEditorInThePagesPlaceBringsItBackWhenClosedHoweverItIs
   EXPECT_TRUE(pageBack());
   EXPECT_EQ(PAGINA_PRINCIPALE_CHIUSA, "NO");
 
-  // A window left open beside the page after the user went back to the
-  // start window: closing it leaves the start window alone.
+  // A window open beside the page goes with it to the start window.
   fixtures::click(page().ImageA5);
   fixtures::click(Forms::get<Form3>().Image1);
   ASSERT_TRUE(Forms::get<Form1>().isVisible());
-  Forms::get<SCENARI>().close();
   EXPECT_FALSE(Forms::isLoaded<SCENARI>());
   EXPECT_FALSE(Forms::isLoaded<Form3>());
 }

@@ -1,0 +1,26 @@
+#pragma once
+// Windows bound to the open project. Nearly every window shows or edits
+// what the project file holds, so it must not outlive that project: before
+// the project goes (the main page back to the start window, another
+// project opened or created) they are closed. A window that never touches
+// a project says so in its constructor and stays.
+
+class Form;
+
+namespace Forms {
+
+// Said in the constructor of a window that works on no project (the start
+// window, the main window that holds the connection, the screen
+// calibration, the programmer's port).
+void keepsNoProject(Form& window);
+bool worksOnProject(const Form& window);
+
+// Closes every loaded window that works on the project, but `leaving` (the
+// window whose own close asks for it), last loaded first, each as its close
+// box closes it: a window holding unsaved edits asks first, a notice goes
+// before the window it was opened over. Stops at the first window that
+// stays ("No" to its question, a run it must finish first) and returns
+// false; true when none is left.
+bool closeProjectWindows(const Form* leaving = nullptr);
+
+}  // namespace Forms
