@@ -12,6 +12,7 @@
 
 #include "climate_lighting/z_clima.h"
 #include "platform/layout.h"
+#include "platform/text_limit.h"
 
 KORVO_REGISTER_FORM(Z_CLIMA)
 
@@ -253,6 +254,10 @@ void Z_CLIMA::buildOutputSettings() {
   rows.push_back(label(Label10, "Label10", 550, 2220, 1550, 280, "Rit accensione").in("Frame3"));
   rows.push_back(label(Label20, "Label20", 550, 2560, 1550, 280, "Rit spegnimento").in("Frame3"));
   build(this, rows);
+  // The time boxes take digits alone, typed, pasted or dropped: a sign or a
+  // letter would code a negative or another time than the one shown.
+  for (auto* boxes : {&Text1, &Text2, &Text3, &Text4})
+    for (auto [i, box] : *boxes) text_limit::setForm(box, text_limit::Form::Digits);
   // The levels are shown here and changed only by the steps, the presets
   // and the markers.
   for (QLineEdit* box : {Text5, Text44, Text45}) box->setReadOnly(true);

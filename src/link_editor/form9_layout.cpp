@@ -8,6 +8,7 @@
 
 #include "link_editor/form9.h"
 #include "platform/layout.h"
+#include "platform/text_limit.h"
 #include "shell/menu_art.h"
 
 KORVO_REGISTER_FORM(Form9)
@@ -294,6 +295,10 @@ void Form9::buildParameterRows() {
   times.push_back(textBox(Text9, 1, 4300, 480, 700, 320, "0").in("Frame22").hidden());
   build(this, times);
   for (auto [i, caption] : Label_hmsd) alignTimeCaption(caption);
+  // The time fields take digits alone, typed, pasted or dropped: a sign or
+  // a letter would code a negative or another time than the one shown.
+  for (auto* fields : {&Text1, &Text2, &Text3, &Text4})
+    for (auto [i, field] : *fields) text_limit::setForm(field, text_limit::Form::Digits);
   build(this, {
       timer(Timer1, "Timer1", 500),
       timer(Timer4, "Timer4", 1000).enabled(),

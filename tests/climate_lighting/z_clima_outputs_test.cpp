@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QTest>
@@ -31,6 +32,14 @@ void premi(QWidget* w) { QTest::mousePress(w, Qt::LeftButton, {}, QPoint(2, 2));
 void scrivi(QLineEdit* box, const QString& testo) {
   box->clear();
   QTest::keyClicks(box, testo);
+}
+
+// Text pasted over the box's whole text, as the user pastes: Ctrl+A, Ctrl+V.
+void incolla(QLineEdit* box, const QString& testo) {
+  QGuiApplication::clipboard()->setText(testo);
+  fixtures::click(box);
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
 }
 
 // "Termostato" with its sources and the outputs given, chosen in the window.
@@ -391,6 +400,46 @@ TEST(ClimaUscite, TimesAreBoundedAndCodedByTheOutputsTimeBase) {
   EXPECT_EQ(w.Text2[1]->text(), "");
   scrivi(w.Text2[1], "7a5");
   EXPECT_EQ(w.Text2[1]->text(), "59");
+}
+
+// A time box takes a paste only when typing could have given it: a sign or
+// a letter is refused whole and the box keeps its text; digits are taken
+// within the box's cap. The saved output links hold the times shown.
+TEST(ClimaUscite, APastedSignOrLetterIsRefusedAndTheOutputStoresTheTimeShown) {
+  Z_CLIMA& w = termostatoCon({{"0B2011/2"}, {"0F2075/1"}});
+  struct Passo {
+    int uscita, riga;
+    ControlArray<QLineEdit>* casella;
+    const char *testo, *mostrato, *primo, *secondo;
+  };
+  const Passo passi[] = {
+      // The new-generation output, "Tempo max": tenths, then seconds.
+      {2, 0, &w.Text3, "-5", "0", "0", "0"},
+      {2, 0, &w.Text2, "7a", "0", "0", "0"},
+      {2, 0, &w.Text3, "12", "12", "0", "120"},
+      {2, 0, &w.Text1, "-1", "0", "0", "120"},
+      {2, 0, &w.Text4, "9", "9", "0", "129"},
+      {2, 0, &w.Text4, "10", "9", "0", "129"},
+      // The older output, "Rit accensione": seconds.
+      {1, 1, &w.Text2, "-3", "0", "0", "0"},
+      {1, 1, &w.Text3, "5", "5", "0", "5"},
+      {1, 1, &w.Text1, "1x", "0", "0", "5"},
+      {1, 1, &w.Text1, "17", "17", "239", "21"},
+      {1, 1, &w.Text1, "18", "17", "239", "21"},
+      {1, 1, &w.Text2, "-3", "0", "239", "21"},
+  };
+  for (const Passo& p : passi) {
+    SCOPED_TRACE(QString("output %1 row %2 \"%3\"").arg(p.uscita).arg(p.riga).arg(QString(p.testo)).toStdString());
+    if (w.RIGA_UTILIZZATORE != p.uscita) premi(w.Label13[p.uscita]);
+    QLineEdit* box = (*p.casella)[p.riga];
+    incolla(box, p.testo);
+    EXPECT_EQ(box->text(), QString(p.mostrato));
+    EXPECT_EQ(cella(COLLEGAMENTI_PID, p.uscita, 10 + 2 * p.riga), QString(p.primo));
+    EXPECT_EQ(cella(COLLEGAMENTI_PID, p.uscita, 11 + 2 * p.riga), QString(p.secondo));
+  }
+  fixtures::click(w.Image7);
+  EXPECT_EQ(collegamenti("tempo_on1 || '|' || tempo_on2", "identificativoRX = '0F2075/1'"), QStringList{"0|129"});
+  EXPECT_EQ(collegamenti("tempo_off1 || '|' || tempo_off2", "identificativoRX = '0B2011/2'"), QStringList{"239|21"});
 }
 
 TEST(ClimaUscite, SelectingAnOutputShowsItsStoredTimes) {

@@ -1,17 +1,24 @@
 // The three times of a link as the installer types them: coded into the
 // two bytes of each row in either time base, shown back from stored bytes,
-// with the fields' length, cap and key rules.
+// with the fields' length, cap and key rules, whether typed, pasted or
+// dropped; and what the confirmed link stores, prints and programs.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
 #include <QFontMetricsF>
+#include <QMimeData>
 #include <QTest>
 
 #include "fixtures/screenshots.h"
 #include "fixtures/ui.h"
 #include "link_editor/variabili_link_editor.h"
 #include "link_editor_fixture.h"
+#include "platform/database.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_links.h"
+#include "wizards/link_views.h"
 
 using namespace VARIABILI;
 using namespace villa;
@@ -43,6 +50,28 @@ QString bytes() { return LINK_TEMPO_ON1 + "/" + LINK_TEMPO_ON2; }
 
 QString shown(Form9& f) {
   return f.Text1[0]->text() + "h" + f.Text2[0]->text() + "m" + f.Text3[0]->text() + "s" + f.Text4[0]->text();
+}
+
+// The two roads by which text reaches a field without being typed: pasted
+// over the field's whole text (Ctrl+A, Ctrl+V), or dragged from elsewhere
+// and dropped in front of the field's text.
+enum class Road { Paste, Drop };
+
+void bring(QLineEdit* box, Road road, const QString& text) {
+  if (road == Road::Paste) {
+    QGuiApplication::clipboard()->setText(text);
+    click(box);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    return;
+  }
+  QMimeData data;
+  data.setText(text);
+  const QPoint front(1, box->height() / 2);
+  QDragEnterEvent enter(front, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(box, &enter);
+  QDropEvent dropped(QPointF(front), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(box, &dropped);
 }
 
 }  // namespace
@@ -102,6 +131,96 @@ TEST(Form9Times, SecondsTimesOfAnOlderModuleAreCappedAndStored) {
   EXPECT_EQ(bytes(), "14/139");  // 3723 s
   click(f.Image7);
   EXPECT_EQ(fixtures::scalar("SELECT tempo_on1 || '/' || tempo_on2 FROM associazioni"), "14/139");
+}
+
+// A field takes what comes by a paste or a drop only when typing could have
+// given it: a sign or a letter is refused whole and the field keeps its
+// text; digits are taken within the field's length and cap (last taken,
+// first refused). The confirmed link then stores, prints and programs the
+// time the fields show, in either time base.
+TEST(Form9Times, APastedOrDroppedSignOrLetterIsRefusedAndTheLinkKeepsTheTimeShown) {
+  struct Step {
+    int field;  // 0 hours, 1 minutes, 2 seconds, 3 tenths
+    Road road;
+    const char* text;
+    const char* shown;  // the field afterwards
+    const char* coded;  // the row's two bytes afterwards
+  };
+  struct Receiver {
+    const char* user;
+    const char* rx;
+    const char* typed[4];  // h, m, s, tenths typed first
+    std::vector<Step> steps;
+    const char *coded, *printed, *sent;
+  };
+  const Receiver receivers[] = {
+      {"Luce cucina ", "012011/2", {"", "", "5", ""},
+       {
+           {1, Road::Paste, "-3", "", "0/5"},
+           {1, Road::Drop, "7a", "", "0/5"},
+           {2, Road::Paste, "7a", "5", "0/5"},
+           {0, Road::Drop, "-1", "", "0/5"},
+           {0, Road::Paste, "17", "17", "239/21"},
+           {0, Road::Paste, "18", "17", "239/21"},
+           {1, Road::Paste, "59", "59", "252/233"},
+           {1, Road::Paste, "60", "59", "252/233"},
+           {2, Road::Paste, "100", "", "252/228"},  // too long: emptied
+           {2, Road::Drop, "59", "59", "253/31"},
+           {1, Road::Paste, "-3", "59", "253/31"},
+       },
+       "253/31", "17h59'59\"", "FD1F"},
+      {"Luce nuova ", "012111/2", {"", "", "12", "5"},
+       {
+           {2, Road::Paste, "-5", "12", "0/125"},
+           {3, Road::Drop, "7a", "5", "0/125"},
+           {0, Road::Paste, "-1", "", "0/125"},
+           {1, Road::Drop, "-3", "", "0/125"},
+           {3, Road::Paste, "9", "9", "0/129"},
+           {3, Road::Paste, "10", "9", "0/129"},
+           {1, Road::Paste, "59", "59", "14/199"},  // past 25.5 s: the tenths lock
+           {0, Road::Paste, "500", "500", "243/76"},  // hours: the seconds lock too
+           {0, Road::Paste, "501", "500", "243/76"},
+           {0, Road::Paste, "-1", "500", "243/76"},
+       },
+       "243/76", "500h59'17,5\"", "F34C"},
+  };
+  project();
+  Form9& f = openEditor();
+  ControlArray<QLineEdit>* fields[] = {&f.Text1, &f.Text2, &f.Text3, &f.Text4};
+  for (const Receiver& r : receivers) {
+    SCOPED_TRACE(r.user);
+    pickPair(f, "Tasto ingresso", r.user);
+    click(f.Option1[1]);  // step by step: the three times
+    typeTime(f, r.typed[0], r.typed[1], r.typed[2], r.typed[3]);
+    for (const Step& s : r.steps) {
+      SCOPED_TRACE(QString("field %1 %2 \"%3\"")
+                       .arg(s.field)
+                       .arg(QString(s.road == Road::Paste ? "pasted" : "dropped"), QString(s.text))
+                       .toStdString());
+      bring((*fields[s.field])[0], s.road, s.text);
+      EXPECT_EQ((*fields[s.field])[0]->text(), QString(s.shown));
+      EXPECT_EQ(bytes(), QString(s.coded));
+    }
+    click(f.Image7);
+  }
+  f.Unload();
+
+  const auto report = link_views::reportByUserPoint();
+  FakeProgrammer fake;
+  const QList<QByteArray> frames = link_views::programmingRun(fake);
+  for (const Receiver& r : receivers) {
+    SCOPED_TRACE(r.user);
+    const auto column = [&](const QString& name) {
+      return fixtures::scalar("SELECT " + name + " FROM associazioni WHERE identificativoRX = " + db::sqlText(r.rx));
+    };
+    EXPECT_EQ(column("tempo_on1 || '/' || tempo_on2"), QString(r.coded));
+    const QString rows = link_views::reportRows(report, QString(r.user).trimmed());
+    EXPECT_TRUE(rows.contains(" " + link_views::printed(r.printed))) << rows.toStdString();
+    // Both receivers take the standard string, the time after the addresses.
+    const QString prog = column("PROG1");
+    EXPECT_EQ(prog.mid(11, 4), QString(r.sent)) << prog.toStdString();
+    EXPECT_TRUE(frames.contains(link_views::frameOf(prog))) << prog.toStdString();
+  }
 }
 
 TEST(Form9Times, EachTimeRowHasItsCaptionWithItsLettersOverTheirFields) {
