@@ -76,6 +76,29 @@ class PressClearsGuard : public QObject {
   Handler runPending;
 };
 
+// A list that takes the focus while no row of it is current keeps none:
+// a Qt list makes its first row current then (without selecting it), which
+// its Click would report as the user's choice and which a handler reading
+// the current row would take for one, as if the window had chosen for the
+// user. A row is chosen by a click, the keys or the program. Setting "no
+// current row" through the view just before the focus arrives counts as a
+// current row set, which the view then leaves alone. Only in a list that
+// selects one row does this also clear a selection, so a list of that kind
+// with a selected row keeps it.
+class FocusChoosesNothing : public QObject {
+ public:
+  explicit FocusChoosesNothing(QListWidget* list) : QObject(list), list_(list) { list->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* ev) override {
+    if (ev->type() == QEvent::FocusIn && list_->currentRow() < 0 &&
+        (list_->selectionMode() == QAbstractItemView::MultiSelection || list_->selectedItems().isEmpty()))
+      list_->setCurrentIndex(QModelIndex());
+    return false;
+  }
+
+ private:
+  QListWidget* list_;
+};
+
 // A list whose rows are ticked by selecting them.
 bool ticksBySelection(const QListWidget* list) {
   return list->selectionMode() == QAbstractItemView::MultiSelection && !list->property("checkList").toBool();
@@ -418,6 +441,7 @@ void onListClick(QListWidget* list, Handler handler) {
     handler();
   };
   list->viewport()->installEventFilter(new PressClearsGuard(list, guard, runPending));
+  new FocusChoosesNothing(list);
   const bool ticks = ticksBySelection(list);
   QObject::connect(list, &QListWidget::currentRowChanged, list, [guard, handler, ticks](int r) {
     if (ticks && guard->pressing) {

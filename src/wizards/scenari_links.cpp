@@ -30,14 +30,13 @@ using wizards::wholeSeconds;
 // T whole seconds in two bytes of seconds (300 -> "1", "44").
 TimeBytes twoByteSeconds(int64_t t) { return split(FUNZIONI_CALCOLO::COMPONI_TEMPO_CODIFICATO(0, 0, t, 0, "NORMALE")); }
 
-// T whole seconds in the extended encoding: tenths up to 25 s ("0", 10 T),
-// then seconds ("1", T - 26 up to 281 s), then the plain split, so that no
-// byte is ever above 255.
+// T whole seconds in the extended encoding, by the link editor's rule:
+// tenths up to 25 s ("0", 10 T), then seconds, then minutes, each byte of
+// the pair within 0 to 255. Every time of a new-generation row, "T Max"
+// included, goes through it unchanged, so the link keeps, prints, sends
+// and shows again the time typed (to the step of its base), as a link
+// made in the link editor with that time.
 TimeBytes extended(int64_t t) { return split(FUNZIONI_CALCOLO::COMPONI_TEMPO_CODIFICATO(0, 0, t, 0, "ESTESO")); }
-
-// A "T Max" above 255 s of a scenario's new-generation switch-on link is
-// shortened before it is encoded (300 becomes 260).
-int64_t reducedMaximum(int64_t t) { return t > 255 ? 255 + (t - 245) / 10 : t; }
 
 void setTimes(const TimeBytes& off, const TimeBytes& on) {
   LINK_TEMPO_OFF1 = off.first;
@@ -182,7 +181,7 @@ void SCENARI::writeScenarioRow(int r) {
   }
   if (ELENCO_PUNTI_SCENARI(r, 5) == "N") {
     LINK_MODO = newGenerationDimmer(type) ? "000000002A" : "000000002";
-    setTimes(extended(delay), extended(reducedMaximum(maximum)));
+    setTimes(extended(delay), extended(maximum));
     if (newGenerationDimmer(type)) VALORI_PREDEFINITI(level);
   } else {
     LINK_MODO = "000000102";

@@ -282,6 +282,42 @@ TEST(Focus, GotAndLostWithinTheWindowOnly) {
   EXPECT_EQ(log, (QStringList{"Text1 lost", "Combo1 got"}));
 }
 
+// A list that takes the focus from the keyboard chooses no row, in a list of
+// one choice and in one whose rows are ticked: its Click does not run and no
+// row becomes current, as Qt would make the first one. The keys still choose
+// from the top, and a row chosen before keeps its place when the focus
+// comes back.
+TEST(ListClick, TakingTheFocusChoosesNoRow) {
+  for (auto mode : {QAbstractItemView::SingleSelection, QAbstractItemView::MultiSelection}) {
+    SCOPED_TRACE(int(mode));
+    ShownWindow w;
+    auto* text1 = makeControl<QLineEdit>(&w.window, "Text1");
+    auto* list = makeControl<QListWidget>(&w.window, "List1");
+    list->setSelectionMode(mode);
+    auto* layout = new QVBoxLayout(&w.window);
+    layout->addWidget(text1);
+    layout->addWidget(list);
+    QStringList log;
+    events::onClick(list, [&] { log << QString("click %1").arg(list->currentRow()); });
+    for (const char* t : {"uno", "due"}) events::addItem(list, t);
+    text1->setFocus();
+    w.show();
+
+    QTest::keyClick(text1, Qt::Key_Tab);
+    ASSERT_TRUE(list->hasFocus());
+    EXPECT_EQ(list->currentRow(), -1);
+    EXPECT_EQ(log, QStringList{});
+
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(log, QStringList{"click 0"});
+    log.clear();
+    text1->setFocus(Qt::TabFocusReason);
+    list->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(log, QStringList{});
+  }
+}
+
 TEST(ComboDropDown, RunsBeforeTheListOpensSoItMayFillIt) {
   ShownWindow w;
   auto* box = makeControl<ComboBox>(&w.window, "Combo_PID");

@@ -4,6 +4,7 @@
 // and the failures that must leave the project as it was.
 #include "fixtures/fake_programmer.h"
 #include "fixtures/ui.h"
+#include "link_editor/form9.h"
 #include "programming/form4.h"
 #include "programming/programming_fixture.h"
 #include "shell/help.h"
@@ -114,13 +115,13 @@ TEST_F(ScenarioLinks, EachKindOfRowGetsItsLink) {
       {false, {"Dimmer sala", true, "", "", "-"}, dimmer,
        "000000002A|11100000|000|0|0|0|0|251|8|10|5|1|1|00000000|0|2", "0|0"},
       // The last delay that fits one byte of the second string, the first beyond
-      // it, and 300 s; a "T Max" of 300 s is shortened to 260 s.
+      // it, and 300 s; a "T Max" of 300 s is kept as typed, as "T Ritardo" is.
       {false, {"Dimmer sala", true, "281", "300"}, dimmer,
-       "000000002A|11100000|000|1|255|1|234|251|8|10|5|1|1|00000000|240|2", "281|260"},
+       "000000002A|11100000|000|1|255|2|18|251|8|10|5|1|1|00000000|240|2", "281|300"},
       {false, {"Dimmer sala", true, "282"}, dimmer, "000000002A|11100000|000|2|0|0|0|251|8|10|5|1|1|00000000|240|2",
        "282|0"},
       {false, {"Dimmer sala", true, "300", "300"}, dimmer,
-       "000000002A|11100000|000|2|18|1|234|251|8|10|5|1|1|00000000|240|2", "300|260"},
+       "000000002A|11100000|000|2|18|2|18|251|8|10|5|1|1|00000000|240|2", "300|300"},
       {true, {QString::fromUtf8("Relè nuovo"), true}, relay, "000000101|11100000|000|0|0|1|34|251|9|0|0|0|0|251|9|2",
        "0|60"},
       {true, {"Dimmer vecchio", true, "", "200"}, old,
@@ -362,6 +363,87 @@ TEST_F(ScenarioLinks, ATypedTimeStopsAtTheLongestItsModuleHolds) {
   const QList<QByteArray> frames = link_views::programmingRun(fake);
   for (const auto& [point, prog] : strings)
     EXPECT_TRUE(frames.contains(link_views::frameOf(prog))) << point.toStdString() << " " << prog.toStdString();
+}
+
+// "T Max" of a new-generation output is coded by the link editor's rule, the
+// same pair as the link editor gives the same time typed into its fields:
+// the report prints it, the programming run sends it and the reopened
+// wizard shows it again, to the step of the extended base (a tenth up to
+// 25.5 s, a second up to 32537.5 s, a minute beyond: 40000 s is kept as
+// 11 h 6 m 17.5 s).
+TEST_F(ScenarioLinks, ANewGenerationMaximumIsKeptAsTheLinkEditorKeepsIt) {
+  struct Case {
+    QString point, typed;
+    const char *h, *m, *s;  // the same time in the link editor's fields
+    QString pair, printed, sent, reopened;
+  };
+  const std::vector<Case> cases = {
+      {"Luce A", "60", "", "1", "", "1|34", "00h01'00,5\"", "0122", "60"},
+      {"Luce B", "300", "", "5", "", "2|18", "00h05'00,5\"", "0212", "300"},
+      {"Luce C", "40000", "11", "6", "40", "128|123", "11h06'17,5\"", "807B", "39977"},
+  };
+  // One new-generation relay module (type 71), and a push-button to command
+  // its outputs from the link editor.
+  std::map<int, QString> names;
+  for (size_t i = 0; i < cases.size(); ++i) names[9 + int(i)] = cases[i].point;
+  module("012071", "RELE", names, "N");
+  fixtures::insertRow("attive", {{"ID", "90"}, {"Codice", "000101"}, {"nome", "Pulsanti"}});
+  fixtures::insertRow("nick", {{"ID", "900"}, {"codice", "000101"}, {"campo", "1"}, {"numero_filo", "1"},
+                               {"tipologia", "INPUT"}, {"Ing", "P"}, {"nick", "Tasto"}});
+  fixtures::connection().Execute("UPDATE nick SET numero_filo = 0 + campo - 8 WHERE 0 + campo BETWEEN 9 AND 16");
+
+  std::map<QString, QString> editorPairs;
+  {
+    Form3& page = Forms::get<Form3>();
+    page.Show();
+    fixtures::click(page.Image7);
+    Form9& f = Forms::get<Form9>();
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.point.toStdString());
+      for (auto [box, text] : {std::pair{f.Combo_COMANDI, QString("Tasto")}, std::pair{f.Combo_UTILIZZATORI, c.point}}) {
+        const int row = box->findText(text, Qt::MatchContains);
+        ASSERT_GE(row, 0);
+        box->setCurrentIndex(row);
+        emit box->activated(row);
+      }
+      fixtures::click(f.Option1[2]);
+      ASSERT_EQ(BASE_TEMPI, "ESTESO");
+      for (auto* field : {&f.Text1, &f.Text2, &f.Text3, &f.Text4}) (*field)[0]->setText(QString());
+      QTest::keyClicks(f.Text3[0], c.s);
+      QTest::keyClicks(f.Text2[0], c.m);
+      QTest::keyClicks(f.Text1[0], c.h);
+      editorPairs[c.point] = LINK_TEMPO_ON1 + "|" + LINK_TEMPO_ON2;
+    }
+    f.Unload();
+    ASSERT_EQ(fixtures::count("associazioni"), 0);  // the editor stored no link
+  }
+
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.point.toStdString());
+    SCENARI& w = open();
+    saveNew(w, "W " + c.point, {{c.point, true, "", c.typed}});
+    const QString stored = link(receiver("012071", 9 + int(i)), "tempo_on1 || '|' || tempo_on2");
+    EXPECT_EQ(stored, editorPairs[c.point]);
+    EXPECT_EQ(stored, c.pair);
+    choose(w, "W " + c.point);
+    EXPECT_EQ(w.Text5[rowOf(w, c.point)]->text(), c.reopened);
+    fixtures::click(w.Command_ANNULLA);
+    w.Unload();
+  }
+
+  const auto report = link_views::reportByUserPoint();
+  FakeProgrammer fake;
+  const QList<QByteArray> frames = link_views::programmingRun(fake);
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.point.toStdString());
+    EXPECT_TRUE(link_views::reportRows(report, c.point).contains(" " + link_views::printed(c.printed)))
+        << link_views::reportRows(report, c.point).toStdString();
+    const QString prog = link(receiver("012071", 9 + int(i)), "PROG2");
+    EXPECT_EQ(prog.mid(5, 4), c.sent) << prog.toStdString();
+    EXPECT_TRUE(frames.contains(link_views::frameOf(prog))) << prog.toStdString();
+  }
 }
 
 }  // namespace

@@ -164,6 +164,43 @@ TEST_F(ScenarioWindow, ClosingAsksOnlyWhenANameIsTyped) {
   EXPECT_FALSE(Forms::isLoaded<SCENARI>());
 }
 
+// Opened with stored scenarios, the window chooses none of them, also when
+// the list takes the focus from the keyboard: the name box is empty, no
+// scenario is offered for deletion, and a name typed is the new scenario's
+// whole name. A click or the arrow keys still choose one.
+TEST_F(ScenarioWindow, OpeningChoosesNoStoredScenario) {
+  module("012011", "RELE", {{9, "Luce sala"}});
+  fixtures::insertRow("wizz", {{"ID", "1"}, {"nome", "Sera estate"}, {"allocato", "012011"}, {"ris2", "5"},
+                               {"ris3", "SCENARI"}});
+  fixtures::insertRow("wizz", {{"ID", "2"}, {"nome", "Mattino"}, {"allocato", "012011"}, {"ris2", "6"},
+                               {"ris3", "SCENARI"}});
+  SCENARI& w = open();
+  ASSERT_EQ(listed(w), (QStringList{"Sera estate", "Mattino"}));
+  w.List1->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(fixtures::waitFor([&] { return w.List1->hasFocus(); }, 2000));
+  EXPECT_EQ(w.List1->currentRow(), -1);
+  EXPECT_EQ(w.Text3->text(), "");
+  EXPECT_FALSE(w.Command_CANCELLA->isVisible());
+  EXPECT_EQ(NUMERO_WIZARD.toInt(), 0);
+
+  QTest::keyClicks(w.Text3, "Notte");
+  EXPECT_EQ(w.Text3->text(), "Notte");
+  fixtures::click(w.Command_AVANTI);
+  EXPECT_EQ(w.Label12->text(), "Nome scenario   Notte");
+  fill(w, {"Luce sala"});
+  save(w);
+  EXPECT_EQ(fixtures::scalar("SELECT group_concat(ID || ' ' || nome, ', ') FROM wizz"),
+            "1 Sera estate, 2 Mattino, 3 Notte");
+
+  // Back in phase 1: the keys choose from the top of the list.
+  w.List1->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(w.Text3->text(), "");
+  QTest::keyClick(w.List1, Qt::Key_Down);
+  EXPECT_EQ(w.Text3->text(), "Sera estate");
+  EXPECT_EQ(NUMERO_WIZARD, "1");
+  EXPECT_TRUE(w.Command_CANCELLA->isVisible());
+}
+
 TEST(Screenshots, ScenarioWizard) {
   LINGUE::ITALIANO();
   fixtures::newProject("Casa");
