@@ -8,7 +8,10 @@
 // resident memory (VmHWM) must be under 150 MB.
 //
 // Every showing is a first one, so each benchmark runs one iteration: run
-// the program a few times and take the median of each figure.
+// the program a few times and take the median of each figure. Beside each
+// wall-clock time the processor time of the showing is printed: the work
+// itself, which a machine busy with other builds only spreads over a
+// longer wall-clock time.
 //
 // A shown window holds the picture of itself that the window system draws
 // from (its width x height x 4 bytes: 4.9 MB for a window of the full
@@ -26,6 +29,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -64,8 +68,15 @@ double statusMb(const char* field) {
 
 struct Showing {
   std::string name;
-  double ms = 0, rssMb = 0, pictureMb = 0;
+  double ms = 0, cpuMs = 0, rssMb = 0, pictureMb = 0;
 };
+
+// The processor time the thread has spent, in ms.
+double threadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 std::vector<Showing> g_showings;
 bool g_closeEach = false;
 int g_commandPoints = -1, g_userPoints = -1;
@@ -107,6 +118,7 @@ void showFirstTime(benchmark::State& state, const char* name) {
   for (auto _ : state) {
     QElapsedTimer clock;
     clock.start();
+    const double cpuAtStart = threadCpuMs();
     Form* f = Forms::byName(name);
     if (f == nullptr) {
       state.SkipWithError("no such window");
@@ -116,8 +128,9 @@ void showFirstTime(benchmark::State& state, const char* name) {
     afterShowing(*f);
     waits::servePending();  // its first painting
     const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    const double cpuMs = threadCpuMs() - cpuAtStart;
     state.SetIterationTime(ms / 1000);
-    g_showings.push_back({name, ms, statusMb("VmRSS"), f->isVisible() ? pictureMb(*f) : 0.0});
+    g_showings.push_back({name, ms, cpuMs, statusMb("VmRSS"), f->isVisible() ? pictureMb(*f) : 0.0});
     state.counters["first_show_ms"] = ms;
     if (g_closeEach) f->Unload();
     // A turn of an event loop of its own deletes what was unloaded (the
@@ -153,13 +166,13 @@ int main(int argc, char** argv) {
 
   std::printf("\nfirst showing of each window (allowed %.0f ms), resident memory after it%s\n", kAllowedMs,
               g_closeEach ? " (each window closed after its showing)" : "");
-  std::printf("%-14s %8s %8s %8s %10s\n", "window", "ms", "RSS MB", "+MB", "picture MB");
+  std::printf("%-14s %8s %8s %8s %8s %10s\n", "window", "ms", "cpu ms", "RSS MB", "+MB", "picture MB");
   double before = openMb;
   int slow = 0;
   for (const Showing& s : g_showings) {
     const bool over = s.ms > kAllowedMs;
     slow += over ? 1 : 0;
-    std::printf("%-14s %8.1f %8.1f %+8.1f %10.1f%s\n", s.name.c_str(), s.ms, s.rssMb, s.rssMb - before, s.pictureMb,
+    std::printf("%-14s %8.1f %8.1f %8.1f %+8.1f %10.1f%s\n", s.name.c_str(), s.ms, s.cpuMs, s.rssMb, s.rssMb - before, s.pictureMb,
                 over ? "  TOO SLOW" : "");
     before = s.rssMb;
   }

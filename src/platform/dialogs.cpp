@@ -23,6 +23,7 @@ struct Script {
   std::deque<int> buttons;
   std::deque<QString> texts;
   std::vector<Shown> shown;
+  std::function<void(const Shown&)> unanswered;
 };
 Script& script() {
   static Script s;
@@ -124,7 +125,13 @@ int MsgBox(const QString& prompt, int buttons, const QString& title) {
   Script& s = script();
   if (s.on) {
     s.shown.push_back({Shown::Message, prompt, t, buttons});
-    if (s.buttons.empty()) return defaultAnswer(buttons);
+    if (s.buttons.empty()) {
+      if ((buttons & 7) != vbOKOnly && s.unanswered) {
+        const Shown asked = s.shown.back();
+        s.unanswered(asked);
+      }
+      return defaultAnswer(buttons);
+    }
     const int a = s.buttons.front();
     s.buttons.pop_front();
     return a;
@@ -173,6 +180,7 @@ QString openFile(const QString& title, const QString& initialDir, const QString&
 
 void useScript(bool on) { script().on = on; }
 bool scripted() { return script().on; }
+void onUnanswered(std::function<void(const Shown&)> handler) { script().unanswered = std::move(handler); }
 void answer(int button) { script().buttons.push_back(button); }
 void answerText(const QString& text) { script().texts.push_back(text); }
 const std::vector<Shown>& shown() { return script().shown; }

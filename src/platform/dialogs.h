@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace dialogs {
@@ -51,6 +52,12 @@ struct Shown {
 // With the script on, no dialog is shown: each call takes the next scripted
 // answer (or the default one: OK / No / "" when none is left) and is recorded.
 void useScript(bool on);
+// Called with a question (a message box offering a choice: OK/Cancel, Yes/No,
+// Yes/No/Cancel) that the script holds no answer for, before its default
+// answer is taken. The tests fail there: a question nobody expected,
+// answered with a choice nobody made, may leave the program waiting on a
+// window the test never closes. None (the start state): the default answer.
+void onUnanswered(std::function<void(const Shown&)> handler);
 bool scripted();
 void answer(int button);              // next message box answer
 void answerText(const QString& text);  // next input box or open-file answer
