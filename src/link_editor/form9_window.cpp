@@ -4,6 +4,7 @@
 #include "link_editor/unita.h"
 #include "link_editor/variabili_link_editor.h"
 #include "buslink/connection_status.h"
+#include "platform/unsaved_edits.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_elenchi.h"
@@ -156,8 +157,10 @@ void Form9::SALVA_POSIZIONE() {
 
 void Form9::Timer4_Timer() { SALVA_POSIZIONE(); }
 
-// Leaves without asking, even with an unconfirmed edit on screen.
+// ESCI: a link composed and not confirmed is dropped only after the
+// question the close box asks; "No" stays with it on screen.
 void Form9::Image9_Click() {
+  if (!unsaved_edits::mayClose(this)) return;
   Forms::get<Form3>().Show();
   FILTRI_COLLEGATI = 0;
   Shape24->hide();

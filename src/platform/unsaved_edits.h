@@ -1,13 +1,14 @@
 #pragma once
-// Edits that a save keeps, and the close box that would throw them away.
+// Edits that a save keeps, and the ways out that would throw them away.
 //
 // A window in which the installer edits what a save keeps tells, after it
 // has loaded its data and after each save, that what its controls show now
 // is kept (`kept`). From then on the window manager's close box asks
 // MSG(63) "Vuoi veramente uscire senza salvare ?" before the window goes
-// whenever one of its editing controls shows something else: "No" leaves
-// the window and its edits as they are. A window that watches nothing, or
-// whose controls show what was kept, closes at once as before.
+// whenever one of its editing controls shows something else, and so does
+// every other way out of the window that drops them (`mayClose`): "No"
+// leaves the window and its edits as they are. A window that watches
+// nothing, or whose controls show what was kept, closes at once.
 //
 // The editing controls are the window's one-line and multi-line text boxes
 // that can be typed in, its check and option buttons, combo boxes, sliders
@@ -42,8 +43,13 @@ void notKept(QWidget* control);
 // Whether the window watches its edits and a control shows something else
 // than was kept.
 bool changed(const QWidget* window);
-// The close box's question: true when the window may go (nothing unsaved,
-// or the user said "Sì"). Asked by Form for the close box only.
+// The one question before a window's edits are thrown away: true when
+// they may go (nothing unsaved, or the user said "Sì" to MSG(63)); false
+// when the user said "No", and the window and its edits stay as they are.
+// Form asks it for the close box; every other way out of an editing window
+// that drops its edits (a picture or button that leaves, one that empties
+// the panel for a new item) asks it first, so each asks as the close box
+// does.
 bool mayClose(QWidget* window);
 
 }  // namespace unsaved_edits

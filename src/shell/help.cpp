@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/unsaved_edits.h"
 #include "platform/values.h"
 #include "shared/variabili.h"
 #include "shell/mdiform1.h"
@@ -80,7 +81,11 @@ void HELP::Timer1_Timer() {
   Unload();
 }
 
-void HELP::Image_CHIUDI_Click() { Unload(); }
+// In the preferences editor it leaves without saving: it asks first, as the
+// close box does, when a row was edited.
+void HELP::Image_CHIUDI_Click() {
+  if (unsaved_edits::mayClose(this)) Unload();
+}
 
 void HELP::Image1_MouseDown(int button, double x, double y) {
   if (button != events::vbLeftButton) return;

@@ -4,6 +4,7 @@
 // picture writes the project's table.
 
 #include "platform/dialogs.h"
+#include "platform/unsaved_edits.h"
 #include "platform/values.h"
 #include "shared/variabili.h"
 #include "shared/variabili_preferenze.h"
@@ -15,6 +16,13 @@ using namespace VARIABILI;
 namespace {
 // Height of the band, below the top of a row's switch area, that a press flips.
 constexpr double kBandaSensibile = 250;
+
+// The text and the yes/no value of every row the editor offers.
+QStringList preferenzeMostrate() {
+  QStringList valori;
+  for (int i = 0; i < HELP::kRighePreferenze; ++i) valori << ELENCO_PREFERENZE[i][0] << ELENCO_PREFERENZE[i][1];
+  return valori;
+}
 }  // namespace
 
 void HELP::MODALITA_PREFERENZE() {
@@ -66,6 +74,9 @@ void HELP::MODALITA_PREFERENZE() {
     else
       Image8[i]->show();
   }
+  // Every edit goes to the preferences at once: they hold unsaved edits
+  // while they differ from what the table gave.
+  unsaved_edits::keptBy(this, [letti = preferenzeMostrate()] { return preferenzeMostrate() != letti; });
 }
 
 void HELP::Text3_Change(int i) { ELENCO_PREFERENZE[i][0] = Text3[i]->text(); }

@@ -114,4 +114,8 @@ void VOCALE::Command1_Click() {
 
 void VOCALE::Text1_Change() {}
 
-void VOCALE::Image7_Click() { Unload(); }
+// The "<" picture asks, as the close box does, before it drops the cell
+// being typed.
+void VOCALE::Image7_Click() {
+  if (unsaved_edits::mayClose(this)) Unload();
+}

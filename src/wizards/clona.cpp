@@ -96,7 +96,9 @@ void CLONA::Form_Activate() {
 
 void CLONA::Form_Unload(int&) { main_page::comeBack(*this); }
 
+// The way back asks, as the close box does, before it drops codes typed.
 void CLONA::Image9_Click() {
+  if (!unsaved_edits::mayClose(this)) return;
   RIEMPIMENTO_COMBO = 0;
   Unload();
 }

@@ -75,12 +75,13 @@ void SCENARI::Form_Unload(int&) {
   main_page::comeBack(*this);
 }
 
-void SCENARI::Image7_Click() {
-  if (!Text3->text().isEmpty() && dialogs::MsgBox(MSG[63], dialogs::vbYesNo, " ") == dialogs::vbNo) return;
-  Unload();
-}
+// Both ways back to the menu ask, as the close box does, before they drop
+// a name typed or rows chosen and not saved.
+void SCENARI::Image7_Click() { Label19_Click(); }
 
-void SCENARI::Label19_Click() { Unload(); }
+void SCENARI::Label19_Click() {
+  if (unsaved_edits::mayClose(this)) Unload();
+}
 
 // ---------------------------------------------------------------- phase 1
 

@@ -90,12 +90,12 @@ void TAPP::Form_Unload(int&) {
   main_page::comeBack(*this);
 }
 
-void TAPP::Image7_Click() {
-  if (!elaborazioneInCorso) Unload();
-}
+// Both ways back to the menu ask, as the close box does, before they drop
+// the choices of the phases not run yet.
+void TAPP::Image7_Click() { Label19_Click(); }
 
 void TAPP::Label19_Click() {
-  if (!elaborazioneInCorso) Unload();
+  if (!elaborazioneInCorso && unsaved_edits::mayClose(this)) Unload();
 }
 
 void TAPP::Timer2_Timer() {

@@ -95,7 +95,10 @@ void Zone::proposeNewZone() {
     Text2->setText(QString::number(values::ValInt(ELENCO_ZONE(zoneCount(), 2)) + 1));
 }
 
+// Both buttons empty the panel: a name or number typed there goes only
+// after the question the close box asks.
 void Zone::Command1_Click() {
+  if (!unsaved_edits::mayClose(this)) return;
   if (List1->currentRow() != 0) {
     List1->setCurrentRow(0);
   } else {
@@ -106,6 +109,7 @@ void Zone::Command1_Click() {
 }
 
 void Zone::Command2_Click() {
+  if (!unsaved_edits::mayClose(this)) return;
   List1->setCurrentRow(-1);
   List1->clearSelection();
   colors::setBackColor(Command2, kChosenMode);

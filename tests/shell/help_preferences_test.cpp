@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QWindow>
 
 #include "fixtures/ui.h"
 #include "fixtures/project_fixture.h"
+#include "platform/dialogs.h"
+#include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_preferenze.h"
 #include "shell/help.h"
@@ -30,8 +33,8 @@ QStringList rows() {
 
 // A project whose first rows hold a clone name (on), the clone numbering
 // (off), an address with an empty switch and a port (on).
-HELP& openEditor() {
-  newProject();
+HELP& openEditor(const QString& project = QStringLiteral("Prova")) {
+  newProject(project);
   mainWindow().SISTEMA_TABELLA_PREFERENZE();
   const char* stored[][2] = {{"Zona", "SI"}, {"", "NO"}, {"10.0.0.5", ""}, {"5000", "SI"}, {"spare", "SI"}};
   for (int i = 0; i < 5; ++i)
@@ -111,19 +114,54 @@ TEST(PreferencesEditor, SaveWritesOnlyTheEditedRow) {
   EXPECT_EQ(ELENCO_PREFERENZE[2][0], "192.168.1.9");
 }
 
-TEST(PreferencesEditor, ClosingWithoutSavingDropsTheEdits) {
-  HELP& h = openEditor();
-  const QStringList stored = rows();
-  retype(h.Text3[2], "192.168.1.9");
-  click(h.Image7[0]);
-  EXPECT_EQ(ELENCO_PREFERENZE[0][1], "NO");
-
-  clickWhereShown(h, h.Image_CHIUDI);
-
-  EXPECT_EQ(rows(), stored);
-  EXPECT_EQ(ELENCO_PREFERENZE[2][0], "10.0.0.5");
-  EXPECT_EQ(ELENCO_PREFERENZE[0][1], "SI");
-  EXPECT_FALSE(Forms::isLoaded<HELP>());
+// Each way out without the save picture (the close picture, the close box)
+// asks "Vuoi veramente uscire senza salvare ?" once a row was edited: "No"
+// keeps the editor with the edits, which the save picture then writes;
+// "Sì" closes, the table stays as it was and the edits are dropped from
+// the preferences in use. Looked at only, it closes at once.
+TEST(PreferencesEditor, EveryWayOutWithoutSavingAsksThenDropsTheEdits) {
+  LINGUE::ITALIANO();
+  const QStringList question{MSG[63] + " |  "};
+  const struct {
+    const char* name;
+    void (*take)(HELP&);
+  } waysOut[] = {
+      {"close picture", [](HELP& h) { clickWhereShown(h, h.Image_CHIUDI); }},
+      {"close box", [](HELP& h) { h.Unload(Form::vbFormControlMenu); }},
+  };
+  constexpr int kNothingEdited = 0;
+  int projects = 0;
+  for (const auto& way : waysOut) {
+    for (const int answer : {int(kNothingEdited), int(dialogs::vbNo), int(dialogs::vbYes)}) {
+      SCOPED_TRACE(std::string(way.name) + (answer == kNothingEdited ? ", nothing edited" : answer == dialogs::vbNo ? ", No" : ", Sì"));
+      HELP& h = openEditor(QString("Prova%1").arg(++projects));
+      const QStringList stored = rows();
+      if (answer != kNothingEdited) {
+        retype(h.Text3[2], "192.168.1.9");
+        click(h.Image7[0]);
+        EXPECT_EQ(ELENCO_PREFERENZE[0][1], "NO");
+        dialogs::answer(answer);
+      }
+      dialogs::clearShown();
+      const QPointer<HELP> window(&h);
+      way.take(h);
+      EXPECT_EQ(fixtures::messages(), answer == kNothingEdited ? QStringList() : question);
+      EXPECT_EQ(rows(), stored);
+      if (answer == dialogs::vbNo) {
+        ASSERT_TRUE(window && window->isLoaded());
+        EXPECT_EQ(h.Text3[2]->text(), "192.168.1.9");
+        EXPECT_EQ(switches(h), "---+...........");
+        EXPECT_EQ(ELENCO_PREFERENZE[2][0], "192.168.1.9");
+        clickWhereShown(h, h.Image2);
+        EXPECT_EQ(rows().mid(0, 3), QStringList({"Zona|NO", "|NO", "192.168.1.9|"}));
+        EXPECT_FALSE(Forms::isLoaded<HELP>());
+        continue;
+      }
+      EXPECT_FALSE(Forms::isLoaded<HELP>());
+      EXPECT_EQ(ELENCO_PREFERENZE[2][0], "10.0.0.5");
+      EXPECT_EQ(ELENCO_PREFERENZE[0][1], "SI");
+    }
+  }
 }
 
 TEST(PreferencesEditor, PressOnARowsBandFlipsItsSwitch) {

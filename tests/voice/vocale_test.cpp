@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <functional>
 #include <optional>
 #include <QTimer>
 
@@ -305,42 +306,60 @@ TEST(Vocale, EveryStoreWritesEachColumnFromItsOwnCell) {
 }
 
 // The cell typed in the box is stored only when the editing moves on or
-// with "INSERISCI": the close box asks before it drops it.
-TEST(Vocale, TheCloseBoxAsksBeforeItDropsTheCellBeingTyped) {
+// with "INSERISCI": each way out (the close box, the "<" picture) asks
+// before it drops it.
+TEST(Vocale, EveryWayOutAsksBeforeItDropsTheCellBeingTyped) {
   project();
   const Points p = fixturePoints();
   const QStringList question{MSG[63] + " |  "};
-  // `answer` is given to the question, when one is expected.
-  const auto closeBox = [](VOCALE& w, std::optional<int> answer = std::nullopt) {
-    dialogs::clearShown();
-    if (answer) dialogs::answer(*answer);
-    const bool gone = w.Unload(Form::vbFormControlMenu);
-    const QStringList asked = fixtures::messages();
-    dialogs::clearShown();
-    return std::make_pair(gone, asked);
+  // Each way out with the time typed and stored through it.
+  const struct {
+    const char* name;
+    std::function<void(VOCALE&)> leave;
+    QString typed;
+  } waysOut[] = {
+      {"close box", [](VOCALE& w) { w.Unload(Form::vbFormControlMenu); }, "30"},
+      {"\"<\" picture", [](VOCALE& w) { fixtures::click(w.Image7); }, "40"},
   };
+  QString kept = "20";
+  for (const auto& way : waysOut) {
+    SCOPED_TRACE(way.name);
+    const QString& typed = way.typed;
+    // Whether the window went, and what it asked; `answer` is given to the
+    // question, when one is expected.
+    const auto goOut = [&way](VOCALE& w, std::optional<int> answer = std::nullopt) {
+      dialogs::clearShown();
+      if (answer) dialogs::answer(*answer);
+      const QPointer<VOCALE> window(&w);
+      way.leave(w);
+      const QStringList asked = fixtures::messages();
+      dialogs::clearShown();
+      return std::make_pair(!window || !window->isLoaded(), asked);
+    };
 
-  // Cells looked at, nothing typed: it closes at once.
-  VOCALE& looked = editor();
-  clickCell(looked, 2, 5);
-  clickCell(looked, 3, 4);
-  EXPECT_EQ(closeBox(looked), std::make_pair(true, QStringList()));
+    // Cells looked at, nothing typed: it closes at once.
+    VOCALE& looked = editor();
+    clickCell(looked, 2, 5);
+    clickCell(looked, 3, 4);
+    EXPECT_EQ(goOut(looked), std::make_pair(true, QStringList()));
 
-  VOCALE& w = editor();
-  clickCell(w, 2, 5);  // " T max " of "Luce sala"
-  w.Text1->clear();
-  QTest::keyClicks(w.Text1, "30");
-  EXPECT_EQ(closeBox(w, dialogs::vbNo), std::make_pair(false, question));
-  EXPECT_TRUE(w.isLoaded());
-  EXPECT_EQ(w.Text1->text(), "30");
-  EXPECT_EQ(stored(p.rele, "tempi"), "20");
-  fixtures::click(w.Command1);
-  EXPECT_EQ(stored(p.rele, "tempi"), "30");
-  EXPECT_EQ(closeBox(w), std::make_pair(true, QStringList()));
+    VOCALE& w = editor();
+    clickCell(w, 2, 5);  // " T max " of "Luce sala"
+    w.Text1->clear();
+    QTest::keyClicks(w.Text1, typed);
+    EXPECT_EQ(goOut(w, dialogs::vbNo), std::make_pair(false, question));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.Text1->text(), typed);
+    EXPECT_EQ(stored(p.rele, "tempi"), kept);
+    fixtures::click(w.Command1);
+    kept = typed;
+    EXPECT_EQ(stored(p.rele, "tempi"), kept);
+    EXPECT_EQ(goOut(w), std::make_pair(true, QStringList()));
 
-  VOCALE& again = editor();
-  clickCell(again, 2, 5);
-  QTest::keyClicks(again.Text1, "5");
-  EXPECT_EQ(closeBox(again, dialogs::vbYes), std::make_pair(true, question));
-  EXPECT_EQ(stored(p.rele, "tempi"), "30");
+    VOCALE& again = editor();
+    clickCell(again, 2, 5);
+    QTest::keyClicks(again.Text1, "5");
+    EXPECT_EQ(goOut(again, dialogs::vbYes), std::make_pair(true, question));
+    EXPECT_EQ(stored(p.rele, "tempi"), kept);
+  }
 }

@@ -3,9 +3,12 @@
 // salvare ?"; "No" leaves the window with the edits and the project as it
 // was, and after the window's own save the close box closes at once; "Sì"
 // closes and the project stays as it was. With nothing edited it closes at
-// once.
+// once. Every other way out of these windows that drops the edits ("Vai a
+// menu' precedente" and its picture, the cloning's way back, the zone
+// editor's "Aggiungi nuova zona" and "Modifica zona") asks the same.
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <functional>
 
 #include "wizards/clona_fixture.h"
@@ -42,10 +45,16 @@ struct Clone : clona_fixture::Cloning {
   using Cloning::zone;
 };
 
+// A way out of a window other than its close box.
+struct WayOut {
+  std::string name;
+  std::function<void(Form*)> take;
+};
+
 // A window in which the installer edits what a save keeps. `edit` is the
 // user's edit at the `n`th opening (1 or 2), `shows` whether the window
 // still shows the first one, `save` the window's own save, `holds` what the
-// project file holds of the window's work.
+// project file holds of the window's work, `waysOut` its other ways out.
 struct Editing {
   std::string name;
   std::function<void()> project;
@@ -54,7 +63,11 @@ struct Editing {
   std::function<bool(Form*)> shows;
   std::function<void(Form*)> save;
   std::function<QString()> holds;
+  std::vector<WayOut> waysOut;
 };
+
+// The case's name in a failure's message.
+void PrintTo(const Editing& e, std::ostream* os) { *os << e.name; }
 
 template <class T>
 T& as(Form* w) {
@@ -85,7 +98,9 @@ std::vector<Editing> windows() {
        [](Form* w, int n) { QTest::keyClicks(as<Zone>(w).Text1, n == 1 ? "Cantina" : "Soffitta"); },
        [](Form* w) { return as<Zone>(w).Text1->text() == "Cantina" && as<Zone>(w).Frame1->isVisible(); },
        [](Form* w) { fixtures::click(as<Zone>(w).Command3); },
-       [] { return fixtures::scalar("SELECT group_concat(nome, ',') FROM zone"); }},
+       [] { return fixtures::scalar("SELECT group_concat(nome, ',') FROM zone"); },
+       {{"Aggiungi nuova zona", [](Form* w) { fixtures::click(as<Zone>(w).Command1); }},
+        {"Modifica zona", [](Form* w) { fixtures::click(as<Zone>(w).Command2); }}}},
 
       {"NewScenario", scenarioModule, [] { return &Scenario::open(); },
        [](Form* w, int n) {
@@ -97,7 +112,9 @@ std::vector<Editing> windows() {
          SCENARI& s = as<SCENARI>(w);
          return s.Label12->text().endsWith("Sera") && s.Check3[Scenario::rowOf(s, "Luce sala")]->isChecked();
        },
-       [](Form* w) { Scenario::save(as<SCENARI>(w)); }, scenarioRows},
+       [](Form* w) { Scenario::save(as<SCENARI>(w)); }, scenarioRows,
+       {{"picture", [](Form* w) { fixtures::click(as<SCENARI>(w).Image7); }},
+        {"Vai a menu' precedente", [](Form* w) { fixtures::click(as<SCENARI>(w).Label19); }}}},
 
       // A stored scenario reopened: its rows are made after the name was
       // chosen, with the boxes the store ticks.
@@ -124,7 +141,9 @@ std::vector<Editing> windows() {
          return s.Check3[Scenario::rowOf(s, "Luce sala")]->isChecked() &&
                 s.Check3[Scenario::rowOf(s, "Luce cucina")]->isChecked();
        },
-       [](Form* w) { Scenario::save(as<SCENARI>(w)); }, scenarioRows},
+       [](Form* w) { Scenario::save(as<SCENARI>(w)); }, scenarioRows,
+       {{"picture", [](Form* w) { fixtures::click(as<SCENARI>(w).Image7); }},
+        {"Vai a menu' precedente", [](Form* w) { fixtures::click(as<SCENARI>(w).Label19); }}}},
 
       {"ShutterWizard", [] { Shutter::module("1A2011", "Cucina"); },
        [] {
@@ -144,7 +163,9 @@ std::vector<Editing> windows() {
        [] {
          return fixtures::scalar("SELECT (SELECT count(*) FROM associazioni) || '|' || "
                                  "(SELECT ifnull(nick, '') FROM nick WHERE codice = '1A2011' AND campo = '9')");
-       }},
+       },
+       {{"picture", [](Form* w) { fixtures::click(as<TAPP>(w).Image7); }},
+        {"Vai a menu' precedente", [](Form* w) { fixtures::click(as<TAPP>(w).Label19); }}}},
 
       {"ZoneCloning",
        [] {
@@ -162,7 +183,8 @@ std::vector<Editing> windows() {
        },
        [](Form* w) { return as<CLONA>(w).Text1[1]->text() == Clone::checked("2D5011"); },
        [](Form* w) { fixtures::click(as<CLONA>(w).Command2); },
-       [] { return fixtures::scalar("SELECT group_concat(codice, ',') FROM attive"); }},
+       [] { return fixtures::scalar("SELECT group_concat(codice, ',') FROM attive"); },
+       {{"way back", [](Form* w) { fixtures::click(as<CLONA>(w).Image9); }}}},
   };
 }
 
@@ -221,6 +243,53 @@ TEST_P(CloseBox, AsksBeforeItDropsEditsAndNeverOtherwise) {
   EXPECT_TRUE(closeBox(w, dialogs::vbYes, asked));
   EXPECT_EQ(asked, question);
   EXPECT_EQ(c.holds(), saved);
+}
+
+// Each other way out, taken as the close box is: at once when nothing is
+// edited; with an edit, "No" keeps the window, the edit and the project as
+// they were, "Sì" drops the edit (the window goes, or the zone editor's
+// panel leaves it) and the project stays as it was.
+TEST_P(CloseBox, EveryOtherWayOutAsksAsTheCloseBoxDoes) {
+  const Editing& c = GetParam();
+  c.project();
+  const QStringList question{MSG[63] + " |  "};
+  const QString stored = c.holds();
+  // Takes the way out; whether the edit on screen went with it, and what
+  // was asked.
+  const auto takeWay = [](const WayOut& way, QPointer<Form> w, int answer, QStringList& asked) {
+    dialogs::clearShown();
+    if (answer != kNone) dialogs::answer(answer);
+    way.take(w);
+    asked = fixtures::messages();
+    dialogs::clearShown();
+    return !w || !w->isLoaded();
+  };
+  const auto closeAfter = [](QPointer<Form> w) {
+    if (w && w->isLoaded()) w->Unload();
+  };
+  for (const WayOut& way : c.waysOut) {
+    SCOPED_TRACE(way.name);
+    QStringList asked;
+
+    QPointer<Form> w = c.open();
+    takeWay(way, w, kNone, asked);
+    EXPECT_EQ(asked, QStringList());
+    closeAfter(w);
+
+    w = c.open();
+    c.edit(w, 1);
+    EXPECT_FALSE(takeWay(way, w, dialogs::vbNo, asked));
+    EXPECT_EQ(asked, question);
+    ASSERT_TRUE(w && w->isLoaded());
+    EXPECT_TRUE(c.shows(w));
+    EXPECT_EQ(c.holds(), stored);
+
+    takeWay(way, w, dialogs::vbYes, asked);
+    EXPECT_EQ(asked, question);
+    EXPECT_TRUE(!w || !w->isLoaded() || !c.shows(w));
+    EXPECT_EQ(c.holds(), stored);
+    closeAfter(w);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, CloseBox, ::testing::ValuesIn(windows()),

@@ -151,9 +151,12 @@ TEST_F(ScenarioWindow, ClosingAsksOnlyWhenANameIsTyped) {
   fixtures::click(w.Image7);
   EXPECT_EQ(fixtures::messages(), QStringList{MSG[63] + " |  "});
   EXPECT_TRUE(Forms::isLoaded<SCENARI>());
+  // "Vai a menu' precedente" asks the same; "Sì" closes.
   dialogs::clearShown();
+  dialogs::answer(dialogs::vbYes);
   fixtures::click(w.Label19);
-  EXPECT_TRUE(dialogs::shown().empty());
+  EXPECT_EQ(fixtures::messages(), QStringList{MSG[63] + " |  "});
+  dialogs::clearShown();
   EXPECT_FALSE(Forms::isLoaded<SCENARI>());
   EXPECT_TRUE(Forms::get<Form3>().isVisible());
 

@@ -159,8 +159,10 @@ TEST_F(ZoneEditor, AClonedZoneIsRefusedAndTheButtonsShowTheMode) {
   EXPECT_EQ(w.Text2->text(), "20");
   EXPECT_EQ(colors::backColor(w.Command1), 0x00FFFFu);
   EXPECT_EQ(colors::backColor(w.Command2), 0xF0F0F0u);
-  // Pressed again while row 0 is chosen, it proposes again.
+  // Pressed again while row 0 is chosen, it proposes again (once the user
+  // agrees to drop the number typed).
   w.Text2->setText("7");
+  dialogs::answer(dialogs::vbYes);
   fixtures::click(w.Command1);
   EXPECT_EQ(w.Text2->text(), "20");
 
@@ -174,6 +176,52 @@ TEST_F(ZoneEditor, AClonedZoneIsRefusedAndTheButtonsShowTheMode) {
   clickRow(w.List1, 1);
   EXPECT_TRUE(w.Frame1->isVisible());
   EXPECT_EQ(w.Text1->text(), "Sala");
+}
+
+// A zone looked at and left by "Aggiungi nuova zona": with nothing typed
+// the panel turns to a new zone without a question; with the zone's name
+// retyped it asks "Vuoi veramente uscire senza salvare ?" first: "Sì"
+// drops the typing for a new zone, "No" keeps it on the zone, and the save
+// then changes that zone.
+TEST_F(ZoneEditor, AddingANewZoneAsksOnlyWhenAZoneWasRetyped) {
+  const struct {
+    const char* what;
+    const char* typed;  // over the zone's name; nullptr: nothing typed
+    int answer;  // to the question, when it is asked
+    bool asked;
+    const char* shown;     // the name box after "Aggiungi nuova zona"
+    const char* afterSave; // the zones after "Salva", when the name is shown
+  } cases[] = {
+      {"looked at only", nullptr, 0, false, "", ""},
+      {"retyped, Sì", "Salone", dialogs::vbYes, true, "", ""},
+      {"retyped, No", "Salone", dialogs::vbNo, true, "Salone", "Salone|001,Cucina|019"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fixtures::connection().Execute("DELETE FROM zone");
+    zones({{"Sala", "001"}, {"Cucina", "019"}});
+    Zone& w = open();
+    clickRow(w.List1, 1);
+    ASSERT_EQ(w.Text1->text(), "Sala");
+    if (c.typed) {
+      w.Text1->selectAll();
+      QTest::keyClicks(w.Text1, c.typed);
+    }
+    dialogs::clearShown();
+    if (c.asked) dialogs::answer(c.answer);
+    fixtures::click(w.Command1);
+    EXPECT_EQ(fixtures::messages(), c.asked ? QStringList{MSG[63] + " |  "} : QStringList());
+    EXPECT_EQ(w.Text1->text(), c.shown);
+    EXPECT_TRUE(w.Frame1->isVisible());
+    EXPECT_EQ(w.ZONA_SCELTA, *c.shown ? 1 : 0);
+    EXPECT_EQ(w.List1->currentRow(), *c.shown ? 1 : 0);
+    EXPECT_EQ(fixtures::scalar("SELECT group_concat(nome || '|' || num, ',') FROM zone"), "Sala|001,Cucina|019");
+    if (*c.afterSave) {
+      fixtures::click(w.Command3);
+      EXPECT_EQ(fixtures::scalar("SELECT group_concat(nome || '|' || num, ',') FROM zone"), c.afterSave);
+    }
+    w.Unload();
+  }
 }
 
 TEST_F(ZoneEditor, KeyFiltersAndNamesWithAnApostrophe) {
