@@ -5,6 +5,7 @@
 #include "module_editor/variabili_moduli.h"
 #include "platform/form.h"
 #include "platform/handlers.h"
+#include "platform/start_state.h"
 #include "platform/waits.h"
 #include "shared/variabili_pagina.h"
 #include "shell/form3.h"
@@ -13,10 +14,19 @@ using namespace VARIABILI;
 
 namespace editor_lifecycle {
 
+namespace {
+// Whether the editor opened last has stored its module.
+bool storedSinceOpened = false;
+const bool kStartState = start_state::add([] { storedSinceOpened = false; });
+}  // namespace
+
 void opened() {
   EDITOR_MODULO_APERTO = -1;
   AVVISO_TIPO_MOSTRATO = 0;
+  storedSinceOpened = false;
 }
+
+void stored() { storedSinceOpened = true; }
 
 void closed() {
   EDITOR_MODULO_APERTO = 0;
@@ -33,11 +43,12 @@ void waitForEditor(const Form* awaited) {
   while (!over()) waits::serveEventsUntil(over, 20);
 }
 
-void waitForWizardSave() {
+bool waitForWizardSave() {
   const auto over = [] {
     return WIZARD_SALVA_MODULO != "TAPPARELLE" || EDITOR_MODULO_APERTO != -1 || handlers::abandoned();
   };
   while (!over()) waits::serveEventsUntil(over, 20);
+  return storedSinceOpened;
 }
 
 }  // namespace editor_lifecycle

@@ -7,8 +7,11 @@ class Form;
 
 namespace editor_lifecycle {
 
-// EDITOR_MODULO_APERTO := -1; AVVISO_TIPO_MOSTRATO := 0.
+// EDITOR_MODULO_APERTO := -1; AVVISO_TIPO_MOSTRATO := 0; the editor has
+// stored nothing yet.
 void opened();
+// The editor has stored its module (its save went through to the project).
+void stored();
 // EDITOR_MODULO_APERTO := 0; the main page is shown again.
 void closed();
 
@@ -25,6 +28,8 @@ void waitForEditor(const Form* awaited = nullptr);
 // (WIZARD_SALVA_MODULO is no longer "TAPPARELLE") or when no module editor
 // is open: the editor's close box leaves WIZARD_SALVA_MODULO as it is, and a
 // refused save keeps the editor open until the user saves or leaves it.
-void waitForWizardSave();
+// The result tells whether the editor stored the module before it went
+// away: false when the user left it without a save that went through.
+bool waitForWizardSave();
 
 }  // namespace editor_lifecycle

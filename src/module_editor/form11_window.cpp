@@ -327,6 +327,7 @@ void Form11::Image1_Click(int Index) {
   switch (Index) {
     case 0:
       SALVA_MODULO_MESSAGGI();
+      if (PROSEGUI != "NO") editor_lifecycle::stored();
       break;
     case 1:
       ELIMINA_MODULO_MESSAGGI();

@@ -232,12 +232,11 @@ MODULI::MODULI() : Form("MODULI") {
   for (auto [i, l] : Label2) colors::setForeColor(l, kWhite);
 
   // ---- what each box takes: no more than the store keeps of it ----
-  using module_record::kLongestModuleName, module_record::kLongestPointName;
+  using module_record::kLongestModuleName, module_record::kLongestOutputName, module_record::kLongestPointName;
   Text24->setMaxLength(kLongestModuleName);
   Text25->setMaxLength(kLongestModuleText);
   for (auto [i, box] : Text2) box->setMaxLength(kLongestPointName);
-  // The store adds a blank after an output's name.
-  for (auto [i, box] : Text1) box->setMaxLength(kLongestPointName - 1);
+  for (auto [i, box] : Text1) box->setMaxLength(kLongestOutputName);
   for (auto [i, box] : Text6) box->setMaxLength(kLongestPointName);
   for (auto [i, box] : Text7) box->setMaxLength(kLongestPointName);
   Text3->setMaxLength(kReplacementCode);

@@ -164,6 +164,7 @@ void MODULI::Image1_Click(int Index) {
       else
         SALVA();
       if (PROSEGUI == "NO") return;
+      editor_lifecycle::stored();
       switchOffTestedOutputs();
       if (TIPO_MODULO == "2B") linkDisplayToGatewayChannel();
       release();

@@ -26,6 +26,13 @@ inline constexpr int kLongestPointText = 64;
 // store keeps, and of a point name (column nick, as wide).
 inline constexpr int kLongestModuleName = 50;
 inline constexpr int kLongestPointName = 50;
+// An output's name as typed: the store adds a blank after it.
+inline constexpr int kLongestOutputName = kLongestPointName - 1;
+// The longest name point `point` takes as typed: the outputs (points 9 to
+// 32, the module editor's output boxes) one less than the others.
+inline constexpr int longestNameOfPoint(int point) {
+  return point >= 9 && point <= 32 ? kLongestOutputName : kLongestPointName;
+}
 
 // The point arrays with the nick column each holds, PUNTI_ID first.
 const std::vector<PointColumn>& pointColumns();

@@ -1,9 +1,11 @@
 // The copy of a sample zone: its modules under the accepted new codes, with
 // their point names and logic-group names followed by the zone label, then
 // every link that touches a sample module, with the sample codes replaced
-// by the new ones.
+// by the new ones. The zone label is what tells the copies in different
+// zones apart, so a name too long for it is shortened before the label.
 #include "links/point_names.h"
 #include "platform/values.h"
+#include "records/module_record_columns.h"
 #include "shared/variabili_elenchi.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_records.h"
@@ -11,6 +13,7 @@
 #include "wizards/clona.h"
 #include "links/prog_times.h"
 #include "wizards/link_times.h"
+#include "wizards/made_names.h"
 
 using namespace VARIABILI;
 using values::Mid;
@@ -33,9 +36,11 @@ void CLONA::COPIA_MODULI_ZONA() {
     for (int64_t i = 1; i <= NUM_PUNTI_MODULO; ++i) {
       PUNTI_CODICE[size_t(i)] = code;
       QString& name = PUNTI_NICK[size_t(i)];
-      if (!name.isEmpty()) name += " " + NOME_ZONA_CLONE;
+      if (!name.isEmpty())
+        name = wizards::madeName("", name, " " + NOME_ZONA_CLONE, module_record::longestNameOfPoint(int(i)));
     }
-    MODULO_NOME = ELENCO_MODULI_BASE(2, k) + " COPIA " + NOME_ZONA_CLONE;
+    MODULO_NOME = wizards::madeName("", ELENCO_MODULI_BASE(2, k), " COPIA " + NOME_ZONA_CLONE,
+                                    module_record::kLongestModuleName);
     MODULO_MODO5.clear();
     STATO_MODULO.clear();
     main.AGGIUNGI_MODIFICA_MODULO(code, NOME_ZONA_CLONE);

@@ -125,8 +125,10 @@ class TAPP : public Form {
 
   // ---- phase 4 helpers (tapp_links.cpp) ----
   void startPhase4();
-  void namesPass();
+  // Whether every module was saved with its names.
+  bool namesPass();
   void endPhase4(bool stored);
+  void abandonPhase4();
   void showCounter();
   QString codeOf(int k) const;
   QString nameOf(int k) const;

@@ -4,7 +4,9 @@
 // module drives its own shutter from its own inputs, commands outputs 7 and
 // 8 of the first module ("open all", "close all"), and the first module's
 // events 23 and 24 drive every module after a delay that grows with its
-// place in the order.
+// place in the order. Links need the names and settings the save gives:
+// when a module is not saved (its save refused, the editor left), the run
+// stops there and no link is written.
 
 #include <algorithm>
 
@@ -12,8 +14,10 @@
 #include "module_editor/editor_lifecycle.h"
 #include "module_editor/moduli.h"
 #include "module_editor/variabili_moduli.h"
+#include "platform/dialogs.h"
 #include "platform/unsaved_edits.h"
 #include "platform/values.h"
+#include "shared/variabili.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_liste.h"
 #include "shared/variabili_pagina.h"
@@ -22,7 +26,9 @@
 #include "shell/one_transaction.h"
 #include "links/prog_times.h"
 #include "links/time_limits.h"
+#include "records/module_record_columns.h"
 #include "wizards/link_times.h"
+#include "wizards/made_names.h"
 #include "wizards/tapp.h"
 
 using namespace VARIABILI;
@@ -50,6 +56,16 @@ Pair tz71Time(int64_t tenths) {
 }
 
 constexpr int64_t kMaxTz71Delay = 32000;  // tenths
+
+// The names made from a module's name fit the editor's boxes; a long module
+// name is shortened in each, so that the words after it keep the names of
+// one module apart.
+QString outputName(const QString& module, const QString& words) {
+  return wizards::madeName("", module, words, module_record::kLongestOutputName);
+}
+QString inputName(const QString& module, const QString& words) {
+  return wizards::madeName("Comando ", module, words, module_record::kLongestPointName);
+}
 
 // One link of a module's set. `off` empty in both halves leaves the
 // module-wide off-time pair.
@@ -116,7 +132,7 @@ void TAPP::startPhase4() {
   }
 }
 
-void TAPP::namesPass() {
+bool TAPP::namesPass() {
   const bool tz11 = TIPO_WIZARD == "TAPP";
   for (int j = 1; j <= NUM_ORDINATI; ++j) {
     CONTATORE_LINK += 10;
@@ -128,18 +144,25 @@ void TAPP::namesPass() {
     WIZARD_SALVA_MODULO = "TAPPARELLE";
     MODULI& editor = Forms::get<MODULI>();
     const QString& n = INFO_NICK;
-    NOMI_USCITE_TAPP[1] = n + " Sale";
-    NOMI_USCITE_TAPP[2] = n + " Scende";
-    NOMI_USCITE_TAPP[3] = tz11 ? n + " primo colpo" : QString();
-    NOMI_USCITE_TAPP[4] = tz11 ? n + " secondo colpo sale" : QString();
-    NOMI_USCITE_TAPP[5] = tz11 ? n + " secondo colpo scende" : QString();
-    NOMI_USCITE_TAPP[7] = j == 1 ? n + " apre tutto" : QString();
-    NOMI_USCITE_TAPP[8] = j == 1 ? n + " chiude tutto" : QString();
-    NOMI_INGRESSI_TAPP[1] = "Comando " + n + " sale";
-    NOMI_INGRESSI_TAPP[2] = "Comando " + n + " scende";
+    NOMI_USCITE_TAPP[1] = outputName(n, " Sale");
+    NOMI_USCITE_TAPP[2] = outputName(n, " Scende");
+    NOMI_USCITE_TAPP[3] = tz11 ? outputName(n, " primo colpo") : QString();
+    NOMI_USCITE_TAPP[4] = tz11 ? outputName(n, " secondo colpo sale") : QString();
+    NOMI_USCITE_TAPP[5] = tz11 ? outputName(n, " secondo colpo scende") : QString();
+    NOMI_USCITE_TAPP[7] = j == 1 ? outputName(n, " apre tutto") : QString();
+    NOMI_USCITE_TAPP[8] = j == 1 ? outputName(n, " chiude tutto") : QString();
+    NOMI_INGRESSI_TAPP[1] = inputName(n, " sale");
+    NOMI_INGRESSI_TAPP[2] = inputName(n, " scende");
     editor.Image1_Click(1);
-    editor_lifecycle::waitForWizardSave();
+    if (!editor_lifecycle::waitForWizardSave()) return false;
   }
+  return true;
+}
+
+// A module left unsaved: the phase ends without links, and says so.
+void TAPP::abandonPhase4() {
+  endPhase4(false);
+  dialogs::MsgBox(MSG[261], dialogs::vbOKOnly, MSG[263]);
 }
 
 // The links of every module, with the wizard's earlier TZ71 links deleted
@@ -148,7 +171,7 @@ void TAPP::namesPass() {
 void TAPP::ELABORA_TZ11() {
   startPhase4();
   NUMERO_WIZARD = "0";
-  namesPass();
+  if (!namesPass()) return abandonPhase4();
   const Pair motor{"0", QString::number(values::ValInt(Text1->text()))};
   const int64_t step = values::ValInt(Text2->text());
   const bool stored = shell::inOneTransaction(
@@ -168,7 +191,7 @@ void TAPP::ELABORA_TZ11() {
 void TAPP::ELABORA_TZ71() {
   startPhase4();
   NUMERO_WIZARD = "TA";
-  namesPass();
+  if (!namesPass()) return abandonPhase4();
   const Pair motor = tz71Time(values::ValInt(Text1->text()) * 10);
   const int64_t step = values::ValInt(Text2->text()) * 10;
   const bool stored = shell::inOneTransaction(
@@ -208,8 +231,8 @@ void TAPP::writeTz11Links(int k, const QString& motor1, const QString& motor2, i
   LINK_SETTIMANA = "00000000";
   const Pair motor{motor1, motor2}, shortTime{"0", "1"}, none, delay = tz11Delay(delaySeconds);
   const LinkRow rows[] = {
-      {c, "1", c, "1", "t", "000000113", "8", motor, none, "00100000", n + " Sale"},
-      {c, "2", c, "2", "t", "000000113", "8", motor, none, "00100000", n + " Scende"},
+      {c, "1", c, "1", "t", "000000113", "8", motor, none, "00100000", outputName(n, " Sale")},
+      {c, "2", c, "2", "t", "000000113", "8", motor, none, "00100000", outputName(n, " Scende")},
       {c, "1", c, "3", "t", "000000101", "8", shortTime, none, "00000000", ""},
       {c, "2", c, "3", "t", "000000101", "8", shortTime, none, "00000000", ""},
       {c, "1", c, "4", "t", "100010101", "8", shortTime, none, "00100000", ""},
@@ -241,11 +264,11 @@ void TAPP::writeTz71Links(int k, const QString& motor1, const QString& motor2, i
   const QString only = "00000000";
   const LinkRow rows[] = {
       {c, "1", c, "1", "n", "000000013", "8", motor, zero, only, ""},
-      {c, "9", c, "1", "Q", "000000004", "9", motor, zero, only, n + " Sale"},
+      {c, "9", c, "1", "Q", "000000004", "9", motor, zero, only, outputName(n, " Sale")},
       {c, "57", first, "7", "n", "000110001", "8", shortTime, zero, only, ""},
       {c, "57", c, "1", "n", "000000011", "8", motor, zero, only, ""},
       {c, "2", c, "2", "n", "000000013", "8", motor, zero, only, ""},
-      {c, "10", c, "2", "Q", "000000004", "9", motor, zero, only, n + " Scende"},
+      {c, "10", c, "2", "Q", "000000004", "9", motor, zero, only, outputName(n, " Scende")},
       {c, "58", first, "8", "n", "000110001", "8", shortTime, zero, only, ""},
       {c, "58", c, "2", "n", "000000011", "8", motor, zero, only, ""},
       {first, "23", c, "1", "E", "000000002", "8", motor, delay, only, ""},

@@ -1,7 +1,8 @@
 // Zone cloning as a user goes through it: the strip that opens step by
 // step, the checks of the new codes, the copy of a sample into a zone with
-// its names and links, the deletion of a zone's clones, a sample too large,
-// a database failure, and the zone editor opened from "+".
+// its names and links, long names copied into two zones, the deletion of a
+// zone's clones, a sample too large, a database failure, and the zone
+// editor opened from "+".
 #include <QTimer>
 
 #include "fixtures/link_fixture.h"
@@ -369,6 +370,40 @@ TEST_F(ZoneCloning, ANameWithAnApostropheAndANewZoneFromTheZoneEditor) {
   EXPECT_EQ(field("attive", "2D5011", "nome"), "Divano COPIA Camera dell'ospite 102");
   EXPECT_EQ(point("2D5011", 1), "Lampada Camera dell'ospite 102");
   EXPECT_EQ(field("attive", "2D5011", "ID_clone"), "6");
+}
+
+// A sample whose names leave no room for the zone label: each copy keeps
+// the label whole and shortens the sample's part, so the names fit where
+// they are stored (module 50, input 50, output 49 and the store's blank)
+// and the copies in two zones keep names of their own.
+TEST_F(ZoneCloning, LongNamesKeepTheZoneLabelWhole) {
+  const QString light = "Lampada del comodino accanto alla finestra sx";
+  ASSERT_EQ(light.size(), 45);
+  module("1D1011", "Tapparelle camera matrimoniale lato nord ovest", "CAMERA", {{1, light}, {9, light}});
+  zone(6, "Camera dell'ospite", "102");
+  zone(7, "Camera dell'ospite", "103");
+  CLONA& w = open();
+  struct Copy {
+    QString zone, code;
+  };
+  for (const Copy& c : {Copy{"102", "2E1011"}, Copy{"103", "2E2011"}}) {
+    SCOPED_TRACE(c.zone.toStdString());
+    fixtures::pick(w.Combo_TIPI, "CAMERA");
+    fixtures::pick(w.Combo4, "Camera dell'ospite " + c.zone + " ");
+    type(w, 1, checked(c.code));
+    fixtures::click(w.Command2);
+    const QString label = " Camera dell'ospite " + c.zone;
+    const std::pair<QString, QString> names[] = {
+        {field("attive", c.code, "nome"), "Tapparelle camera mat COPIA" + label},
+        {point(c.code, 1), "Lampada del comodino accant" + label},
+        {point(c.code, 9), "Lampada del comodino accan" + label},
+    };
+    for (const auto& [stored, expected] : names) EXPECT_EQ(stored, expected);
+    EXPECT_EQ(names[0].second.size(), 50);
+    EXPECT_EQ(names[1].second.size(), 50);
+    EXPECT_EQ(names[2].second.size(), 49);
+  }
+  EXPECT_EQ(fixtures::scalar("SELECT count(DISTINCT nome) FROM attive WHERE codice IN ('2E1011', '2E2011')"), "2");
 }
 
 // Two consecutive sample links that differ in every column the copy takes

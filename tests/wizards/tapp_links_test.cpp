@@ -1,8 +1,11 @@
 // Phase 4 of the shutter wizard: the names the module editor stores for
 // every module, the links of TZ11 and TZ71 modules with their times, a run
-// repeated, a save the editor refuses, a close during the phase, a database
-// failure in the middle of the links, and the programming of the links.
+// repeated, a save the editor refuses, a long module name, a close during
+// the phase, a database failure in the middle of the links, and the
+// programming of the links.
 #include <QApplication>
+#include <QSet>
+#include <map>
 
 #include "fixtures/fake_programmer.h"
 #include "link_editor/editor_driver.h"
@@ -249,17 +252,113 @@ TEST_F(ShutterLinks, ARefusedSaveWaitsUntilTheUserLeavesTheEditor) {
       c.leave(editor);
     });
     dialogs::clearShown();
+    const QString bOutput1 = point("1A4011", 9);
     forward(w);
     EXPECT_TRUE(waited);
     EXPECT_TRUE(stayed);
     EXPECT_EQ(shown, QStringList{MSG[125]});
     ASSERT_TRUE(Forms::isLoaded<TAPP>());
-    EXPECT_EQ(w.Label11->text(), "Elaborazione eseguita");
-    EXPECT_EQ(point("1A4011", 9), "B Sale ");
+    // The run stops at the module left unsaved: no link, the next module
+    // not opened, and the wizard says so.
+    EXPECT_EQ(w.Label11->text(), "Elaborazione non eseguita");
+    EXPECT_EQ(fixtures::prompts().mid(shown.size()), (QStringList{MSG[63], MSG[261]}));
+    EXPECT_EQ(point("1A4011", 9), bOutput1);
     EXPECT_EQ(point("1A2011", 9), aOutput1) << "the refused save stored nothing";
-    EXPECT_EQ(links(), 24);
+    EXPECT_EQ(links(), 0);
     EXPECT_EQ(WIZARD_SALVA_MODULO, "");
     // Done: the window closes again.
+    fixtures::click(w.Label19);
+    EXPECT_FALSE(Forms::isLoaded<TAPP>());
+  }
+}
+
+// A relay module with a 46-character name. The names the wizard makes
+// shorten the module's part so that they fit the editor's boxes (inputs 50
+// characters, outputs 49 and the blank the store adds) and the words after
+// it keep them apart: the save goes through and the links are written.
+// When the save is refused all the same (an input name of another module)
+// and the user leaves the editor, the module keeps its names and settings,
+// no link is written and the wizard says so.
+TEST_F(ShutterLinks, ALongModuleNameSavedOrRefused) {
+  const QString name = "Tapparelle camera matrimoniale lato nord ovest";
+  ASSERT_EQ(name.size(), 46);
+  // Point -> name as stored (outputs with their blank).
+  const std::map<int, QString> made = {
+      {1, "Comando Tapparelle camera matrimoniale lato n sale"},
+      {2, "Comando Tapparelle camera matrimoniale lato scende"},
+      {9, "Tapparelle camera matrimoniale lato nord ove Sale "},
+      {10, "Tapparelle camera matrimoniale lato nord o Scende "},
+      {11, "Tapparelle camera matrimoniale lato n primo colpo "},
+      {12, "Tapparelle camera matrimoniale secondo colpo sale "},
+      {13, "Tapparelle camera matrimonia secondo colpo scende "},
+      {15, "Tapparelle camera matrimoniale lato no apre tutto "},
+      {16, "Tapparelle camera matrimoniale lato chiude tutto "},
+  };
+  struct Case {
+    const char* what;
+    QString otherInput;  // input 1 of another module, named first
+    bool saved;
+  };
+  const Case cases[] = {
+      {"refused", "Comando Tapparelle camera matrimoniale lato n sale", false},
+      {"saved", "Comando camera", true},
+  };
+  // Whether the user had to leave the editor; kept for the whole test, as
+  // the steps that set it may still wait when a case ends.
+  bool left = false;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fixtures::newProject(QString("Prova ") + c.what);
+    module("1A2011", name);
+    module("1A4011", "Altro");
+    CODICE_MODULO = "1A4011";
+    TIPO_MODULO = "11";
+    {
+      MODULI& editor = Forms::get<MODULI>();
+      editor.Text2[1]->setText(c.otherInput);
+      fixtures::click(editor.Image1[1]);
+    }
+    const auto points = [] {
+      return fixtures::scalar("SELECT group_concat(campo || '=' || ifnull(nick, '') || '/' || ifnull(Ing, '') || '/' "
+                              "|| ifnull(reciproci, ''), ',') FROM (SELECT * FROM nick WHERE codice = '1A2011' "
+                              "ORDER BY ID)");
+    };
+    const QString before = points();
+    TAPP& w = open();
+    chooseAndOrder(w, {"1A2011"});
+    forward(w);
+    left = false;
+    editor_driver::whenShown<MODULI>([&left](MODULI& editor) {
+      left = true;
+      dialogs::answer(dialogs::vbYes);
+      fixtures::click(editor.Image1[9]);
+    });
+    dialogs::clearShown();
+    forward(w);
+    EXPECT_EQ(left, !c.saved);
+    EXPECT_FALSE(w.Command5[1]->isVisible());
+    EXPECT_EQ(WIZARD_SALVA_MODULO, "");
+    if (c.saved) {
+      EXPECT_EQ(fixtures::prompts(), QStringList{});
+      EXPECT_EQ(w.Label11->text(), "Elaborazione eseguita");
+      EXPECT_EQ(links(), 12);
+      QSet<QString> distinct;
+      for (const auto& [campo, expected] : made) {
+        SCOPED_TRACE(campo);
+        EXPECT_EQ(point("1A2011", campo), expected);
+        EXPECT_LE(expected.size(), 50);
+        distinct.insert(expected.trimmed());
+      }
+      EXPECT_EQ(distinct.size(), made.size());
+      // The links speak the outputs' names.
+      EXPECT_EQ(link("1A2011/1", "1A2011/1", "NOME_VOCALE"), made.at(9).trimmed());
+      EXPECT_EQ(link("1A2011/2", "1A2011/2", "NOME_VOCALE"), made.at(10).trimmed());
+    } else {
+      EXPECT_EQ(fixtures::prompts(), (QStringList{MSG[125], MSG[63], MSG[261]}));
+      EXPECT_EQ(w.Label11->text(), "Elaborazione non eseguita");
+      EXPECT_EQ(links(), 0);
+      EXPECT_EQ(points(), before);
+    }
     fixtures::click(w.Label19);
     EXPECT_FALSE(Forms::isLoaded<TAPP>());
   }
