@@ -36,6 +36,9 @@ using values::Mid;
 
 namespace {
 
+// What the status line and the box say when a run wrote no link.
+const QString kNotDone = QStringLiteral("Elaborazione non eseguita");
+
 MDIForm1& mainWindow() { return Forms::get<MDIForm1>(); }
 
 using Pair = wizards::TimeBytes;
@@ -159,10 +162,12 @@ bool TAPP::namesPass() {
   return true;
 }
 
-// A module left unsaved: the phase ends without links, and says so.
+// A module left unsaved: the phase ends without links, and says so in a
+// box as well as on the status line, since the editor that was refused has
+// just closed over the wizard.
 void TAPP::abandonPhase4() {
   endPhase4(false);
-  dialogs::MsgBox(MSG[261], dialogs::vbOKOnly, MSG[263]);
+  dialogs::MsgBox(kNotDone, dialogs::vbOKOnly, MSG[49]);
 }
 
 // The links of every module, with the wizard's earlier TZ71 links deleted
@@ -216,7 +221,7 @@ void TAPP::endPhase4(bool stored) {
   Label6->clear();
   Label6->hide();
   Label193->hide();
-  Label11->setText(stored ? "Elaborazione eseguita" : "Elaborazione non eseguita");
+  Label11->setText(stored ? "Elaborazione eseguita" : kNotDone);
   WIZARD_SALVA_MODULO.clear();
 }
 

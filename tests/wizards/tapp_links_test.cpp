@@ -261,7 +261,7 @@ TEST_F(ShutterLinks, ARefusedSaveWaitsUntilTheUserLeavesTheEditor) {
     // The run stops at the module left unsaved: no link, the next module
     // not opened, and the wizard says so.
     EXPECT_EQ(w.Label11->text(), "Elaborazione non eseguita");
-    EXPECT_EQ(fixtures::prompts().mid(shown.size()), (QStringList{MSG[63], MSG[261]}));
+    EXPECT_EQ(fixtures::prompts().mid(shown.size()), (QStringList{MSG[63], "Elaborazione non eseguita"}));
     EXPECT_EQ(point("1A4011", 9), bOutput1);
     EXPECT_EQ(point("1A2011", 9), aOutput1) << "the refused save stored nothing";
     EXPECT_EQ(links(), 0);
@@ -354,7 +354,7 @@ TEST_F(ShutterLinks, ALongModuleNameSavedOrRefused) {
       EXPECT_EQ(link("1A2011/1", "1A2011/1", "NOME_VOCALE"), made.at(9).trimmed());
       EXPECT_EQ(link("1A2011/2", "1A2011/2", "NOME_VOCALE"), made.at(10).trimmed());
     } else {
-      EXPECT_EQ(fixtures::prompts(), (QStringList{MSG[125], MSG[63], MSG[261]}));
+      EXPECT_EQ(fixtures::prompts(), (QStringList{MSG[125], MSG[63], "Elaborazione non eseguita"}));
       EXPECT_EQ(w.Label11->text(), "Elaborazione non eseguita");
       EXPECT_EQ(links(), 0);
       EXPECT_EQ(points(), before);
