@@ -29,8 +29,6 @@ QPixmap background(int w, int h) {
 // Row i: its switch area and text box at kRigaTop + i kPassoRiga, its label
 // and pictures kScostoTesto lower.
 constexpr double kRigaTop = 768, kScostoTesto = 48, kPassoRiga = 384;
-// The rows of the LAN programmer's address and port.
-constexpr int kRigaIndirizzo = 2, kRigaPorta = 3;
 
 // A switch picture: a green tick for yes, a red cross for no.
 QPixmap switchPicture(bool yes) {

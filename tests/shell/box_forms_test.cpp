@@ -137,3 +137,25 @@ TEST_F(BoxForms, EachBoxTakesWhatIsKeptAndUsed) {
     EXPECT_EQ(b.reopened(), b.last);
   }
 }
+
+// The address box takes a beginning of an address while it is typed; the
+// save keeps none: it says so and leaves the project and the editor as
+// they were.
+TEST_F(BoxForms, TheBeginningOfAnAddressIsNotSaved) {
+  HELP& h = preferences();
+  dialogs::clearShown();
+  const QString before = fixtures::scalar("SELECT parametro FROM preferenze WHERE ID = 3");
+  h.Text3[2]->selectAll();
+  QTest::keyClicks(h.Text3[2], "192.168.");
+  EXPECT_EQ(h.Text3[2]->text(), "192.168.");
+  fixtures::click(h.Image2);
+  ASSERT_EQ(dialogs::shown().size(), 1u);
+  EXPECT_EQ(dialogs::shown()[0].title, "A T T E N Z I O N E");
+  EXPECT_TRUE(Forms::isLoaded<HELP>());
+  EXPECT_EQ(fixtures::scalar("SELECT parametro FROM preferenze WHERE ID = 3"), before);
+
+  QTest::keyClicks(h.Text3[2], "1.20");
+  fixtures::click(h.Image2);
+  EXPECT_FALSE(Forms::isLoaded<HELP>());
+  EXPECT_EQ(fixtures::scalar("SELECT parametro FROM preferenze WHERE ID = 3"), "192.168.1.20");
+}
