@@ -84,6 +84,8 @@ QValidator::State wholeInForm(Form form, const QString& text) {
       return groups.size() == 4 && !groups.last().isEmpty() ? QValidator::Acceptable : QValidator::Intermediate;
     }
     case Form::Port:
+      // No port starts with 0.
+      if (text.startsWith('0')) return QValidator::Invalid;
       return numberWithin(text, 1, 65535, false);
     case Form::TwoBytes:
       return numberWithin(text, 0, 65535, true);

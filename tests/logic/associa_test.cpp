@@ -156,7 +156,7 @@ TEST_F(LogicGroups, OkStoresTheGroupAndTheModuleSaveWritesIt) {
 // characters a frame carries: a longer paste keeps its beginning, a paste
 // with a tab or a line break is refused whole.
 TEST_F(LogicGroups, TheEventNameTakesWhatItsColumnKeeps) {
-  storeNamed("012011", {{1, "Luce 1"}});
+  storeNamed("012011", {{1, "Luce 1"}, {2, "Luce 2"}, {3, "Luce"}});
   MODULI& m = openShown("012011");
   withLogicEditor(m, [](ASSOCIA& a) {
     tick(a.Check2[27]);

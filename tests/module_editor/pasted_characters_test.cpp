@@ -59,9 +59,10 @@ TEST_F(PastedCharacters, MessagesReachTheBusWithoutTheControlCharactersPastedInt
   const QString digits = "123456789";
   const Case cases[] = {
       // Persistence 03, mode B; the run sends the persistence as one character.
-      {"00301E", "", digits, "03B" + digits, (syn + QString("0003001") + "3B" + digits + etb).toLatin1()},
+      {"00301E", "", digits, "03B" + digits,
+       programming_fixture::framed((syn + QString("0003001") + "3B" + digits + etb).toLatin1())},
       {"00403E", "39333", digits, "+39333" + QString(sub) + digits,
-       (syn + QString("0004000") + "+39333" + sub + digits + etb).toLatin1()},
+       programming_fixture::framed((syn + QString("0004000") + "+39333" + sub + digits + etb).toLatin1())},
       // The register string keeps its hex digits, in upper case.
       {"00527C", "", "01060000000549C9", "01060000000549C9",
        programming_fixture::framed("(2005200" "01060000000549C9" ")")},
@@ -95,7 +96,8 @@ TEST_F(PastedCharacters, MessagesReachTheBusWithoutTheControlCharactersPastedInt
   FakeProgrammer fake;
   programWhole(fake);
   const QList<QByteArray> frames = fake.frameTexts();
-  for (const Case& c : cases) EXPECT_TRUE(frames.contains(c.frame)) << c.code << ": " << c.frame.toStdString();
+  for (const Case& c : cases)
+    EXPECT_TRUE(frames.contains(c.frame)) << c.code << ": " << c.frame.toHex().toStdString();
   // No frame was cut at a NUL, none carries the other control characters.
   for (const QByteArray& f : frames)
     for (const char control : {'\t', '\n', char(27), char(127), char(7)})

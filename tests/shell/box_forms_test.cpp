@@ -11,6 +11,7 @@
 #include "fixtures/project_fixture.h"
 #include "fixtures/ui.h"
 #include "module_editor/form11_fixture.h"
+#include "shared/variabili.h"
 #include "shared/variabili_preferenze.h"
 #include "shell/help.h"
 #include "shell/mdiform1.h"
