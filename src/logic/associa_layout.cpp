@@ -2,10 +2,14 @@
 // boxes Check2(1..48) are made at load from the hidden template Check2(0).
 #include "logic/associa.h"
 #include "platform/layout.h"
+#include "platform/text_limit.h"
 
 KORVO_REGISTER_FORM(ASSOCIA)
 
 namespace {
+// A group's event name: the width of its column (NOME1 to NOME4 of
+// logiche_HW).
+constexpr int kLongestEventName = 16;
 constexpr double kColumnLine = 8500;  // between the outputs and the reactions
 constexpr double kReactionsLeft = 8800;
 }  // namespace
@@ -49,6 +53,8 @@ ASSOCIA::ASSOCIA() : Form("ASSOCIA") {
     rows.push_back(option(Option5, g, 2400 + 2100 * (g - 1), 48, 2000, 560).back(tabColours[g - 1]).font(8));
   build(this, rows);
   for (Line* l : {Line4, Line5}) l->BorderWidth = 3;
+  Text5->setMaxLength(kLongestEventName);
+  text_limit::setForm(Text5, text_limit::Form::Text);
 
   events::onClick(Option5, [this](int i) { Option5_Click(i); });
   events::onClick(Check2, [this](int i) { Check2_Click(i); });

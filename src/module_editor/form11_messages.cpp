@@ -106,9 +106,12 @@ int Form11::puntoPubblicita() const { return isType("1E") ? 98 : 255; }
 // store keeps of the point's text: a panel text after its prefix; an SMS
 // number and its text share what the separator leaves, so each box takes
 // what the other leaves free; a register string what its frame carries.
-// Run at the opening and at every change.
+// The box takes the characters its frame carries: the hex digits of a
+// register string, the printable characters of a panel or SMS text. Run at
+// the opening and at every change.
 void Form11::limitaTesto() {
   using module_record::kLongestPointText;
+  text_limit::setForm(RichTextBox1, isType("7C") ? text_limit::Form::Hex : text_limit::Form::Text);
   if (isType("7C")) {
     text_limit::setMaxLength(RichTextBox1, kLongestRegisterString);
   } else if (isType("1E") || isType("2E")) {

@@ -1,43 +1,213 @@
-// The longest text of a multi-line or rich text box.
+// What a text box takes: the longest text of a multi-line or rich text box,
+// and the forms of text of one-line, multi-line and grid-cell boxes.
 #include "platform/text_limit.h"
 
 #include <QLineEdit>
+#include <QPointer>
+#include <QStringList>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QValidator>
 #include <algorithm>
 #include <climits>
+#include <optional>
+
+#include "platform/flex_grid.h"
 
 namespace text_limit {
 
 namespace {
 
 constexpr const char* kLimit = "korvoMaxLength";
+constexpr const char* kForm = "korvoForm";
 constexpr const char* kWatched = "korvoMaxLengthWatched";
+
+// ---------------------------------------------------------------- forms
+
+// What character `c` becomes in `form`: itself, another (hex in upper
+// case), or nothing when the form does not take it.
+std::optional<QChar> inForm(Form form, QChar c) {
+  const ushort u = c.unicode();
+  const bool digit = u >= '0' && u <= '9';
+  switch (form) {
+    case Form::Digits:
+    case Form::Port:
+    case Form::TwoBytes:
+      if (digit) return c;
+      break;
+    case Form::Hex:
+      if (digit || (u >= 'A' && u <= 'F')) return c;
+      if (u >= 'a' && u <= 'f') return c.toUpper();
+      break;
+    case Form::Text:
+      // The code page's printable characters: its controls (0 to 31, 127
+      // and 128 to 159) would act on the panel or cut the frame.
+      if (u >= 32 && u <= 255 && !(u >= 127 && u <= 159)) return c;
+      break;
+    case Form::Phone:
+      if (digit || u == '+') return c;
+      break;
+    case Form::Address:
+      if (digit || u == '.') return c;
+      break;
+  }
+  return std::nullopt;
+}
+
+// A number of `text` digits within [lowest, highest]; the empty text is on
+// its way.
+QValidator::State numberWithin(const QString& text, int lowest, int highest, bool leadingZero) {
+  if (text.isEmpty()) return QValidator::Intermediate;
+  if (text.size() > 5 || (!leadingZero && text.size() > 1 && text[0] == '0')) return QValidator::Invalid;
+  const int v = text.toInt();
+  if (v > highest) return QValidator::Invalid;
+  return v < lowest ? QValidator::Intermediate : QValidator::Acceptable;
+}
+
+// Whether the characters of `text`, each in `form`, make a whole text of
+// it: acceptable, on its way (a beginning), or never.
+QValidator::State wholeInForm(Form form, const QString& text) {
+  switch (form) {
+    case Form::Phone:
+      if (text.lastIndexOf('+') > 0) return QValidator::Invalid;
+      return text.size() - (text.startsWith('+') ? 1 : 0) > 15 ? QValidator::Invalid : QValidator::Acceptable;
+    case Form::Address: {
+      const QStringList groups = text.split('.');
+      if (groups.size() > 4) return QValidator::Invalid;
+      for (qsizetype i = 0; i < groups.size(); ++i) {
+        const bool last = i == groups.size() - 1;
+        if (groups[i].isEmpty() && !last) return QValidator::Invalid;  // two dots, or one in front
+        if (numberWithin(groups[i], 0, 255, false) == QValidator::Invalid) return QValidator::Invalid;
+      }
+      return groups.size() == 4 && !groups.last().isEmpty() ? QValidator::Acceptable : QValidator::Intermediate;
+    }
+    case Form::Port:
+      // No port starts with 0.
+      if (text.startsWith('0')) return QValidator::Invalid;
+      return numberWithin(text, 1, 65535, false);
+    case Form::TwoBytes:
+      return numberWithin(text, 0, 65535, true);
+    default:
+      return QValidator::Acceptable;
+  }
+}
+
+using Character = std::function<std::optional<QChar>(QChar)>;
+
+// Every character through `character`, then the whole through `whole`,
+// within `longest` characters (-1: the box's own length).
+class FormValidator : public QValidator {
+ public:
+  FormValidator(QObject* parent, Character character, std::function<State(const QString&)> whole, int longest = -1)
+      : QValidator(parent), character_(std::move(character)), whole_(std::move(whole)), longest_(longest) {}
+
+  State validate(QString& input, int&) const override {
+    QString taken;
+    taken.reserve(input.size());
+    for (const QChar c : input) {
+      const std::optional<QChar> t = character_(c);
+      if (!t) return Invalid;
+      taken += *t;
+    }
+    if (longest_ >= 0 && taken.size() > longest_) return Invalid;
+    const State state = whole_ ? whole_(taken) : Acceptable;
+    if (state != Invalid) input = taken;
+    return state;
+  }
+
+ private:
+  Character character_;
+  std::function<State(const QString&)> whole_;
+  int longest_;
+};
+
+FormValidator* validatorOf(QObject* parent, Form form, int longest = -1) {
+  return new FormValidator(
+      parent, [form](QChar c) { return inForm(form, c); }, [form](const QString& t) { return wholeInForm(form, t); },
+      longest);
+}
+
+// The box that edits a grid's cells: the rule of the current cell's column.
+class CellValidator : public QValidator {
+ public:
+  CellValidator(QObject* parent, const MSFlexGrid* grid, const std::vector<ColumnForm>& columns)
+      : QValidator(parent), grid_(const_cast<MSFlexGrid*>(grid)) {
+    for (const ColumnForm& c : columns) byColumn_.push_back({c.column, validatorOf(this, c.form, c.maxLength)});
+  }
+
+  State validate(QString& input, int& pos) const override {
+    if (!grid_) return Acceptable;
+    for (const auto& [column, validator] : byColumn_)
+      if (column == grid_->Col()) return validator->validate(input, pos);
+    return Acceptable;
+  }
+
+ private:
+  QPointer<MSFlexGrid> grid_;  // read only
+  std::vector<std::pair<int, FormValidator*>> byColumn_;
+};
+
+// ---------------------------------------------------------------- multi-line boxes
 
 int length(const QTextDocument* document) { return document->characterCount() - 1; }  // less the last paragraph end
 
-// After every edit, the characters it added past the limit are taken out
-// again, from its end: the box's handlers and its change event only ever
-// see a text that fits. The document reports the edit before the box
-// reports its change.
+// The characters of [from, end) outside the box's form are taken out, those
+// the form changes are changed in their own colour; returns the new end.
+int keepForm(QTextEdit* box, int from, int end) {
+  const QVariant form = box->property(kForm);
+  if (!form.isValid()) return end;
+  QTextDocument* document = box->document();
+  for (int i = end - 1; i >= from; --i) {
+    const QChar c = document->characterAt(i);
+    const std::optional<QChar> taken = inForm(Form(form.toInt()), c);
+    if (taken && *taken == c) continue;
+    QTextCursor one(document);
+    one.setPosition(i);
+    one.setPosition(i + 1, QTextCursor::KeepAnchor);
+    const QTextCharFormat format = one.charFormat();
+    one.removeSelectedText();
+    if (taken)
+      one.insertText(QString(*taken), format);
+    else
+      --end;
+  }
+  return end;
+}
+
+// The characters of [from, end) past the limit are taken out again, from the
+// end of what came in.
+void keepLimit(QTextEdit* box, int from, int end) {
+  QTextDocument* document = box->document();
+  const int limit = maxLength(box);
+  if (limit < 0) return;
+  int cutFrom = end - std::min(length(document) - limit, end - from);
+  if (cutFrom >= end) return;
+  // A character in two halves is kept or cut whole.
+  if (cutFrom > 0 && document->characterAt(cutFrom).isLowSurrogate()) --cutFrom;
+  QTextCursor cut(document);
+  cut.setPosition(std::max(cutFrom, 0));
+  cut.setPosition(end, QTextCursor::KeepAnchor);
+  cut.removeSelectedText();
+}
+
+// Set while the kit corrects a box's text (one box at a time).
+bool correcting = false;
+
+// After every edit, what it added outside the form and past the limit is
+// taken out again: the box's handlers and its change event only ever see a
+// text that fits. The document reports the edit before the box reports its
+// change; the corrections made here are edits too, and are let pass.
 void watch(QTextEdit* box) {
   if (box->property(kWatched).toBool()) return;
   box->setProperty(kWatched, true);
   QObject::connect(box->document(), &QTextDocument::contentsChange, box, [box](int position, int, int added) {
-    QTextDocument* document = box->document();
-    const int limit = maxLength(box);
-    if (limit < 0 || added <= 0) return;
-    const int end = std::min(position + added, length(document));
-    int from = end - std::min(length(document) - limit, added);
-    if (from >= end) return;
-    // A character in two halves is kept or cut whole.
-    if (from > 0 && document->characterAt(from).isLowSurrogate()) --from;
-    QTextCursor cut(document);
-    cut.setPosition(std::max(from, 0));
-    cut.setPosition(end, QTextCursor::KeepAnchor);
-    cut.removeSelectedText();
+    if (correcting || added <= 0) return;
+    correcting = true;
+    const int end = keepForm(box, position, std::min(position + added, length(box->document())));
+    keepLimit(box, position, end);
+    correcting = false;
   });
 }
 
@@ -59,25 +229,33 @@ int room(const QTextEdit* box) {
   return std::max(0, limit - length(box->document()));
 }
 
-namespace {
+void setForm(QLineEdit* box, Form form) { box->setValidator(validatorOf(box, form)); }
 
-class FormValidator : public QValidator {
- public:
-  FormValidator(QObject* parent, Form form) : QValidator(parent), form_(form) {}
+void setForm(QLineEdit* box, KeyFilter filter) {
+  box->setValidator(new FormValidator(box, [filter = std::move(filter)](QChar c) -> std::optional<QChar> {
+    int key = c.unicode();
+    if (key < 32 || key > 255) return std::nullopt;
+    filter(key);
+    if (key < 32 || key > 255) return std::nullopt;  // dropped, or made an editing key
+    return QChar(key);
+  }, nullptr));
+}
 
-  State validate(QString& input, int&) const override {
-    if (form_ == Form::Hex) input = input.toUpper();
-    for (const QChar c : input)
-      if (!(c.isDigit() && c.unicode() < 128) && !(form_ == Form::Hex && c >= 'A' && c <= 'F')) return Invalid;
-    return Acceptable;
-  }
+void setForm(QTextEdit* box, Form form) {
+  box->setProperty(kForm, int(form));
+  box->setTabChangesFocus(true);
+  watch(box);
+  // The text already there, unless the box is being corrected already (its
+  // change handler may set the form again): that correction takes care of
+  // what came in.
+  if (correcting) return;
+  correcting = true;
+  keepForm(box, 0, length(box->document()));
+  correcting = false;
+}
 
- private:
-  Form form_;
-};
-
-}  // namespace
-
-void setForm(QLineEdit* box, Form form) { box->setValidator(new FormValidator(box, form)); }
+void setCellForms(QLineEdit* editor, const MSFlexGrid* grid, std::vector<ColumnForm> columns) {
+  editor->setValidator(new CellValidator(editor, grid, columns));
+}
 
 }  // namespace text_limit

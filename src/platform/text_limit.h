@@ -1,13 +1,20 @@
 #pragma once
-// A longest text for a multi-line or rich text box, as a one-line box has
-// it (QLineEdit::setMaxLength), kept by the window kit for every window:
-// what is typed, pasted, dropped or set from code past it is not taken, and
-// a paste keeps its beginning, as far as it fits. The text already in the
-// box stays when the limit is lowered under it. Characters are counted as
-// the box's plain text counts them (a line break is one).
+// What a text box takes, kept by the window kit for every window: the
+// longest text of a multi-line or rich text box (a one-line box has
+// QLineEdit::setMaxLength), and the form of the text a box takes however it
+// comes in: typed, pasted, dropped.
+//
+// Longest text: what is typed, pasted, dropped or set from code past it is
+// not taken, and a paste keeps its beginning, as far as it fits. The text
+// already in the box stays when the limit is lowered under it. Characters
+// are counted as the box's plain text counts them (a line break is one).
+
+#include <functional>
+#include <vector>
 
 class QLineEdit;
 class QTextEdit;
+class MSFlexGrid;
 
 namespace text_limit {
 
@@ -17,15 +24,55 @@ int maxLength(const QTextEdit* box);  // -1: no limit
 // How many characters still fit (a large number without a limit).
 int room(const QTextEdit* box);
 
-// The form of text a one-line box takes, whatever way it comes in: typed
-// (after the box's key handler), pasted or dropped. A paste with a character
-// outside the form is refused whole: a sign or a letter dropped from the
-// middle would leave another number than the one pasted. Text set from code
-// is not checked.
+// The forms of text a box takes.
 enum class Form {
-  Digits,  // 0 to 9: a number without sign or decimals
-  Hex,     // 0 to 9 and A to F; a to f are taken as upper case
+  Digits,    // 0 to 9: a number without sign or decimals
+  Hex,       // 0 to 9 and A to F; a to f are taken as upper case
+  Text,      // one line of the characters a bus frame carries as they are:
+             // the blank and every printable character of the code page
+             // (no tab, line break, NUL, escape, delete or bell; nothing
+             // past the code page, which would reach the bus as "?")
+  Phone,     // a phone number: digits, a "+" only in front, at most 15 digits
+  Address,   // an IPv4 address: four numbers from 0 to 255 joined by dots
+  Port,      // a TCP port: a number from 1 to 65535
+  TwoBytes,  // a number from 0 to 65535, what two bytes of a frame hold
 };
+
+// A one-line box of a form takes text in that form only, after the box's key
+// handler for what is typed. An edit that would leave another text (a paste
+// with a character outside the form, a number past its largest value) is
+// refused whole: a sign or a letter dropped from the middle would leave
+// another number, another address, another name than the one pasted. While
+// an address is typed its beginning is taken ("192.168."). Text set from
+// code is not refused; once such a text is in the box, edits are taken until
+// it is in the form again.
 void setForm(QLineEdit* box, Form form);
+
+// The typing filter of a box (FUNZIONI_COMUNI's FILTRO_NOME, a window's own
+// key handler) as its form: a character is taken when the filter lets it
+// through as a typed key, as the filter changes it (a to f become A to F);
+// control characters never (the filters let editing keys through, not
+// characters). Pasted text that holds a character the filter drops is
+// refused whole, as above.
+using KeyFilter = std::function<void(int& keyAscii)>;
+void setForm(QLineEdit* box, KeyFilter filter);
+
+// A multi-line or rich text box of the form Text or Hex: a message is one
+// line, so Enter types nothing and Tab moves on. What comes in by any road,
+// code included, loses the characters outside the form and keeps the rest
+// and its colours (a to f become A to F): a copied line keeps its words
+// without its line break, a stored text is shown as the bus would carry it.
+void setForm(QTextEdit* box, Form form);
+
+// The box in which the cells of `grid` are edited: at each edit it takes the
+// form and the length of the column of the grid's current cell, as given
+// here; a column without a rule takes any text. An edit too long for the
+// column is refused whole, as one outside its form.
+struct ColumnForm {
+  int column;
+  Form form;
+  int maxLength;
+};
+void setCellForms(QLineEdit* editor, const MSFlexGrid* grid, std::vector<ColumnForm> columns);
 
 }  // namespace text_limit

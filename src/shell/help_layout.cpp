@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "platform/layout.h"
+#include "platform/text_limit.h"
 #include "shell/help.h"
 #include "shell/menu_art.h"
 
@@ -118,6 +119,10 @@ HELP::HELP() : Form("HELP") {
     rows.push_back(textBox(Text4, i, 8000, top, 600, 300).hidden());
   }
   build(this, rows);
+  // The LAN programmer's address and port, as the connection window takes
+  // them: an IPv4 address, a port from 1 to 65535.
+  text_limit::setForm(Text3[kRigaIndirizzo], text_limit::Form::Address);
+  text_limit::setForm(Text3[kRigaPorta], text_limit::Form::Port);
   // A press on a row's label belongs to the editor, which flips the row's
   // switch (the switch areas, being shapes, let it through themselves).
   for (auto [i, label] : Label10) label->setAttribute(Qt::WA_TransparentForMouseEvents);

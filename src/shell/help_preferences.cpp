@@ -102,6 +102,15 @@ void HELP::Frame4_MouseDown(double y) {
 }
 
 void HELP::Image2_Click() {
+  // The address box takes each beginning of an address as it is typed; only
+  // a whole one (or none) reaches a programmer, so a beginning is not kept.
+  QLineEdit* address = Text3[kRigaIndirizzo];
+  if (!address->text().isEmpty() && !address->hasAcceptableInput()) {
+    dialogs::MsgBox(QString::fromUtf8("L'indirizzo IP non è completo: quattro numeri da 0 a 255 separati da punti."),
+                    dialogs::vbExclamation, "A T T E N Z I O N E");
+    address->setFocus();
+    return;
+  }
   try {
     Forms::get<MDIForm1>().SCRIVI_PREFERENZE();
   } catch (const db::Error& e) {

@@ -1,5 +1,6 @@
 // The voice-command editor's controls and their events.
 #include "platform/layout.h"
+#include "platform/text_limit.h"
 #include "shell/menu_art.h"
 #include "voice/vocale.h"
 
@@ -9,6 +10,9 @@ namespace {
 constexpr uint32_t kSfondo = 0x00F0E8E0;
 constexpr uint32_t kStriscia = 0x00805020;
 constexpr uint32_t kBianco = 0x00FFFFFF;
+// The grid column of the maximum ON time, in whole seconds: the voice link
+// carries it in two bytes (column tempi keeps 10 characters).
+constexpr int kTempoMax = 5, kCifreTempoMax = 5;
 }  // namespace
 
 VOCALE::VOCALE() : Form("VOCALE") {
@@ -32,6 +36,10 @@ VOCALE::VOCALE() : Form("VOCALE") {
       textBox(Text1, "Text1", 6000, 8880, 12012, 492).font(12).in("Frame21"),
       button(Command1, "Command1", 18192, 8880, 1284, 516, "INSERISCI").in("Frame21"),
   });
+
+  // The box edits the cell marked in the grid: in the " T max " column it
+  // takes what the link carries.
+  text_limit::setCellForms(Text1, MSFlexGrid1, {{kTempoMax, text_limit::Form::TwoBytes, kCifreTempoMax}});
 
   events::onClick(MSFlexGrid1, [this] { MSFlexGrid1_Click(); });
   events::onClick(Command1, [this] { Command1_Click(); });

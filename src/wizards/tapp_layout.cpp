@@ -2,6 +2,7 @@
 // labels are made at run time from the hidden templates, element 0 of
 // Check_T, Label1 and Label10.
 #include "platform/layout.h"
+#include "platform/text_limit.h"
 #include "shell/funzioni_comuni.h"
 #include "shell/menu_art.h"
 #include "wizards/tapp.h"
@@ -57,6 +58,12 @@ TAPP::TAPP() : Form("TAPP") {
     Label10_MouseDown(i, button, shift, x, y);
   });
   events::onDragDrop(Image6, [this](QWidget* source, double x, double y) { Image6_DragDrop(source, x, y); });
+  // Whole seconds, pasted ones too: the motor time up to 255, the delay up
+  // to 60 (the change handlers stop a larger value there).
+  Text1->setMaxLength(3);
+  text_limit::setForm(Text1, text_limit::Form::Digits);
+  Text2->setMaxLength(2);
+  text_limit::setForm(Text2, text_limit::Form::Digits);
   events::onChange(Text1, [this] { Text1_Change(); });
   events::onChange(Text2, [this] { Text2_Change(); });
   events::onKeyPress(Text1, [](int& key) { FUNZIONI_COMUNI::FILTRO_NUMERI(key); });

@@ -4,6 +4,8 @@
 // O.K., and what the module save then writes.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 #include <QTimer>
 #include <optional>
@@ -148,6 +150,32 @@ TEST_F(LogicGroups, OkStoresTheGroupAndTheModuleSaveWritesIt) {
   save(m);
   EXPECT_EQ(fixtures::scalar("SELECT GRUPPI1 || '|' || AZIONE1 || '|' || ANDOR FROM logiche_HW WHERE Codice = '012011'"),
             oneAt(27) + "|10000000000000001|01000000");
+}
+
+// The event name takes what its column keeps (16 characters) of the
+// characters a frame carries: a longer paste keeps its beginning, a paste
+// with a tab or a line break is refused whole.
+TEST_F(LogicGroups, TheEventNameTakesWhatItsColumnKeeps) {
+  storeNamed("012011", {{1, "Luce 1"}, {2, "Luce 2"}, {3, "Luce"}});
+  MODULI& m = openShown("012011");
+  withLogicEditor(m, [](ASSOCIA& a) {
+    tick(a.Check2[27]);
+    QTest::keyClicks(a.Text5, "Notte in camera 1");
+    EXPECT_EQ(a.Text5->text(), "Notte in camera ") << "the 16th character is taken, the 17th not";
+    a.Text5->selectAll();
+    QGuiApplication::clipboard()->setText(QString("Sera\tfuori\n") + QChar(27));
+    a.Text5->paste();
+    EXPECT_EQ(a.Text5->text(), "Notte in camera ");
+    a.Text5->selectAll();
+    QGuiApplication::clipboard()->setText(QString(70, 'E'));
+    a.Text5->paste();
+    EXPECT_EQ(a.Text5->text(), QString(16, 'E'));
+    fixtures::click(a.Label35);
+  });
+  save(m);
+  EXPECT_EQ(fixtures::scalar("SELECT NOME1 FROM logiche_HW WHERE Codice = '012011'"), QString(16, 'E'));
+  MODULI& again = openShown("012011");
+  withLogicEditor(again, [](ASSOCIA& a) { EXPECT_EQ(a.Text5->text(), QString(16, 'E')); });
 }
 
 TEST_F(LogicGroups, RulesBetweenTheBoxes) {

@@ -2,6 +2,8 @@
 // warning of a project without modules of the variant, the candidate pages,
 // unnamed modules and the module editor hand-over, the order by drag and
 // drop and the time fields.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTimer>
 
 #include "link_editor/form9.h"
@@ -196,6 +198,14 @@ TEST_F(ShutterWizard, TheOrderIsDraggedAndTheTimesAreKeptInRange) {
   EXPECT_EQ(w.Text2->text(), "60");
   typeTime(w.Text2, "4x5");
   EXPECT_EQ(w.Text2->text(), "45");
+  // A pasted sign is refused whole, as a typed one is: the times stay.
+  for (QLineEdit* box : {w.Text1, w.Text2}) {
+    const QString before = box->text();
+    box->selectAll();
+    QGuiApplication::clipboard()->setText("-5");
+    box->paste();
+    EXPECT_EQ(box->text(), before);
+  }
 
   // Back to phase 2: the order of the list again.
   back(w);
