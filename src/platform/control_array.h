@@ -34,7 +34,31 @@
 #include <type_traits>
 #include <vector>
 
+class QCheckBox;
+class QComboBox;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTextEdit;
+class Button;
+class CheckBox;
+class ComboBox;
+class MultiLineBox;
+class OptionButton;
+class PlainMultiLineBox;
+
 namespace control_array_detail {
+// The class the kit makes for a control declared as T: its own control
+// where T is the plain Qt class (platform/controls.h, platform/paste_guard.h),
+// for the layout's rows and for the elements loaded at run time alike.
+template <class T> struct Made { using type = T; };
+template <> struct Made<QPushButton> { using type = Button; };
+template <> struct Made<QComboBox> { using type = ComboBox; };
+template <> struct Made<QCheckBox> { using type = CheckBox; };
+template <> struct Made<QRadioButton> { using type = OptionButton; };
+template <> struct Made<QTextEdit> { using type = MultiLineBox; };
+template <> struct Made<QPlainTextEdit> { using type = PlainMultiLineBox; };
+
 // Copies what a loaded element takes from its template: geometry in twips,
 // font, colours, caption or text, alignment, picture, shape and line
 // properties, a timer's interval and enabled state, and the dynamic
@@ -112,16 +136,18 @@ class ControlArray {
   }
 
   // Makes element `index` at run time from the lowest existing element (the
-  // template): same parent, position, size, font, colours and caption; it
-  // starts hidden. Handlers bound to the array serve it.
+  // template): of the class the layout makes, same parent, position, size,
+  // font, colours and caption; it starts hidden. Handlers bound to the array
+  // serve it.
   T* Load(int index) {
     if (exists(index)) control_array_detail::fail(name_, QStringLiteral("element %1 is already loaded").arg(index));
     const T* tmpl = at(LBound());
+    using C = typename control_array_detail::Made<T>::type;
     T* c = nullptr;
     if constexpr (std::is_base_of_v<QWidget, T>) {
-      c = new T(tmpl->parentWidget());
+      c = new C(tmpl->parentWidget());
     } else {
-      c = new T(tmpl->parent());
+      c = new C(tmpl->parent());
     }
     control_array_detail::markAsControl(c, elementName(index));
     control_array_detail::copyControl(tmpl, c);

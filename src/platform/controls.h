@@ -29,6 +29,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/paste_guard.h"  // the multi-line boxes
+
 class QPainter;
 
 namespace twips {

@@ -25,7 +25,8 @@
 // makes the kit's own control where the member is the plain Qt class
 // (QPushButton: a Button that wraps its caption; QComboBox: a ComboBox that
 // reports its drop-down; QCheckBox, QRadioButton: a CheckBox, an
-// OptionButton that take a click anywhere on them).
+// OptionButton that take a click anywhere on them; QTextEdit,
+// QPlainTextEdit: a MultiLineBox, a PlainMultiLineBox that paste only text).
 //
 // The builder makes each control with makeControl (so window scaling sees
 // it), sets its twips geometry (inside a frame, relative to the frame),
@@ -173,11 +174,7 @@ void build(QWidget* container, const std::vector<Row>& rows);
 namespace detail {
 
 // The class made for a member of type T.
-template <class T> struct Made { using type = T; };
-template <> struct Made<QPushButton> { using type = Button; };
-template <> struct Made<QComboBox> { using type = ComboBox; };
-template <> struct Made<QCheckBox> { using type = CheckBox; };
-template <> struct Made<QRadioButton> { using type = OptionButton; };
+using control_array_detail::Made;
 
 template <class C>
 C* create(QWidget* parent, const QString& name) {

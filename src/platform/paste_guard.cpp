@@ -22,13 +22,10 @@ bool isTextBoxViewport(const QObject* o) {
   return box && box->viewport() == o && isTextBox(box);
 }
 
-// Whether the clipboard (or the selection) holds text. Data without a
-// single format is nothing, whatever the platform says.
+// Whether the clipboard (or the selection) holds text.
 bool holdsText(QClipboard::Mode mode) {
   const QClipboard* clipboard = QGuiApplication::clipboard();
-  if (!clipboard) return false;
-  const QMimeData* data = clipboard->mimeData(mode);
-  return data && !data->formats().isEmpty() && data->hasText();
+  return clipboard && hasTextToPaste(clipboard->mimeData(mode));
 }
 
 // The clipboard a paste key reads: Ctrl+Shift+Insert pastes the selection
@@ -39,6 +36,23 @@ QClipboard::Mode modeOfKey(const QKeyEvent* key) {
 }
 
 }  // namespace
+
+bool hasTextToPaste(const QMimeData* data) { return data && !data->formats().isEmpty() && data->hasText(); }
+
+std::unique_ptr<QMimeData> textToPaste(const QMimeData* source) {
+  if (!hasTextToPaste(source)) return nullptr;
+  // The formats a box's paste reads; the other program may end while they
+  // are read, so what was read is checked again.
+  auto copy = std::make_unique<QMimeData>();
+  for (const char* format : {"text/plain", "text/html", "application/x-qrichtext"}) {
+    const QString f = QString::fromLatin1(format);
+    if (!source->hasFormat(f)) continue;
+    const QByteArray bytes = source->data(f);
+    if (!bytes.isEmpty()) copy->setData(f, bytes);
+  }
+  if (!hasTextToPaste(copy.get())) return nullptr;
+  return copy;
+}
 
 bool refuses(QObject* receiver, const QEvent* event) {
   switch (event->type()) {
@@ -58,3 +72,23 @@ bool refuses(QObject* receiver, const QEvent* event) {
 }
 
 }  // namespace paste_guard
+
+// The kit's boxes read the data only through the copy.
+
+bool MultiLineBox::canInsertFromMimeData(const QMimeData* source) const {
+  const auto text = paste_guard::textToPaste(source);
+  return text && QTextEdit::canInsertFromMimeData(text.get());
+}
+
+void MultiLineBox::insertFromMimeData(const QMimeData* source) {
+  if (const auto text = paste_guard::textToPaste(source)) QTextEdit::insertFromMimeData(text.get());
+}
+
+bool PlainMultiLineBox::canInsertFromMimeData(const QMimeData* source) const {
+  const auto text = paste_guard::textToPaste(source);
+  return text && QPlainTextEdit::canInsertFromMimeData(text.get());
+}
+
+void PlainMultiLineBox::insertFromMimeData(const QMimeData* source) {
+  if (const auto text = paste_guard::textToPaste(source)) QPlainTextEdit::insertFromMimeData(text.get());
+}

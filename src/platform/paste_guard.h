@@ -1,19 +1,43 @@
 #pragma once
 // Pasting into a multi-line or rich text box (QTextEdit, QPlainTextEdit and
-// their kinds, read-only ones included) only when there is text to paste,
-// for every box of the program. Qt's paste into these boxes reads the
-// clipboard's first format without asking whether there is one: on X, a
-// clipboard that nobody owns (nothing copied since the display started)
-// hands over data with no formats at all, and the paste ends the program.
-// A paste with nothing on the clipboard it reads, or with no text in it (a
-// picture), does nothing: Ctrl+V, Shift+Insert, Ctrl+Shift+Insert (the
-// selection) and the middle button's paste of the selection. The context
-// menu's Paste is offered by the box only when the clipboard holds text.
+// their kinds, read-only ones included) only when there is text to paste.
+// Qt's paste into these boxes reads the clipboard's first format without
+// asking whether there is one: on X, a clipboard that nobody owns (nothing
+// copied since the display started, or the program that copied has ended
+// since) hands over data with no formats at all, and the paste ends the
+// program. A paste with nothing on the clipboard it reads, or with no text
+// in it (a picture), does nothing.
+//
+// Two guards, one rule (hasTextToPaste):
+// - the kit's multi-line boxes (MultiLineBox, PlainMultiLineBox: what the
+//   layout and ControlArray::Load make for a QTextEdit or QPlainTextEdit)
+//   check the data where the box reads it, whatever the road to it: Ctrl+V,
+//   Shift+Insert, Ctrl+Shift+Insert, the middle button, the context menu's
+//   Paste chosen any time after the menu opened, a drop. They paste a copy
+//   of the text taken at that moment, never the other program's live data;
+// - every other box of the program (those Qt makes inside its own dialogs)
+//   is guarded at the paste keys and the middle button as they arrive
+//   (refuses, in Application::notify).
+
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <memory>
 
 class QEvent;
+class QMimeData;
 class QObject;
 
 namespace paste_guard {
+
+// Whether `data` holds text to paste: data with at least one format, text
+// among them. Data without a single format is nothing, whatever the
+// platform says.
+bool hasTextToPaste(const QMimeData* data);
+
+// The text of `source` as it is at this moment (plain, HTML and Qt's rich
+// text, where present) in data of our own; null when there is no text to
+// paste.
+std::unique_ptr<QMimeData> textToPaste(const QMimeData* source);
 
 // Whether `event`, on its way to `receiver`, is a paste into a multi-line
 // box with no text on the clipboard it reads: the application drops it
@@ -21,3 +45,24 @@ namespace paste_guard {
 bool refuses(QObject* receiver, const QEvent* event);
 
 }  // namespace paste_guard
+
+// The kit's rich text box: a QTextEdit that pastes and takes drops only of
+// text (see above).
+class MultiLineBox : public QTextEdit {
+  Q_OBJECT
+ public:
+  using QTextEdit::QTextEdit;
+ protected:
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  void insertFromMimeData(const QMimeData* source) override;
+};
+
+// The kit's plain text box, the same for a QPlainTextEdit.
+class PlainMultiLineBox : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+ protected:
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  void insertFromMimeData(const QMimeData* source) override;
+};

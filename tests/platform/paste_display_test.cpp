@@ -18,6 +18,7 @@
 #include "fixtures/real_display.h"
 #include "platform/form.h"
 #include "platform/layout.h"
+#include "platform/paste_helpers.h"
 #include "platform/waits.h"
 
 namespace {
@@ -42,15 +43,6 @@ class Boxes : public Form {
   QTextEdit* RichReadOnly = nullptr;
   QPlainTextEdit* PlainReadOnly = nullptr;
 };
-
-QString textOf(QWidget* box) {
-  if (auto* rich = qobject_cast<QTextEdit*>(box)) return rich->toPlainText();
-  return static_cast<QPlainTextEdit*>(box)->toPlainText();
-}
-void clearText(QWidget* box) {
-  if (auto* rich = qobject_cast<QTextEdit*>(box)) rich->clear();
-  else static_cast<QPlainTextEdit*>(box)->clear();
-}
 
 enum class Clip { Empty, Picture, Text };
 constexpr const char* kPasted = "incollato";
@@ -77,29 +69,15 @@ void put(Clip clip) {
   waits::serveEventsFor(50);
 }
 
-void xdotool(const QStringList& args) {
-  QProcess p;
-  p.start("xdotool", args);
-  if (!p.waitForFinished(10000)) p.kill();
-  waits::serveEventsFor(100);
-}
-
 // The context menu of the box under the pointer: its Paste entry is chosen
 // with the pointer when the box offers it enabled, the menu is closed
 // otherwise. Whether the menu offered an enabled Paste.
 bool pasteFromMenu() {
-  xdotool({"click", "3"});
-  QMenu* menu = nullptr;
-  waits::serveEventsUntil([&menu] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }, 3000);
-  if (!menu) {
-    ADD_FAILURE() << "no context menu";
-    return false;
-  }
+  QMenu* menu = paste_test::openContextMenu();
+  if (!menu) return false;
   QAction* paste = menu->findChild<QAction*>("edit-paste");
   const bool offered = paste && paste->isEnabled();
-  if (offered) real_display::click(menu, menu->actionGeometry(paste).center());
-  else real_display::key("Escape");
-  waits::serveEventsUntil([] { return !QApplication::activePopupWidget(); }, 3000);
+  paste_test::choose(menu, offered ? paste : nullptr);
   return offered;
 }
 
@@ -133,24 +111,24 @@ TEST(RealDisplay, APasteIntoAMultiLineBoxTakesOnlyText) {
       SCOPED_TRACE(b.what);
       for (const char* keys : {"ctrl+v", "shift+Insert"}) {
         SCOPED_TRACE(keys);
-        clearText(b.box);
+        paste_test::setText(b.box, "");
         ASSERT_TRUE(real_display::click(b.box));
         real_display::key(keys);
-        EXPECT_EQ(textOf(b.box), b.editable ? expected : "");
+        EXPECT_EQ(paste_test::textOf(b.box), b.editable ? expected : "");
       }
       {
         SCOPED_TRACE("middle button");
-        clearText(b.box);
+        paste_test::setText(b.box, "");
         ASSERT_TRUE(real_display::click(b.box));
-        xdotool({"click", "2"});
-        EXPECT_EQ(textOf(b.box), b.editable ? expected : "");
+        paste_test::xdotool({"click", "2"});
+        EXPECT_EQ(paste_test::textOf(b.box), b.editable ? expected : "");
       }
       {
         SCOPED_TRACE("context menu");
-        clearText(b.box);
+        paste_test::setText(b.box, "");
         ASSERT_TRUE(real_display::click(b.box));
         EXPECT_EQ(pasteFromMenu(), b.editable && clip == Clip::Text);
-        EXPECT_EQ(textOf(b.box), b.editable ? expected : "");
+        EXPECT_EQ(paste_test::textOf(b.box), b.editable ? expected : "");
       }
     }
   }
