@@ -8,21 +8,13 @@
 
 #include "fixtures/real_display.h"
 #include "shell/form1.h"
-#include "wizards/scenari_fixture.h"
+#include "wizards/wizard_steps.h"
 
 using namespace VARIABILI;
 
 namespace {
 
-struct Scenario : scenari_fixture::Wizard {
-  using Wizard::choose;
-  using Wizard::module;
-  using Wizard::newWizard;
-  using Wizard::open;
-  using Wizard::rowOf;
-  using Wizard::save;
-  using Wizard::tick;
-};
+using wizard_steps::Scenario;
 
 QString links() { return fixtures::scalar("SELECT count(*) FROM associazioni"); }
 

@@ -26,39 +26,16 @@
 #include "shell/help.h"
 #include "voice/vocabolario.h"
 #include "voice/vocale.h"
-#include "wizards/clona_fixture.h"
-#include "wizards/scenari_fixture.h"
-#include "wizards/tapp_fixture.h"
+#include "wizards/wizard_steps.h"
 #include "wizards/zone.h"
 
 using namespace VARIABILI;
 
 namespace {
 
-// The wizard fixtures' steps, as the user takes them in each window.
-struct Scenario : scenari_fixture::Wizard {
-  using Wizard::choose;
-  using Wizard::module;
-  using Wizard::newWizard;
-  using Wizard::open;
-  using Wizard::rowOf;
-  using Wizard::save;
-  using Wizard::tick;
-};
-struct Shutter : tapp_fixture::Wizard {
-  using Wizard::forward;
-  using Wizard::module;
-  using Wizard::open;
-  using Wizard::tick;
-  using Wizard::typeTime;
-};
-struct Clone : clona_fixture::Cloning {
-  using Cloning::checked;
-  using Cloning::module;
-  using Cloning::open;
-  using Cloning::type;
-  using Cloning::zone;
-};
+using wizard_steps::Clone;
+using wizard_steps::Scenario;
+using wizard_steps::Shutter;
 
 template <class T>
 T& as(Form* w) {
