@@ -11,7 +11,8 @@
 // the program a few times and take the median of each figure. Beside each
 // wall-clock time the processor time of the showing is printed: the work
 // itself, which a machine busy with other builds only spreads over a
-// longer wall-clock time.
+// longer wall-clock time; of it, the time spent in the kernel and the page
+// faults taken (the first touch of the window's picture is most of them).
 //
 // A shown window holds the picture of itself that the window system draws
 // from (its width x height x 4 bytes: 4.9 MB for a window of the full
@@ -30,6 +31,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <sys/resource.h>
 #include <string>
 #include <vector>
 
@@ -69,7 +71,20 @@ double statusMb(const char* field) {
 struct Showing {
   std::string name;
   double ms = 0, cpuMs = 0, rssMb = 0, pictureMb = 0;
+  double sysMs = 0;
+  long faults = 0;
 };
+
+// The thread's kernel time (ms) and its page faults so far.
+struct KernelShare {
+  double sysMs = 0;
+  long faults = 0;
+};
+KernelShare threadKernelShare() {
+  rusage u{};
+  getrusage(RUSAGE_THREAD, &u);
+  return {double(u.ru_stime.tv_sec) * 1e3 + double(u.ru_stime.tv_usec) / 1e3, u.ru_minflt + u.ru_majflt};
+}
 
 // The processor time the thread has spent, in ms.
 double threadCpuMs() {
@@ -119,6 +134,7 @@ void showFirstTime(benchmark::State& state, const char* name) {
     QElapsedTimer clock;
     clock.start();
     const double cpuAtStart = threadCpuMs();
+    const KernelShare kernelAtStart = threadKernelShare();
     Form* f = Forms::byName(name);
     if (f == nullptr) {
       state.SkipWithError("no such window");
@@ -129,8 +145,10 @@ void showFirstTime(benchmark::State& state, const char* name) {
     waits::servePending();  // its first painting
     const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     const double cpuMs = threadCpuMs() - cpuAtStart;
+    const KernelShare kernel = threadKernelShare();
     state.SetIterationTime(ms / 1000);
-    g_showings.push_back({name, ms, cpuMs, statusMb("VmRSS"), f->isVisible() ? pictureMb(*f) : 0.0});
+    g_showings.push_back({name, ms, cpuMs, statusMb("VmRSS"), f->isVisible() ? pictureMb(*f) : 0.0,
+                           kernel.sysMs - kernelAtStart.sysMs, kernel.faults - kernelAtStart.faults});
     state.counters["first_show_ms"] = ms;
     if (g_closeEach) f->Unload();
     // A turn of an event loop of its own deletes what was unloaded (the
@@ -166,13 +184,15 @@ int main(int argc, char** argv) {
 
   std::printf("\nfirst showing of each window (allowed %.0f ms), resident memory after it%s\n", kAllowedMs,
               g_closeEach ? " (each window closed after its showing)" : "");
-  std::printf("%-14s %8s %8s %8s %8s %10s\n", "window", "ms", "cpu ms", "RSS MB", "+MB", "picture MB");
+  std::printf("%-14s %8s %8s %8s %8s %8s %8s %10s\n", "window", "ms", "cpu ms", "sys ms", "faults", "RSS MB", "+MB",
+              "picture MB");
   double before = openMb;
   int slow = 0;
   for (const Showing& s : g_showings) {
     const bool over = s.ms > kAllowedMs;
     slow += over ? 1 : 0;
-    std::printf("%-14s %8.1f %8.1f %8.1f %+8.1f %10.1f%s\n", s.name.c_str(), s.ms, s.cpuMs, s.rssMb, s.rssMb - before, s.pictureMb,
+    std::printf("%-14s %8.1f %8.1f %8.1f %8ld %8.1f %+8.1f %10.1f%s\n", s.name.c_str(), s.ms, s.cpuMs, s.sysMs, s.faults,
+                s.rssMb, s.rssMb - before, s.pictureMb,
                 over ? "  TOO SLOW" : "");
     before = s.rssMb;
   }

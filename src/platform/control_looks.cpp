@@ -1,5 +1,6 @@
 // Round shapes, wrapped check box captions, grid columns that fit their
-// headings or all their texts, and room for the accents of capitals.
+// headings or all their texts, room for the accents of capitals, and flat
+// frames without a border.
 #include "platform/control_looks.h"
 
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStyleOptionViewItem>
 #include <QStylePainter>
 #include <algorithm>
@@ -151,6 +153,18 @@ class CaptionRoom : public QProxyStyle {
     const int fromTop = (flags & ~Qt::AlignVertical_Mask) | Qt::AlignTop | Qt::TextDontClip;
     QProxyStyle::drawItemText(painter, lower, fromTop, palette, enabled, text, role);
     painter->restore();
+  }
+
+  // A flat frame has no border: the platform style draws one anyway, by
+  // stretching its border picture over the whole frame, which greys the
+  // frame's own colour a little and, for the window-sized frame most
+  // windows are built on, is a window-sized scaled drawing that Qt splits
+  // over its thread pool at every painting. A frame with a border keeps it.
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    if (element == PE_FrameGroupBox && frame && (frame->features & QStyleOptionFrame::Flat)) return;
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
   }
 
   // The text of a cell of a list or grid (a grid's headings among them),

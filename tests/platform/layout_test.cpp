@@ -245,6 +245,35 @@ TEST(Layout, AFramesBackColourStaysTheFrames) {
   EXPECT_GT(captionInk, 10) << "the white caption";
 }
 
+// A flat frame shows its own colour, exactly, from edge to edge (the
+// window-sized frame most windows are built on, in a light and a dark
+// colour); a frame with a border keeps the platform's border.
+TEST(Layout, AFlatFrameShowsItsColourToItsEdgesAndAFramedOneItsBorder) {
+  for (const uint32_t colour : {0x00F0E8E0u, 0x00402010u}) {
+    QWidget w;
+    w.resize(300, 200);
+    Frame* Flat = nullptr;
+    Frame* Framed = nullptr;
+    {
+      using namespace layout;
+      build(&w, {
+          frame(Flat, "Flat", 0, 0, 4500, 3000).flat().back(colour),
+          frame(Framed, "Framed", 300, 300, 1500, 1500).back(colour).in("Flat"),
+      });
+    }
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QColor own = colors::toQColor(colour);
+    const QImage flat = Flat->grab().toImage();
+    const QImage framed = Framed->grab().toImage();
+    const int right = flat.width() - 1, bottom = flat.height() - 1;
+    for (const QPoint p : {QPoint(0, 0), QPoint(1, 100), QPoint(right, 100), QPoint(150, bottom), QPoint(150, 8),
+                           QPoint(250, 100), QPoint(right, bottom)})
+      EXPECT_EQ(flat.pixelColor(p).name(), own.name()) << "flat frame at " << p.x() << "," << p.y() << " on " << std::hex << colour;
+    EXPECT_NE(framed.pixelColor(1, framed.height() / 2).name(), own.name()) << "a framed frame's border, on " << std::hex << colour;
+  }
+}
+
 TEST(Layout, AMistakeInTheTableFailsLoudly) {
   QWidget w;
   QLabel* Label1 = nullptr;
