@@ -210,7 +210,7 @@ void DALI::Image7_Click() {
 }
 
 void DALI::Image1_Click() {
-  if (dialogs::MsgBox(MSG[63], dialogs::vbYesNo, " ") != dialogs::vbYes) return;
+  if (!unsaved_edits::leaveWithoutSaving()) return;
   Forms::get<Form3>().Show();
   Unload();
 }

@@ -5,6 +5,7 @@
 #include "climate_lighting/z_clima.h"
 #include "link_editor/variabili_link_editor.h"
 #include "platform/dialogs.h"
+#include "platform/unsaved_edits.h"
 #include "platform/values.h"
 #include "shared/variabili.h"
 #include "shared/variabili_elenchi.h"
@@ -118,6 +119,6 @@ void Z_CLIMA::Text8_Change() {
 // ---- closing ----
 
 void Z_CLIMA::Image9_Click(int) {
-  if (!Frame21->isHidden() && dialogs::MsgBox(MSG[63], dialogs::vbYesNo, " ") != dialogs::vbYes) return;
+  if (!Frame21->isHidden() && !unsaved_edits::leaveWithoutSaving()) return;
   Unload();
 }

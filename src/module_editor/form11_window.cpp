@@ -333,7 +333,7 @@ void Form11::Image1_Click(int Index) {
       ELIMINA_MODULO_MESSAGGI();
       break;
     case 2:
-      if (dialogs::MsgBox(MSG[63], dialogs::vbYesNo, " ") != dialogs::vbYes) return;
+      if (!unsaved_edits::leaveWithoutSaving()) return;
       break;
     default:
       break;  // a replacement closes through here

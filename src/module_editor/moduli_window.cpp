@@ -14,6 +14,7 @@
 #include "module_editor/variabili_moduli.h"
 #include "platform/dialogs.h"
 #include "platform/handlers.h"
+#include "platform/unsaved_edits.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_elenchi.h"
@@ -196,7 +197,7 @@ void MODULI::Image1_Click(int Index) {
       Frame_bottoni->show();
       return;
     case 9:
-      if (dialogs::MsgBox(MSG[63], dialogs::vbYesNo, " ") == dialogs::vbYes) release();
+      if (unsaved_edits::leaveWithoutSaving()) release();
       return;
     default:
       return;

@@ -106,7 +106,9 @@ bool changed(const QWidget* window) {
 
 bool mayClose(QWidget* window) {
   if (!changed(window)) return true;
-  return dialogs::MsgBox(VARIABILI::MSG[63], dialogs::vbYesNo, " ") == dialogs::vbYes;
+  return leaveWithoutSaving();
 }
+
+bool leaveWithoutSaving() { return dialogs::MsgBox(VARIABILI::MSG[63], dialogs::vbYesNo, " ") == dialogs::vbYes; }
 
 }  // namespace unsaved_edits

@@ -51,5 +51,9 @@ bool changed(const QWidget* window);
 // the panel for a new item) asks it first, so each asks as the close box
 // does.
 bool mayClose(QWidget* window);
+// The question itself, MSG(63), asked whatever the window holds: true for
+// "Sì". For the exits that always ask (the module editors' ESCI) and for
+// mayClose.
+bool leaveWithoutSaving();
 
 }  // namespace unsaved_edits
