@@ -24,6 +24,7 @@
 // end it prints the ratios of the median CPU times, layer / plain.
 
 #include "bench_support.h"
+#include "platform/large_pages.h"
 #include <sqlite3.h>
 
 #include <QApplication>
@@ -309,6 +310,7 @@ KORVO_BENCH(BM_Walk_PlainEveryColumn);
 }  // namespace
 
 int main(int argc, char** argv) {
+  large_pages::useForTheHeap(argc, argv);  // as the program runs
   bench_support::Environment env(argc, argv);
   makeFiles();
 

@@ -19,6 +19,7 @@
 // At the end it prints the median time per call and the ratios store / plain.
 
 #include "bench_support.h"
+#include "platform/large_pages.h"
 #include <sqlite3.h>
 
 #include <QFile>
@@ -246,6 +247,7 @@ BENCHMARK(BM_Add_PlainIndexed)->Unit(benchmark::kMicrosecond)->Repetitions(5)->R
 }  // namespace
 
 int main(int argc, char** argv) {
+  large_pages::useForTheHeap(argc, argv);  // as the program runs
   // The data root on tmpfs; made before the environment, so that it goes
   // after it (the environment releases the program's lock in the root).
   std::unique_ptr<QTemporaryDir> tmpfs;

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "platform/large_pages.h"
 #include "buslink/funzioni_calcolo.h"
 #include "fixtures/module_record_builder.h"
 #include "fixtures/project_fixture.h"
@@ -451,6 +452,7 @@ KORVO_BENCH(BM_Edit_Plain);
 }  // namespace
 
 int main(int argc, char** argv) {
+  large_pages::useForTheHeap(argc, argv);  // as the program runs
   bench_support::Environment env(argc, argv);
   makeProject(env.root());
   checkSameWork();

@@ -22,6 +22,7 @@
 // interleaved) and the ratios.
 
 #include "bench_support.h"
+#include "platform/large_pages.h"
 #include "bench_project.h"
 #include <sqlite3.h>
 
@@ -175,6 +176,7 @@ void registerBenchmarks() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  large_pages::useForTheHeap(argc, argv);  // as the program runs
   bench_support::Environment env(argc, argv);
   LINGUE::ITALIANO();
   if (fixtures::newProject("Banco").isEmpty()) qFatal("cannot make the project");

@@ -10,6 +10,7 @@
 // larger run is compared with that of the smaller one.
 
 #include "bench_support.h"
+#include "platform/large_pages.h"
 
 #include <QElapsedTimer>
 #include <cstdio>
@@ -142,6 +143,7 @@ void printGrowth() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  large_pages::useForTheHeap(argc, argv);  // as the program runs
   bench_support::Environment env(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -5,6 +5,7 @@
 // program must take at least 1,000 times that on one core.
 
 #include "bench_support.h"
+#include "platform/large_pages.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -65,6 +66,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  large_pages::useForTheHeap(argc, argv);  // as the program runs
   bench_support::Environment env(argc, argv);
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;

@@ -22,6 +22,7 @@
 // window in turn.
 
 #include "bench_support.h"
+#include "platform/large_pages.h"
 #include "bench_project.h"
 
 #include <QElapsedTimer>
@@ -163,6 +164,7 @@ void showFirstTime(benchmark::State& state, const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  large_pages::useForTheHeap(argc, argv);  // as the program runs
   for (int i = 1; i < argc; ++i)
     if (std::string(argv[i]) == "--close_each") {
       g_closeEach = true;

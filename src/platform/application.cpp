@@ -1,5 +1,7 @@
 #include "platform/application.h"
 
+#include <QPixmapCache>
+
 #include <exception>
 
 #include "platform/control_looks.h"
@@ -19,7 +21,12 @@ void report(const QString& what) {
 
 }  // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) { setStyle(control_looks::makeStyle()); }
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+  setStyle(control_looks::makeStyle());
+  // The style keeps pictures of the bevels it has drawn, one per size and
+  // state, up to 10 MB by default; a few MB hold those of the windows in use.
+  QPixmapCache::setCacheLimit(2048);
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
   if (paste_guard::refuses(receiver, event)) return true;

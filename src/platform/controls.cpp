@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <deque>
+#include <QRectF>
+#include <limits>
 #include <QPalette>
 
 #include <QAbstractScrollArea>
@@ -25,48 +28,61 @@
 namespace twips {
 
 namespace {
-// Exact twips values are kept in dynamic properties; the pixel geometry is
-// the rounded value. A property that no longer matches the pixels (the user
-// moved or resized the window) is ignored.
-double get(const QWidget* w, const char* prop, int px) {
-  const QVariant v = w->property(prop);
-  if (v.isValid()) {
-    const double t = v.toDouble();
-    if (std::lround(t / kPerPixel) == px) return t;
-  }
+// The exact twips of a control are kept in one dynamic property, a
+// rectangle of left, top, width and height (NaN for a value never given);
+// the pixel geometry is the rounded value. A value that no longer matches
+// the pixels (the user moved or resized the window) is ignored.
+constexpr const char* kTwips = "twips";
+
+QRectF stored(const QWidget* w) {
+  const QVariant v = w->property(kTwips);
+  const double none = std::numeric_limits<double>::quiet_NaN();
+  return v.isValid() ? v.toRectF() : QRectF(none, none, none, none);
+}
+void store(QWidget* w, const QRectF& t) { w->setProperty(kTwips, t); }
+
+double get(double t, int px) {
+  if (!std::isnan(t) && std::lround(t / kPerPixel) == px) return t;
   return px * kPerPixel;
 }
 int toPx(double t) { return static_cast<int>(std::lround(t / kPerPixel)); }
 }  // namespace
 
-double left(const QWidget* w) { return get(w, "twLeft", w->x()); }
-double top(const QWidget* w) { return get(w, "twTop", w->y()); }
-double width(const QWidget* w) { return get(w, "twWidth", w->width()); }
-double height(const QWidget* w) { return get(w, "twHeight", w->height()); }
+double left(const QWidget* w) { return get(stored(w).x(), w->x()); }
+double top(const QWidget* w) { return get(stored(w).y(), w->y()); }
+double width(const QWidget* w) { return get(stored(w).width(), w->width()); }
+double height(const QWidget* w) { return get(stored(w).height(), w->height()); }
 
 void setLeft(QWidget* w, double v) {
-  w->setProperty("twLeft", v);
+  const QRectF t = stored(w);
+  store(w, QRectF(v, t.y(), t.width(), t.height()));
   w->move(toPx(v), w->y());
 }
 void setTop(QWidget* w, double v) {
-  w->setProperty("twTop", v);
+  const QRectF t = stored(w);
+  store(w, QRectF(t.x(), v, t.width(), t.height()));
   w->move(w->x(), toPx(v));
 }
 void setWidth(QWidget* w, double v) {
   if (v < 0) v = 0;
-  w->setProperty("twWidth", v);
+  const QRectF t = stored(w);
+  store(w, QRectF(t.x(), t.y(), v, t.height()));
   w->resize(toPx(v), w->height());
 }
 void setHeight(QWidget* w, double v) {
   if (v < 0) v = 0;
-  w->setProperty("twHeight", v);
+  const QRectF t = stored(w);
+  store(w, QRectF(t.x(), t.y(), t.width(), v));
   w->resize(w->width(), toPx(v));
 }
+// Every control of a layout is placed so: one property and one move and
+// resize, not four of each.
 void move(QWidget* w, double l, double t, double wd, double h) {
-  setLeft(w, l);
-  setTop(w, t);
-  setWidth(w, wd);
-  setHeight(w, h);
+  wd = std::max(wd, 0.0);
+  h = std::max(h, 0.0);
+  store(w, QRectF(l, t, wd, h));
+  w->move(toPx(l), toPx(t));
+  w->resize(toPx(wd), toPx(h));
 }
 
 double fontSize(const QWidget* w) { return w->font().pointSizeF(); }
@@ -358,7 +374,7 @@ class ComboEntries : public QAbstractListModel {
     if (parent.isValid() || row < 0 || count < 1 || row + count > rowCount()) return false;
     beginRemoveRows(QModelIndex(), row, row + count - 1);
     entries_.erase(entries_.begin() + row, entries_.begin() + row + count);
-    if (entries_.empty()) std::vector<Entry>().swap(entries_);  // an emptied list gives its room back
+    if (entries_.empty()) std::deque<Entry>().swap(entries_);  // an emptied list gives its room back
     endRemoveRows();
     return true;
   }
@@ -373,7 +389,9 @@ class ComboEntries : public QAbstractListModel {
     if (!index.isValid() || index.row() >= int(entries_.size())) return nullptr;
     return &entries_[size_t(index.row())];
   }
-  std::vector<Entry> entries_;
+  // Lists of thousands of entries are filled one entry at a time: a deque
+  // grows by small blocks where a vector would double its room.
+  std::deque<Entry> entries_;
 };
 
 }  // namespace

@@ -363,6 +363,15 @@ void Recordset::clear() {
   rowids_.clear();
   order_.clear();
   pos_ = -1;
+  // The room of an earlier result is kept for the next one, which saves
+  // growing it again; but a shared recordset that once held a large result
+  // (every point of the project) would keep that room for the rest of the
+  // session, so room beyond a modest size goes back.
+  constexpr size_t kKeptBytes = 256 * 1024;
+  if (arena_.cap > kKeptBytes) arena_ = Arena();
+  if (cells_.capacity() * sizeof(Cell) > kKeptBytes) decltype(cells_)().swap(cells_);
+  if (rowids_.capacity() * sizeof(int64_t) > kKeptBytes) std::vector<int64_t>().swap(rowids_);
+  if (order_.capacity() * sizeof(uint32_t) > kKeptBytes) std::vector<uint32_t>().swap(order_);
 }
 
 void Recordset::Close() {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 template <int N>
@@ -23,8 +24,7 @@ class TextArray {
   // dimensioned for thousands of items holds only the ones it was given.
   void ReDim(const Index& upper) {
     for (int d = 0; d < N; ++d) ext_[d] = upper[d] + 1;
-    data_.clear();
-    data_.shrink_to_fit();
+    std::vector<Block>().swap(blocks_);
     rows_ = 0;
   }
 
@@ -35,7 +35,7 @@ class TextArray {
   template <class... I>
   QString operator()(I... i) const {
     const Index at{static_cast<int64_t>(i)...};
-    return inside(at) && at[0] < rows_ ? data_[static_cast<size_t>(offset(at, ext_))] : QString();
+    return inside(at) && at[0] < rows_ ? *element(at) : QString();
   }
 
   // Writes the element at `i`, growing the bounds when it lies beyond them.
@@ -46,26 +46,42 @@ class TextArray {
     for (int64_t v : at)
       if (v < 0) return;
     if (!inside(at)) grow(at);
-    if (at[0] >= rows_) {  // the rows up to this one take room now
-      rows_ = at[0] + 1;
-      data_.resize(static_cast<size_t>(rows_ * inner(ext_)));
-    }
-    data_[static_cast<size_t>(offset(at, ext_))] = value;
+    if (at[0] >= rows_) addRows(at[0] + 1);
+    *element(at) = value;
   }
 
  private:
+  // The rows are kept in blocks of equal size that are never moved: a list
+  // that grows row by row to thousands of items takes the room of its rows
+  // and at most one block more, where one growing buffer would double its
+  // room (and copy every row) each time it filled up.
+  using Block = std::unique_ptr<QString[]>;
+  static constexpr int64_t kElementsPerBlock = 4096;
+
   // Elements in one row: the product of every dimension but the first.
   static int64_t inner(const Index& ext) {
     int64_t n = 1;
     for (int d = 1; d < N; ++d) n *= ext[d];
     return n;
   }
-  // Row-major: the first dimension is the outermost, so adding rows only
-  // appends to the storage.
-  static int64_t offset(const Index& at, const Index& ext) {
+  static int64_t rowsPerBlock(const Index& ext) { return std::max<int64_t>(1, kElementsPerBlock / inner(ext)); }
+  // Position of `at` within its row.
+  static int64_t inRow(const Index& at, const Index& ext) {
     int64_t o = 0;
-    for (int d = 0; d < N; ++d) o = o * ext[d] + at[d];
+    for (int d = 1; d < N; ++d) o = o * ext[d] + at[d];
     return o;
+  }
+  QString* element(const Index& at) const {
+    const int64_t perBlock = rowsPerBlock(ext_);
+    const Block& b = blocks_[static_cast<size_t>(at[0] / perBlock)];
+    return &b[static_cast<size_t>((at[0] % perBlock) * inner(ext_) + inRow(at, ext_))];
+  }
+  // Makes room for rows 0 To rows - 1.
+  void addRows(int64_t rows) {
+    const int64_t perBlock = rowsPerBlock(ext_);
+    const auto blocks = static_cast<size_t>((rows + perBlock - 1) / perBlock);
+    while (blocks_.size() < blocks) blocks_.push_back(std::make_unique<QString[]>(static_cast<size_t>(perBlock * inner(ext_))));
+    rows_ = rows;
   }
   bool inside(const Index& at) const {
     for (int d = 0; d < N; ++d)
@@ -81,18 +97,19 @@ class TextArray {
       return;
     }
     // The rows held, laid out again with the wider inner bounds.
-    std::vector<QString> data(static_cast<size_t>(rows_ * inner(ext)));
+    TextArray wider;
+    wider.ext_ = ext;
+    wider.addRows(rows_);
     Index i{};
     for (int64_t n = 0; n < rows_ * inner(ext_); ++n) {  // i runs over the old bounds
-      data[static_cast<size_t>(offset(i, ext))] = std::move(data_[static_cast<size_t>(n)]);
+      *wider.element(i) = std::move(*element(i));
       for (int d = N - 1; d >= 0 && ++i[d] == ext_[d]; --d)
         if (d > 0) i[d] = 0;
     }
-    data_ = std::move(data);
-    ext_ = ext;
+    *this = std::move(wider);
   }
 
   Index ext_{};
   int64_t rows_ = 0;  // rows that take room: 0 To rows_ - 1
-  std::vector<QString> data_;
+  std::vector<Block> blocks_;
 };
