@@ -6,6 +6,7 @@
 #include "link_editor/form9.h"
 #include "link_editor/variabili_link_editor.h"
 #include "links/time_limits.h"
+#include "platform/text_limit.h"
 #include "platform/values.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
@@ -153,10 +154,15 @@ void Form9::bindValueEvents() {
     events::onKeyPress(*field, [](int, int& key) { FUNZIONI_COMUNI::FILTRO_NUMERI(key); });
   events::onChange(Text5, [this] { SogliaDigitata(Text5, SOGLIA_ATTIVAZIONE, ROSSO_PRESO, ShapeROSSO); });
   events::onChange(Text6, [this] { SogliaDigitata(Text6, SOGLIA_DISATTIVAZIONE, VERDE_PRESO, ShapeVERDE); });
-  for (QLineEdit* box : {Text5, Text6})
-    events::onKeyPress(box, [](int& key) {
-      if (!QString("0123456789.").contains(QChar(key)) || key == 0) key = 0;
-    });
+  const auto thresholdKey = [](int& key) {
+    if (!QString("0123456789.").contains(QChar(key)) || key == 0) key = 0;
+  };
+  for (QLineEdit* box : {Text5, Text6}) events::onKeyPress(box, thresholdKey);
+  // A paste or a drop brings no key: each box takes, whole, only what its
+  // typing lets through, or a sign or letter would be kept or sent as
+  // another value than the one shown.
+  for (QLineEdit* box : {Text5, Text6}) text_limit::setForm(box, thresholdKey);
+  for (QLineEdit* box : {Text22, Text10[0], Text10[1]}) text_limit::setForm(box, text_limit::Form::Digits);
   events::onMouseDown(Image3, [this](int b, int s, double x, double y) { Image3_MouseDown(b, s, x, y); });
   events::onMouseMove(Image3, [this](int b, int s, double x, double y) { Image3_MouseMove(b, s, x, y); });
   events::onMouseUp(Image3, [this](int b, int s, double x, double y) { Image3_MouseUp(b, s, x, y); });

@@ -35,12 +35,7 @@ void scrivi(QLineEdit* box, const QString& testo) {
 }
 
 // Text pasted over the box's whole text, as the user pastes: Ctrl+A, Ctrl+V.
-void incolla(QLineEdit* box, const QString& testo) {
-  QGuiApplication::clipboard()->setText(testo);
-  fixtures::click(box);
-  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-}
+void incolla(QLineEdit* box, const QString& testo) { fixtures::pasteOver(box, testo); }
 
 // "Termostato" with its sources and the outputs given, chosen in the window.
 Z_CLIMA& termostatoCon(const std::vector<Uscita>& uscite, const QString& progetto = "Clima casa") {

@@ -175,3 +175,22 @@ TEST(Form9Thresholds, TheProbesLetterChoosesTheUnitAndTheReadingsFollowIt) {
   unitChosen(f, "Hum Rel");
   EXPECT_EQ(f.LabelROSSA->text(), "Attiva se maggiore di \r\n71  Hum Rel");  // 150 x 0.73242 - 38 = 71.86
 }
+
+// A paste brings no key: the threshold boxes take it whole when their typing
+// would, and refuse it whole otherwise, the marker staying where it was.
+TEST(Form9Thresholds, APastedSignOrLetterIsRefusedAndAPastedValueMovesItsMarker) {
+  Form9& f = graphFor(200, 50);
+  const QString on = f.Text5->text(), off = f.Text6->text();
+  for (const char* refused : {"-20", "1a0", "12 0"}) {
+    fixtures::pasteOver(f.Text5, refused);
+    EXPECT_EQ(f.Text5->text(), on) << refused;
+    fixtures::pasteOver(f.Text6, refused);
+    EXPECT_EQ(f.Text6->text(), off) << refused;
+  }
+  EXPECT_EQ(f.SOGLIA_ATTIVAZIONE, 200);
+  EXPECT_EQ(f.SOGLIA_DISATTIVAZIONE, 50);
+  fixtures::pasteOver(f.Text5, "120");
+  EXPECT_EQ(f.Text5->text(), "120");
+  EXPECT_EQ(f.SOGLIA_ATTIVAZIONE, 120);
+  EXPECT_EQ(f.Line6->Y1, 135 * 11 + twips::top(f.Image3));
+}

@@ -58,13 +58,7 @@ QString shown(Form9& f) {
 enum class Road { Paste, Drop };
 
 void bring(QLineEdit* box, Road road, const QString& text) {
-  if (road == Road::Paste) {
-    QGuiApplication::clipboard()->setText(text);
-    click(box);
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    return;
-  }
+  if (road == Road::Paste) return fixtures::pasteOver(box, text);
   QMimeData data;
   data.setText(text);
   const QPoint front(1, box->height() / 2);

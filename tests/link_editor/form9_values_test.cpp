@@ -105,3 +105,20 @@ TEST(Form9Values, ValueRowsReadTheirBytesAndTheSliderWritesTheSelectedRow) {
   fixtures::click(f.Text21[5]);
   EXPECT_TRUE(f.Slider6->isHidden());
 }
+
+// The byte of a value row pasted rather than typed: a sign or a letter is
+// refused whole and the row keeps its byte; digits are taken as typed ones.
+TEST(Form9Values, APastedSignOrLetterLeavesTheValueRowAsItWas) {
+  project();
+  Form9& f = openEditor();
+  fixtures::click(f.Text21[3]);
+  QTest::keyClicks(f.Text22, "100");
+  ASSERT_EQ(f.Text12[3]->text(), "92");
+  for (const char* refused : {"-5", "9x", "1e2"}) {
+    fixtures::pasteOver(f.Text22, refused);
+    EXPECT_EQ(f.Text22->text(), "100") << refused;
+    EXPECT_EQ(f.Text12[3]->text(), "92") << refused;
+  }
+  fixtures::pasteOver(f.Text22, "50");
+  EXPECT_EQ(f.Text12[3]->text(), "42");
+}

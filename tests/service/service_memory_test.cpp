@@ -193,10 +193,7 @@ TEST_F(ServiceMemory, FieldsAreCorrectedSelectedAndPastedAsInTheOtherPanels) {
     EXPECT_EQ(field->text(), "1F");
   }
   const auto paste = [](QLineEdit* field, const QString& text) {
-    QGuiApplication::clipboard()->setText(text);
-    fixtures::click(field);
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    fixtures::pasteOver(field, text);
     EXPECT_EQ(field->text(), text);
   };
   paste(w.Text1, "7a7a");
