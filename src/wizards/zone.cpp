@@ -2,6 +2,8 @@
 // refusal of a cloned zone and the save. What the panel shows when a zone
 // is chosen (or a new one proposed) is what the close box compares with:
 // it asks before it drops a name or number typed since.
+#include <QSignalBlocker>
+
 #include "platform/dialogs.h"
 #include "platform/unsaved_edits.h"
 #include "platform/values.h"
@@ -52,6 +54,7 @@ void Zone::Form_Unload(int&) { main_page::comeBack(*this); }
 
 void Zone::CARICA_LISTA_ZONE() {
   List1->clear();
+  shownRow_ = -1;
   events::addItem(List1, QString());
   for (int64_t i = 1; i <= zoneCount(); ++i)
     events::addItem(List1,
@@ -62,6 +65,15 @@ void Zone::CARICA_LISTA_ZONE() {
 void Zone::List1_Click() {
   const int r = List1->currentRow();
   if (r < 0) return;
+  // The row chosen fills the panel again: a name or number typed for the
+  // zone shown goes only after the close box's question. "No" keeps them
+  // and puts the choice back on their zone, without choosing it again.
+  if (!unsaved_edits::mayClose(this)) {
+    const QSignalBlocker quiet(List1);
+    List1->setCurrentRow(shownRow_);
+    return;
+  }
+  shownRow_ = r;
   ZONA_SCELTA = 0;
   Frame1->show();
   if (r == 0) {
@@ -99,6 +111,7 @@ void Zone::proposeNewZone() {
 // after the question the close box asks.
 void Zone::Command1_Click() {
   if (!unsaved_edits::mayClose(this)) return;
+  unsaved_edits::forget(this);  // asked once: choosing the blank row asks no more
   if (List1->currentRow() != 0) {
     List1->setCurrentRow(0);
   } else {
@@ -112,6 +125,7 @@ void Zone::Command2_Click() {
   if (!unsaved_edits::mayClose(this)) return;
   List1->setCurrentRow(-1);
   List1->clearSelection();
+  shownRow_ = -1;
   colors::setBackColor(Command2, kChosenMode);
   colors::setBackColor(Command1, kButtonFace);
   // The panel is gone with what it showed: nothing of it can be saved now.

@@ -47,4 +47,6 @@ class Zone : public Form {
 
  private:
   void proposeNewZone();
+  // The list row whose zone the panel shows (0 a new zone, -1 none).
+  int shownRow_ = -1;
 };

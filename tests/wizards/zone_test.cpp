@@ -183,6 +183,53 @@ TEST_F(ZoneEditor, AClonedZoneIsRefusedAndTheButtonsShowTheMode) {
 // retyped it asks "Vuoi veramente uscire senza salvare ?" first: "Sì"
 // drops the typing for a new zone, "No" keeps it on the zone, and the save
 // then changes that zone.
+// Choosing a row of the list fills the panel again: it asks before a name
+// typed for the zone shown (or for a new zone) goes, and "No" keeps the name
+// with the choice on its zone, whose save then stores it.
+TEST_F(ZoneEditor, ChoosingAnotherRowAsksBeforeATypedNameGoes) {
+  const struct {
+    const char* what;
+    int from, to;       // rows: the zone shown, the row then clicked
+    const char* typed;  // over the name shown; nullptr: nothing typed
+    int answer;         // to the question, when it is asked
+    bool asked;
+    const char* shown;  // the name box after the click
+    int row;            // the list's current row after it
+    const char* afterSave;
+  } cases[] = {
+      {"looked at only", 1, 2, nullptr, 0, false, "Cucina", 2, ""},
+      {"retyped, another zone, Sì", 1, 2, "Salone", dialogs::vbYes, true, "Cucina", 2, ""},
+      {"retyped, another zone, No", 1, 2, "Salone", dialogs::vbNo, true, "Salone", 1, "Salone|001,Cucina|019"},
+      {"retyped, the same zone again, No", 1, 1, "Salone", dialogs::vbNo, true, "Salone", 1,
+       "Salone|001,Cucina|019"},
+      {"a new zone named, No", 0, 2, "Bagno", dialogs::vbNo, true, "Bagno", 0, "Sala|001,Cucina|019,Bagno|000"},
+      {"a new zone named, Sì", 0, 2, "Bagno", dialogs::vbYes, true, "Cucina", 2, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fixtures::connection().Execute("DELETE FROM zone");
+    zones({{"Sala", "001"}, {"Cucina", "019"}});
+    Zone& w = open();
+    clickRow(w.List1, c.from);
+    if (c.typed) {
+      w.Text1->selectAll();
+      QTest::keyClicks(w.Text1, c.typed);
+    }
+    dialogs::clearShown();
+    if (c.asked) dialogs::answer(c.answer);
+    clickRow(w.List1, c.to);
+    EXPECT_EQ(fixtures::messages(), c.asked ? QStringList{MSG[63] + " |  "} : QStringList());
+    EXPECT_EQ(w.Text1->text(), c.shown);
+    EXPECT_EQ(w.List1->currentRow(), c.row);
+    EXPECT_EQ(fixtures::scalar("SELECT group_concat(nome || '|' || num, ',') FROM zone"), "Sala|001,Cucina|019");
+    if (*c.afterSave) {
+      fixtures::click(w.Command3);
+      EXPECT_EQ(fixtures::scalar("SELECT group_concat(nome || '|' || num, ',') FROM zone"), c.afterSave);
+    }
+    w.Unload();
+  }
+}
+
 TEST_F(ZoneEditor, AddingANewZoneAsksOnlyWhenAZoneWasRetyped) {
   const struct {
     const char* what;
