@@ -4,6 +4,8 @@
 // box asks before it drops the sample, zone and codes chosen.
 #include <cmath>
 
+#include <QSignalBlocker>
+
 #include "buslink/funzioni_calcolo.h"
 #include "buslink/module_codes.h"
 #include "module_editor/variabili_moduli.h"
@@ -127,6 +129,14 @@ void CLONA::ELENCA_ZONE_CLONATE() {
 
 void CLONA::Combo_TIPI_Click() {
   if (riempimento || Combo_TIPI->currentText().isEmpty()) return;
+  // Another sample lists other rows and empties the code boxes: codes typed
+  // for this one go only after the close box's question. "No" keeps them
+  // with their sample, chosen again without being listed anew.
+  if (codesTyped() && !unsaved_edits::leaveWithoutSaving()) {
+    const QSignalBlocker quiet(Combo_TIPI);
+    Combo_TIPI->setCurrentIndex(Combo_TIPI->findText(BASE_SCELTA));
+    return;
+  }
   NOME_ZONA_CLONE.clear();
   zonaScelta = false;
   for (int r = 1; r <= kRighe; ++r)
@@ -226,6 +236,14 @@ void CLONA::resetCodeBoxes() {
   }
   riempimento = false;
   CODICI_COMPLETI = 0;
+}
+
+bool CLONA::codesTyped() const {
+  for (int r = 1; r <= sampleCount(); ++r) {
+    const QString code = Text1[r]->text();
+    if (!code.isEmpty() && code != kInvite) return true;
+  }
+  return false;
 }
 
 void CLONA::Text1_Click(int Index) {

@@ -94,6 +94,8 @@ class CLONA : public Form {
   void setStrip(double width);
   bool runReachable() const;
   void resetCodeBoxes();
+  // Whether a code was typed in a box of the rows listed.
+  bool codesTyped() const;
   void withdraw(int row);
   bool codeRefused(int row, const QString& code);
   void deleteClonesOf(int zoneRow);

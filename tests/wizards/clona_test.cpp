@@ -173,8 +173,12 @@ TEST_F(ZoneCloning, CodesAreCheckedAcceptedAndCorrected) {
   type(w, 1, "2D50117C");
   EXPECT_EQ(strip(w), 18000);
 
-  // Another choice of the sample starts the codes again.
+  // Another choice of the sample starts the codes again, once the installer
+  // has said the typed ones may go.
+  dialogs::clearShown();
+  dialogs::answer(dialogs::vbYes);
   fixtures::pick(w.Combo_TIPI, "SALOTTO");
+  EXPECT_EQ(fixtures::messages(), QStringList{MSG[63] + " |  "});
   EXPECT_EQ(w.Text1[1]->text(), "INSERISCI CODICE");
   EXPECT_FALSE(green(w, 1));
   EXPECT_EQ(ELENCO_MODULI_BASE(10, 1), "");
@@ -291,6 +295,47 @@ TEST_F(ZoneCloning, AZoneOfSixtyClonesLosesThemAll) {
   fixtures::pick(w.Combo4, "Studio 205 *");
   EXPECT_EQ(fixtures::scalar("SELECT count(*) FROM attive WHERE ID_clone = '5'"), "0");
   EXPECT_EQ(fixtures::scalar("SELECT count(*) FROM attive"), "3");
+}
+
+// Another sample empties the code boxes: the choice asks first when codes
+// were typed, and "No" keeps the codes with their sample, ready to run.
+TEST_F(ZoneCloning, AnotherSampleAsksBeforeTypedCodesGo) {
+  module("0A0011", "Cucina", "CUCINA", {{1, "Forno"}});
+  const struct {
+    const char* what;
+    bool typed;
+    int answer;  // to the question, when it is asked
+    const char* sample;  // chosen after the click
+    const char* row1;    // the first code box after it
+  } cases[] = {
+      {"nothing typed", false, 0, "CUCINA", "INSERISCI CODICE"},
+      {"codes typed, Sì", true, dialogs::vbYes, "CUCINA", "INSERISCI CODICE"},
+      {"codes typed, No", true, dialogs::vbNo, "SALOTTO", "2D50117C"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLONA& w = open();
+    if (c.typed) {
+      ready(w);
+    } else {
+      fixtures::pick(w.Combo_TIPI, "SALOTTO");
+    }
+    dialogs::clearShown();
+    if (c.typed) dialogs::answer(c.answer);
+    fixtures::pick(w.Combo_TIPI, "CUCINA");
+    EXPECT_EQ(fixtures::messages(), c.typed ? QStringList{MSG[63] + " |  "} : QStringList());
+    EXPECT_EQ(w.Combo_TIPI->currentText(), c.sample);
+    EXPECT_EQ(w.Text1[1]->text(), c.row1);
+    EXPECT_EQ(w.Label1[1]->text(), QString(c.sample) == "SALOTTO" ? "1C4011  Divano" : "0A0011  Cucina");
+    if (QString(c.sample) == "SALOTTO") {
+      const int64_t before = links();
+      fixtures::click(w.Command2);
+      EXPECT_EQ(field("attive", "2D5011", "nome"), "Divano COPIA Studio 205");
+      EXPECT_GT(links(), before);
+    }
+    w.Unload();
+    waits::servePending();
+  }
 }
 
 TEST_F(ZoneCloning, ASampleOfMoreThanTwentyModulesIsRefused) {
