@@ -55,6 +55,9 @@ void copyWidget(const QWidget* from, QWidget* to) {
     t->setAlignment(f->alignment());
     t->setReadOnly(f->isReadOnly());
     t->setMaxLength(f->maxLength());
+    // The template's form: a copy takes, typed, pasted or dropped, what
+    // the template takes.
+    t->setValidator(f->validator());
   } else if (auto* f = qobject_cast<const QTextEdit*>(from)) {
     static_cast<QTextEdit*>(to)->setHtml(f->toHtml());
   } else if (auto* f = qobject_cast<const QPlainTextEdit*>(from)) {

@@ -11,6 +11,7 @@
 #include "platform/control_array.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/text_limit.h"
 
 namespace {
 
@@ -114,6 +115,22 @@ TEST(ControlArray, ALoadedElementIsAHiddenCopyOfTheTemplate) {
   Shape2.add(0, s);
   EXPECT_EQ(Shape2.Load(4)->FillColor, 0x00FF00u);
   EXPECT_FALSE(Shape2[4]->filled);
+
+  // A text box its form: a copy refuses, whole, a paste its template refuses.
+  ControlArray<QLineEdit> Text22{"Text22"};
+  auto* box = makeControl<QLineEdit>(&window, "Text22_0");
+  text_limit::setForm(box, text_limit::Form::Digits);
+  Text22.add(0, box);
+  window.show();
+  QLineEdit* copy = Text22.Load(1);
+  copy->show();
+  copy->setText("15");
+  for (const char* refused : {"-5", "1a"}) {
+    fixtures::pasteOver(copy, refused);
+    EXPECT_EQ(copy->text(), "15") << refused;
+  }
+  fixtures::pasteOver(copy, "42");
+  EXPECT_EQ(copy->text(), "42");
 }
 
 TEST(ControlArray, UnloadingGoesFromTheHighestIndexDownAndSparesTheLayout) {
