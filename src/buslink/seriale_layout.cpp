@@ -33,9 +33,11 @@ SERIALE::SERIALE() : Form("SERIALE") {
       label(Label32, "Label32", 120, 1440, 6840, 360).in("Frame1"),
       timer(Timer1, "Timer1", kCloseDelayMs),
   });
-  // A TCP port: a number of at most five digits.
+  // What the LAN link uses, as the preferences keep it: an IPv4 address
+  // and a TCP port from 1 to 65535, typed, pasted or dropped.
   Text2->setMaxLength(5);
-  text_limit::setForm(Text2, text_limit::Form::Digits);
+  text_limit::setForm(Text1, text_limit::Form::Address);
+  text_limit::setForm(Text2, text_limit::Form::Port);
 
   events::onClick(Command1, [this] { Command1_Click(); });
   events::onClick(Command4, [this] { Command4_Click(); });

@@ -130,6 +130,34 @@ TEST_F(ConnectionWindow, TechnicianModeShowsTheLanControlsFilledAtEveryActivatio
   EXPECT_EQ(again.Text1->text(), "10.0.0.7");
 }
 
+// The LAN boxes take what the link can use, typed or pasted: an IPv4
+// address and a port from 1 to 65535; what they refuse leaves them as
+// they were, and the link is made to what they show.
+TEST_F(ConnectionWindow, TheLanBoxesTakeAnAddressAndAPortTheLinkCanUse) {
+  MODO_SERVICE = "SI";
+  ELENCO_PREFERENZE[2][0] = "10.0.0.7";
+  ELENCO_PREFERENZE[3][0] = "10001";
+  SERIALE& w = showWindow();
+  const struct {
+    QLineEdit* box;
+    const char* pasted;
+    const char* shown;
+  } cases[] = {
+      {w.Text1, "10.0.0.255", "10.0.0.255"}, {w.Text1, "10.0.0.256", "10.0.0.255"},
+      {w.Text1, "10.0.0.9x", "10.0.0.255"},  {w.Text1, "999.999.999.999.999", "10.0.0.255"},
+      {w.Text1, "127.0.0.1", "127.0.0.1"},   {w.Text2, "65535", "65535"},
+      {w.Text2, "65536", "65535"},           {w.Text2, "-1", "65535"},
+      {w.Text2, "0", "65535"},               {w.Text2, "1", "1"},
+  };
+  for (const auto& c : cases) {
+    fixtures::pasteOver(c.box, c.pasted);
+    EXPECT_EQ(c.box->text(), c.shown) << c.pasted;
+  }
+  w.Text2->clear();
+  QTest::keyClicks(w.Text2, "6553x6");
+  EXPECT_EQ(w.Text2->text(), "6553") << "the letter and the digit past 65535 are refused";
+}
+
 // The programmer answers the probe on some ports; the search takes the
 // first port whose echo comes within 0.1 s.
 TEST_F(ConnectionWindow, AutomaticSearchConnectsOnTheFirstPortThatEchoes) {
