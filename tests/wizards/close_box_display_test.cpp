@@ -1,15 +1,19 @@
-// The zone editor's close box on a real display, clicked through the window
-// manager after a name was typed on the keyboard: it asks first, "No"
-// leaves the window on the screen with the name, "Sì" closes it, and
-// neither stores the zone.
+// The zone editor on a real display, after a name was typed on the
+// keyboard: its close box, clicked through the window manager, and another
+// zone of its list clicked with the pointer ask first; "No" leaves the
+// window with the name, "Sì" goes on, and neither stores the zone.
 #include <gtest/gtest.h>
 
 #include "fixtures/project_fixture.h"
 #include "fixtures/real_display.h"
 #include "fixtures/ui.h"
+#include <QApplication>
+
 #include "platform/dialogs.h"
+#include "platform/waits.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
+#include "shell/mdiform1.h"
 #include "wizards/zone.h"
 
 using namespace VARIABILI;
@@ -58,4 +62,48 @@ TEST(ZoneEditorCloseBox, AsksBeforeItDropsATypedName) {
   EXPECT_EQ(fixtures::messages(), question);
   EXPECT_FALSE(Forms::isLoaded<Zone>());
   EXPECT_EQ(zones(), 1);
+}
+
+// Another zone chosen with the pointer after a name was retyped: the list
+// asks first; "No" leaves the typed name and the choice on its zone, "Sì"
+// shows the zone clicked.
+TEST(ZoneEditorList, AnotherZoneClickedAsksBeforeItDropsATypedName) {
+  ASSERT_TRUE(real_display::active());
+  LINGUE::ITALIANO();
+  fixtures::newProject("Prova");
+  int64_t id = 0;
+  for (const char* name : {"Sala", "Cucina"})
+    fixtures::insertRow("zone", {{"ID", QString::number(++id)}, {"nome", name}, {"num", "00" + QString::number(id)},
+                                 {"ris2", ""}, {"ris3", ""}});
+  fixtures::mainWindow().CARICA_ARRAY_ZONE();
+  Zone& w = Forms::get<Zone>();
+  w.Show();
+  ASSERT_TRUE(real_display::waitActive(&w));
+  // Each click comes after the double-click time, as two separate choices.
+  const auto clickRow = [&w](int r) {
+    waits::serveEventsFor(QApplication::doubleClickInterval() + 100);
+    return real_display::click(w.List1->viewport(), w.List1->visualItemRect(w.List1->item(r)).center());
+  };
+  ASSERT_TRUE(clickRow(1));
+  ASSERT_TRUE(fixtures::waitFor([&] { return w.Text1->text() == "Sala"; }));
+  ASSERT_TRUE(real_display::click(w.Text1));
+  real_display::key("ctrl+a");
+  real_display::type("Salone");
+  ASSERT_TRUE(fixtures::waitFor([&] { return w.Text1->text() == "Salone"; }));
+
+  dialogs::clearShown();
+  dialogs::answer(dialogs::vbNo);
+  ASSERT_TRUE(clickRow(2));
+  EXPECT_TRUE(fixtures::waitFor([] { return !fixtures::messages().isEmpty(); }));
+  EXPECT_EQ(fixtures::messages(), QStringList{MSG[63] + " |  "});
+  EXPECT_EQ(w.Text1->text(), "Salone");
+  EXPECT_EQ(w.List1->currentRow(), 1);
+
+  dialogs::clearShown();
+  dialogs::answer(dialogs::vbYes);
+  ASSERT_TRUE(clickRow(2));
+  EXPECT_TRUE(fixtures::waitFor([&] { return w.Text1->text() == "Cucina"; }));
+  EXPECT_EQ(fixtures::messages(), QStringList{MSG[63] + " |  "});
+  EXPECT_EQ(fixtures::scalar("SELECT group_concat(nome, ',') FROM zone"), "Sala,Cucina");
+  w.Unload();
 }
