@@ -19,15 +19,7 @@ TEST_F(DaliDisplay, ClosedWhileTheLampNoticeIsUpThePageComesBackAfterIt) {
   ASSERT_TRUE(real_display::active());
   // The interface with two lamps.
   const QString code = "00304E";
-  CODICE_MODULO = code;
-  FUNZIONI_COMUNI::DIMENSIONA_PUNTI(255);
-  QString kind = "DALI";
-  FUNZIONI_COMUNI::PUNTI_NUOVI_64(kind);
-  PUNTI_NICK[1] = "1";
-  PUNTI_NICK[2] = "2";
-  MODULO_NOME.clear();
-  STATO_MODULO = "NUOVO_MODULO";
-  main.AGGIUNGI_MODIFICA_MODULO(code, QString());
+  lighting_fixture::addDaliInterface(code, 2);
   main.ELENCO_MODULI();
   connectSerial();
 

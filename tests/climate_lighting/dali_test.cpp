@@ -40,14 +40,7 @@ class DaliWindow : public lighting_fixture::Lighting {
 
   // An interface stored with lamps 1 to `lamps` (point n named n).
   void storeInterface(int lamps, const QString& slaves = QString()) {
-    CODICE_MODULO = kInterface;
-    FUNZIONI_COMUNI::DIMENSIONA_PUNTI(255);
-    QString kind = "DALI";
-    FUNZIONI_COMUNI::PUNTI_NUOVI_64(kind);
-    for (int n = 1; n <= lamps; ++n) PUNTI_NICK[n] = QString::number(n);
-    MODULO_NOME = slaves;
-    STATO_MODULO = "NUOVO_MODULO";
-    main.AGGIUNGI_MODIFICA_MODULO(kInterface, QString());
+    lighting_fixture::addDaliInterface(kInterface, lamps, slaves);
     main.ELENCO_MODULI();
   }
 

@@ -15,6 +15,7 @@
 #include "fixtures/project_fixture.h"
 #include "fixtures/ui.h"
 #include "module_editor/grafica.h"
+#include "module_editor/punti_default.h"
 #include "platform/dialogs.h"
 #include "platform/waits.h"
 #include "records/module_record_columns.h"
@@ -45,6 +46,20 @@ inline void addModule(const QString& code, const QString& outputPrefix = QString
   MODULO_SET[4] = set4;
   if (!outputPrefix.isEmpty())
     for (int p = 9; p <= 16; ++p) PUNTI_NICK[p] = outputPrefix + " " + QString::number(p - 8);
+  fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO(code, QString());
+}
+
+// A DALI interface stored as new: lamps 1 to `lamps` named by their number,
+// `slaves` its name (the list of its slave modules).
+inline void addDaliInterface(const QString& code, int lamps, const QString& slaves = QString()) {
+  using namespace VARIABILI;
+  CODICE_MODULO = code;
+  FUNZIONI_COMUNI::DIMENSIONA_PUNTI(255);
+  QString kind = "DALI";
+  FUNZIONI_COMUNI::PUNTI_NUOVI_64(kind);
+  for (int n = 1; n <= lamps; ++n) PUNTI_NICK[n] = QString::number(n);
+  MODULO_NOME = slaves;
+  STATO_MODULO = "NUOVO_MODULO";
   fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO(code, QString());
 }
 

@@ -34,13 +34,7 @@ class ClosingDuringWait : public lighting_fixture::Lighting {
  public:
   // A DALI interface with three lamps.
   void storeInterface() {
-    CODICE_MODULO = kInterface;
-    FUNZIONI_COMUNI::DIMENSIONA_PUNTI(255);
-    QString kind = "DALI";
-    FUNZIONI_COMUNI::PUNTI_NUOVI_64(kind);
-    for (int n = 1; n <= 3; ++n) PUNTI_NICK[n] = QString::number(n);
-    STATO_MODULO = "NUOVO_MODULO";
-    main.AGGIUNGI_MODIFICA_MODULO(kInterface, QString());
+    lighting_fixture::addDaliInterface(kInterface, 3);
     main.ELENCO_MODULI();
   }
   // The main page, with the window opened over it.

@@ -71,7 +71,7 @@ void prova() {
 
 void scenarioModule() {
   prova();
-  Scenario::module("012011", "RELE", {{9, "Luce sala"}, {10, "Luce cucina"}});
+  wizard_steps::scenarioModule();
 }
 
 // A scenario stored, reopened and a box ticked: the issue's own case.
@@ -86,11 +86,7 @@ std::vector<Editing> windows() {
       {"StoredScenario",
        [] {
          scenarioModule();
-         SCENARI& s = Scenario::open();
-         Scenario::newWizard(s, "Sera");
-         Scenario::tick(s.Check3[Scenario::rowOf(s, "Luce sala")]);
-         Scenario::save(s);
-         fixtures::click(s.Label19);
+         wizard_steps::storeSera();
        },
        storedScenario,
        [](Form* w) { Scenario::tick(as<SCENARI>(w).Check3[Scenario::rowOf(as<SCENARI>(w), "Luce cucina")]); },
@@ -195,14 +191,7 @@ std::vector<Editing> windows() {
          LINGUE::ITALIANO();
          fixtures::newProject("Luci");
          lighting_fixture::addModule("021068", "Dimmer68");
-         CODICE_MODULO = kDali;
-         FUNZIONI_COMUNI::DIMENSIONA_PUNTI(255);
-         QString kind = "DALI";
-         FUNZIONI_COMUNI::PUNTI_NUOVI_64(kind);
-         PUNTI_NICK[1] = "1";
-         MODULO_NOME.clear();
-         STATO_MODULO = "NUOVO_MODULO";
-         fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO(kDali, QString());
+         lighting_fixture::addDaliInterface(kDali, 1);
        },
        [] {
          CODICE_MODULO = kDali;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "climate_lighting/dali.h"
+#include "climate_lighting/lighting_fixture.h"
 #include "climate_lighting/z_clima.h"
 #include "exchange/form18.h"
 #include "fixtures/fake_programmer.h"
@@ -135,15 +136,7 @@ class WayBack : public ::testing::Test {
     record_builder::newModule("003011", 16, "");
     MODULO_NOME = "Rele";
     fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO("003011", "");
-    // A DALI interface with one lamp.
-    CODICE_MODULO = "00404E";
-    FUNZIONI_COMUNI::DIMENSIONA_PUNTI(255);
-    QString kind = "DALI";
-    FUNZIONI_COMUNI::PUNTI_NUOVI_64(kind);
-    PUNTI_NICK[1] = "1";
-    MODULO_NOME.clear();
-    STATO_MODULO = "NUOVO_MODULO";
-    fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO("00404E", QString());
+    lighting_fixture::addDaliInterface("00404E", 1);
     fixtures::mainWindow().ELENCO_MODULI();
     rows = fixtures::scalar("SELECT count(*) FROM nick");
   }

@@ -20,6 +20,7 @@ namespace {
 
 using wizard_steps::Clone;
 using wizard_steps::Scenario;
+using wizard_steps::scenarioModule;
 using wizard_steps::Shutter;
 
 // A way out of a window other than its close box.
@@ -54,10 +55,6 @@ T& as(Form* w) {
 QString scenarioRows() {
   return fixtures::scalar("SELECT ifnull((SELECT group_concat(nome, ',') FROM wizz), '') || '|' || "
                           "(SELECT count(*) FROM associazioni)");
-}
-
-void scenarioModule() {
-  Scenario::module("012011", "RELE", {{9, "Luce sala"}, {10, "Luce cucina"}});
 }
 
 std::vector<Editing> windows() {
@@ -98,11 +95,7 @@ std::vector<Editing> windows() {
       {"StoredScenario",
        [] {
          scenarioModule();
-         SCENARI& s = Scenario::open();
-         Scenario::newWizard(s, "Sera");
-         Scenario::tick(s.Check3[Scenario::rowOf(s, "Luce sala")]);
-         Scenario::save(s);
-         fixtures::click(s.Label19);
+         wizard_steps::storeSera();
        },
        [] {
          SCENARI& s = Scenario::open();

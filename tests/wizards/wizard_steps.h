@@ -17,6 +17,19 @@ struct Scenario : scenari_fixture::Wizard {
   using Wizard::save;
   using Wizard::tick;
 };
+// The relay module whose two named outputs the scenario steps tick.
+inline void scenarioModule() { Scenario::module("012011", "RELE", {{9, "Luce sala"}, {10, "Luce cucina"}}); }
+
+// Scenario "Sera" made and stored with "Luce sala" ticked, the wizard then
+// back at its first menu.
+inline void storeSera() {
+  SCENARI& s = Scenario::open();
+  Scenario::newWizard(s, "Sera");
+  Scenario::tick(s.Check3[Scenario::rowOf(s, "Luce sala")]);
+  Scenario::save(s);
+  fixtures::click(s.Label19);
+}
+
 struct Shutter : tapp_fixture::Wizard {
   using Wizard::forward;
   using Wizard::module;
