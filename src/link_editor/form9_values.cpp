@@ -158,11 +158,17 @@ void Form9::bindValueEvents() {
     if (!QString("0123456789.").contains(QChar(key)) || key == 0) key = 0;
   };
   for (QLineEdit* box : {Text5, Text6}) events::onKeyPress(box, thresholdKey);
-  // A paste or a drop brings no key: each box takes, whole, only what its
-  // typing lets through, or a sign or letter would be kept or sent as
-  // another value than the one shown.
-  for (QLineEdit* box : {Text5, Text6}) text_limit::setForm(box, thresholdKey);
-  for (QLineEdit* box : {Text22, Text10[0], Text10[1]}) text_limit::setForm(box, text_limit::Form::Digits);
+  // The code filters take a module's code, pasted too, however full they are.
+  for (QLineEdit* box : {Text17, Text18}) {
+    box->setMaxLength(kMaxFilterLength);
+    text_limit::setForm(box, text_limit::Form::Hex);
+  }
+  text_limit::setForm(Text22, text_limit::Form::Digits);
+  // A panel's two values: a byte each in the link.
+  for (QLineEdit* box : {Text10[0], Text10[1]}) {
+    box->setMaxLength(3);
+    text_limit::setForm(box, text_limit::Form::Byte);
+  }
   events::onMouseDown(Image3, [this](int b, int s, double x, double y) { Image3_MouseDown(b, s, x, y); });
   events::onMouseMove(Image3, [this](int b, int s, double x, double y) { Image3_MouseMove(b, s, x, y); });
   events::onMouseUp(Image3, [this](int b, int s, double x, double y) { Image3_MouseUp(b, s, x, y); });

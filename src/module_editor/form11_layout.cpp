@@ -145,10 +145,6 @@ Form11::Form11() : Form("Form11") {
   Text4->setMaxLength(kLongestModuleName);
   Text1->setMaxLength(kLongestPointName);
   Text2->setMaxLength(kLongestPointName);
-  // The names take, pasted too, only what their typing filters let through.
-  text_limit::setForm(Text4, [this](int& k) { Text4_KeyPress(k); });
-  text_limit::setForm(Text1, FUNZIONI_COMUNI::FILTRO_NOME);
-  text_limit::setForm(Text2, FUNZIONI_COMUNI::FILTRO_NOME);
   // The SMS goes to the number as it is written.
   text_limit::setForm(Text7, text_limit::Form::Phone);
   Text3->setMaxLength(kReplacementCode);

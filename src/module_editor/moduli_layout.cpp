@@ -287,6 +287,13 @@ MODULI::MODULI() : Form("MODULI") {
   events::onDblClick(Text2, [this](int i) { Text2_DblClick(i); });
   events::onClick(LabelMon, [this] { LabelMon_Click(); });
   events::onKeyPress(Text9, [this](int i, int& key) { Text9_KeyPress(i, key); });
+  // Codes, pasted too: a card of six hex digits, a keypad code of four (the
+  // prompt shown before the first key is longer, and stays whole).
+  for (auto [i, box] : Text9) text_limit::setForm(box, text_limit::Form::Hex, 6);
+  // The value boxes take digits, however what they hold changes their
+  // typing (a box showing 255 or 0 is typed over).
+  for (auto [i, box] : Text4) text_limit::setForm(box, text_limit::Form::Digits);
+  for (auto [i, box] : Text10) text_limit::setForm(box, text_limit::Form::Digits);
   events::onChange(Text9, [this](int i) { Text9_Change(i); });
   events::onClick(Text8, [this](int i) { Text8_Click(i); });
   events::onMouseMove(Frame_bottoni, [this](int, int, double, double) { Frame_bottoni_MouseMove(); });

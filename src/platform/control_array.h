@@ -34,14 +34,18 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/line_box.h"  // what the kit makes for a QLineEdit
+
 class QCheckBox;
 class QComboBox;
 class QPlainTextEdit;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTextEdit;
 class Button;
 class CheckBox;
+class LineBox;
 class ComboBox;
 class MultiLineBox;
 class OptionButton;
@@ -58,6 +62,7 @@ template <> struct Made<QCheckBox> { using type = CheckBox; };
 template <> struct Made<QRadioButton> { using type = OptionButton; };
 template <> struct Made<QTextEdit> { using type = MultiLineBox; };
 template <> struct Made<QPlainTextEdit> { using type = PlainMultiLineBox; };
+template <> struct Made<QLineEdit> { using type = LineBox; };
 
 // Copies what a loaded element takes from its template: geometry in twips,
 // font, colours, caption or text, alignment, picture, shape and line

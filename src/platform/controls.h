@@ -29,6 +29,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/line_box.h"     // the one-line box
 #include "platform/paste_guard.h"  // the multi-line boxes
 
 class QPainter;

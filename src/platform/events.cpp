@@ -357,6 +357,8 @@ void onLostFocus(QWidget* control, Handler handler) {
 
 void onKeyPress(QWidget* control, KeyHandler handler) {
   handler = handlers::asRunning(control, std::move(handler));
+  // A one-line box takes by paste or drop only what its typing takes.
+  if (auto* box = qobject_cast<LineBox*>(control)) box->setTyping(handler);
   control->installEventFilter(new KeyFilter(control, std::move(handler)));
 }
 

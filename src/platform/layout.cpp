@@ -199,8 +199,12 @@ struct Builder {
         break;
       case Kind::Combo: {
         auto* c = static_cast<QComboBox*>(w);
-        c->setEditable(r.editable_);
-        if (r.editable_) c->setEditText(r.caption_);
+        // The text typed into the list is the kit's one-line box.
+        if (r.editable_) {
+          c->setEditable(true);
+          c->setLineEdit(new LineBox(c));
+          c->setEditText(r.caption_);
+        }
         break;
       }
       case Kind::Shape: {

@@ -25,8 +25,9 @@
 // makes the kit's own control where the member is the plain Qt class
 // (QPushButton: a Button that wraps its caption; QComboBox: a ComboBox that
 // reports its drop-down; QCheckBox, QRadioButton: a CheckBox, an
-// OptionButton that take a click anywhere on them; QTextEdit,
-// QPlainTextEdit: a MultiLineBox, a PlainMultiLineBox that paste only text).
+// OptionButton that take a click anywhere on them; QLineEdit: a LineBox that
+// takes by paste or drop only what typing takes; QTextEdit, QPlainTextEdit:
+// a MultiLineBox, a PlainMultiLineBox that paste only text).
 //
 // The builder makes each control with makeControl (so window scaling sees
 // it), sets its twips geometry (inside a frame, relative to the frame),
@@ -52,7 +53,7 @@
 //   list      a list box; checkList: a list with a check mark on every row
 //             added with events::addItem (ItemCheck)
 //   combo     a drop-down list (ComboBox); .editable() for one the user
-//             types into
+//             types into (its text is a LineBox)
 //   shape     a rectangle: an outline in .border colour (black) unless
 //             .fill(colour) fills it
 //   line      a line from (x1, y1) to (x2, y2) in twips of its container

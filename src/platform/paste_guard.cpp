@@ -28,14 +28,12 @@ bool holdsText(QClipboard::Mode mode) {
   return clipboard && hasTextToPaste(clipboard->mimeData(mode));
 }
 
-// The clipboard a paste key reads: Ctrl+Shift+Insert pastes the selection
-// where there is one, as the boxes themselves decide.
-QClipboard::Mode modeOfKey(const QKeyEvent* key) {
+}  // namespace
+
+QClipboard::Mode clipboardOfKey(const QKeyEvent* key) {
   const bool selection = key->key() == Qt::Key_Insert && key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
   return selection && QGuiApplication::clipboard()->supportsSelection() ? QClipboard::Selection : QClipboard::Clipboard;
 }
-
-}  // namespace
 
 bool hasTextToPaste(const QMimeData* data) { return data && !data->formats().isEmpty() && data->hasText(); }
 
@@ -59,7 +57,7 @@ bool refuses(QObject* receiver, const QEvent* event) {
     case QEvent::KeyPress: {
       const auto* key = static_cast<const QKeyEvent*>(event);
       return key->matches(QKeySequence::Paste) && (isTextBox(receiver) || isTextBoxViewport(receiver)) &&
-             !holdsText(modeOfKey(key));
+             !holdsText(clipboardOfKey(key));
     }
     case QEvent::MouseButtonRelease: {
       const auto* mouse = static_cast<const QMouseEvent*>(event);

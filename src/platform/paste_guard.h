@@ -19,11 +19,13 @@
 //   is guarded at the paste keys and the middle button as they arrive
 //   (refuses, in Application::notify).
 
+#include <QClipboard>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <memory>
 
 class QEvent;
+class QKeyEvent;
 class QMimeData;
 class QObject;
 
@@ -38,6 +40,10 @@ bool hasTextToPaste(const QMimeData* data);
 // text, where present) in data of our own; null when there is no text to
 // paste.
 std::unique_ptr<QMimeData> textToPaste(const QMimeData* source);
+
+// The clipboard a paste key reads: Ctrl+Shift+Insert pastes the selection
+// where there is one, as the boxes themselves decide.
+QClipboard::Mode clipboardOfKey(const QKeyEvent* key);
 
 // Whether `event`, on its way to `receiver`, is a paste into a multi-line
 // box with no text on the clipboard it reads: the application drops it

@@ -23,6 +23,7 @@ namespace {
 constexpr const char* kLimit = "korvoMaxLength";
 constexpr const char* kForm = "korvoForm";
 constexpr const char* kWatched = "korvoMaxLengthWatched";
+constexpr const char* kOwnForm = "korvoOwnForm";
 
 // ---------------------------------------------------------------- forms
 
@@ -34,6 +35,7 @@ std::optional<QChar> inForm(Form form, QChar c) {
   switch (form) {
     case Form::Digits:
     case Form::Port:
+    case Form::Byte:
     case Form::TwoBytes:
       if (digit) return c;
       break;
@@ -87,6 +89,8 @@ QValidator::State wholeInForm(Form form, const QString& text) {
       // No port starts with 0.
       if (text.startsWith('0')) return QValidator::Invalid;
       return numberWithin(text, 1, 65535, false);
+    case Form::Byte:
+      return numberWithin(text, 0, 255, true);
     case Form::TwoBytes:
       return numberWithin(text, 0, 65535, true);
     default:
@@ -141,12 +145,13 @@ class CellValidator : public QValidator {
     if (!grid_) return Acceptable;
     for (const auto& [column, validator] : byColumn_)
       if (column == grid_->Col()) return validator->validate(input, pos);
-    return Acceptable;
+    return text_->validate(input, pos);
   }
 
  private:
   QPointer<MSFlexGrid> grid_;  // read only
   std::vector<std::pair<int, FormValidator*>> byColumn_;
+  FormValidator* text_ = validatorOf(this, Form::Text, kLongestText);  // the columns without a rule
 };
 
 // ---------------------------------------------------------------- multi-line boxes
@@ -229,16 +234,18 @@ int room(const QTextEdit* box) {
   return std::max(0, limit - length(box->document()));
 }
 
-void setForm(QLineEdit* box, Form form) { box->setValidator(validatorOf(box, form)); }
+void setForm(QLineEdit* box, Form form, int longest) {
+  box->setValidator(validatorOf(box, form, longest));
+  box->setProperty(kOwnForm, true);
+}
 
-void setForm(QLineEdit* box, KeyFilter filter) {
-  box->setValidator(new FormValidator(box, [filter = std::move(filter)](QChar c) -> std::optional<QChar> {
-    int key = c.unicode();
-    if (key < 32 || key > 255) return std::nullopt;
-    filter(key);
-    if (key < 32 || key > 255) return std::nullopt;  // dropped, or made an editing key
-    return QChar(key);
-  }, nullptr));
+bool hasOwnForm(const QLineEdit* box) { return box->property(kOwnForm).toBool(); }
+
+void giveDefaultForm(QLineEdit* box) { box->setValidator(validatorOf(box, Form::Text, kLongestText)); }
+
+void setFreeText(QLineEdit* box) {
+  box->setValidator(nullptr);
+  box->setProperty(kOwnForm, true);
 }
 
 void setForm(QTextEdit* box, Form form) {
@@ -256,6 +263,7 @@ void setForm(QTextEdit* box, Form form) {
 
 void setCellForms(QLineEdit* editor, const MSFlexGrid* grid, std::vector<ColumnForm> columns) {
   editor->setValidator(new CellValidator(editor, grid, columns));
+  editor->setProperty(kOwnForm, true);
 }
 
 }  // namespace text_limit

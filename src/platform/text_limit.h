@@ -35,6 +35,7 @@ enum class Form {
   Phone,     // a phone number: digits, a "+" only in front, at most 15 digits
   Address,   // an IPv4 address: four numbers from 0 to 255 joined by dots
   Port,      // a TCP port: a number from 1 to 65535
+  Byte,      // a number from 0 to 255, what one byte of a frame holds
   TwoBytes,  // a number from 0 to 65535, what two bytes of a frame hold
 };
 
@@ -46,16 +47,29 @@ enum class Form {
 // an address is typed its beginning is taken ("192.168."). Text set from
 // code is not refused; once such a text is in the box, edits are taken until
 // it is in the form again.
-void setForm(QLineEdit* box, Form form);
+//
+// `longest` characters at most, when given: for a box whose text set from
+// code may be longer (a prompt shown until the first key), which a
+// QLineEdit::setMaxLength would cut.
+void setForm(QLineEdit* box, Form form, int longest = -1);
 
-// The typing filter of a box (FUNZIONI_COMUNI's FILTRO_NOME, a window's own
-// key handler) as its form: a character is taken when the filter lets it
-// through as a typed key, as the filter changes it (a to f become A to F);
-// control characters never (the filters let editing keys through, not
-// characters). Pasted text that holds a character the filter drops is
-// refused whole, as above.
-using KeyFilter = std::function<void(int& keyAscii)>;
-void setForm(QLineEdit* box, KeyFilter filter);
+// Whether the window gave the box a form of its own (setForm, setCellForms,
+// setFreeText): the form then judges a pasted text, not the box's typing
+// filter (platform/line_box.h).
+bool hasOwnForm(const QLineEdit* box);
+
+// The default of every one-line box of the kit: the form Text, within
+// kLongestText characters, which a typing filter given later narrows
+// (platform/line_box.h). The box's own length (QLineEdit::setMaxLength),
+// the length of the column or the frame field it fills, is shorter.
+void giveDefaultForm(QLineEdit* box);
+// Longer than any name, code or value the project keeps or a frame
+// carries: the most a box takes when its window gives it no length.
+constexpr int kLongestText = 255;
+
+// A box that must take any text, a character of no code page and a control
+// character included: said where the box is laid out.
+void setFreeText(QLineEdit* box);
 
 // A multi-line or rich text box of the form Text or Hex: a message is one
 // line, so Enter types nothing and Tab moves on. What comes in by any road,
@@ -66,8 +80,8 @@ void setForm(QTextEdit* box, Form form);
 
 // The box in which the cells of `grid` are edited: at each edit it takes the
 // form and the length of the column of the grid's current cell, as given
-// here; a column without a rule takes any text. An edit too long for the
-// column is refused whole, as one outside its form.
+// here; a column without a rule takes the form Text. An edit too long for
+// the column is refused whole, as one outside its form.
 struct ColumnForm {
   int column;
   Form form;

@@ -2,6 +2,7 @@
 #include "programming/form4.h"
 
 #include "platform/layout.h"
+#include "platform/text_limit.h"
 #include "shell/menu_art.h"
 
 KORVO_REGISTER_FORM(Form4)
@@ -87,5 +88,8 @@ Form4::Form4() : Form("Form4") {
   events::onClick(LabelMon, [this] { LabelMon_Click(); });
   events::onChange(Text4, [this] { Text4_Change(); });
   events::onKeyPress(Text4, [this](int& k) { Text4_KeyPress(k); });
+  // A module's address: four hex digits, pasted too.
+  Text4->setMaxLength(4);
+  text_limit::setForm(Text4, text_limit::Form::Hex);
   events::onTimer(Timer2, [this] { Timer2_Timer(); });
 }

@@ -22,6 +22,14 @@ void SERVICE::buildDirectCommand() {
   for (int i = 0; i < 4; ++i) rows.push_back(checkBox(Check9, i, 240 + 2500 * i, 1700, 2400, 330, modes[i]).in(Frame5));
   rows.push_back(button(Command10, "Command10", 240, 2400, 2000, 600, "OK").in(Frame5));
   build(this, rows);
+  // The frame carries the module's address in four hex digits, then one
+  // byte for each other box.
+  Text10[0]->setMaxLength(4);
+  text_limit::setForm(Text10[0], text_limit::Form::Hex);
+  for (int i = 1; i < 8; ++i) {
+    Text10[i]->setMaxLength(3);
+    text_limit::setForm(Text10[i], text_limit::Form::Byte);
+  }
 
   events::onKeyPress(Text10, [this](int i, int& k) { Text10_KeyPress(i, k); });
   events::onClick(Command10, [this] { Command10_Click(); });
@@ -158,9 +166,11 @@ void SERVICE::buildLan() {
           .in(Frame14),
       label(Label32, "Label32", 120, 3400, 2000, 600).bold().center().in(Frame14),
   });
-  // A TCP port: a number of at most five digits.
+  // The programmer's address and port, as the connection window takes them:
+  // an IPv4 address, a port from 1 to 65535.
+  text_limit::setForm(Text7, text_limit::Form::Address);
   Text8->setMaxLength(5);
-  text_limit::setForm(Text8, text_limit::Form::Digits);
+  text_limit::setForm(Text8, text_limit::Form::Port);
   events::onClick(Command22, [this] { Command22_Click(); });
   events::onClick(Command23, [this] { Command23_Click(); });
   events::onClick(Check7, [this] { Check7_Click(); });

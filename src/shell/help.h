@@ -35,7 +35,7 @@ class HELP : public Form {
   // project by the save picture. Rows 4 to 14 exist but are not offered.
   static constexpr int kRighePreferenze = 15;
   // The rows of the LAN programmer's address and port.
-  static constexpr int kRigaIndirizzo = 2, kRigaPorta = 3;
+  static constexpr int kRigaNomeClonati = 0, kRigaIndirizzo = 2, kRigaPorta = 3;
   Frame* Frame4 = nullptr;                      // the editor, 7284 x 6588 twips
   Image* Image3 = nullptr;                      // title band
   ClickLabel* Label11 = nullptr;                // "PREFERENZE"

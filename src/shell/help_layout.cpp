@@ -6,7 +6,9 @@
 #include "platform/layout.h"
 #include "platform/text_limit.h"
 #include "shell/help.h"
+#include "shell/funzioni_comuni.h"
 #include "shell/menu_art.h"
+#include "wizards/zone.h"
 
 KORVO_REGISTER_FORM(HELP)
 
@@ -123,6 +125,10 @@ HELP::HELP() : Form("HELP") {
   // them: an IPv4 address, a port from 1 to 65535.
   text_limit::setForm(Text3[kRigaIndirizzo], text_limit::Form::Address);
   text_limit::setForm(Text3[kRigaPorta], text_limit::Form::Port);
+  // The name proposed for a new zone goes into the zone editor's name box:
+  // it takes what that box takes.
+  Text3[kRigaNomeClonati]->setMaxLength(Zone::kLongestName);
+  events::onKeyPress(Text3[kRigaNomeClonati], [](int& key) { FUNZIONI_COMUNI::FILTRO_NOME(key); });
   // A press on a row's label belongs to the editor, which flips the row's
   // switch (the switch areas, being shapes, let it through themselves).
   for (auto [i, label] : Label10) label->setAttribute(Qt::WA_TransparentForMouseEvents);

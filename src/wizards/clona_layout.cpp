@@ -2,6 +2,7 @@
 // sample panel and of the code panel are made at load from the hidden
 // templates, element 0 of Label6, Label1, Label3 and Text1.
 #include "platform/layout.h"
+#include "platform/text_limit.h"
 #include "shell/menu_art.h"
 #include "wizards/clona.h"
 
@@ -54,5 +55,8 @@ CLONA::CLONA() : Form("CLONA") {
   events::onClick(Text1, [this](int i) { Text1_Click(i); });
   events::onGotFocus(Text1, [this](int i) { Text1_GotFocus(i); });
   events::onKeyPress(Text1, [this](int i, int& key) { Text1_KeyPress(i, key); });
+  // A module's code, pasted too: hex digits, eight at most (the invitation
+  // shown in an empty row is longer, and stays whole).
+  text_limit::setForm(Text1[0], text_limit::Form::Hex, 8);
   events::onClick(Image9, [this] { Image9_Click(); });
 }

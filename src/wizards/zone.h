@@ -12,6 +12,15 @@
 #include "platform/form.h"
 
 class Zone : public Form {
+ public:
+  // The longest zone name and number the zone table keeps. A zone is shown
+  // as its name and number ("Camera 101"), in the lists of the module editor
+  // and the cloning window, and after " COPIA " in the names of the modules
+  // cloned into it, of which the project keeps 50 characters: the label
+  // leaves room there for the sample module's name.
+  static constexpr int kLongestName = 30;
+  static constexpr int kLongestNumber = 4;
+
   Q_OBJECT
  public:
   Zone();

@@ -6,15 +6,6 @@
 
 KORVO_REGISTER_FORM(Zone)
 
-namespace {
-// A zone is shown as its name and number ("Camera 101"), in the lists of
-// the module editor and the cloning window, and after " COPIA " in the names
-// of the modules cloned into it, of which the project keeps 50 characters:
-// the label leaves room there for the sample module's name.
-constexpr int kLongestZoneName = 30;
-constexpr int kLongestZoneNumber = 4;
-}  // namespace
-
 Zone::Zone() : Form("Zone") {
   setCaption("Zone");
   setWidth(6720);
@@ -33,11 +24,9 @@ Zone::Zone() : Form("Zone") {
       label(Label1, 3, 240, 1860, 1200, 300, "Ris_2").in("Frame1"),
       button(Command3, "Command3", 3900, 2280, 1980, 540, "Salva").in("Frame1").hidden(),
   });
-  // The name takes, pasted too, what its typing filter lets through; the
-  // number digits only.
-  Text1->setMaxLength(kLongestZoneName);
-  text_limit::setForm(Text1, FUNZIONI_COMUNI::FILTRO_NOME);
-  Text2->setMaxLength(kLongestZoneNumber);
+  // The number takes digits only.
+  Text1->setMaxLength(kLongestName);
+  Text2->setMaxLength(kLongestNumber);
   text_limit::setForm(Text2, text_limit::Form::Digits);
 
   events::onClick(List1, [this] { List1_Click(); });

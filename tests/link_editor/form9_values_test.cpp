@@ -46,12 +46,14 @@ TEST(Form9Values, TheUserAddressFilterKeepsHexDigitsAndFiltersByModule) {
   QTest::keyClicks(f.Text17, "5");
   EXPECT_EQ(f.Text17->text(), "00511A23") << "the ninth key is refused";
 
-  // A paste passes no key filter: the field keeps only its hex digits,
-  // and the apostrophe never reaches the list's query.
-  f.Text17->clear();
-  f.Text17->insert("00'5");
-  EXPECT_EQ(f.Text17->text(), "005");
-  f.Text17->insert("1'; DROP TABLE nick; --abcdef");
+  // A paste with a character the field does not take is refused whole, so
+  // the apostrophe never reaches the list's query; a code pasted in lower
+  // case is taken as typed.
+  for (const QString& refused : {QString("00'5"), QString("1'; DROP TABLE nick; --abcdef")}) {
+    fixtures::pasteOver(f.Text17, refused);
+    EXPECT_EQ(f.Text17->text(), "00511A23");
+  }
+  fixtures::pasteOver(f.Text17, "0051dabe9");
   EXPECT_EQ(f.Text17->text(), "0051DABE");
   f.Text17->clear();
   EXPECT_TRUE(lists(f.Combo_UTILIZZATORI, "Luce cucina "));

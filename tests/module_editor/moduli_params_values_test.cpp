@@ -3,6 +3,10 @@
 // the default; on the per-input page and on the options page.
 #include "fixtures/print_qt.h"
 #include "module_editor/moduli_params_fixture.h"
+#include "programming/programming_fixture.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 using namespace VARIABILI;
 using namespace params_fixture;
@@ -88,4 +92,42 @@ TEST_F(ValueBoxes, OptionsPageBoxesKeepTheirLimitAndEmptyADefaultZero) {
   EXPECT_EQ(colors::backColor(zero), kAtDefault);
   type(zero, "x");
   EXPECT_EQ(zero->text(), "");
+}
+
+// What typing refuses a per-input box refuses pasted, whole: a sign, a
+// letter, a blank, a control character. The box keeps the value it showed,
+// and the setting confirmed, the stored row and the frame of a programming
+// run carry that value; a number past the row's limit pasted comes to the
+// limit, as it does typed.
+TEST_F(ValueBoxes, APastedSignOrLetterIsRefusedAndTheRunSendsTheValueShown) {
+  storeModule("006011", 16, [] {
+    PUNTI_ING[3] = "V";
+    setSettings(3, {});
+  });
+  MODULI& m = open("006011");
+  fixtures::click(m.Image5[3]);
+  QLineEdit* box = m.Text10[1];
+  const auto paste = [box](const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    box->selectAll();
+    QTest::keySequence(box, QKeySequence::Paste);
+  };
+  typeOver(box, "12");
+  for (const QString& refused : {QString("-5"), QString("x7"), QString("4 5"), QString("1\t2"), QString("+3")}) {
+    paste(refused);
+    EXPECT_EQ(box->text(), "12") << refused.toStdString();
+  }
+  paste("999");
+  EXPECT_EQ(box->text(), "255");
+  paste("17");
+  EXPECT_EQ(box->text(), "17");
+  fixtures::click(m.Label16);
+  save(m);
+  ASSERT_FALSE(Forms::isLoaded<MODULI>()) << fixtures::messages().join("\n").toStdString();
+  EXPECT_EQ(point("006011", 3, "S1"), " 1772");
+
+  FakeProgrammer fake;
+  programming_fixture::programChangedParts(fake);
+  const QByteArray frame = programming_fixture::framed("(300607211]");
+  EXPECT_TRUE(fake.frameTexts().contains(frame)) << fake.frameTexts().join("\n").toStdString();
 }

@@ -174,29 +174,6 @@ TEST(TextLimit, TypingStopsAtTheFirstCharacterOutsideTheForm) {
   EXPECT_EQ(port.text(), "6553");
 }
 
-// A typing filter as a form: a pasted character is taken as the filter
-// takes it typed, changed as it changes it; a control character never,
-// even from a filter that lets every key through.
-TEST(TextLimit, ATypingFilterIsTheFormOfWhatIsPasted) {
-  QLineEdit box;
-  text_limit::setForm(&box, [](int& k) {
-    if (k == 'x') k = 0;
-    if (k == 'a') k = 'A';
-  });
-  pasteOver(box, "bab");
-  EXPECT_EQ(box.text(), "bAb");
-  pasteOver(box, "bxb");
-  EXPECT_EQ(box.text(), "bAb");
-
-  QLineEdit any;
-  text_limit::setForm(&any, [](int&) {});
-  for (const QString& refused : {QString("a\bb"), QString("a") + QChar(22), QString("a\rb"), QString::fromUtf8("\xE2\x82\xAC")}) {
-    pasteOver(any, refused);
-    EXPECT_EQ(any.text(), "") << refused.toStdString();
-  }
-  pasteOver(any, QString::fromUtf8("Caff\xC3\xA8"));
-  EXPECT_EQ(any.text(), QString::fromUtf8("Caff\xC3\xA8"));
-}
 
 // A multi-line box of a form keeps one line of it by every road, code
 // included: Enter types nothing, Tab moves on, the characters outside the

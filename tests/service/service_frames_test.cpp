@@ -2,6 +2,8 @@
 // receives for the direct command, the frame builder, the free line and
 // the Modbus requests and presets; the refusal of addresses that would
 // shift the frame; and the Modbus answer table.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 #include "service/service_panels_fixture.h"
@@ -51,20 +53,60 @@ TEST_F(DirectFrames, TheDirectCommandFrame) {
   EXPECT_EQ(sentBy(w.Command10), QByteArray("00(6C52B2A0364000005000A001428]\0", 32));
 
   for (int i = 0; i < 4; ++i) w.Check9[i]->setChecked(true);
-  type(w.Text10[2], "300");  // out of range: 00
+  type(w.Text10[2], "300");  // a byte: the third digit is not taken
+  EXPECT_EQ(w.Text10[2]->text(), "30");
   type(w.Text10[1], "");     // empty: 00
   QTest::keyClicks(w.Text10[3], "x");  // digits only
   EXPECT_EQ(w.Text10[3]->text(), "0");
-  EXPECT_EQ(service_fixture::bare(sentBy(w.Command10)), "(52B2A0000000005000A00143C]");
-  // A pasted address (no key filter) goes out upper case and shows so.
+  EXPECT_EQ(service_fixture::bare(sentBy(w.Command10)), "(52B2A001E000005000A00143C]");
+  // An address set in lower case goes out upper case and shows so.
   w.Text10[0]->setText("2b2a");
-  EXPECT_EQ(service_fixture::bare(sentBy(w.Command10)), "(52B2A0000000005000A00143C]");
+  EXPECT_EQ(service_fixture::bare(sentBy(w.Command10)), "(52B2A001E000005000A00143C]");
   EXPECT_EQ(w.Text10[0]->text(), "2B2A");
 
   // An address of another length: a message, nothing sent.
   type(w.Text10[0], "2B2");
   EXPECT_EQ(sentBy(w.Command10), QByteArray());
   EXPECT_EQ(fixtures::messages(), QStringList{kBadAddress});
+}
+
+// Each box of the direct command holds what one byte of the frame carries
+// (the address four hex digits), typed or pasted: a pasted sign, letter or
+// number past a byte is refused whole and the box keeps what it showed,
+// so the frame carries what the boxes show.
+TEST_F(DirectFrames, PastedValuesTheFrameCannotCarryAreRefused) {
+  SERVICE& w = open();
+  fixtures::click(w.Command3);
+  const auto paste = [](QLineEdit* box, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    box->selectAll();
+    QTest::keySequence(box, QKeySequence::Paste);
+  };
+  type(w.Text10[0], "2b2a");
+  type(w.Text10[1], "3");
+  type(w.Text10[2], "200");
+  type(w.Text10[6], "10");
+  type(w.Text10[7], "20");
+  struct Pasted {
+    int box;
+    const char* text;
+    const char* kept;
+  };
+  const Pasted refused[] = {{1, "-5", "3"},     {2, "999", "200"}, {2, "256", "200"}, {6, "-5", "10"},
+                            {7, "abc", "20"},   {0, "2B 2A", "2B2A"}, {0, "2B-A", "2B2A"},
+                            {3, "1\t2", "0"}};
+  for (const Pasted& p : refused) {
+    SCOPED_TRACE(std::string(p.text) + " into box " + std::to_string(p.box));
+    paste(w.Text10[p.box], QString::fromLatin1(p.text));
+    EXPECT_EQ(w.Text10[p.box]->text(), p.kept);
+  }
+  type(w.Text10[2], "999");
+  EXPECT_EQ(w.Text10[2]->text(), "99") << "typed, a third 9 is not taken either";
+  paste(w.Text10[2], "255");
+  EXPECT_EQ(w.Text10[2]->text(), "255") << "the largest byte is";
+  paste(w.Text10[5], "0a");
+  EXPECT_EQ(w.Text10[5]->text(), "0");
+  EXPECT_EQ(service_fixture::bare(sentBy(w.Command10)), "(52B2A03FF000000000A001400]");
 }
 
 TEST_F(DirectFrames, TheFrameBuilderAndTheFreeLine) {

@@ -177,8 +177,8 @@ TEST_F(ServiceMemory, FieldsOfTheWrongLengthAreRefusedWithNothingSent) {
 }
 
 // The fields are edited as those of the other panels: Backspace corrects,
-// Ctrl+A selects all, and a lower-case address pasted in goes out upper
-// case, as the direct-command and Modbus panels send theirs.
+// Ctrl+A selects all, and a lower-case address pasted in is taken upper
+// case, as it is typed, and goes out so.
 TEST_F(ServiceMemory, FieldsAreCorrectedSelectedAndPastedAsInTheOtherPanels) {
   SERVICE& w = openMemory();
   for (QLineEdit* field : {w.Text2, w.Text3}) {
@@ -194,7 +194,7 @@ TEST_F(ServiceMemory, FieldsAreCorrectedSelectedAndPastedAsInTheOtherPanels) {
   }
   const auto paste = [](QLineEdit* field, const QString& text) {
     fixtures::pasteOver(field, text);
-    EXPECT_EQ(field->text(), text);
+    EXPECT_EQ(field->text(), text.toUpper());
   };
   paste(w.Text1, "7a7a");
   paste(w.Text2, "3c");

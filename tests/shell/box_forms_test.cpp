@@ -34,11 +34,7 @@ struct Box {
   std::function<QString()> reopened;  // what the box shows in the window opened again
 };
 
-void pasteOver(QLineEdit* box, const QString& text) {
-  box->selectAll();
-  QGuiApplication::clipboard()->setText(text);
-  box->paste();
-}
+using fixtures::pasteOver;
 
 void clickRow(QListWidget* list, int r) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(r)).center());

@@ -1,0 +1,60 @@
+#pragma once
+// The kit's one-line box: what the layout and ControlArray::Load make for a
+// QLineEdit. Every road by which text comes in without being typed (Ctrl+V,
+// Shift+Insert, Ctrl+Shift+Insert, the middle button, the context menu's
+// Paste, a drop) takes only what typing could have put in the box:
+//
+// - a box of no form of its own takes the printable characters of the code
+//   page, typed or not (text_limit's Text form, the box's default);
+// - a box whose window gives it a typing filter (events::onKeyPress) takes a
+//   pasted or dropped text only when the filter lets every character of it
+//   through as a typed key, as the filter changes it (a to f become A to F);
+//   a text with one character the filter drops is refused whole: a letter
+//   dropped from the middle would leave another number or another name than
+//   the one pasted. A box with a form of its own (text_limit::setForm) is
+//   checked by its form instead, which knows the whole text (a number's
+//   largest value, an address), where a filter sees one key at a time;
+// - the box's longest text (QLineEdit::setMaxLength) holds as for typing.
+//
+// Text set from code is not checked: a stored value is shown as it is.
+// A box that must take any text says so where it is laid out
+// (text_limit::setFreeText).
+
+#include <QLineEdit>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class LineBox : public QLineEdit {
+  Q_OBJECT
+ public:
+  explicit LineBox(QWidget* parent = nullptr);
+
+  // The typing filter, as the key handler of the box's window sees a typed
+  // character (0 drops it). Set by events::onKeyPress.
+  using Typing = std::function<void(int& keyAscii)>;
+  void setTyping(Typing typing);
+  const Typing& typing() const { return typing_; }
+
+  // What a paste or drop of `text` puts at `from` in place of `replaced`
+  // characters: the text as the typing filter changes it, cut to the box's
+  // length as typing is; nothing when it is refused whole (a character the
+  // filter drops, or a whole text outside the box's form).
+  std::optional<QString> taken(const QString& text, int from, int replaced) const;
+  // The same in place of the selection, or at the cursor.
+  std::optional<QString> taken(const QString& text) const;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dragMoveEvent(QDragMoveEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
+
+ private:
+  void pasteFrom(int clipboardMode);
+  std::optional<QString> typed(const QString& text) const;
+  std::optional<QString> dropped(const QDropEvent* e) const;
+  Typing typing_;
+};
