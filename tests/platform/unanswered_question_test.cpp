@@ -1,8 +1,11 @@
 // A question a test scripted no answer for ends the test at once, failed,
-// with the question's text. The case below meets one as a fault would
-// plant it: a modal window closed with an edit not saved asks MSG(63)
-// before it drops it; taken as "No", the window stays up and its caller
-// waits inside it until ctest gives up on the test minutes later.
+// with the question's text, whatever the buttons it offers: OK and Cancel,
+// Yes and No, Yes, No and Cancel, with or without an icon. A plain message
+// (only OK) asks nothing and lets the test go on. The first case below
+// meets a question as a fault would plant it: a modal window closed with
+// an edit not saved asks MSG(63) before it drops it; taken as "No", the
+// window stays up and its caller waits inside it until ctest gives up on
+// the test minutes later.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -12,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/layout.h"
 #include "platform/unsaved_edits.h"
@@ -34,6 +38,55 @@ class Edited : public Form {
   void Form_Load() override { unsaved_edits::kept(this); }
 };
 
+// The cases below run alone, each in a process of its own (a question
+// ends that process): how it ended and what it printed.
+struct Ended {
+  bool ended = false;  // within the margin
+  QProcess::ExitStatus status = QProcess::NormalExit;
+  int code = 0;
+  QString output;
+};
+
+Ended runAlone(const QString& filter) {
+  QProcess test;
+  test.setProcessChannelMode(QProcess::MergedChannels);
+  test.start(QCoreApplication::applicationFilePath(), {"--gtest_also_run_disabled_tests", "--gtest_filter=" + filter});
+  Ended e;
+  // "At once" against "never": the margin is a busy machine's.
+  e.ended = test.waitForFinished(30000);
+  if (!e.ended) test.kill();
+  test.waitForFinished();
+  e.status = test.exitStatus();
+  e.code = test.exitCode();
+  e.output = QString::fromUtf8(test.readAll());
+  return e;
+}
+
+QString failure(const QString& prompt) {
+  return "A question no answer was scripted for (dialogs::answer) was shown in a modal window's wait: \"" + prompt +
+         "\"";
+}
+
+// The buttons (and icon) of a message box asked in a modal window's wait.
+struct Kind {
+  const char* name;
+  int buttons;
+  bool asks;  // a choice to make, against a message to read
+};
+
+const Kind kKinds[] = {
+    {"OKCancel", dialogs::vbOKCancel, true},
+    {"OKCancelExclamation", dialogs::vbOKCancel + dialogs::vbExclamation, true},
+    {"YesNoCancel", dialogs::vbYesNoCancel, true},
+    {"YesNoCancelQuestion", dialogs::vbYesNoCancel + dialogs::vbQuestion, true},
+    {"YesNo", dialogs::vbYesNo, true},
+    {"YesNoCritical", dialogs::vbYesNo + dialogs::vbCritical, true},
+    {"OKOnly", dialogs::vbOKOnly, false},
+    {"OKOnlyInformation", dialogs::vbOKOnly + dialogs::vbInformation, false},
+};
+
+class AskedInAModalWait : public ::testing::TestWithParam<Kind> {};
+
 }  // namespace
 
 // Run by the test below in a process of its own (it ends that process).
@@ -48,20 +101,38 @@ TEST(UnansweredQuestion, DISABLED_AModalWindowClosedWithAnEditNotSaved) {
 }
 
 TEST(UnansweredQuestion, FailsTheTestAtOnceWithTheQuestion) {
-  QProcess test;
-  test.setProcessChannelMode(QProcess::MergedChannels);
-  test.start(QCoreApplication::applicationFilePath(),
-             {"--gtest_also_run_disabled_tests", "--gtest_filter=UnansweredQuestion.DISABLED_*"});
-  // "At once" against "never": the margin is a busy machine's.
-  const bool ended = test.waitForFinished(30000);
-  if (!ended) test.kill();
-  test.waitForFinished();
-  const QString output = QString::fromUtf8(test.readAll());
-  ASSERT_TRUE(ended) << "the test still waited in the window after 30 s:\n" << output.toStdString();
-  EXPECT_EQ(test.exitStatus(), QProcess::NormalExit);
-  EXPECT_NE(test.exitCode(), 0);
+  const Ended e = runAlone("UnansweredQuestion.DISABLED_*");
+  ASSERT_TRUE(e.ended) << "the test still waited in the window after 30 s:\n" << e.output.toStdString();
+  EXPECT_EQ(e.status, QProcess::NormalExit);
+  EXPECT_NE(e.code, 0);
   LINGUE::ITALIANO();
-  EXPECT_TRUE(output.contains("A question no answer was scripted for (dialogs::answer) was shown in a modal window's wait: \"" +
-                              VARIABILI::MSG[63] + "\""))
-      << output.toStdString();
+  EXPECT_TRUE(e.output.contains(failure(VARIABILI::MSG[63]))) << e.output.toStdString();
+}
+
+// Run by the test below in a process of its own: a message box of the kind
+// asked while a modal window waits, the window closed after it.
+TEST_P(AskedInAModalWait, DISABLED_ThenTheWindowCloses) {
+  Edited& w = *new Edited;
+  QTimer::singleShot(0, [&w] {
+    dialogs::MsgBox("Proseguire con la scansione ?", GetParam().buttons, "Domanda");
+    w.close();
+  });
+  w.Show(Form::vbModal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, AskedInAModalWait, ::testing::ValuesIn(kKinds),
+                         [](const ::testing::TestParamInfo<Kind>& info) { return std::string(info.param.name); });
+
+TEST(UnansweredQuestion, EveryKindOfQuestionFailsTheTestAndAMessageDoesNot) {
+  for (const Kind& k : kKinds) {
+    SCOPED_TRACE(k.name);
+    const Ended e = runAlone(QString("Kinds/AskedInAModalWait.DISABLED_ThenTheWindowCloses/") + k.name);
+    ASSERT_TRUE(e.ended) << "the test still waited in the window after 30 s:\n" << e.output.toStdString();
+    EXPECT_EQ(e.status, QProcess::NormalExit);
+    const bool failed = e.output.contains(failure("Proseguire con la scansione ?") + " (title \"Domanda\")");
+    EXPECT_EQ(failed, k.asks) << e.output.toStdString();
+    EXPECT_EQ(e.code != 0, k.asks) << e.output.toStdString();
+    // The case ran, to its end when nothing was asked.
+    EXPECT_TRUE(e.output.contains(k.asks ? "[ RUN      ]" : "[  PASSED  ] 1 test")) << e.output.toStdString();
+  }
 }

@@ -137,21 +137,28 @@ TEST_F(BoxForms, EachBoxTakesWhatIsKeptAndUsed) {
 
 // The address box takes a beginning of an address while it is typed; the
 // save keeps none: it says so and leaves the project and the editor as
-// they were.
+// they were. A beginning of three numbers has no dot at its end to tell
+// it from a whole address: the fourth number alone does.
 TEST_F(BoxForms, TheBeginningOfAnAddressIsNotSaved) {
   HELP& h = preferences();
-  dialogs::clearShown();
   const QString before = fixtures::scalar("SELECT parametro FROM preferenze WHERE ID = 3");
-  h.Text3[2]->selectAll();
-  QTest::keyClicks(h.Text3[2], "192.168.");
-  EXPECT_EQ(h.Text3[2]->text(), "192.168.");
-  fixtures::click(h.Image2);
-  ASSERT_EQ(dialogs::shown().size(), 1u);
-  EXPECT_EQ(dialogs::shown()[0].title, "A T T E N Z I O N E");
-  EXPECT_TRUE(Forms::isLoaded<HELP>());
-  EXPECT_EQ(fixtures::scalar("SELECT parametro FROM preferenze WHERE ID = 3"), before);
+  for (const char* beginning : {"192.168.", "192.168.1", "10.0.0", "10"}) {
+    SCOPED_TRACE(beginning);
+    dialogs::clearShown();
+    h.Text3[2]->selectAll();
+    QTest::keyClicks(h.Text3[2], beginning);
+    ASSERT_EQ(h.Text3[2]->text(), beginning);
+    fixtures::click(h.Image2);
+    EXPECT_EQ(fixtures::messages(),
+              QStringList{QString::fromUtf8("L'indirizzo IP non è completo: quattro numeri da 0 a 255 separati da "
+                                            "punti. | A T T E N Z I O N E")});
+    ASSERT_TRUE(Forms::isLoaded<HELP>());
+    EXPECT_EQ(h.Text3[2]->text(), beginning);
+    EXPECT_EQ(fixtures::scalar("SELECT parametro FROM preferenze WHERE ID = 3"), before);
+  }
 
-  QTest::keyClicks(h.Text3[2], "1.20");
+  h.Text3[2]->selectAll();
+  QTest::keyClicks(h.Text3[2], "192.168.1.20");
   fixtures::click(h.Image2);
   EXPECT_FALSE(Forms::isLoaded<HELP>());
   EXPECT_EQ(fixtures::scalar("SELECT parametro FROM preferenze WHERE ID = 3"), "192.168.1.20");

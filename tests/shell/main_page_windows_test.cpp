@@ -17,8 +17,10 @@
 #include "fixtures/fake_programmer.h"
 #include "fixtures/project_fixture.h"
 #include "fixtures/ui.h"
+#include "infrared/form_sniffa.h"
 #include "link_editor/form9.h"
 #include "module_editor/moduli.h"
+#include "platform/waits.h"
 #include "programming/form4.h"
 #include "service/service.h"
 #include "shared/lingue.h"
@@ -202,6 +204,43 @@ TEST_F(MainPageWindows, AnEditorInThePagesPlaceBringsItBackWhenClosedHoweverItIs
   ASSERT_TRUE(Forms::get<Form1>().isVisible());
   EXPECT_FALSE(Forms::isLoaded<SCENARI>());
   EXPECT_FALSE(Forms::isLoaded<Form3>());
+}
+
+// In technician mode the infrared learner comes once more after it is
+// closed. The page going back to the start window (its close box) while
+// the learner is open over it takes the learner with it, and the learner
+// does not come back over the start window.
+TEST_F(MainPageWindows, TheTechniciansLearnerGoesWithThePageAndComesNoMore) {
+  MODO_SERVICE = "SI";
+  Form3& f = page();
+  bool pageClosed = false, goneWithThePage = false;
+  int cameBack = 0;
+  QTimer watch;
+  watch.setInterval(20);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    Form* learner = Forms::find("Form_sniffa");
+    if (!learner || !learner->isVisible()) return;
+    if (pageClosed) {
+      ++cameBack;
+      learner->close();
+      return;
+    }
+    pageClosed = true;
+    QCloseEvent event;
+    QCoreApplication::sendEvent(Forms::find("Form3"), &event);
+    goneWithThePage = !Forms::find("Form_sniffa") || !Forms::find("Form_sniffa")->isVisible();
+  });
+  watch.start();
+  fixtures::click(f.ImageA3);
+  ASSERT_TRUE(pageClosed);
+  EXPECT_TRUE(goneWithThePage);
+  EXPECT_EQ(cameBack, 0);
+  waits::servePending();
+  EXPECT_FALSE(Forms::isLoaded<Form_sniffa>());
+  EXPECT_FALSE(Forms::isLoaded<Form3>());
+  ASSERT_TRUE(Forms::isLoaded<Form1>());
+  EXPECT_TRUE(Forms::get<Form1>().isVisible());
+  EXPECT_EQ(cameBack, 0);
 }
 
 TEST_F(MainPageWindows, ThePagesCloseBoxTakesTheWayBackToTheStartWindow) {

@@ -298,36 +298,48 @@ TEST_F(ZoneCloning, AZoneOfSixtyClonesLosesThemAll) {
 }
 
 // Another sample empties the code boxes: the choice asks first when codes
-// were typed, and "No" keeps the codes with their sample, ready to run.
+// were typed, in any row down to the sample's last, and "No" keeps the
+// codes with their sample, ready to run when both are there.
 TEST_F(ZoneCloning, AnotherSampleAsksBeforeTypedCodesGo) {
   module("0A0011", "Cucina", "CUCINA", {{1, "Forno"}});
+  enum Typed { kNothing, kBoth, kLastOnly };
   const struct {
     const char* what;
-    bool typed;
+    Typed typed;
     int answer;  // to the question, when it is asked
     const char* sample;  // chosen after the click
-    const char* row1;    // the first code box after it
+    const char* row1;    // the code boxes after it
+    const char* row2;
   } cases[] = {
-      {"nothing typed", false, 0, "CUCINA", "INSERISCI CODICE"},
-      {"codes typed, Sì", true, dialogs::vbYes, "CUCINA", "INSERISCI CODICE"},
-      {"codes typed, No", true, dialogs::vbNo, "SALOTTO", "2D50117C"},
+      {"nothing typed", kNothing, 0, "CUCINA", "INSERISCI CODICE", "INSERISCI CODICE"},
+      {"codes typed, Sì", kBoth, dialogs::vbYes, "CUCINA", "INSERISCI CODICE", "INSERISCI CODICE"},
+      {"codes typed, No", kBoth, dialogs::vbNo, "SALOTTO", "2D50117C", "2D5149EC"},
+      {"the last row's code typed, Sì", kLastOnly, dialogs::vbYes, "CUCINA", "INSERISCI CODICE",
+       "INSERISCI CODICE"},
+      {"the last row's code typed, No", kLastOnly, dialogs::vbNo, "SALOTTO", "INSERISCI CODICE", "2D6149"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     CLONA& w = open();
-    if (c.typed) {
+    if (c.typed == kBoth) {
       ready(w);
     } else {
       fixtures::pick(w.Combo_TIPI, "SALOTTO");
+      // Begun, at an address no clone of the earlier cases took.
+      if (c.typed == kLastOnly) type(w, 2, "2D6149");
     }
+    const char* typedLast[] = {"INSERISCI CODICE", "2D5149EC", "2D6149"};
+    ASSERT_EQ(w.Text1[2]->text(), typedLast[c.typed]);
+    const bool asks = c.typed != kNothing;
     dialogs::clearShown();
-    if (c.typed) dialogs::answer(c.answer);
+    if (asks) dialogs::answer(c.answer);
     fixtures::pick(w.Combo_TIPI, "CUCINA");
-    EXPECT_EQ(fixtures::messages(), c.typed ? QStringList{MSG[63] + " |  "} : QStringList());
+    EXPECT_EQ(fixtures::messages(), asks ? QStringList{MSG[63] + " |  "} : QStringList());
     EXPECT_EQ(w.Combo_TIPI->currentText(), c.sample);
     EXPECT_EQ(w.Text1[1]->text(), c.row1);
+    EXPECT_EQ(w.Text1[2]->text(), c.row2);
     EXPECT_EQ(w.Label1[1]->text(), QString(c.sample) == "SALOTTO" ? "1C4011  Divano" : "0A0011  Cucina");
-    if (QString(c.sample) == "SALOTTO") {
+    if (QString(c.sample) == "SALOTTO" && c.typed == kBoth) {
       const int64_t before = links();
       fixtures::click(w.Command2);
       EXPECT_EQ(field("attive", "2D5011", "nome"), "Divano COPIA Studio 205");

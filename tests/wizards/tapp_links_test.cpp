@@ -272,6 +272,55 @@ TEST_F(ShutterLinks, ARefusedSaveWaitsUntilTheUserLeavesTheEditor) {
   }
 }
 
+// A TZ71 run whose last module's save is refused (its input name is
+// another module's) and left by the user: the links of the earlier run,
+// the wizard's "TA" ones, stay as they were, none of this run is written,
+// and the wizard says so.
+TEST_F(ShutterLinks, ARefusedTz71SaveKeepsTheLinksOfTheEarlierRun) {
+  module("001071", "Sala");
+  module("002071", "Cucina");
+  runAndClose(true, {"001071", "002071"}, "35", "1");
+  const auto stored = [] {
+    return fixtures::scalar("SELECT group_concat(ID || '|' || identificativoTX || '|' || identificativoRX || '|' || "
+                            "num_wizard || '|' || tempo_on1 || '|' || tempo_on2 || '|' || ifnull(tempo_off1, '') || "
+                            "'|' || ifnull(tempo_off2, ''), ',') FROM associazioni");
+  };
+  const QString before = stored();
+  ASSERT_EQ(links("num_wizard = 'TA'"), 20);
+
+  module("003071", "Studio");
+  module("1A4011", "Altro");
+  CODICE_MODULO = "1A4011";
+  TIPO_MODULO = "11";
+  {
+    MODULI& editor = Forms::get<MODULI>();
+    editor.Text2[1]->setText("Comando Studio sale");
+    fixtures::click(editor.Image1[1]);
+  }
+  TAPP& w = open(true);
+  chooseAndOrder(w, {"001071", "002071", "003071"});
+  forward(w);
+  typeTime(w.Text1, "20");
+  typeTime(w.Text2, "2");
+  bool left = false;
+  editor_driver::whenShown<MODULI>([&left](MODULI& editor) {
+    left = CODICE_MODULO == "003071";
+    dialogs::answer(dialogs::vbYes);
+    fixtures::click(editor.Image1[9]);
+  });
+  dialogs::clearShown();
+  forward(w);
+  EXPECT_TRUE(left);
+  EXPECT_EQ(fixtures::prompts(), (QStringList{MSG[125], MSG[63], "Elaborazione non eseguita"}));
+  EXPECT_EQ(w.Label11->text(), "Elaborazione non eseguita");
+  EXPECT_FALSE(w.Command5[1]->isVisible());
+  EXPECT_EQ(WIZARD_SALVA_MODULO, "");
+  EXPECT_EQ(stored(), before);
+  EXPECT_EQ(links("identificativoTX LIKE '003071/%' OR identificativoRX LIKE '003071/%'"), 0);
+  fixtures::click(w.Label19);
+  EXPECT_FALSE(Forms::isLoaded<TAPP>());
+}
+
 // A relay module with a 46-character name. The names the wizard makes
 // shorten the module's part so that they fit the editor's boxes (inputs 50
 // characters, outputs 49 and the blank the store adds) and the words after

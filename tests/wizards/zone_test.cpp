@@ -271,6 +271,50 @@ TEST_F(ZoneEditor, AddingANewZoneAsksOnlyWhenAZoneWasRetyped) {
   }
 }
 
+// A zone shown, then "Aggiungi nuova zona": the close box of the window
+// compares with the empty panel of the new zone, not with the zone shown
+// before. With nothing typed it closes without a question; with a name
+// typed for the new zone it asks, "No" keeps the window with the name (its
+// save adds the zone), "Sì" closes and adds nothing.
+TEST_F(ZoneEditor, TheCloseBoxAfterAddingANewZoneAsksOnlyForATypedName) {
+  const struct {
+    const char* what;
+    const char* typed;  // into the new zone's name box; nullptr: nothing
+    int answer;         // to the question, when it is asked
+    bool asked;
+    bool closed;
+    const char* afterSave;  // the zones after "Salva", when the window stays
+  } cases[] = {
+      {"nothing typed", nullptr, 0, false, true, ""},
+      {"a name typed, No", "Studio", dialogs::vbNo, true, false, "Sala|001,Cucina|019,Studio|000"},
+      {"a name typed, Sì", "Studio", dialogs::vbYes, true, true, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fixtures::connection().Execute("DELETE FROM zone");
+    zones({{"Sala", "001"}, {"Cucina", "019"}});
+    Zone& w = open();
+    clickRow(w.List1, 1);
+    ASSERT_EQ(w.Text1->text(), "Sala");
+    fixtures::click(w.Command1);
+    ASSERT_EQ(w.Text1->text(), "");
+    if (c.typed) QTest::keyClicks(w.Text1, c.typed);
+    dialogs::clearShown();
+    if (c.asked) dialogs::answer(c.answer);
+    EXPECT_EQ(w.Unload(Form::vbFormControlMenu), c.closed);
+    EXPECT_EQ(fixtures::messages(), c.asked ? QStringList{MSG[63] + " |  "} : QStringList());
+    EXPECT_EQ(Forms::isLoaded<Zone>(), !c.closed);
+    EXPECT_EQ(fixtures::scalar("SELECT group_concat(nome || '|' || num, ',') FROM zone"), "Sala|001,Cucina|019");
+    if (c.closed) continue;
+    EXPECT_EQ(w.Text1->text(), c.typed);
+    EXPECT_TRUE(w.Frame1->isVisible());
+    EXPECT_EQ(w.ZONA_SCELTA, 0);
+    fixtures::click(w.Command3);
+    EXPECT_EQ(fixtures::scalar("SELECT group_concat(nome || '|' || num, ',') FROM zone"), c.afterSave);
+    w.Unload();
+  }
+}
+
 TEST_F(ZoneEditor, KeyFiltersAndNamesWithAnApostrophe) {
   Zone& w = open();
   QTest::keyClicks(w.Text2, "1a2b");
