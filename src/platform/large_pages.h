@@ -24,8 +24,10 @@ std::optional<std::string> tunablesToSet(const char* current);
 
 // Starts the program again with the large pages asked for, unless they
 // already are; returns only when no restart was needed or it failed (the
-// program then goes on with ordinary pages). Call it first thing in main,
-// before any thread or library is started.
+// program then goes on with ordinary pages). The restarted program keeps its
+// name in the process lists and the arguments it was given, argv[0]
+// included. Call it first thing in main, before any thread or library is
+// started.
 void useForTheHeap(int argc, char** argv);
 
 }  // namespace large_pages

@@ -1,17 +1,22 @@
 // The program starts itself again once with the heap on large pages, keeping
-// what the user set for the C library, and the heap it then runs on is made
-// of large pages. Played by this test program itself: the child runs a
-// disabled test that asks for the restart, as main does.
+// what the user set for the C library, its name in the process lists and its
+// arguments, and the heap it then runs on is made of large pages. Played by
+// this test program itself: the child runs a disabled test that asks for the
+// restart, as main does.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#include <unistd.h>
 
 #include "platform/large_pages.h"
 
@@ -28,6 +33,21 @@ long hugeKb() {
   return -1;
 }
 
+// The name the process lists show for this process, and the first of the
+// arguments it runs with.
+QByteArray shownName() {
+  QFile f("/proc/self/comm");
+  return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray();
+}
+QByteArray firstArgument() {
+  QFile f("/proc/self/cmdline");
+  return f.open(QIODevice::ReadOnly) ? f.readAll().split('\0').first() : QByteArray();
+}
+
+// A child that removes the file it was started from before it asks for the
+// restart, as an update of the program may do meanwhile.
+const char* const kRemoveSelf = "LARGE_PAGES_TEST_REMOVE_SELF";
+
 bool systemGivesLargePages() {
   QFile f("/sys/kernel/mm/transparent_hugepage/enabled");
   return f.open(QIODevice::ReadOnly) && !f.readAll().contains("[never]");
@@ -38,7 +58,9 @@ TEST(LargePages, DISABLED_ChildAsksForTheRestart) {
   std::printf("start: %s\n", before ? before : "(unset)");
   std::fflush(stdout);
   const QByteArray self = QCoreApplication::applicationFilePath().toLocal8Bit();
-  std::vector<char*> args = {const_cast<char*>(self.constData()),
+  if (std::getenv(kRemoveSelf) && QFileInfo::exists(self)) ::unlink(self.constData());
+  // The program as a shell started it, found on the path.
+  std::vector<char*> args = {const_cast<char*>("korvo"),
                              const_cast<char*>("--gtest_also_run_disabled_tests"),
                              const_cast<char*>(kChildFilter)};
   large_pages::useForTheHeap(int(args.size()), args.data());
@@ -46,7 +68,8 @@ TEST(LargePages, DISABLED_ChildAsksForTheRestart) {
   const size_t size = 16u << 20;
   char* heap = static_cast<char*>(std::malloc(size));
   std::memset(heap, 1, size);
-  std::printf("running with: %s\nlarge pages kB: %ld\n", std::getenv("GLIBC_TUNABLES"), hugeKb());
+  std::printf("running with: %s\nlarge pages kB: %ld\nname: %s\nfirst argument: %s\n",
+              std::getenv("GLIBC_TUNABLES"), hugeKb(), shownName().constData(), firstArgument().constData());
   std::fflush(stdout);
   std::free(heap);
 }
@@ -57,6 +80,7 @@ TEST(LargePages, TheProgramRestartsOnceKeepingTheUsersSettings) {
     QStringList starts;
     QString running;
     bool large;
+    bool removed = false;  // its executable file removed before the restart
   };
   const Case cases[] = {
       {nullptr, {"(unset)", "glibc.malloc.hugetlb=1"}, "glibc.malloc.hugetlb=1", true},
@@ -66,26 +90,44 @@ TEST(LargePages, TheProgramRestartsOnceKeepingTheUsersSettings) {
        true},
       // The user's own choice about large pages stays, and nothing restarts.
       {"glibc.malloc.hugetlb=0", {"glibc.malloc.hugetlb=0"}, "glibc.malloc.hugetlb=0", false},
+      // Restarted through the kernel's link to the removed file, under the
+      // name the file had.
+      {nullptr, {"(unset)", "glibc.malloc.hugetlb=1"}, "glibc.malloc.hugetlb=1", true, true},
   };
+  const QString self = QCoreApplication::applicationFilePath();
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.set ? c.set : "unset");
+    SCOPED_TRACE(std::string(c.set ? c.set : "unset") + (c.removed ? ", file removed" : ""));
+    // The removed file is a second name of this test program, beside it.
+    const QString program = c.removed ? QFileInfo(self).dir().filePath("korvo_gone") : self;
+    if (c.removed) {
+      QFile::remove(program);
+      ASSERT_EQ(::link(self.toLocal8Bit().constData(), program.toLocal8Bit().constData()), 0);
+    }
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("GLIBC_TUNABLES");
     if (c.set) env.insert("GLIBC_TUNABLES", c.set);
+    if (c.removed) env.insert(kRemoveSelf, "1");
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {"--gtest_also_run_disabled_tests", kChildFilter});
+    child.start(program, {"--gtest_also_run_disabled_tests", kChildFilter});
     ASSERT_TRUE(child.waitForFinished(60000));
     const QString out = QString::fromLocal8Bit(child.readAll());
     ASSERT_EQ(child.exitCode(), 0) << out.toStdString();
-    QStringList starts, running;
+    QStringList starts, running, names, firsts;
     long largeKb = -1;
     for (const QString& line : out.split('\n')) {
       if (line.startsWith("start: ")) starts << line.mid(7);
       if (line.startsWith("running with: ")) running << line.mid(14);
       if (line.startsWith("large pages kB: ")) largeKb = line.mid(16).toLong();
+      if (line.startsWith("name: ")) names << line.mid(6);
+      if (line.startsWith("first argument: ")) firsts << line.mid(16);
     }
+    if (c.removed) EXPECT_FALSE(QFileInfo::exists(program));  // the child removed it
+    // ps, top and pgrep show the executable's name, not the link's ("exe").
+    EXPECT_EQ(names, QStringList{QFileInfo(program).fileName()}) << out.toStdString();
+    // The restart keeps the arguments, the first included.
+    if (c.starts.size() > 1) EXPECT_EQ(firsts, QStringList{"korvo"}) << out.toStdString();
     EXPECT_EQ(starts, c.starts) << out.toStdString();
     EXPECT_EQ(running, QStringList{c.running}) << out.toStdString();
     if (c.large && systemGivesLargePages()) EXPECT_GE(largeKb, 2048) << out.toStdString();

@@ -7,8 +7,13 @@
 // the pointer's click, and the project is open as it was, its programmer's
 // link included. Left by its own way or its close box, a window the page
 // opened brings the page back, whether it was modal, replaced the page or
-// hid it.
+// hid it. Each window the page offers is a case of its own: the walk of
+// every one in one process took most of a case's time limit on a busy
+// machine.
 #include <gtest/gtest.h>
+
+#include <cctype>
+#include <ostream>
 
 #include "climate_lighting/dali.h"
 #include "climate_lighting/lighting_fixture.h"
@@ -71,9 +76,28 @@ struct Way {
   // close box asks first.
   std::function<Form*()> beneath;
   bool beneathAsks = false;
-  // Set up before the window opens (the programmer's link).
-  std::function<void()> before = [] {};
+  // Opened with the programmer linked on the LAN.
+  bool linked = false;
 };
+
+// A case's name is the window's, up to its note in brackets: "link editor
+// (replaces the page)" is LinkEditor.
+std::string caseName(const std::string& window) {
+  std::string out;
+  bool upper = true;
+  for (const char c : window.substr(0, window.find(" ("))) {
+    if (c == ' ') {
+      upper = true;
+      continue;
+    }
+    out += upper ? char(std::toupper(static_cast<unsigned char>(c))) : c;
+    upper = false;
+  }
+  return out;
+}
+
+// How gtest names a window in its messages.
+void PrintTo(const Way& w, std::ostream* os) { *os << w.name; }
 
 // The page's picture `pick` gives, clicked.
 std::function<void(Form3&)> picture(QWidget* (*pick)(Form3&)) {
@@ -161,7 +185,7 @@ class WayBack : public ::testing::Test {
         if (how == Exit::Own && !o.exit) continue;
         if (how == Exit::BeneathCloseBox && !o.beneath) continue;
         SCOPED_TRACE(std::string(o.name) + ", " + named(how));
-        o.before();
+        if (o.linked && !fake.tcpClientConnected()) fixtures::connectLanProgrammer(fake);
         const bool linked = fake.tcpClientConnected();
         Form3& page = Forms::get<Form3>();
         page.Show();
@@ -227,13 +251,9 @@ class WayBack : public ::testing::Test {
   QString rows;
 };
 
-}  // namespace
-
-TEST_F(WayBack, EveryWindowThePageOffers) {
-  const auto lan = [this] {
-    if (!fake.tcpClientConnected()) fixtures::connectLanProgrammer(fake);
-  };
-  leaveEach({
+// The windows the main page offers.
+std::vector<Way> windowsThePageOffers() {
+  return {
       {"link editor (replaces the page)", picture([](Form3& p) -> QWidget* { return p.Image7; }), loaded<Form9>,
        control(&Form9::Image9)},
       {"scenarios", picture([](Form3& p) -> QWidget* { return p.ImageA5; }), loaded<SCENARI>,
@@ -261,13 +281,22 @@ TEST_F(WayBack, EveryWindowThePageOffers) {
       {"programming (hides the page)", picture([](Form3& p) -> QWidget* { return p.Image8; }), loaded<Form4>,
        control(&Form4::Image4)},
       {"service", picture([](Form3& p) -> QWidget* { return p.ImageA4; }), loaded<SERVICE>, control(&SERVICE::Image9),
-       false, true, thePage(), false, lan},
+       false, true, thePage(), false, true},
       {"module editor (replaces the page)", code("003011"), loaded<MODULI>, element(&MODULI::Image1, 9), true},
       {"message module editor (replaces the page)", code("00501E"), loaded<Form11>, element(&Form11::Image1, 2),
        true, false},
       {"DALI (replaces the page)", code("00404E"), loaded<DALI>, control(&DALI::Image1), true, false},
-  });
+  };
 }
+
+class EveryWindowThePageOffers : public WayBack, public ::testing::WithParamInterface<Way> {};
+
+}  // namespace
+
+TEST_P(EveryWindowThePageOffers, LeftByEachWay) { leaveEach({GetParam()}); }
+
+INSTANTIATE_TEST_SUITE_P(WayBack, EveryWindowThePageOffers, ::testing::ValuesIn(windowsThePageOffers()),
+                         [](const ::testing::TestParamInfo<Way>& info) { return caseName(info.param.name); });
 
 // The three reports lie in the main window: its close box is theirs.
 TEST_F(WayBack, EveryReport) {
@@ -283,9 +312,6 @@ TEST_F(WayBack, EveryReport) {
 
 // Windows opened from another window, over it.
 TEST_F(WayBack, EveryWindowOpenedFromAnother) {
-  const auto lan = [this] {
-    if (!fake.tcpClientConnected()) fixtures::connectLanProgrammer(fake);
-  };
   const auto zoneButton = [](MODULI& m) -> QWidget* {
     for (auto [i, b] : m.Command1)
       if (b->isVisible()) return b;
@@ -299,13 +325,13 @@ TEST_F(WayBack, EveryWindowOpenedFromAnother) {
       {"zones over the module editor (modal)", over<MODULI>(editor, zoneButton), loaded<Zone>, nullptr, false, true,
        loaded<MODULI>},
       {"service over the module editor", over<MODULI>(editor, [](MODULI& m) -> QWidget* { return m.LabelMon; }),
-       loaded<SERVICE>, control(&SERVICE::Image9), false, true, loaded<MODULI>, true, lan},
+       loaded<SERVICE>, control(&SERVICE::Image9), false, true, loaded<MODULI>, true, true},
       {"service over the programming window",
        over<Form4>(programming, [](Form4& f) -> QWidget* { return f.LabelMon; }), loaded<SERVICE>,
-       control(&SERVICE::Image9), false, true, loaded<Form4>, false, lan},
+       control(&SERVICE::Image9), false, true, loaded<Form4>, false, true},
       {"graph over the service window",
        over<SERVICE>(service, [](SERVICE& s) -> QWidget* { return s.Command4; }), loaded<GRAFICO>, nullptr, false,
-       true, loaded<SERVICE>, false, lan},
+       true, loaded<SERVICE>, false, true},
   }, false);
 }
 
