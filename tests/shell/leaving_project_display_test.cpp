@@ -30,7 +30,10 @@ using wizard_steps::Scenario;
 // came is the last one activated with n - 1 questions asked.
 class Activations : public QObject {
  public:
-  Activations() { qApp->installEventFilter(this); }
+  Activations() {
+    qApp->installEventFilter(this);
+    clear();
+  }
   ~Activations() override { qApp->removeEventFilter(this); }
 
   QString inFrontAt(size_t question) const {
@@ -39,7 +42,11 @@ class Activations : public QObject {
       if (asked < question) last = name;
     return last;
   }
-  void clear() { seen_.clear(); }
+  // Starts again from the window active now.
+  void clear() {
+    seen_.clear();
+    if (QWidget* w = QApplication::activeWindow()) seen_.emplace_back(w->objectName(), dialogs::shown().size());
+  }
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
@@ -78,10 +85,13 @@ T& openedFromPage(QWidget* picture) {
 
 QString question(const Form& about) { return MSG[63] + " | " + about.Caption(); }
 
-QStringList visible() {
-  QStringList names = real_display::visibleWindows();
-  names.sort();
-  return names;
+// Whether every one of `names` is on the screen (a passing notice may be
+// there too).
+bool showing(const QStringList& names) {
+  const QStringList up = real_display::visibleWindows();
+  for (const QString& n : names)
+    if (!up.contains(n)) return false;
+  return true;
 }
 
 bool startWindowAlone() {
@@ -110,13 +120,15 @@ TEST_F(LeavingTheProject, TheWindowWithEditsAsksInFrontBeforeAnyWindowGoes) {
   Z_CLIMA& climate = openedFromPage<Z_CLIMA>(page.ImageA7);
   const QPointer<Form> windows[] = {&wizard, &voice, &climate};
   const QStringList allUp{"Form3", "SCENARI", "VOCALE", "Z_CLIMA"};
-  ASSERT_EQ(visible(), allUp);
+  const QStringList asked{question(wizard)};
+  ASSERT_TRUE(showing(allUp)) << real_display::visibleWindows().join(", ").toStdString();
   Activations activations;
 
   dialogs::clearShown();
+  activations.clear();
   dialogs::answer(dialogs::vbNo);
   EXPECT_FALSE(real_display::closeBox(&page));
-  EXPECT_EQ(fixtures::messages(), QStringList{question(wizard)});
+  EXPECT_EQ(fixtures::messages(), asked);
   EXPECT_EQ(activations.inFrontAt(1), "SCENARI");
   for (const QPointer<Form>& w : windows) {
     ASSERT_TRUE(w && w->isLoaded());
@@ -126,13 +138,17 @@ TEST_F(LeavingTheProject, TheWindowWithEditsAsksInFrontBeforeAnyWindowGoes) {
   EXPECT_TRUE(page.isVisible());
   EXPECT_FALSE(Forms::isLoaded<Form1>());
   waits::serveEventsFor(300);
-  EXPECT_EQ(visible(), allUp);
+  EXPECT_TRUE(showing(allUp)) << real_display::visibleWindows().join(", ").toStdString();
 
+  // The page in front this time: the wizard comes in front again.
+  page.raise();
+  page.activateWindow();
+  ASSERT_TRUE(real_display::waitActive(&page));
   dialogs::clearShown();
   activations.clear();
   dialogs::answer(dialogs::vbYes);
   EXPECT_TRUE(real_display::closeBox(&page));
-  EXPECT_EQ(fixtures::messages(), QStringList{question(wizard)});
+  EXPECT_EQ(fixtures::messages(), asked);
   EXPECT_EQ(activations.inFrontAt(1), "SCENARI");
   for (const QPointer<Form>& w : windows) EXPECT_FALSE(w && w->isLoaded());
   EXPECT_TRUE(startWindowAlone()) << real_display::visibleWindows().join(", ").toStdString();
@@ -154,7 +170,7 @@ TEST_F(LeavingTheProject, EachWindowWithEditsAsksUnderItsOwnCaption) {
   ASSERT_NE(zone.Caption(), wizard.Caption());
   const QPointer<Form> windows[] = {&wizard, &voice, &zone};
   const QStringList allUp{"Form3", "SCENARI", "VOCALE", "Zone"};
-  ASSERT_EQ(visible(), allUp);
+  ASSERT_TRUE(showing(allUp)) << real_display::visibleWindows().join(", ").toStdString();
   const QStringList bothAsked{question(zone), question(wizard)};
   Activations activations;
 
@@ -182,7 +198,7 @@ TEST_F(LeavingTheProject, EachWindowWithEditsAsksUnderItsOwnCaption) {
   EXPECT_TRUE(wizard.Check3[Scenario::rowOf(wizard, "Luce cucina")]->isChecked());
   EXPECT_TRUE(page.isVisible());
   waits::serveEventsFor(300);
-  EXPECT_EQ(visible(), allUp);
+  EXPECT_TRUE(showing(allUp)) << real_display::visibleWindows().join(", ").toStdString();
 
   // Asked again, both: the "Sì" given before the "No" holds no more.
   dialogs::clearShown();
