@@ -47,6 +47,9 @@ bool isNew() { return STATO_MODULO == "NUOVO_MODULO"; }
 
 void MODULI::Form_Load() {
   editor_lifecycle::opened();
+  // "ESCI" asks whatever the pages hold, and so does every other way out
+  // that drops them.
+  unsaved_edits::keptBy(this, [] { return true; });
   MODULO_NUO.clear();
   setHeight(12000);
   setWidth(22900);
@@ -122,12 +125,14 @@ void MODULI::focusRequestedField() {
 
 void MODULI::Form_Activate() { FASE_CARICA_INGRESSI.clear(); }
 
-// The close box leaves the way "ESCI" does: the same question, the same
-// answers, so what was typed is not dropped unasked.
+// The close box leaves the way "ESCI" does, after the same question, so
+// what was typed is not dropped unasked: the window always counts as
+// holding edits (Form_Load), and the kit has asked before the close box
+// comes here, with the other windows' questions when the project is left.
 void MODULI::Form_QueryUnload(int& cancel, int unloadMode) {
   if (unloadMode != vbFormControlMenu || rilasciato) return;
   cancel = 1;
-  Image1_Click(9);
+  release();
 }
 
 void MODULI::Form_Unload(int&) {

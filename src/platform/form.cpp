@@ -386,6 +386,12 @@ Form* byName(const QString& name) {
 
 void unloadAll(int mode) {
   std::vector<Form*> all = registry().loaded;
+  // Closed as their close boxes close them, the windows holding edits are
+  // all asked before the first one goes.
+  const unsaved_edits::AskedFirst asked(mode == Form::vbFormControlMenu
+                                            ? std::vector<QWidget*>(all.rbegin(), all.rend())
+                                            : std::vector<QWidget*>());
+  if (!asked.agreed()) return;
   for (auto it = all.rbegin(); it != all.rend(); ++it) (*it)->Unload(mode);
 }
 
@@ -397,7 +403,22 @@ void keepsNoProject(Form& window) { window.setProperty(kKeepsNoProject, true); }
 
 bool worksOnProject(const Form& window) { return !window.property(kKeepsNoProject).toBool(); }
 
+namespace {
+// The windows that work on the project, but `leaving`, last loaded first:
+// the order in which they close, and in which their questions come.
+std::vector<QWidget*> projectWindows(const Form* leaving) {
+  std::vector<QWidget*> windows;
+  for (Form* f : registry().loaded)
+    if (f != leaving && worksOnProject(*f)) windows.insert(windows.begin(), f);
+  return windows;
+}
+}  // namespace
+
 bool closeProjectWindows(const Form* leaving) {
+  // Every question first, each over its own window: a window closed before
+  // a later "No" could not be given back.
+  const unsaved_edits::AskedFirst asked(projectWindows(leaving));
+  if (!asked.agreed()) return false;
   // Looked for anew after each close: a close may bring back a window that
   // was hidden (the link editor behind the module editor) or unload
   // another with it. Each round unloads one window or stops; the bound only

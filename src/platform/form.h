@@ -128,6 +128,9 @@ Form* byName(const QString& name);
 void registerClass(const QString& name, std::type_index type, std::function<Form*()> make);
 
 // Unloads every loaded window, last loaded first; the ones that refuse stay.
+// Unloaded as by their close boxes (vbFormControlMenu), the windows holding
+// unsaved edits are asked first, all before any goes, and a "No" keeps
+// every window (see unsaved_edits::AskedFirst).
 void unloadAll(int mode = Form::vbFormCode);
 
 namespace detail {

@@ -17,10 +17,12 @@ bool worksOnProject(const Form& window);
 
 // Closes every loaded window that works on the project, but `leaving` (the
 // window whose own close asks for it), last loaded first, each as its close
-// box closes it: a window holding unsaved edits asks first, a notice goes
-// before the window it was opened over. Stops at the first window that
-// stays ("No" to its question, a run it must finish first) and returns
-// false; true when none is left.
+// box closes it, a notice before the window it was opened over. Every
+// window holding unsaved edits is asked first, in front and by its caption,
+// before any window goes (unsaved_edits::AskedFirst): one "No" keeps them
+// all and returns false. The closing stops at the first window that stays
+// all the same (a run it must finish first) and returns false; true when
+// none is left.
 bool closeProjectWindows(const Form* leaving = nullptr);
 
 }  // namespace Forms

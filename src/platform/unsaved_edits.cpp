@@ -11,6 +11,7 @@
 #include <QVariantMap>
 
 #include "platform/dialogs.h"
+#include "platform/waits.h"
 #include "shared/variabili.h"
 
 namespace unsaved_edits {
@@ -104,11 +105,76 @@ bool changed(const QWidget* window) {
   return false;
 }
 
+namespace {
+
+// The windows whose question an AskedFirst has had answered "Sì".
+std::vector<QPointer<QWidget>>& answeredYes() {
+  static std::vector<QPointer<QWidget>> windows;
+  return windows;
+}
+
+bool answered(const QWidget* window) {
+  for (const QPointer<QWidget>& w : answeredYes())
+    if (w == window) return true;
+  return false;
+}
+
+bool askLeaving(const QString& title) {
+  return dialogs::MsgBox(VARIABILI::MSG[63], dialogs::vbYesNo, title) == dialogs::vbYes;
+}
+
+// The window asked about comes in front of the others, so the box shows over
+// it and not over whichever window was active. The question waits for the
+// window manager to put it there (a window manager may take a moment, and
+// never does for a window it keeps back), but not for long.
+void toFront(QWidget* window) {
+  if (!window->isVisible()) return;
+  if (window->isMinimized()) window->showNormal();
+  window->raise();
+  window->activateWindow();
+  const QPointer<QWidget> w(window);
+  waits::serveEventsUntil([w] { return !w || w->isActiveWindow(); }, 1000);
+}
+
+}  // namespace
+
 bool mayClose(QWidget* window) {
-  if (!changed(window)) return true;
+  if (answered(window) || !changed(window)) return true;
   return leaveWithoutSaving();
 }
 
-bool leaveWithoutSaving() { return dialogs::MsgBox(VARIABILI::MSG[63], dialogs::vbYesNo, " ") == dialogs::vbYes; }
+bool leaveWithoutSaving() { return askLeaving(" "); }
+
+AskedFirst::AskedFirst(const std::vector<QWidget*>& windows) {
+  std::vector<QPointer<QWidget>> asked(windows.begin(), windows.end());
+  for (const QPointer<QWidget>& w : asked) {
+    // A window that went while an earlier question was on the screen has
+    // nothing more to ask.
+    if (!w || answered(w) || !changed(w)) continue;
+    toFront(w);
+    if (!w) continue;
+    const QString caption = w->windowTitle().trimmed();
+    if (!askLeaving(caption.isEmpty() ? " " : w->windowTitle())) {
+      agreed_ = false;
+      break;
+    }
+    answered_.push_back(w);
+  }
+  // Only a leave agreed to lets the windows go unasked.
+  if (!agreed_) {
+    answered_.clear();
+    return;
+  }
+  for (const QPointer<QWidget>& w : answered_) answeredYes().push_back(w);
+}
+
+AskedFirst::~AskedFirst() {
+  std::erase_if(answeredYes(), [this](const QPointer<QWidget>& w) {
+    if (!w) return true;
+    for (const QPointer<QWidget>& mine : answered_)
+      if (mine == w) return true;
+    return false;
+  });
+}
 
 }  // namespace unsaved_edits

@@ -17,9 +17,10 @@
 // last `kept` (array elements loaded later) count from the next one, or
 // from `keptNew` where the edits made before them must still count.
 
+#include <QPointer>
+#include <QWidget>
 #include <functional>
-
-class QWidget;
+#include <vector>
 
 namespace unsaved_edits {
 
@@ -55,5 +56,29 @@ bool mayClose(QWidget* window);
 // "Sì". For the exits that always ask (the module editors' ESCI) and for
 // mayClose.
 bool leaveWithoutSaving();
+
+// Several windows about to go together (the project left with every window
+// open on it): nothing goes before every question is answered. For each of
+// `windows` holding unsaved edits, in the order given, the window comes to
+// the front (raised and activated, once the window manager has put it
+// there, or a second later) and MSG(63) is asked under the window's caption
+// as the box's title, so that several questions in a row each say which
+// window they are about, and the box's title repeats the title bar of the
+// window just behind it. The questions stop at the first "No":
+// `agreed()` is then false and every window stays as it was. While the
+// object lives, the close box of a window answered "Sì" (the closes that
+// follow) lets it go without asking again.
+class AskedFirst {
+ public:
+  explicit AskedFirst(const std::vector<QWidget*>& windows);
+  ~AskedFirst();
+  AskedFirst(const AskedFirst&) = delete;
+  AskedFirst& operator=(const AskedFirst&) = delete;
+  bool agreed() const { return agreed_; }
+
+ private:
+  bool agreed_ = true;
+  std::vector<QPointer<QWidget>> answered_;
+};
 
 }  // namespace unsaved_edits

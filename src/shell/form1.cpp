@@ -7,6 +7,7 @@
 #include "shell/centraggio.h"
 #include "shell/funzioni_comuni.h"
 #include "shell/mdiform1.h"
+#include "shell/project_windows.h"
 
 using namespace VARIABILI;
 
@@ -74,6 +75,9 @@ void Form1::Image3_Click(int index) {
 }
 
 void Form1::Image7_Click() {
+  // A window still open on a project asks for its edits before anything
+  // goes, as when the page is left.
+  if (!project_windows::close(this)) return;
   MDIForm1& main = Forms::get<MDIForm1>();
   if (main.MSComm1->isOpen()) main.MSComm1->close();
   for (Form* f : Forms::loaded())

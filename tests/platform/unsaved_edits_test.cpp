@@ -6,11 +6,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTextEdit>
 
 #include "platform/control_array.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
+#include "platform/project_bound.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 
@@ -195,4 +197,69 @@ TEST(UnsavedEdits, AWindowsOwnEditsAndItsKeptControlsBothAsk) {
   dialogs::clearShown();
   EXPECT_TRUE(editor->Unload(Form::vbFormControlMenu));
   EXPECT_TRUE(dialogs::shown().empty());
+}
+
+// Windows that go together (the project left, or every window closed as by
+// its close box): every window holding edits is asked, last loaded first,
+// under its caption, before any window goes; one "No" keeps them all, and
+// the next leave asks all of them again.
+TEST(UnsavedEdits, WindowsGoingTogetherAreAllAskedBeforeAnyGoes) {
+  LINGUE::ITALIANO();
+  dialogs::useScript(true);
+  const std::vector<std::pair<const char*, std::function<void()>>> roads{
+      {"the project left", [] { Forms::closeProjectWindows(); }},
+      {"every window closed", [] { Forms::unloadAll(Form::vbFormControlMenu); }},
+  };
+  for (const auto& [road, leave] : roads) {
+    SCOPED_TRACE(road);
+    // Edits in the first and the last; none in the one between, nor in
+    // the uncaptioned one that watches its edits too.
+    std::vector<QPointer<Editor>> w;
+    for (const char* caption : {"Primo", "Secondo", "  ", "Terzo"}) {
+      auto* e = new Editor;
+      e->setCaption(caption);
+      e->Load();
+      e->show();
+      unsaved_edits::kept(e);
+      w.emplace_back(e);
+    }
+    w[0]->name->setText("uno");
+    w[3]->check->setChecked(true);
+    const QStringList bothAsked{VARIABILI::MSG[63] + " | Terzo", VARIABILI::MSG[63] + " | Primo"};
+    const auto messages = [] {
+      QStringList out;
+      for (const auto& m : dialogs::shown()) out << m.prompt + " | " + m.title;
+      return out;
+    };
+    const auto allUp = [&w] {
+      for (const auto& e : w)
+        if (!e || !e->isLoaded() || !e->isVisible()) return false;
+      return true;
+    };
+
+    for (const std::vector<int>& answers : {std::vector<int>{dialogs::vbNo}, {dialogs::vbYes, dialogs::vbNo}}) {
+      dialogs::clearShown();
+      for (int a : answers) dialogs::answer(a);
+      leave();
+      EXPECT_EQ(messages(), bothAsked.mid(0, qsizetype(answers.size())));
+      EXPECT_TRUE(allUp());
+      EXPECT_EQ(w[0]->name->text(), "uno");
+      EXPECT_TRUE(w[3]->check->isChecked());
+    }
+    // A blank caption is no title: the box keeps the one it always had.
+    w[2]->text->setPlainText("due");
+    dialogs::clearShown();
+    dialogs::answer(dialogs::vbYes);
+    dialogs::answer(dialogs::vbNo);
+    leave();
+    EXPECT_EQ(messages(), (QStringList{bothAsked[0], VARIABILI::MSG[63] + " |  "}));
+    EXPECT_TRUE(allUp());
+
+    // Every "Sì": each asked once, and all gone.
+    dialogs::clearShown();
+    for (int i = 0; i < 3; ++i) dialogs::answer(dialogs::vbYes);
+    leave();
+    EXPECT_EQ(messages(), (QStringList{bothAsked[0], VARIABILI::MSG[63] + " |  ", bothAsked[1]}));
+    for (const auto& e : w) EXPECT_FALSE(e && e->isLoaded());
+  }
 }

@@ -40,7 +40,8 @@ TEST(ProjectWindowsOnScreen, ThePageCloseBoxTakesTheScenarioWizardWithIt) {
   ASSERT_TRUE(real_display::waitActive(&w));
   ASSERT_TRUE(real_display::click(w.Check3[Scenario::rowOf(w, "Luce cucina")], QPoint(6, 8)));
   ASSERT_TRUE(fixtures::waitFor([&] { return w.Check3[Scenario::rowOf(w, "Luce cucina")]->isChecked(); }));
-  const QStringList question{MSG[63] + " |  "};
+  // Asked under the wizard's caption, as the page's leave asks.
+  const QStringList question{MSG[63] + " | " + w.Caption()};
 
   dialogs::clearShown();
   dialogs::answer(dialogs::vbNo);

@@ -270,6 +270,12 @@ void newProjectFromStart(const QString& name) {
   ASSERT_TRUE(NOME_PROGETTO.startsWith(name));
 }
 
+// The question a window holding edits asks when the page goes: MSG(63)
+// under the window's caption.
+QString askedAbout(const Form* w) {
+  return MSG[63] + " | " + (w->Caption().trimmed().isEmpty() ? QString(" ") : w->Caption());
+}
+
 bool startWindowShown() { return Forms::isLoaded<Form1>() && Forms::get<Form1>().isVisible(); }
 
 class ProjectWindows : public ::testing::TestWithParam<Editing> {
@@ -295,11 +301,12 @@ TEST_P(ProjectWindows, YesDropsTheEditAndTheWindowGoesWithThePage) {
   QPointer<Form> w = opened(c);
   c.edit(w);
   const QString before = holds(first);
+  const QString question = askedAbout(w);
 
   dialogs::clearShown();
   dialogs::answer(dialogs::vbYes);
   Forms::get<Form3>().close();
-  EXPECT_EQ(fixtures::messages(), QStringList{MSG[63] + " |  "});
+  EXPECT_EQ(fixtures::messages(), QStringList{question});
   EXPECT_FALSE(w && w->isLoaded());
   EXPECT_FALSE(Forms::isLoaded<Form3>());
   EXPECT_TRUE(startWindowShown());
@@ -327,7 +334,7 @@ TEST_P(ProjectWindows, NoKeepsThePageTheWindowAndTheProject) {
     dialogs::clearShown();
     dialogs::answer(dialogs::vbNo);
     leavePage(page, byCloseBox);
-    EXPECT_EQ(fixtures::messages(), QStringList{MSG[63] + " |  "});
+    EXPECT_EQ(fixtures::messages(), QStringList{askedAbout(w)});
     ASSERT_TRUE(w && w->isLoaded());
     EXPECT_TRUE(w->isVisible());
     ASSERT_TRUE(Forms::isLoaded<Form3>());
