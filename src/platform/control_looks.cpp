@@ -131,14 +131,17 @@ int accentRoom(const QFont& font) {
 }
 
 QFont captionFont(const QFont& font, const QRect& rect, int flags, const QString& text) {
-  const auto fits = [&](const QFont& f) {
-    return QFontMetrics(f).boundingRect(rect, flags, text).height() <= rect.height();
+  const auto over = [&](const QFont& f) {
+    return QFontMetrics(f).boundingRect(rect, flags, text).height() - rect.height();
   };
-  if (!(flags & Qt::TextWordWrap) || text.isEmpty() || rect.isEmpty() || fits(font)) return font;
+  if (!(flags & Qt::TextWordWrap) || text.isEmpty() || rect.isEmpty()) return font;
+  // A caption that loses less than half a line (a tight two-line button,
+  // whose last line's leading reaches past it) shows its lines as it is.
+  if (over(font) <= QFontMetrics(font).height() / 2) return font;
   QFont condensed = font;
   for (int stretch = 95; stretch >= 75; stretch -= 5) {
     condensed.setStretch(stretch);
-    if (fits(condensed)) return condensed;
+    if (over(condensed) <= 0) return condensed;
   }
   return font;
 }

@@ -51,8 +51,9 @@ QRect captionRect(const QCheckBox* box);
 
 // ---- captions kept to their lines ----
 // The font a caption in `font` is drawn in within `rect` with `flags`: the
-// font itself when the caption fits or does not wrap, else the font
-// condensed as little as makes the wrapped caption fit, not below 75 %.
+// font itself when the caption fits (or loses less than half a line) or
+// does not wrap, else the font condensed as little as makes the wrapped
+// caption fit, not below 75 %.
 QFont captionFont(const QFont& font, const QRect& rect, int flags, const QString& text);
 
 // ---- grid headings ----
