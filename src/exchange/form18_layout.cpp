@@ -57,8 +57,10 @@ Form18::Form18() : Form("Form18") {
       frame(Frame3, "Frame3", 72, 24, 11316, 1620).back(kBianco).flat(),
       label(Label1, "Label1", 576, 48, 9312, 384).back(kGialloChiaro).center().in("Frame3"),
       label(Label6, "Label6", 552, 480, 9348, 324).back(kBianco).center().in("Frame3"),
-      label(Label2, "Label2", 0, 408, 552, 252).back(kBianco).font(7).in("Frame3"),
-      label(Label3, "Label3", 0, 708, 600, 252).back(kBianco).font(7).in("Frame3"),
+      // The page's first and last list row: kept for the paging, not shown
+      // (bare numbers at the page's edge that tell the reader nothing).
+      label(Label2, "Label2", 0, 408, 552, 252).back(kBianco).font(7).in("Frame3").hidden(),
+      label(Label3, "Label3", 0, 708, 600, 252).back(kBianco).font(7).in("Frame3").hidden(),
       button(Command1, "Command1", 3888, 864, 555, 255, "<< ").font(7).in("Frame3"),
       label(Label4, "Label4", 4680, 864, 1152, 252).back(kBianco).center().in("Frame3"),
       button(Command2, "Command2", 6072, 864, 555, 255, "  >>").font(7).in("Frame3"),

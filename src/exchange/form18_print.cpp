@@ -55,7 +55,7 @@ void Form18::Command4_Click() {
 }
 
 void Form18::mostraComandi(bool visible) {
-  for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command2, Command3, Command4, Label2, Label3})
+  for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command2, Command3, Command4})
     w->setVisible(visible);
 }
 

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
 #include <QProxyStyle>
@@ -129,6 +130,22 @@ int accentRoom(const QFont& font) {
   return room;
 }
 
+QFont captionFont(const QFont& font, const QRect& rect, int flags, const QString& text) {
+  const auto over = [&](const QFont& f) {
+    return QFontMetrics(f).boundingRect(rect, flags, text).height() - rect.height();
+  };
+  if (!(flags & Qt::TextWordWrap) || text.isEmpty() || rect.isEmpty()) return font;
+  // A caption that loses less than half a line (a tight two-line button,
+  // whose last line's leading reaches past it) shows its lines as it is.
+  if (over(font) <= QFontMetrics(font).height() / 2) return font;
+  QFont condensed = font;
+  for (int stretch = 95; stretch >= 75; stretch -= 5) {
+    condensed.setStretch(stretch);
+    if (over(condensed) <= 0) return condensed;
+  }
+  return font;
+}
+
 namespace {
 
 class CaptionRoom : public QProxyStyle {
@@ -141,6 +158,13 @@ class CaptionRoom : public QProxyStyle {
   // its last rows, where it lost its accents before.
   void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
                     const QString& text, QPalette::ColorRole role) const override {
+    if (const QFont kept = captionFont(painter->font(), rect, flags, text); kept != painter->font()) {
+      painter->save();
+      painter->setFont(kept);
+      drawItemText(painter, rect, flags, palette, enabled, text, role);
+      painter->restore();
+      return;
+    }
     const int room = needsAccentRoom(text) ? accentRoom(painter->font()) : 0;
     const QRect placed = painter->fontMetrics().boundingRect(rect, flags, text);
     if (room == 0 || text.isEmpty() || placed.top() >= rect.top() + room)
@@ -152,6 +176,21 @@ class CaptionRoom : public QProxyStyle {
     painter->setClipRect(rect, Qt::IntersectClip);
     const int fromTop = (flags & ~Qt::AlignVertical_Mask) | Qt::AlignTop | Qt::TextDontClip;
     QProxyStyle::drawItemText(painter, lower, fromTop, palette, enabled, text, role);
+    painter->restore();
+  }
+
+  // A picture larger than the room it is drawn in (a picture control of a
+  // window scaled down by the screen calibration) is drawn shrunk into it,
+  // its proportions kept, placed by its alignment: a menu tile shows its
+  // whole symbol, where drawn at its own size its middle only would show.
+  void drawItemPixmap(QPainter* painter, const QRect& rect, int alignment, const QPixmap& pixmap) const override {
+    const QSize size = pixmap.deviceIndependentSize().toSize();
+    if (size.width() <= rect.width() && size.height() <= rect.height())
+      return QProxyStyle::drawItemPixmap(painter, rect, alignment, pixmap);
+    const QSize shrunk = size.scaled(rect.size(), Qt::KeepAspectRatio);
+    painter->save();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawPixmap(QStyle::alignedRect(QGuiApplication::layoutDirection(), Qt::Alignment(alignment), shrunk, rect), pixmap);
     painter->restore();
   }
 

@@ -13,13 +13,23 @@
 //   Linux desktop draw them above the font's ascent, the line a caption is
 //   placed by, so a caption at the top of its control (a label, a frame
 //   title) or a tight one (a check box, a button whose caption wraps) lost
-//   them. The program's style places every caption low enough.
+//   them. The program's style places every caption low enough;
+// - a caption that wraps onto more lines than its control holds (a label
+//   narrower than its caption in the platform's font, a window scaled down
+//   by the calibration) is drawn condensed, as much as it needs and down to
+//   three quarters of its width, so that it keeps to the lines it has:
+//   where a later line would be cut (or lie under the box below) it shows
+//   whole;
+// - a picture larger than its control (a window scaled down by the screen
+//   calibration) shows whole, shrunk into the control: the program's style
+//   draws it so.
 
+#include <QFont>
 #include <QRect>
+#include <QString>
 #include <Qt>
 
 class QCheckBox;
-class QFont;
 class QStyle;
 class QWidget;
 class MSFlexGrid;
@@ -38,6 +48,13 @@ void wrapCaption(QCheckBox* box);
 bool wrapsCaption(const QCheckBox* box);
 // Where the caption of `box` is drawn: beside its mark, its whole height.
 QRect captionRect(const QCheckBox* box);
+
+// ---- captions kept to their lines ----
+// The font a caption in `font` is drawn in within `rect` with `flags`: the
+// font itself when the caption fits (or loses less than half a line) or
+// does not wrap, else the font condensed as little as makes the wrapped
+// caption fit, not below 75 %.
+QFont captionFont(const QFont& font, const QRect& rect, int flags, const QString& text);
 
 // ---- grid headings ----
 // Widens each column of `grid` whose heading (the text of a fixed row) is

@@ -2,6 +2,7 @@
 // technician mode and end of the program.
 #include "shell/form1.h"
 
+#include "platform/screen_room.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shell/centraggio.h"
@@ -59,8 +60,12 @@ void Form1::Form_QueryUnload(int& cancel, int unloadMode) {
   if (unloadMode != vbFormCode) cancel = 1;
 }
 
+// The start window is up with its frame: the work windows are fitted to
+// the screen it is on when the page would not fit there.
+void Form1::Form_Activate() { CENTRAGGIO::fitToScreen(screen_room::of(*this)); }
+
 void Form1::Image2_Click() {
-  if (SCALA_ATTIVA == -1) return;
+  if (SCALA_ATTIVA == -1 && !SCALA_ADATTATA) return;
   SCALA_ATTIVA = -1;
   Forms::get<CENTRAGGIO>().Show();
   hide();

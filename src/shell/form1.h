@@ -86,6 +86,7 @@ class Form1 : public Form {
 
  protected:
   void Form_Load() override;
+  void Form_Activate() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:

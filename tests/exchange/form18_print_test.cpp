@@ -121,11 +121,12 @@ TEST(Form18Print, EveryPageAsTextInOneJob) {
       EXPECT_FALSE(all.contains("EXIT"));
     }
     if (kind != 5) EXPECT_TRUE(pages[0].join('\n').contains("Eseguito a condizione .."));
-    // The window shows the last page, with its controls back.
+    // The window shows the last page, with its controls back and its row
+    // numbers still not shown.
     EXPECT_EQ(r.Label4->text(), "Pagina  " + QString::number(pages.size()));
     for (QWidget* w : {r.Command1, r.Command2, r.Command3, r.Command4}) EXPECT_TRUE(w->isVisible());
-    EXPECT_TRUE(r.Label2->isVisible());
-    EXPECT_TRUE(r.Label3->isVisible());
+    EXPECT_FALSE(r.Label2->isVisible());
+    EXPECT_FALSE(r.Label3->isVisible());
     EXPECT_TRUE(r.Command1->isEnabled());
     EXPECT_FALSE(r.Command2->isEnabled());
   }

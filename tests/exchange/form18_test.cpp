@@ -13,6 +13,7 @@
 
 #include "exchange/form18.h"
 #include "exchange/report_lists.h"
+#include "fixtures/fit.h"
 #include "fixtures/link_fixture.h"
 #include "fixtures/ui.h"
 #include "shared/lingue.h"
@@ -323,6 +324,42 @@ TEST(Form18, PagesOfALinkReport) {
   r.Command1_Click();
   EXPECT_EQ(r.Label4->text(), "Pagina  1");
   EXPECT_EQ(r.Label2->text(), "1");
+}
+
+// The first and last row numbers of a page are the paging's bookkeeping:
+// the header shows nothing in the strip at its left edge, beside the title
+// and the project line, on a first page, a later page and a last page, of
+// a link report and of the modules report.
+TEST(Form18, TheHeaderShowsNoRowNumbersAtItsLeftEdge) {
+  emptyProject();
+  namePoint("012001", 1, "Pulsante generale");
+  for (int i = 1; i <= 100; ++i) insertLink(i, "0A1411/" + QString::number(i), "012001/1", "000100001", {{"opzione", "P"}});
+  for (const char* code : {"000111", "000211", "000311", "000411"})
+    for (int p = 1; p <= 20; ++p) namePoint(code, p, QString("Punto %1").arg(p));
+  for (int kind : {1, 5}) {
+    Form18& r = report(kind);
+    for (bool later : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "report " << kind << (later ? ", page 2" : ", page 1"));
+      if (later) {
+        ASSERT_TRUE(r.Command2->isEnabled());
+        fixtures::click(r.Command2);
+      }
+      ASSERT_FALSE(r.Label3->text().isEmpty());  // the numbers are kept
+      EXPECT_FALSE(r.Label2->isVisible());
+      EXPECT_FALSE(r.Label3->isVisible());
+      // The strip from the header's left edge to the title and the project
+      // line, down to the heading lines: white page only.
+      const QRect header = fit::onWindow(r.Frame3);
+      const int right = std::min(fit::onWindow(r.Label1).left(), fit::onWindow(r.Label6).left());
+      const QRect strip(header.left(), header.top(), right - header.left(), fit::onWindow(r.Text2).top() - header.top());
+      ASSERT_GT(strip.width(), 20);
+      const QImage seen = r.grab(strip).toImage();
+      int ink = 0;
+      for (int y = 0; y < seen.height(); ++y)
+        for (int x = 0; x < seen.width(); ++x) ink += seen.pixelColor(x, y) != Qt::white;
+      EXPECT_EQ(ink, 0);
+    }
+  }
 }
 
 TEST(Form18, ModulesReportCutAtSixtyFiveLines) {

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QTest>
 
+#include "fixtures/fit.h"
 #include "service/service_panels_fixture.h"
 
 using namespace VARIABILI;
@@ -35,6 +36,19 @@ class DirectFrames : public service_fixture::Service {
 };
 
 }  // namespace
+
+// The direct command panel's captions show whole over their boxes: the
+// module code's "COD CENTRALINA", wider than its room in the platform's
+// font, keeps both its words on its line, none cut off or under the box.
+TEST_F(DirectFrames, EachCaptionShowsWholeOverItsBox) {
+  SERVICE& w = open();
+  fixtures::click(w.Command3);
+  for (auto [i, caption] : w.Label_COMANDO) {
+    SCOPED_TRACE(caption->text().toStdString());
+    EXPECT_EQ(fit::missing(caption), 0);
+    EXPECT_FALSE(fit::overlap(caption, w.Text10[i]));
+  }
+}
 
 TEST_F(DirectFrames, TheDirectCommandFrame) {
   SERVICE& w = open();
