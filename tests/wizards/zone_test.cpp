@@ -51,6 +51,15 @@ class ZoneEditor : public ::testing::Test {
     return w;
   }
 
+  // Only the zones "Sala" 001 and "Cucina" 019, the editor open on "Sala".
+  Zone& openOnSala() {
+    fixtures::connection().Execute("DELETE FROM zone");
+    zones({{"Sala", "001"}, {"Cucina", "019"}});
+    Zone& w = open();
+    clickRow(w.List1, 1);
+    return w;
+  }
+
   // The user clicks row r of the list.
   static void clickRow(QListWidget* list, int r) {
     const QRect rect = list->visualItemRect(list->item(r));
@@ -245,10 +254,7 @@ TEST_F(ZoneEditor, AddingANewZoneAsksOnlyWhenAZoneWasRetyped) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    fixtures::connection().Execute("DELETE FROM zone");
-    zones({{"Sala", "001"}, {"Cucina", "019"}});
-    Zone& w = open();
-    clickRow(w.List1, 1);
+    Zone& w = openOnSala();
     ASSERT_EQ(w.Text1->text(), "Sala");
     if (c.typed) {
       w.Text1->selectAll();
@@ -291,10 +297,7 @@ TEST_F(ZoneEditor, TheCloseBoxAfterAddingANewZoneAsksOnlyForATypedName) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    fixtures::connection().Execute("DELETE FROM zone");
-    zones({{"Sala", "001"}, {"Cucina", "019"}});
-    Zone& w = open();
-    clickRow(w.List1, 1);
+    Zone& w = openOnSala();
     ASSERT_EQ(w.Text1->text(), "Sala");
     fixtures::click(w.Command1);
     ASSERT_EQ(w.Text1->text(), "");
