@@ -6,19 +6,18 @@
 
 #include "shared/variabili.h"
 #include "shell/form1.h"
+#include "shell/form3.h"
 
 using namespace VARIABILI;
 
 namespace {
 // Size of the window the work windows are designed for.
 constexpr double kDesignWidth = 22752, kDesignHeight = 11600;
-// The main page as laid out (Form3), the largest of the work windows.
-constexpr double kPageWidth = 22900, kPageHeight = 12000;
 }  // namespace
 
 void CENTRAGGIO::fitToScreen(const QSizeF& room) {
   if (SCALA_ATTIVA == -1 && !SCALA_ADATTATA) return;
-  if (room.width() >= kPageWidth && room.height() >= kPageHeight) return;
+  if (room.width() >= Form3::kWidth && room.height() >= Form3::kHeight) return;
   const double f = std::min({1.0, room.width() / kDesignWidth, room.height() / kDesignHeight});
   LARGHEZZA_FINESTRA = kDesignWidth * f;
   ALTEZZA_FINESTRA = kDesignHeight * f;

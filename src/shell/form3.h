@@ -27,6 +27,9 @@ class Form3 : public Form {
   Q_OBJECT
  public:
   Form3();
+  // The page as laid out, in twips: the largest of the work windows, the
+  // one the calibration fits to a screen too small for it.
+  static constexpr double kWidth = 22900, kHeight = 12000;
 
   // ---- background ----
   Frame* Frame21 = nullptr;             // the page's background

@@ -26,8 +26,8 @@ QPixmap tile(const QColor& rowColour, const char* symbol) { return menu_art::til
 
 Form3::Form3() : Form("Form3") {
   setCaption("WINDOW 3       ");
-  setWidth(22900);
-  setHeight(12000);
+  setWidth(kWidth);
+  setHeight(kHeight);
   buildMenu();
   buildBoxes();
   bindEvents();
