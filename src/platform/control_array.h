@@ -39,13 +39,11 @@
 class QCheckBox;
 class QComboBox;
 class QPlainTextEdit;
-class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTextEdit;
 class Button;
 class CheckBox;
-class LineBox;
 class ComboBox;
 class MultiLineBox;
 class OptionButton;

@@ -201,8 +201,7 @@ struct Builder {
         auto* c = static_cast<QComboBox*>(w);
         // The text typed into the list is the kit's one-line box.
         if (r.editable_) {
-          c->setEditable(true);
-          c->setLineEdit(new LineBox(c));
+          c->setLineEdit(new LineBox(c));  // makes the list editable
           c->setEditText(r.caption_);
         }
         break;

@@ -12,6 +12,7 @@
 #include <QValidator>
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <optional>
 
 #include "platform/flex_grid.h"

@@ -9,7 +9,6 @@
 // already in the box stays when the limit is lowered under it. Characters
 // are counted as the box's plain text counts them (a line break is one).
 
-#include <functional>
 #include <vector>
 
 class QLineEdit;
