@@ -8,15 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <map>
 #include <QTest>
+#include <map>
 
 #include "buslink/funzioni_calcolo.h"
 #include "fixtures/fake_programmer.h"
-#include "infrared/browser_fixture.h"
-#include "infrared/ir_programming.h"
 #include "fixtures/project_fixture.h"
 #include "fixtures/ui.h"
+#include "infrared/browser_fixture.h"
+#include "infrared/ir_programming.h"
 #include "link_editor/form9.h"
 #include "module_editor/moduli.h"
 #include "platform/dialogs.h"
@@ -100,6 +100,24 @@ class LinksFollow : public ::testing::Test {
     for (const auto& [i, text] : outputs) m.Text1[i]->setText(text);
     click(m.Image1[1]);
     ASSERT_FALSE(Forms::isLoaded<MODULI>()) << fixtures::prompts().join('\n').toStdString();
+  }
+
+  // A module deleted through its editor's delete button, the question
+  // answered Yes.
+  static void deleteModule(const QString& address) {
+    MODULI& m = editorOf(address);
+    dialogs::answer(dialogs::vbYes);
+    click(m.Image1[2]);
+    ASSERT_FALSE(Forms::isLoaded<MODULI>());
+  }
+  // A module given a new code through its editor's replacement page.
+  static void replaceModule(const QString& address, const QString& newCode) {
+    MODULI& m = editorOf(address);
+    click(m.Image1[3]);
+    dialogs::clearShown();
+    QTest::keyClicks(m.Text3, typed(newCode));
+    EXPECT_EQ(fixtures::prompts(), QStringList{MSG[42]});
+    ASSERT_FALSE(Forms::isLoaded<MODULI>());
   }
 
   // A link made in the link editor: the command point, the user point, the
@@ -219,7 +237,8 @@ class LinksFollow : public ::testing::Test {
     expected.sort();
     EXPECT_EQ(points, expected);
     const auto within = [&modules](const QString& what, const QStringList& codes) {
-      for (const QString& code : codes) EXPECT_TRUE(modules.contains(code.left(6))) << what.toStdString() << " " << code.toStdString();
+      for (const QString& code : codes)
+        EXPECT_TRUE(modules.contains(code.left(6))) << what.toStdString() << " " << code.toStdString();
     };
     within("logiche_HW", column("logiche_HW", "Codice"));
     within("wizz", column("wizz WHERE coalesce(stato, '') <> 'K'", "allocato"));
@@ -271,22 +290,10 @@ TEST_F(LinksFollow, DeletedAndReplacedModulesTakeTheirLinksAlongThroughReopening
   newScenario("Cantina", {"Luce cantina"});
   ASSERT_EQ(column("wizz", "allocato"), (QStringList{kDimmer, kCantina}));
 
-  // The cellar module goes, through its editor's delete button.
-  {
-    MODULI& m = editorOf(kCantina.left(4));
-    ASSERT_EQ(CODICE_MODULO, kCantina);
-    dialogs::answer(dialogs::vbYes);
-    click(m.Image1[2]);
-    ASSERT_FALSE(Forms::isLoaded<MODULI>());
-  }
-  // The dimmer is replaced by a new one at another address, through its
-  // editor's replacement page.
-  {
-    MODULI& m = editorOf(kDimmer.left(4));
-    click(m.Image1[3]);
-    QTest::keyClicks(m.Text3, typed(kNuovoDimmer));
-    ASSERT_FALSE(Forms::isLoaded<MODULI>());
-  }
+  // The cellar module goes; the dimmer is replaced by a new one at
+  // another address.
+  deleteModule(kCantina.left(4));
+  replaceModule(kDimmer.left(4), kNuovoDimmer);
 
   reopen("Villetta");
 
@@ -301,6 +308,11 @@ TEST_F(LinksFollow, DeletedAndReplacedModulesTakeTheirLinksAlongThroughReopening
   EXPECT_EQ(links(), (QStringList{"1 007105/1 006011/1", "4 006011/1 007105/1", "5 007105/1 007105/21",
                                   "6 007105/2 007105/21"}));
   expectNothingNamesAGoneModule({kIngressi, kNuovoDimmer}, {"0080FF"});
+  // The new dimmer is the old one: its name and its named points.
+  EXPECT_EQ(scalar("SELECT nome FROM attive WHERE Codice = '" + kNuovoDimmer + "'"), "Dimmer sala");
+  EXPECT_EQ(scalar("SELECT group_concat(trim(nick), ',') FROM (SELECT nick FROM nick WHERE codice = '" +
+                   kNuovoDimmer + "' AND nick <> '' ORDER BY ID)"),
+            "Tasto dimmer,Luce sala,Lampada sala,Sera");
   EXPECT_EQ(scalar("SELECT group_concat(nome || ':' || coalesce(stato, ''), ' ') FROM wizz"), "Sera: Cantina:K");
   // The deleted module's points stay under its address with the type "FF",
   // without names.
@@ -324,19 +336,8 @@ TEST_F(LinksFollow, AReplacedEmitterTakesItsInfraredCodesAlongAndADeletedOneLeav
   // Their codes, as the library browser adds them.
   browser_fixture::messaggio(1, "009007", "1");
   browser_fixture::messaggio(2, "009107", "1");
-
-  {
-    MODULI& m = editorOf("0091");
-    dialogs::answer(dialogs::vbYes);
-    click(m.Image1[2]);
-    ASSERT_FALSE(Forms::isLoaded<MODULI>());
-  }
-  {
-    MODULI& m = editorOf("0090");
-    click(m.Image1[3]);
-    QTest::keyClicks(m.Text3, typed("009207"));
-    ASSERT_FALSE(Forms::isLoaded<MODULI>());
-  }
+  deleteModule("0091");
+  replaceModule("0090", "009207");
   reopen("Clima");
   // Both questions of the infrared phase answered Yes.
   dialogs::answer(dialogs::vbYes);
