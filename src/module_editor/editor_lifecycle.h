@@ -1,7 +1,8 @@
 #pragma once
 // What every module editor does when it opens and closes: the main page
 // waits on EDITOR_MODULO_APERTO, and the page comes back when the editor
-// closes (the editor took its place).
+// closes (the editor took its place). Both editors also replace their module
+// by another code the same way.
 
 class Form;
 
