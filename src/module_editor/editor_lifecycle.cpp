@@ -8,7 +8,10 @@
 #include "platform/start_state.h"
 #include "platform/waits.h"
 #include "shared/variabili_pagina.h"
+#include "shared/variabili_records.h"
 #include "shell/form3.h"
+#include "shell/mdiform1.h"
+#include "shell/one_transaction.h"
 
 using namespace VARIABILI;
 
@@ -31,6 +34,13 @@ void stored() { storedSinceOpened = true; }
 void closed() {
   EDITOR_MODULO_APERTO = 0;
   Forms::get<Form3>().Show();
+}
+
+bool replaceModule() {
+  return shell::inOneTransaction("Il modulo non è stato sostituito.", [](MDIForm1& main) {
+    main.SOSTITUSCI_MODULO(CODICE_MODULO, NUOVO_CODICE_MODULO);
+    main.AGGIORNA_NUMEROMODULO_NEI_LINK();
+  });
 }
 
 void waitForEditor(const Form* awaited) {

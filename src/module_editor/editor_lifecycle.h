@@ -1,7 +1,8 @@
 #pragma once
 // What every module editor does when it opens and closes: the main page
 // waits on EDITOR_MODULO_APERTO, and the page comes back when the editor
-// closes (the editor took its place).
+// closes (the editor took its place). Both editors also replace their module
+// by another code the same way.
 
 class Form;
 
@@ -14,6 +15,12 @@ void opened();
 void stored();
 // EDITOR_MODULO_APERTO := 0; the main page is shown again.
 void closed();
+
+// The module being edited (CODICE_MODULO) given the code NUOVO_CODICE_MODULO:
+// its rows and its links move in one transaction, so that no link is left
+// on a code that is gone. On a database error nothing moves and a message
+// box says so. Whether it moved.
+bool replaceModule();
 
 // An opener's wait for the module editor it opened, serving events. It ends
 // when the editor is left (ATTESA_EDITOR_MODULO is no longer "SI"), when no

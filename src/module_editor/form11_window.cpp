@@ -397,9 +397,8 @@ void Form11::Text3_Change() {
     dialogs::MsgBox(MSG[41], dialogs::vbOKOnly, "");
     return;
   }
+  if (!editor_lifecycle::replaceModule()) return;
   for (int i = 1; i <= NUM_PUNTI_MODULO; ++i) PUNTI_CODICE[size_t(i)] = NUOVO_CODICE_MODULO;
-  main.SOSTITUSCI_MODULO(CODICE_MODULO, NUOVO_CODICE_MODULO);
-  main.AGGIORNA_NUMEROMODULO_NEI_LINK();
   Frame5->hide();
   dialogs::MsgBox(MSG[42], dialogs::vbOKOnly, "");
   Image1_Click(10);

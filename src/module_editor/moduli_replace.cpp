@@ -4,6 +4,7 @@
 // one transaction: a database error leaves the project as it was.
 
 #include "buslink/funzioni_calcolo.h"
+#include "module_editor/editor_lifecycle.h"
 #include "module_editor/moduli.h"
 #include "module_editor/variabili_moduli.h"
 #include "platform/dialogs.h"
@@ -90,11 +91,7 @@ void MODULI::Text3_Change() {
 // Points, settings, logic groups and links move to the new code, then the
 // editor closes to the window that opened it.
 void MODULI::replaceModule() {
-  const bool moved = shell::inOneTransaction("Il modulo non è stato sostituito.", [](MDIForm1& main) {
-    main.SOSTITUSCI_MODULO(CODICE_MODULO, NUOVO_CODICE_MODULO);
-    main.AGGIORNA_NUMEROMODULO_NEI_LINK();
-  });
-  if (!moved) return;
+  if (!editor_lifecycle::replaceModule()) return;
   for (int c = 1; c <= NUM_PUNTI_MODULO; ++c) PUNTI_CODICE[size_t(c)] = NUOVO_CODICE_MODULO;
   Frame5->hide();
   closeNotice();

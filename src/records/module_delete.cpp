@@ -1,5 +1,6 @@
 // Deleting a module, giving a module a new code, and the check of whether a
-// point name is taken already.
+// point name is taken already. What else names a module by its code (the
+// scenarios hosted on it, an emitter's infrared codes) goes or moves with it.
 
 #include "platform/database.h"
 #include "platform/values.h"
@@ -42,6 +43,13 @@ void MDIForm1::CANCELLA_MODULO() {
   RS.Update();
   deleteFirstRow(RS, CN, "Select * From attive WHERE codice =" + db::sqlText(code));
   deleteFirstRow(RS, CN, "Select * From logiche_HW WHERE codice =" + db::sqlText(code));
+  // The scenarios that start at a virtual input of the module lose every
+  // link with it: they are deleted as the wizard deletes one (the row stays,
+  // marked "K"), so that saving one again cannot make links from a module
+  // that is gone. An emitter's infrared codes go with it: a new emitter
+  // given the same code would be programmed with them.
+  CN.Execute("Update wizz Set stato = 'K' WHERE allocato = ?1", {code});
+  if (messaggiIrPresente()) CN.Execute("Delete From MESSAGGI_IR WHERE CODICE = ?1", {code});
   transaction.commit();
 }
 
@@ -65,6 +73,12 @@ void MDIForm1::SOSTITUSCI_MODULO(const QString& COD_V, const QString& COD_N) {
     RS("Codice") = COD_N;
     RS.Update();
   }
+  // The scenarios that start at a virtual input of the module, and an
+  // emitter's infrared codes, follow it: a scenario saved again would
+  // otherwise make its links from the old code, and the emitter would be
+  // programmed without its codes.
+  CN.Execute("Update wizz Set allocato = ?1 WHERE allocato = ?2", {COD_N, COD_V});
+  if (messaggiIrPresente()) CN.Execute("Update MESSAGGI_IR Set CODICE = ?1 WHERE CODICE = ?2", {COD_N, COD_V});
   transaction.commit();
 }
 
