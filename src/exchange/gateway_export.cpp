@@ -1,8 +1,9 @@
 // The gateway copy of the project: at the start of every programming run the
 // project gets the tables the network gateway reads (VOCABOLI, accomunati,
-// correlati and the column `nick.modo`), and the project file is copied to
-// NOME_PROGETTO & ".DB" beside it.
+// correlati and the column `nick.modo`), and the project file is copied
+// beside itself, under its own name with the extension ".DB".
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <filesystem>
 
@@ -10,7 +11,6 @@
 #include "platform/paths.h"
 #include "platform/values.h"
 #include "shared/variabili_elenchi.h"
-#include "shared/variabili_progetto.h"
 #include "shared/variabili_voce.h"
 #include "shell/mdiform1.h"
 
@@ -114,9 +114,12 @@ void MDIForm1::AGGIUNGE_COLONNE() {
   }
 
   // The project file is complete in itself now that no transaction is open.
-  const QString base = CARTELLA_PROGETTO + "\\";
+  // It is the file this window has open, whatever its name and extension
+  // (a backup opened in place is a ".KVB" in the folder OLD).
+  const QFileInfo progetto(fileProgetto());
+  const QString base = progetto.path() + "/";
   paths::Kill(base + "DATA_QWG.DB");
-  replaceByCopy(base + NOME_PROGETTO + ".ZTP", base + NOME_PROGETTO + ".DB");
+  replaceByCopy(progetto.filePath(), base + progetto.completeBaseName() + ".DB");
 }
 
 void MDIForm1::CREA_ACCOMUNATI() {

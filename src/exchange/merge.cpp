@@ -2,6 +2,7 @@
 #include <QFileInfo>
 
 #include "exchange/merge.h"
+#include "platform/database_message.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/start_state.h"
@@ -60,7 +61,7 @@ void MERGE::Form_Load() {
   try {
     sorgente.Open(paths::local(file), db::Connection::Access::ReadOnly);
   } catch (const db::Error& e) {
-    rifiuta(file, project_check::testoDifetto(Difetto::Illeggibile) + "\r\n\r\n(" + e.message() + ")");
+    rifiuta(file, db::userReason(e, paths::local(file)));
     return;
   }
   mergeKept().DB_DA_UNIRE = sorgente;

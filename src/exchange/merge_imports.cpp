@@ -42,7 +42,7 @@ void MERGE::leggiModulo(const QString& codice, db::Recordset& punti) {
   db::Recordset rs;
   rs.Open("Select * From attive WHERE codice  LIKE ?1 ESCAPE '\\'  ORDER BY ID ASC", sorgente(),
           {db::likeTextPattern(codice)});
-  if (rs.isEOF()) throw db::Error("la tabella attive non ha la sua riga");
+  if (rs.isEOF()) throw db::Error::forUser("la tabella attive non ha la sua riga", sorgente().fileName());
   for (int s = 1; s <= 6; ++s) MODULO_SET[size_t(s)] = rs.text(QStringLiteral("SET%1").arg(s));
   MODULO_SET[8] = rs.text("SET8");
   MODULO_MODO1 = rs.text("MODO1");
@@ -80,7 +80,11 @@ void MERGE::IMPORTA_MODULI() {
       leggiModulo(codice, punti);
       main.AGGIUNGI_MODIFICA_MODULO(codice, QString());
     } catch (const db::Error& e) {
-      throw db::Error("modulo " + codice + ": " + e.message(), e.code());
+      // The module is named to the user when the reason is in the user's
+      // words; the database's own reason stays as it is.
+      if (e.isForUser()) throw db::Error::forUser("modulo " + codice + ": " + e.message(), e.file());
+      qWarning("MERGE: module %s not taken", qPrintable(codice));
+      throw;
     }
   }
   transaction.commit();

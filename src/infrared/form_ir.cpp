@@ -52,7 +52,7 @@ void Form_IR::Form_Load() {
     APRI_CODICI_TELECOMANDI();
   } catch (const db::Error& e) {
     DB_CODICI.Close();
-    dialogs::MsgBox(ir_library::unusableMessage(e.message()), dialogs::vbOKOnly, MSG[263]);
+    dialogs::MsgBox(ir_library::unusableMessage(e), dialogs::vbOKOnly, MSG[263]);
     return;
   }
   MDIForm1& main = Forms::get<MDIForm1>();

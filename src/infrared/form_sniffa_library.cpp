@@ -33,7 +33,7 @@ bool Form_sniffa::libreriaPronta() {
       CREA_DB_CODICI();
   } catch (const db::Error& e) {
     DB_CODICI.Close();
-    dialogs::MsgBox(ir_library::unusableMessage(e.message()), dialogs::vbOKOnly, MSG[49]);
+    dialogs::MsgBox(ir_library::unusableMessage(e), dialogs::vbOKOnly, MSG[49]);
     return false;
   }
   return true;

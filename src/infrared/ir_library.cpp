@@ -4,6 +4,7 @@
 #include <QFile>
 #include <memory>
 
+#include "platform/database_message.h"
 #include "platform/paths.h"
 #include "shared/variabili_progetto.h"
 
@@ -52,8 +53,8 @@ void open(db::Connection& cn, db::Connection::Access access) {
   }
 }
 
-QString unusableMessage(const QString& databaseMessage) {
-  return "Il file dei codici IR non è utilizzabile:\r\n" + paths::local(kFile) + "\r\n\r\n" + databaseMessage;
+QString unusableMessage(const db::Error& e) {
+  return db::userMessage(e, "Il file dei codici IR non è utilizzabile.", paths::local(kFile));
 }
 
 QString matches(const QString& column, const QString& text) {

@@ -30,7 +30,7 @@ void create(db::Connection& cn);
 void open(db::Connection& cn, db::Connection::Access access);
 
 // The message shown for a library file that exists but cannot be used.
-QString unusableMessage(const QString& databaseMessage);
+QString unusableMessage(const db::Error& e);
 
 // "TRIM(column) like <the text, literally>": `text` matches only itself,
 // letter case aside, whatever % or _ it holds.

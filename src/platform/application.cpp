@@ -6,17 +6,19 @@
 
 #include "platform/control_looks.h"
 #include "platform/database.h"
+#include "platform/database_message.h"
 #include "platform/dialogs.h"
 #include "platform/paste_guard.h"
 #include "shared/variabili.h"
 
 namespace {
 
-void report(const QString& what) {
-  qWarning("error in an event handler: %s", qPrintable(what));
-  // The operation stops here; what it had already stored stays stored.
+const char* const kNonRiuscita = "Operazione non riuscita:";
+
+// The operation stops here; what it had already stored stays stored.
+void report(const QString& message) {
   const QString title = VARIABILI::MSG[49].isEmpty() ? QStringLiteral("ATTENZIONE") : VARIABILI::MSG[49];
-  dialogs::MsgBox("Operazione non riuscita:\r\n" + what, dialogs::vbExclamation, title);
+  dialogs::MsgBox(message, dialogs::vbExclamation, title);
 }
 
 }  // namespace
@@ -33,9 +35,10 @@ bool Application::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const db::Error& e) {
-    report(e.message());
+    report(db::userMessage(e, kNonRiuscita));
   } catch (const std::exception& e) {
-    report(QString::fromLocal8Bit(e.what()));
+    qWarning("error in an event handler: %s", e.what());
+    report(QString::fromLatin1(kNonRiuscita) + "\r\n" + QString::fromLocal8Bit(e.what()));
   }
   return false;
 }

@@ -25,8 +25,20 @@ namespace db {
 // errors and quoting
 // ====================================================================
 
-Error::Error(const QString& message, int sqliteCode)
-    : std::runtime_error(message.toStdString()), message_(message), code_(sqliteCode) {}
+Error::Error(const QString& message, int sqliteCode, const QString& file)
+    : std::runtime_error(message.toStdString()), message_(message), code_(sqliteCode), file_(file) {}
+
+Error Error::notOpen(const QString& message, const QString& file) {
+  Error e(message, 0, file);
+  e.notOpen_ = true;
+  return e;
+}
+
+Error Error::forUser(const QString& reason, const QString& file) {
+  Error e(reason, 0, file);
+  e.forUser_ = true;
+  return e;
+}
 
 namespace {
 
@@ -140,10 +152,24 @@ namespace detail {
 
 QString sqliteMessage(sqlite3* h) { return h ? QString::fromUtf8(sqlite3_errmsg(h)) : QString(); }
 
+void noteMissing(Error& e, const QString& sqliteText) {
+  // SQLite's own words for a name a statement uses and the schema lacks.
+  static const QRegularExpression missing(QStringLiteral("^no such (table|column): (.+)$"));
+  const QRegularExpressionMatch m = missing.match(sqliteText);
+  if (!m.hasMatch()) return;
+  e.setMissing(m.captured(1) == QLatin1String("table") ? Error::Missing::Table : Error::Missing::Column,
+               m.captured(2));
+}
+
+QString fileOf(sqlite3* h) {
+  const char* file = h ? sqlite3_db_filename(h, "main") : nullptr;
+  return file ? QString::fromUtf8(file) : QString();
+}
+
 void fail(sqlite3* h, const QString& what, const QString& sql) {
   QString msg = what + ": " + sqliteMessage(h);
   if (!sql.isEmpty()) msg += " [SQL: " + sql + "]";
-  throw Error(msg, h ? sqlite3_extended_errcode(h) : 0);
+  throw Error(msg, h ? sqlite3_extended_errcode(h) : 0, fileOf(h));
 }
 
 bool step(sqlite3* h, sqlite3_stmt* st, const QString& sql) {
@@ -174,7 +200,8 @@ void bindValues(sqlite3* h, sqlite3_stmt* st, const Values& values, const QStrin
     throw Error(QStringLiteral("%1 values for a statement with %2 places [SQL: %3]")
                     .arg(values.size())
                     .arg(sqlite3_bind_parameter_count(st))
-                    .arg(sql));
+                    .arg(sql),
+                0, fileOf(h));
   int i = 1;
   for (const Value& v : values) {
     switch (v.kind()) {
@@ -248,7 +275,7 @@ sqlite3_stmt* prepareOne(sqlite3* h, const QString& sql, QString* error) {
 bool isPlainQuery(sqlite3_stmt* st) { return sqlite3_stmt_readonly(st) && sqlite3_column_count(st) > 0; }
 
 sqlite3* requireOpen(const std::shared_ptr<ConnectionState>& s) {
-  if (!s || !s->db) throw Error("the database connection is not open");
+  if (!s || !s->db) throw Error::notOpen("the database connection is not open", s ? s->file : QString());
   return s->db;
 }
 
@@ -280,8 +307,10 @@ void prepare(sqlite3* h, const QString& sql, StatementCache::Kind kind, CachedSt
   if (!entry.st) {
     entry.st = prepareOne(h, sql, &error);
     if (!entry.st) {
-      QString msg = "cannot prepare the statement: " + error + " [SQL: " + sql + "]";
-      throw Error(msg, sqlite3_extended_errcode(h));
+      Error e("cannot prepare the statement: " + error + " [SQL: " + sql + "]", sqlite3_extended_errcode(h),
+              fileOf(h));
+      noteMissing(e, error);
+      throw e;
     }
     entry.sql = sql;
   }
@@ -434,14 +463,15 @@ Connection& Connection::operator=(const Connection&) = default;
 
 void Connection::Create(const QString& file) {
   Close();
-  if (QFileInfo::exists(file)) throw Error("cannot create \"" + file + "\": the file exists already");
+  state_->file = file;
+  if (QFileInfo::exists(file)) throw Error("cannot create \"" + file + "\": the file exists already", 0, file);
   sqlite3* h = nullptr;
   const int rc = sqlite3_open_v2(file.toUtf8().constData(), &h,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kOpenFlags, nullptr);
   if (rc != SQLITE_OK) {
     const QString msg = "cannot create \"" + file + "\": " + detail::sqliteMessage(h);
     sqlite3_close_v2(h);
-    throw Error(msg, rc);
+    throw Error(msg, rc, file);
   }
   configure(h);
   // Writes the file header, so the new file is a database from now on.
@@ -451,20 +481,20 @@ void Connection::Create(const QString& file) {
     sqlite3_free(err);
     sqlite3_close_v2(h);
     QFile::remove(file);
-    throw Error(msg);
+    throw Error(msg, 0, file);
   }
   state_->db = h;
-  state_->file = file;
 }
 
 void Connection::Open(const QString& file, Access access) {
   Close();
+  state_->file = file;
   const QFileInfo info(file);
   const QString where = "cannot open \"" + file + "\": ";
-  if (!info.exists()) throw Error(where + "the file does not exist");
-  if (!info.isFile()) throw Error(where + "it is not a file");
-  if (!info.isReadable()) throw Error(where + "the file cannot be read");
-  if (info.size() == 0) throw Error(where + "the file is empty, it is not a database");
+  if (!info.exists()) throw Error(where + "the file does not exist", SQLITE_CANTOPEN, file);
+  if (!info.isFile()) throw Error(where + "it is not a file", SQLITE_CANTOPEN, file);
+  if (!info.isReadable()) throw Error(where + "the file cannot be read", SQLITE_CANTOPEN, file);
+  if (info.size() == 0) throw Error(where + "the file is empty, it is not a database", SQLITE_NOTADB, file);
   sqlite3* h = nullptr;
   const int mode = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
   const ReadOnlyWay way = access == Access::ReadOnly ? readOnlyWay(file) : ReadOnlyWay::Plain;
@@ -472,7 +502,7 @@ void Connection::Open(const QString& file, Access access) {
   if (rc != SQLITE_OK) {
     const QString msg = where + detail::sqliteMessage(h);
     sqlite3_close_v2(h);
-    throw Error(msg, rc);
+    throw Error(msg, rc, file);
   }
   configure(h);
   // Reads the header and the schema without writing: a file that is not a
@@ -492,11 +522,10 @@ void Connection::Open(const QString& file, Access access) {
     const int code = sqlite3_extended_errcode(h);
     sqlite3_finalize(st);
     sqlite3_close_v2(h);
-    throw Error(msg, code);
+    throw Error(msg, code, file);
   }
   sqlite3_finalize(st);
   state_->db = h;
-  state_->file = file;
 }
 
 bool Connection::isOpen() const { return state_ && state_->db; }
@@ -608,9 +637,11 @@ void Connection::Close() {
     state_->close();
   } else {
     // Recordsets share the state: close it for all of them, and give this
-    // handle a fresh one.
+    // handle a fresh one, still naming the file.
     state_->close();
+    const QString file = state_->file;
     state_ = std::make_shared<ConnectionState>();
+    state_->file = file;
   }
 }
 

@@ -41,16 +41,48 @@ struct sqlite3_stmt;
 namespace db {
 
 // ---- errors ----
+// The message is the layer's own English text, for the log and for
+// developers; what the user reads is made from the error by
+// db::userMessage (platform/database_message.h).
 class Error : public std::runtime_error {
  public:
-  explicit Error(const QString& message, int sqliteCode = 0);
+  explicit Error(const QString& message, int sqliteCode = 0, const QString& file = QString());
+  // A connection that is not open (never opened, its opening failed, or
+  // released) was asked to run a statement.
+  static Error notOpen(const QString& message, const QString& file);
+  // A fault the program itself found in the data of a file, told in the
+  // user's words (Italian): shown as it is.
+  static Error forUser(const QString& reason, const QString& file = QString());
   QString message() const { return message_; }
   // SQLite's (extended) result code; 0 for errors of the layer itself.
+  // Where the layer finds a fault before SQLite does, it gives the code
+  // SQLite would: a file that Open cannot use CANTOPEN (an empty one
+  // NOTADB), a field that a query's result does not have SQLITE_ERROR (as
+  // "no such column").
   int code() const { return code_; }
+  // The database file (real path) the error happened on; "" when the layer
+  // does not know it.
+  QString file() const { return file_; }
+  bool isNotOpen() const { return notOpen_; }
+  bool isForUser() const { return forUser_; }
+  // The table or column that a statement names and the file does not have
+  // (SQLITE_ERROR); None for any other error.
+  enum class Missing { None, Table, Column };
+  Missing missing() const { return missing_; }
+  QString missingName() const { return missingName_; }
+  void setMissing(Missing what, const QString& name) {
+    missing_ = what;
+    missingName_ = name;
+  }
 
  private:
   QString message_;
   int code_;
+  QString file_;
+  bool notOpen_ = false;
+  bool forUser_ = false;
+  Missing missing_ = Missing::None;
+  QString missingName_;
 };
 
 // ---- quoting: every value that goes into SQL text goes through these ----
@@ -165,6 +197,9 @@ class Connection {
   // Error; the file is left exactly as it was (nothing is written to it).
   void Open(const QString& file, Access access = Access::ReadWrite);
   bool isOpen() const;
+  // The file of the last Open or Create, also of one that failed and after
+  // Close ("" before the first): the file an error of this connection is
+  // about. isOpen() tells whether it is open.
   QString fileName() const;
 
   // Runs one SQL statement (rows it gives are dropped), with the values

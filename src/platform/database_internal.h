@@ -21,6 +21,10 @@ namespace detail {
 
 [[noreturn]] void fail(sqlite3* h, const QString& what, const QString& sql);
 QString sqliteMessage(sqlite3* h);
+// The database file of a connection handle ("" when none).
+QString fileOf(sqlite3* h);
+// Marks `e` with the table or column that SQLite's message says is missing.
+void noteMissing(Error& e, const QString& sqliteText);
 // One step of a statement: true for a row, false when done; throws on error.
 bool step(sqlite3* h, sqlite3_stmt* st, const QString& sql);
 

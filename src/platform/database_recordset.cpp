@@ -389,7 +389,7 @@ void Recordset::Open(const QString& sql, const Connection& cn, const Values& val
   storePending();
   clear();
   conn_ = cn.state_;
-  if (!conn_ || !conn_->db) throw Error("the database connection is not open");
+  if (!conn_ || !conn_->db) throw Error::notOpen("the database connection is not open", conn_ ? conn_->file : QString());
   sqlite3* h = conn_->db;
 
   detail::Statement st(*conn_, sql, detail::StatementCache::Kind::Recordset);
@@ -658,8 +658,12 @@ int Recordset::findField(QAnyStringView name) const {
 
 int Recordset::fieldOrThrow(QAnyStringView name) const {
   const int c = findField(name);
-  if (c < 0)
-    throw Error("the field \"" + name.toString() + "\" is not in the result of [SQL: " + sql_ + "]");
+  if (c < 0) {
+    Error e("the field \"" + name.toString() + "\" is not in the result of [SQL: " + sql_ + "]", SQLITE_ERROR,
+            conn_ ? conn_->file : QString());
+    e.setMissing(Error::Missing::Column, name.toString());
+    throw e;
+  }
   return c;
 }
 
@@ -675,7 +679,8 @@ void Recordset::requireUpdatable(const char* what) const {
 
 sqlite3* Recordset::liveHandle(const char* what) const {
   if (!conn_ || !conn_->db)
-    throw Error(QString::fromLatin1(what) + ": the database connection has been released");
+    throw Error::notOpen(QString::fromLatin1(what) + ": the database connection has been released",
+                         conn_ ? conn_->file : QString());
   return conn_->db;
 }
 
@@ -905,8 +910,8 @@ void Recordset::storePending() {
   }
   if (!insert) sqlite3_bind_int64(st.get(), k, rowids_[row]);
   if (!detail::step(h, st.get(), sql)) {
-    if (!insert) throw Error("the row being edited is no longer in table " + c.table);
-    throw Error("the new row was not stored in table " + c.table);
+    if (!insert) throw Error("the row being edited is no longer in table " + c.table, 0, conn_->file);
+    throw Error("the new row was not stored in table " + c.table, 0, conn_->file);
   }
   rowids_[row] = sqlite3_column_int64(st.get(), 0);
   Cell* rowCells = cells_.data() + static_cast<size_t>(row) * c.count();

@@ -10,6 +10,7 @@
 
 #include "buslink/connection_status.h"
 #include "buslink/seriale.h"
+#include "platform/database_message.h"
 #include "platform/dialogs.h"
 #include "platform/handlers.h"
 #include "platform/paths.h"
@@ -22,6 +23,7 @@
 #include "shell/form3.h"
 #include "shell/funzioni_comuni.h"
 #include "shell/main_page_return.h"
+#include "shell/mdiform1.h"
 
 using namespace VARIABILI;
 
@@ -65,11 +67,15 @@ void Form4::Form_Load() {
   AUTOSELEZIONE_ATTIVA = "N0";
   if (SERVICE_APERTO == "SI" && Forms::isLoaded<SERVICE>()) Forms::get<SERVICE>().Unload();
 
-  // The window's own connection to the project file. A file that cannot be
-  // opened leaves it closed: the loaders then stop the run with a message.
+  // The window's own connection to the file the main window has open (a
+  // backup opened in place has a name and a folder of its own). A file that
+  // cannot be opened is told now; the connection stays closed and a run
+  // stops with a message.
   try {
-    CN4.Open(paths::local(CARTELLA_PROGETTO + "\\" + NOME_PROGETTO + ".ZTP"));
-  } catch (const db::Error&) {
+    CN4.Open(Forms::get<MDIForm1>().fileProgetto());
+  } catch (const db::Error& e) {
+    dialogs::MsgBox(db::userMessage(e, "La finestra di programmazione non può aprire il progetto."),
+                    dialogs::vbCritical, "Programmazione");
   }
 
   if (MODO_SERVICE == "SI") Frame3->show();
@@ -196,7 +202,7 @@ void Form4::Image2_Click() {
         aggiungiRiga(Text5, elenco, kCrLf + RS4.text("identificativoRX") + "  " + "Collegamento");
   } catch (const db::Error& e) {
     mostraRighe();
-    dialogs::MsgBox("Impossibile leggere il progetto: " + e.message(), dialogs::vbCritical);
+    dialogs::MsgBox(db::userMessage(e, "Impossibile leggere il progetto.", CN4.fileName()), dialogs::vbCritical);
     return;
   }
   mostraRighe();
@@ -219,7 +225,7 @@ void Form4::Command2_Click() {
   try {
     emettitori = emettitoriIr();
   } catch (const db::Error& e) {
-    dialogs::MsgBox("Impossibile leggere il progetto: " + e.message(), dialogs::vbCritical);
+    dialogs::MsgBox(db::userMessage(e, "Impossibile leggere il progetto.", CN4.fileName()), dialogs::vbCritical);
     return;
   }
   if (emettitori.empty()) {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "buslink/funzioni_calcolo.h"
+#include "platform/database_message.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/values.h"
@@ -88,7 +89,7 @@ void Form4::PROGRAMMA_IMPIANTO() {
     // A project the run cannot read (a missing table or column): the
     // modules are left out of programming mode and keep their marks.
     RS4.Close();
-    dialogs::MsgBox("Programmazione interrotta: il progetto non si può leggere." + kCrLf + e.message(),
+    dialogs::MsgBox(db::userMessage(e, "Programmazione interrotta: il progetto non si può leggere.", CN4.fileName()),
                     dialogs::vbCritical, "Programmazione");
     AZIONI_FINALI(false, false);
     colors::setForeColor(Label22, kRosso);
@@ -159,8 +160,8 @@ void Form4::AZIONI_FINALI(bool azzeraMarche, bool copia) {
     try {
       AZZERA_MARCHE_PG();
     } catch (const db::Error& e) {
-      dialogs::MsgBox("I moduli programmati restano segnati \"Pg\": il progetto non si può aggiornare." + kCrLf +
-                          e.message(),
+      dialogs::MsgBox(db::userMessage(e, "I moduli programmati restano segnati \"Pg\": il progetto non si può aggiornare.",
+                                      CN4.fileName()),
                       dialogs::vbExclamation, "Programmazione");
     }
   }
@@ -183,12 +184,14 @@ void Form4::mostraEsito() {
   }
 }
 
-// The project as it was programmed, in the folder "ULTIMA CARICATA". Every
-// error of this step is ignored.
+// The project as it was programmed, in the folder "ULTIMA CARICATA", as a
+// project file (".ZTP") of the project's name: a copy of the file the main
+// window has open, also when that is a backup opened in place. Every error
+// of this step is ignored.
 void Form4::copiaUltimaCaricata() {
   const QString cartella = CARTELLA_PROGETTO + "\\ULTIMA CARICATA";
   QDir vecchia(paths::local(cartella));
   for (const QString& file : vecchia.entryList(QDir::Files | QDir::Hidden)) vecchia.remove(file);
   paths::makePath(cartella);
-  paths::FileCopy(CARTELLA_PROGETTO + "\\" + NOME_PROGETTO + ".ZTP", cartella + "\\" + NOME_PROGETTO + ".ZTP");
+  paths::FileCopy(Forms::get<MDIForm1>().fileProgetto(), cartella + "\\" + NOME_PROGETTO + ".ZTP");
 }

@@ -21,7 +21,7 @@ int64_t idDopo(int64_t base, const QString& id) {
   constexpr double kFuori = 9223372036854775808.0;  // 2^63, the first value out of range
   int64_t out = 0;
   if (!(v >= -kFuori && v < kFuori) || __builtin_add_overflow(base, values::roundHalfEven(v), &out))
-    throw db::Error("wizz: ID " + id + " fuori dai limiti");
+    throw db::Error::forUser("wizz: ID " + id + " fuori dai limiti");
   return out;
 }
 

@@ -3,6 +3,7 @@
 // yes/no switch; every edit goes to ELENCO_PREFERENZE at once, the save
 // picture writes the project's table.
 
+#include "platform/database_message.h"
 #include "platform/dialogs.h"
 #include "platform/unsaved_edits.h"
 #include "platform/values.h"
@@ -111,12 +112,13 @@ void HELP::Image2_Click() {
     address->setFocus();
     return;
   }
+  MDIForm1& main = Forms::get<MDIForm1>();
   try {
-    Forms::get<MDIForm1>().SCRIVI_PREFERENZE();
+    main.SCRIVI_PREFERENZE();
   } catch (const db::Error& e) {
     // The editor stays open with the edits, so the user can try again.
-    dialogs::MsgBox("Le preferenze non sono state salvate.\r\n\r\n(" + e.message() + ")", dialogs::vbExclamation,
-                    "A T T E N Z I O N E");
+    dialogs::MsgBox(db::userMessage(e, "Le preferenze non sono state salvate.", main.fileProgetto()),
+                    dialogs::vbExclamation, "A T T E N Z I O N E");
     return;
   }
   preferenzeSalvate_ = true;

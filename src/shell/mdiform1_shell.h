@@ -46,8 +46,14 @@
   // Creates table VOCABOLARIO (error ignored: nothing happens when it exists).
   void CREA_VOCABOLARIO();
   // Why the last CREO_PROGETTO_NUOVO2 / APRI_DATABASE / VERIFICA_VOCABOLARIO
-  // failed; "" after a success.
+  // failed, in the user's words (db::userReason; for the creation, with
+  // the file it could not make); "" after a success.
   QString erroreDatabase() const { return erroreDatabase_; }
+  // The real path of the project file the main window opened: a version's
+  // ".ZTP", or a backup's ".KVB" opened in place. Whoever works on the
+  // project's file (its own connection, a copy of it) takes it from here,
+  // never from a name rebuilt from NOME_PROGETTO and CARTELLA_PROGETTO.
+  QString fileProgetto() const { return CN.fileName(); }
 
 
   // ---- preferences (src/shell/preferences.cpp) ----

@@ -1,14 +1,20 @@
 #include "shell/one_transaction.h"
 
 #include "platform/database.h"
+#include "platform/database_message.h"
 #include "platform/dialogs.h"
 #include "shared/variabili.h"
 #include "shell/mdiform1.h"
 
 bool shell::inOneTransaction(const QString& failure, const std::function<void(MDIForm1&)>& work) {
   MDIForm1& main = Forms::get<MDIForm1>();
-  QString message;
-  if (db::inOneTransaction(main.CN, [&] { work(main); }, &message)) return true;
-  dialogs::MsgBox(failure + "\r\n\r\n(" + message + ")", dialogs::vbExclamation, VARIABILI::MSG[49]);
-  return false;
+  try {
+    db::Transaction transaction(main.CN);
+    work(main);
+    transaction.commit();
+    return true;
+  } catch (const db::Error& e) {
+    dialogs::MsgBox(db::userMessage(e, failure, main.fileProgetto()), dialogs::vbExclamation, VARIABILI::MSG[49]);
+    return false;
+  }
 }

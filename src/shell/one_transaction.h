@@ -11,7 +11,8 @@ namespace shell {
 
 // Runs `work` on the main window in one transaction of the project
 // connection. On a database error nothing of it stays, and a message box
-// says `failure` with the database's message under it; the result is false.
+// says `failure`, then the file and why in the user's words
+// (db::userMessage); the result is false.
 bool inOneTransaction(const QString& failure, const std::function<void(MDIForm1&)>& work);
 
 }  // namespace shell

@@ -9,6 +9,7 @@
 
 #include "links/link_indexes.h"
 #include "platform/database.h"
+#include "platform/database_message.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "shared/variabili.h"
@@ -251,7 +252,7 @@ bool MDIForm1::CREO_PROGETTO_NUOVO2() {
   CARTELLA_PROGETTO = QLatin1String(kCartellaProgetti) + NOME_PROGETTO;
   if (!paths::MkDir(CARTELLA_PROGETTO)) {
     CN.Close();
-    erroreDatabase_ = "the project folder \"" + CARTELLA_PROGETTO + "\" cannot be made";
+    erroreDatabase_ = "La cartella del progetto \"" + paths::local(CARTELLA_PROGETTO) + "\" non si può creare.";
     return false;
   }
   CN = motore().NewConnection();
@@ -265,7 +266,8 @@ bool MDIForm1::CREO_PROGETTO_NUOVO2() {
     for (const QString& sql : PROJECT_SCHEMA::baseTables()) CN.Execute(sql);
     t.commit();
   } catch (const db::Error& e) {
-    erroreDatabase_ = e.message();
+    // The message of the creation names the project, not its file.
+    erroreDatabase_ = db::userMessage(e, QString(), file);
     CN.Close();
     if (created) QFile::remove(file);
     return false;
@@ -283,20 +285,21 @@ bool MDIForm1::APRI_DATABASE(const QString& p) {
   } else if (p == "KVB") {
     ext = ".KVB";
   } else {
-    erroreDatabase_ = "APRI_DATABASE: unknown argument \"" + p + "\"";
+    qWarning("APRI_DATABASE: unknown argument \"%s\"", qPrintable(p));
+    erroreDatabase_ = "Errore interno del programma.";
     return false;
   }
   try {
     CN.Open(paths::local(CARTELLA_PROGETTO + "\\" + NOME_PROGETTO + ext));
   } catch (const db::Error& e) {
-    erroreDatabase_ = e.message();
+    erroreDatabase_ = db::userReason(e);
     CN.Close();
     return false;
   }
   // SQLite opens a write-protected file read-only without a word; every
   // later save would then fail. Refuse it now, with the reason.
   if (sqlite3_db_readonly(CN.handle(), "main") == 1) {
-    erroreDatabase_ = "il file del progetto è protetto da scrittura";
+    erroreDatabase_ = "Il file è protetto da scrittura.";
     CN.Close();
     return false;
   }
@@ -313,14 +316,12 @@ void MDIForm1::CHIUDI_DATABASE() {
     RS.Close();
   } catch (const db::Error& e) {
     // The release goes on: the file must be free for copying.
-    erroreDatabase_ = e.message();
-    qWarning("CHIUDI_DATABASE: %s", qPrintable(e.message()));
+    erroreDatabase_ = db::userReason(e, CN.fileName());
   }
   CN.Close();
 }
 
 bool MDIForm1::VERIFICA_VOCABOLARIO() {
-  QString errore;
   try {
     const QString found = CN.Scalar(
         "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'VOCABOLARIO' COLLATE NOCASE");
@@ -328,16 +329,16 @@ bool MDIForm1::VERIFICA_VOCABOLARIO() {
     RS.Open(PROJECT_SCHEMA::vocabolarioQuery(), CN);
     return true;
   } catch (const db::Error& e) {
-    errore = e.message();
+    // The table is there but cannot be read: it is kept as it is, so the
+    // project's custom words are not lost.
+    erroreDatabase_ = db::userReason(e, CN.fileName());
+    dialogs::MsgBox(db::userMessage(e,
+                                    "La tabella VOCABOLARIO di questo progetto non si può leggere.\r\n"
+                                    "Le parole personalizzate restano nel file del progetto, ma ora non sono "
+                                    "disponibili.",
+                                    CN.fileName()),
+                    dialogs::vbExclamation, titoloAttenzione());
   }
-  // The table is there but cannot be read: it is kept as it is, so the
-  // project's custom words are not lost.
-  erroreDatabase_ = "VOCABOLARIO: " + errore;
-  dialogs::MsgBox(
-      "La tabella VOCABOLARIO di questo progetto non si può leggere.\n"
-      "Le parole personalizzate restano nel file del progetto, ma ora non sono disponibili.\n\n" +
-          errore,
-      dialogs::vbExclamation, titoloAttenzione());
   return false;
 }
 

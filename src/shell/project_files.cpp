@@ -11,6 +11,7 @@
 #include <QLineEdit>
 
 #include "platform/database.h"
+#include "platform/database_message.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/values.h"
@@ -87,12 +88,12 @@ bool scrivibile(const QString& file) {
 }
 
 // Tells the user why a file is not opened and, when `intatto`, that the
-// file is as it was.
-void rifiuta(const QString& file, const QString& perche, bool intatto = true,
-             const QString& dettaglio = QString()) {
+// file is as it was. `causa`: the database's reason, in the user's words
+// (db::userReason).
+void rifiuta(const QString& file, const QString& perche, bool intatto = true, const QString& causa = QString()) {
   QString testo = "Non è possibile aprire il file \"" + nomeFile(file) + "\"\r\n" + perche;
+  if (!causa.isEmpty()) testo += "\r\n" + causa;
   if (intatto) testo += "\r\nIl file non è stato modificato";
-  if (!dettaglio.isEmpty()) testo += "\r\n\r\n(" + dettaglio + ")";
   avvisa(testo, MSG[49]);
 }
 
@@ -114,7 +115,7 @@ QString preparaProgetto(MDIForm1& main) {
     main.SISTEMA_TABELLA_PREFERENZE();
     main.LEGGI_PREFERENZE();
   } catch (const db::Error& e) {
-    return e.message();
+    return db::userReason(e, main.fileProgetto());
   }
   return QString();
 }
@@ -178,8 +179,7 @@ void Form1::Command9_Click() {
   MDIForm1& main = Forms::get<MDIForm1>();
   if (!main.CREO_PROGETTO_NUOVO2()) {
     // The panel stays open with the name, so the user can try again.
-    avvisa("Non è stato possibile creare il progetto \"" + nome + "\".\r\n\r\n(" + main.erroreDatabase() + ")",
-           MSG[46]);
+    avvisa("Non è stato possibile creare il progetto \"" + nome + "\".\r\n" + main.erroreDatabase(), MSG[46]);
     return;
   }
   Frame4->hide();
@@ -343,7 +343,7 @@ void Form1::APRI_BACKUP() {
   try {
     main.LEGGI_PREFERENZE();
   } catch (const db::Error& e) {
-    errore = e.message();
+    errore = db::userReason(e, main.fileProgetto());
   }
   if (errore.isEmpty() && mostraPaginaPrincipale(&errore)) return;
   main.CHIUDI_DATABASE();
@@ -359,8 +359,9 @@ bool Form1::mostraPaginaPrincipale(QString* errore) {
     // damaged): it goes again, the project is released and the start window
     // stays, so the user can open another file.
     if (Forms::isLoaded<Form3>()) Forms::get<Form3>().Unload();
-    Forms::get<MDIForm1>().CHIUDI_DATABASE();
-    *errore = e.message();
+    MDIForm1& main = Forms::get<MDIForm1>();
+    *errore = db::userReason(e, main.fileProgetto());
+    main.CHIUDI_DATABASE();
     return false;
   }
   Unload(vbFormCode);

@@ -5,6 +5,7 @@
 // goes to the project at once and reloads the whole vocabulary.
 
 #include "platform/controls.h"
+#include "platform/database_message.h"
 #include "platform/dialogs.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
@@ -328,7 +329,8 @@ bool HELP::suProgetto(const std::function<void()>& operazione) {
     operazione();
     return true;
   } catch (const db::Error& e) {
-    dialogs::MsgBox("Il vocabolario del progetto non è stato aggiornato.\r\n\r\n(" + e.message() + ")",
+    dialogs::MsgBox(db::userMessage(e, "Il vocabolario del progetto non è stato aggiornato.",
+                                    Forms::get<MDIForm1>().fileProgetto()),
                     dialogs::vbExclamation, "A T T E N Z I O N E");
     return false;
   }

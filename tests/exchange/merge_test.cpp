@@ -372,7 +372,9 @@ TEST_F(Merge, AWizardIdPastTheWholeIdsRefusesTheMergeAndChangesNothing) {
     }
     ASSERT_EQ(dialogs::shown().size(), 2u);
     EXPECT_TRUE(dialogs::shown()[1].prompt.contains("Il progetto non è stato acquisito")) << dialogs::shown()[1].prompt.toStdString();
-    EXPECT_TRUE(dialogs::shown()[1].prompt.contains(c.outcome)) << dialogs::shown()[1].prompt.toStdString();
+    // The reason is the program's own, shown as it is on the last line.
+    EXPECT_TRUE(dialogs::shown()[1].prompt.endsWith("\r\n" + c.outcome.mid(1).chopped(1)))
+        << dialogs::shown()[1].prompt.toStdString();
     EXPECT_EQ(fixtures::dump(open()), dumpBefore);
     EXPECT_TRUE(w.isVisible());
     w.Command1_Click();

@@ -370,7 +370,8 @@ TEST_F(Libreria, AMissingOrUnusableLibraryGivesAMessageAndNoLists) {
   f = &w();
   f->Show();
   ASSERT_EQ(dialogs::shown().size(), 1u);
-  EXPECT_TRUE(dialogs::shown()[0].prompt.startsWith("Il file dei codici IR non è utilizzabile:\r\n" + file));
+  EXPECT_EQ(dialogs::shown()[0].prompt,
+            "Il file dei codici IR non è utilizzabile.\r\nFile: " + file + "\r\nIl file non è un database.");
   EXPECT_EQ(f->List_EMETTITORI->count(), 0);
   EXPECT_EQ(fixtures::fileBytes(file), testo);
 }

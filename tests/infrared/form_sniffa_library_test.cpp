@@ -185,7 +185,8 @@ TEST(LearnerWithoutLibrary, AFileThatIsNoLibraryIsReportedAndLeftAlone) {
   fixtures::writeFile(file, testo);
   Form_sniffa& f = Forms::get<Form_sniffa>();
   ASSERT_EQ(dialogs::shown().size(), 1u);
-  EXPECT_TRUE(dialogs::shown()[0].prompt.startsWith("Il file dei codici IR non è utilizzabile:\r\n" + file + "\r\n"));
+  EXPECT_EQ(dialogs::shown()[0].prompt,
+            "Il file dei codici IR non è utilizzabile.\r\nFile: " + file + "\r\nIl file non è un database.");
   EXPECT_EQ(dialogs::shown()[0].title, MSG[49]);
   EXPECT_EQ(f.Combo_MARCA->count(), 0);
   EXPECT_EQ(f.Combo_TIPO->count(), 0);

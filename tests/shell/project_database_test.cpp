@@ -297,7 +297,7 @@ TEST(ProjectDatabase, AFileThatIsNotADatabaseIsAnErrorAndStaysUnchanged) {
   writeFile(ztp("Rotto"), bytes);
   MDIForm1& m = mainWindow();
   EXPECT_FALSE(openProject("Rotto"));
-  EXPECT_TRUE(m.erroreDatabase().contains("not a database")) << m.erroreDatabase().toStdString();
+  EXPECT_EQ(m.erroreDatabase(), "Il file non è un database.");
   EXPECT_FALSE(m.CN.isOpen());
   EXPECT_EQ(fileBytes(ztp("Rotto")), bytes);
   EXPECT_EQ(QDir(projectFolder("Rotto")).entryList(QDir::Files), QStringList({"Rotto.ZTP"}));
@@ -307,7 +307,7 @@ TEST(ProjectDatabase, AMissingFileIsAnError) {
   paths::makePath("C:\\ZEZUDODE-ZENTRA\\KORVO\\Progetti\\Vuoto");
   MDIForm1& m = mainWindow();
   EXPECT_FALSE(openProject("Vuoto"));
-  EXPECT_TRUE(m.erroreDatabase().contains("does not exist")) << m.erroreDatabase().toStdString();
+  EXPECT_EQ(m.erroreDatabase(), "Il file non esiste.");
   EXPECT_FALSE(m.CN.isOpen());
   EXPECT_TRUE(QDir(projectFolder("Vuoto")).isEmpty());
 }

@@ -518,8 +518,9 @@ TEST(ProjectFiles, AnOpeningThatFailsAfterTheCopyPutsTheFileBack) {
   struct Case {
     const char* what;
     const char* table;
+    const char* column;  // the first one read that the table lost
   };
-  const Case cases[] = {{"preparation", "preferenze"}, {"main page", "zone"}};
+  const Case cases[] = {{"preparation", "preferenze", "parametro"}, {"main page", "zone", "numero"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     projectFileNamed("Casa(Ver 3)");
@@ -539,13 +540,12 @@ TEST(ProjectFiles, AnOpeningThatFailsAfterTheCopyPutsTheFileBack) {
 
     openFromLauncher(0, programPath("Casa", "Casa(Ver 3).ZTP"));
 
-    const QStringList shown = messagesAfterTheDialog();
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].startsWith("Non è possibile aprire il file \"Casa(Ver 3).ZTP\"\r\n"
-                                    "Il progetto non si può preparare: una sua tabella non si può leggere" +
-                                    QString(kUnchanged) + "\r\n\r\n("))
-        << shown[0].toStdString();
-    EXPECT_TRUE(shown[0].endsWith(") | ATTENZIONE")) << shown[0].toStdString();
+    // Why, in the user's words: no text of the database's own.
+    EXPECT_EQ(messagesAfterTheDialog(),
+              QStringList{QString("Non è possibile aprire il file \"Casa(Ver 3).ZTP\"\r\n"
+                                  "Il progetto non si può preparare: una sua tabella non si può leggere\r\n"
+                                  "Nel file manca la colonna \"%1\".") .arg(c.column) +
+                          kUnchanged + " | ATTENZIONE"});
     expectLeftAsItWas(file, bytes, before);
     EXPECT_EQ(NOME_PROGETTO, "Casa(Ver 3)");
     QFile::remove(file);

@@ -1,0 +1,230 @@
+// A day of mishaps: each window that works on a database file meets a file
+// that went wrong under it (removed, replaced by a folder, its bytes
+// overwritten) and tells the installer in Italian what could not be done,
+// which file, and why, with no word of the database layer's own English.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "exchange/merge.h"
+#include "fixtures/project_fixture.h"
+#include "fixtures/ui.h"
+#include "infrared/form_ir.h"
+#include "infrared/ir_library.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "programming/programming_fixture.h"
+#include "programming/variabili_programmazione.h"
+#include "shared/lingue.h"
+#include "shared/variabili.h"
+#include "shell/form1.h"
+#include "shell/form3.h"
+#include "shell/help.h"
+#include "shell/mdiform1.h"
+
+using namespace VARIABILI;
+using fixtures::click;
+
+namespace {
+
+// Words of the database layer's own messages, none of which may reach the
+// installer.
+const char* const kLayerWords[] = {"the ", "cannot", "not open", "does not", "is not", "no such",
+                                   "SQL",  "failed", "malformed", "disk image", "unable", "released"};
+
+void expectUsersMessage(const QString& prompt, const QString& what, const QString& file, const QString& why) {
+  EXPECT_EQ(prompt, what + "\r\nFile: " + file + "\r\n" + why);
+  for (const char* word : kLayerWords) EXPECT_FALSE(prompt.contains(QLatin1String(word))) << word;
+}
+
+const char* const kNotADatabase = "Il file non è un database.";
+
+class DatabaseErrorJob : public ::testing::Test {
+ protected:
+  FakeProgrammer fake;
+  QString file;  // the open project's file
+
+  void SetUp() override {
+    LINGUE::ITALIANO();
+    programming::attese() = {60000, 20, 50};
+    file = fixtures::newProject("Casa");
+    fixtures::insertRow("attive", {{"ID", "1"}, {"Codice", "0051AA"}, {"nome", "Luci"}, {"Modificato", "Pg"}});
+    page().Show();
+    dialogs::clearShown();
+  }
+
+  // Every message of the case, also those after the one it is about, is
+  // free of the layer's words.
+  void TearDown() override {
+    for (const QString& prompt : fixtures::prompts())
+      for (const char* word : kLayerWords)
+        EXPECT_FALSE(prompt.contains(QLatin1String(word))) << word << ": " << prompt.toStdString();
+  }
+
+  static Form3& page() { return Forms::get<Form3>(); }
+
+  // Garbage over the head of the file, in place: every later read of it,
+  // on any connection already open, fails.
+  static void overwriteHead(const QString& path) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.write(QByteArray(100, 'x'));
+    f.close();
+  }
+
+  Form4& programmingWindow() {
+    click(page().Image8);
+    return Forms::get<Form4>();
+  }
+
+  // Runs `body` in the notice window that the page's picture opens (it is
+  // modal), then closes it with its close picture.
+  void inHelp(QWidget* picture, const std::function<void(HELP&)>& body) {
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+      HELP& h = Forms::get<HELP>();
+      body(h);
+      ran = true;
+      QTest::mouseClick(h.Image_CHIUDI, Qt::LeftButton);
+    });
+    click(picture);
+    EXPECT_TRUE(ran);
+  }
+};
+
+}  // namespace
+
+// The project file removed under the open project: the programming window
+// says so when it opens, and the run it is asked for stops with the same
+// file and reason; only the leave broadcast reaches the bus.
+TEST_F(DatabaseErrorJob, TheProgrammingWindowAndItsRunOnARemovedFile) {
+  fixtures::connectLanProgrammer(fake);
+  ASSERT_TRUE(QFile::remove(file));
+  Form4& w = programmingWindow();
+  ASSERT_EQ(dialogs::shown().size(), 1u);
+  expectUsersMessage(dialogs::shown()[0].prompt, "La finestra di programmazione non può aprire il progetto.", file,
+                     "Il file non esiste.");
+
+  dialogs::clearShown();
+  click(w.Image1);
+  ASSERT_EQ(dialogs::shown().size(), 1u);
+  expectUsersMessage(dialogs::shown()[0].prompt, "Programmazione interrotta: il progetto non si può leggere.",
+                     file, "Il file non esiste.");
+  EXPECT_EQ(fake.frameTexts(), QList<QByteArray>{programming_fixture::kLeave});
+  EXPECT_EQ(w.Label22->text(), "PROGRAMMAZIONE INTERROTTA");
+}
+
+// The file's bytes overwritten while the programming window is open: the
+// run, AGGIORNA and the infrared run each stop with the user's message.
+TEST_F(DatabaseErrorJob, TheRunAggiornaAndTheInfraredRunOnAnOverwrittenFile) {
+  fixtures::connectLanProgrammer(fake);
+  Form4& w = programmingWindow();
+  ASSERT_TRUE(dialogs::shown().empty());
+  overwriteHead(file);
+  struct Road {
+    const char* name;
+    QWidget* button;
+    const char* what;
+  };
+  const Road roads[] = {
+      {"Start Tutto", w.Image1, "Programmazione interrotta: il progetto non si può leggere."},
+      {"AGGIORNA", w.Image2, "Impossibile leggere il progetto."},
+      {"IR", w.Command2, "Impossibile leggere il progetto."},
+  };
+  for (const Road& r : roads) {
+    SCOPED_TRACE(r.name);
+    dialogs::clearShown();
+    click(r.button);
+    ASSERT_EQ(dialogs::shown().size(), 1u);
+    expectUsersMessage(dialogs::shown()[0].prompt, r.what, file, kNotADatabase);
+  }
+}
+
+// The file overwritten while the vocabulary editor is open: a new word is
+// not stored.
+TEST_F(DatabaseErrorJob, TheVocabularyOnAnOverwrittenFile) {
+  inHelp(page().Image12, [this](HELP& h) {
+    overwriteHead(file);
+    click(h.Label9);
+    QTest::keyClicks(h.Text2, "taverna");
+    click(h.Command6);
+    ASSERT_EQ(dialogs::shown().size(), 1u);
+    expectUsersMessage(dialogs::shown()[0].prompt, "Il vocabolario del progetto non è stato aggiornato.", file,
+                       kNotADatabase);
+  });
+}
+
+// The file overwritten while the preferences editor is open: the save fails
+// and the editor stays.
+TEST_F(DatabaseErrorJob, ThePreferencesOnAnOverwrittenFile) {
+  inHelp(page().Image11, [this](HELP& h) {
+    overwriteHead(file);
+    QTest::mouseClick(h.windowHandle(), Qt::LeftButton, {}, h.Image2->mapTo(&h, h.Image2->rect().center()));
+    // The page behind it may meet the file too (its own message follows).
+    ASSERT_FALSE(dialogs::shown().empty());
+    expectUsersMessage(dialogs::shown()[0].prompt, "Le preferenze non sono state salvate.", file, kNotADatabase);
+    EXPECT_TRUE(h.isVisible());
+  });
+}
+
+// The merge names the file that failed: the source, not the open project.
+TEST_F(DatabaseErrorJob, AMergeWhoseSourceIsOverwrittenAfterItWasChosen) {
+  const QString source = fixtures::projectFolder("Casa") + "/Altra casa.ZTP";
+  ASSERT_TRUE(QFile::copy(file, source));
+  dialogs::answerText(paths::toProgram(source));
+  MERGE& w = Forms::get<MERGE>();
+  w.Show();
+  ASSERT_TRUE(mergeKept().DB_DA_UNIRE.isOpen());
+  overwriteHead(source);
+  dialogs::clearShown();
+  click(w.Command2);
+  ASSERT_EQ(dialogs::shown().size(), 1u);
+  expectUsersMessage(dialogs::shown()[0].prompt,
+                     "Il progetto non è stato acquisito: il progetto aperto è rimasto com'era.", source,
+                     kNotADatabase);
+}
+
+// The infrared code library with a folder in its place.
+TEST_F(DatabaseErrorJob, TheInfraredLibraryWithAFolderInItsPlace) {
+  const QString library = paths::local(ir_library::kFile);
+  ASSERT_TRUE(QDir().mkpath(library));
+  QTimer::singleShot(0, [] { click(Forms::get<Form_IR>().Image7); });
+  click(page().ImageA2);
+  ASSERT_FALSE(dialogs::shown().empty());
+  expectUsersMessage(dialogs::shown()[0].prompt, "Il file dei codici IR non è utilizzabile.", library,
+                     "Al posto del file c'è una cartella.");
+}
+
+// A window opened from the page on an overwritten project: the error that
+// no window catches is told by the application, in the same words.
+TEST_F(DatabaseErrorJob, AnErrorNoWindowCatchesOnAnOverwrittenFile) {
+  overwriteHead(file);
+  click(page().ImageA5);
+  ASSERT_FALSE(dialogs::shown().empty());
+  expectUsersMessage(dialogs::shown()[0].prompt, "Operazione non riuscita:", file, kNotADatabase);
+}
+
+// The projects folder replaced by a file: a new project's folder cannot be
+// made, and the message names it.
+TEST_F(DatabaseErrorJob, ANewProjectWhoseFolderCannotBeMade) {
+  Forms::get<Form3>().Unload();
+  const QString projects = paths::local("C:\\ZEZUDODE-ZENTRA\\KORVO\\Progetti");
+  ASSERT_TRUE(QDir(projects).removeRecursively());
+  fixtures::writeFile(projects, "not a folder");
+  Form1& start = Forms::get<Form1>();
+  start.Show();
+  click(start.Image1[1]);
+  QTest::keyClicks(start.Text2, "Villa");
+  dialogs::clearShown();
+  QTest::keyClick(start.Text2, Qt::Key_Return);
+  ASSERT_EQ(dialogs::shown().size(), 1u);
+  const QString prompt = dialogs::shown()[0].prompt;
+  EXPECT_EQ(prompt, "Non è stato possibile creare il progetto \"Villa\".\r\nLa cartella del progetto \"" + projects +
+                        "/Villa\" non si può creare.");
+  for (const char* word : kLayerWords) EXPECT_FALSE(prompt.contains(QLatin1String(word))) << word;
+}
