@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/code_page.h"
 #include "platform/values.h"
 #include "platform/waits.h"
 #include "shared/variabili_bus.h"
@@ -15,10 +16,10 @@ namespace FUNZIONI_CALCOLO {
 
 namespace {
 
-// Sum of the character codes of a text.
+// Sum of the bytes a text goes out as.
 int codeSum(const QString& s) {
   int sum = 0;
-  for (QChar c : s) sum += c.unicode();
+  for (const char b : code_page::bytes(s)) sum += static_cast<uint8_t>(b);
   return sum;
 }
 

@@ -12,6 +12,7 @@
 
 #include "buslink/bus_hooks.h"
 #include "buslink/funzioni_calcolo.h"
+#include "platform/code_page.h"
 #include "platform/paths.h"
 #include "platform/values.h"
 #include "shared/variabili_bus.h"
@@ -53,11 +54,11 @@ bool isUpperHex(uint8_t c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 
 // and the time. A file that cannot be written loses that line only;
 // reception goes on.
 void logCharacter(uint8_t b) {
-  if (b != 0) BUFFER_LOG += QChar(b);
+  if (b != 0) BUFFER_LOG += code_page::character(b);
   if (BUFFER_LOG.size() != kLogLineLength) return;
   QFile file(paths::local("C:\\ZEZUDODE-ZENTRA\\KORVO\\Dati\\REP_LOG" + SUFFISSO_LOG + ".TXT"));
   if (file.open(QIODevice::WriteOnly | QIODevice::Append))
-    file.write((BUFFER_LOG + "---" + timeOfDay() + kCrLf).toLatin1());
+    file.write(code_page::bytes(BUFFER_LOG + "---" + timeOfDay() + kCrLf));
   BUFFER_LOG.clear();
 }
 
@@ -124,7 +125,7 @@ bool scanForFrame() {
     } else if (isEnd(c) || isShortEnd(c)) {
       frame[length++] = static_cast<char>(c);
       std::memset(window.data(), 0, static_cast<size_t>(j) + 1);
-      STRINGA_RICEVUTA = QString::fromLatin1(frame, length);
+      STRINGA_RICEVUTA = code_page::text(frame, length);
       if (isShortEnd(c))
         MESSAGGIO_RICEVUTO = STRINGA_RICEVUTA;
       else
@@ -143,7 +144,7 @@ bool scanForFrame() {
 void MDIForm1::DATI_RICEVUTI(uint8_t b) {
   if (REGISTRA_LOG == "SI") logCharacter(b);
   if (REGISTRA_STORICO == "SI") fileInHistory(b);
-  if (ECO_RICEZIONE == "SI") bus_hooks::call(bus_hooks::Form3_Label33_Append, QString(QChar(b)));
+  if (ECO_RICEZIONE == "SI") bus_hooks::call(bus_hooks::Form3_Label33_Append, QString(code_page::character(b)));
 
   auto& window = FINESTRA_RICEZIONE;
   window[100] = b;
@@ -207,7 +208,7 @@ void MDIForm1::MSComm1_OnComm() {
   if (!MSComm1->isOpen()) return;
   if (RICEZIONE_FILE_SERIALE == "SI") {
     const QByteArray data = MSComm1->readAll();
-    if (!data.isEmpty()) bus_hooks::call(bus_hooks::Form3_FileRicevuto_Write, QString::fromLatin1(data));
+    if (!data.isEmpty()) bus_hooks::call(bus_hooks::Form3_FileRicevuto_Write, code_page::text(data));
     CONTATORE_RICEZIONE += static_cast<double>(data.size());
     return;
   }

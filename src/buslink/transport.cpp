@@ -7,6 +7,7 @@
 
 #include "buslink/bus_hooks.h"
 #include "buslink/funzioni_calcolo.h"
+#include "platform/code_page.h"
 #include "platform/controls.h"
 #include "platform/handlers.h"
 #include "platform/events.h"
@@ -72,7 +73,7 @@ void MDIForm1::setUpBusLink() {
 
 void MDIForm1::writeSerial(const QString& text) {
   if (!MSComm1->isOpen()) return;
-  writeTo(*MSComm1, text.toLatin1());
+  writeTo(*MSComm1, code_page::bytes(text));
   MSComm1->flush();
 }
 
@@ -111,7 +112,7 @@ void MDIForm1::COLLEGA_WEB() {
 
 void MDIForm1::trasmissione_rete() {
   if (!connected(Winsock1)) return;
-  writeTo(*Winsock1, STRINGA_DA_INVIARE.toLatin1());
+  writeTo(*Winsock1, code_page::bytes(STRINGA_DA_INVIARE));
   Winsock1->flush();
 }
 
@@ -151,7 +152,7 @@ void MDIForm1::Winsock1_DataArrival() {
   if (available <= 0) return;
   DATI_LAN_ARRIVATI = "SI";
   if (SERVICE_APERTO == "SI")
-    bus_hooks::call(bus_hooks::SERVICE_Label25_2_Caption, QString::fromLatin1(Winsock1->peek(available)));
+    bus_hooks::call(bus_hooks::SERVICE_Label25_2_Caption, code_page::text(Winsock1->peek(available)));
   if (MODO_LAN != "SI") {
     Winsock1->readAll();
     return;

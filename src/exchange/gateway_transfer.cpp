@@ -9,6 +9,7 @@
 
 #include "buslink/funzioni_calcolo.h"
 #include "exchange/gateway_transfer_internal.h"
+#include "platform/code_page.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/waits.h"
@@ -21,7 +22,7 @@ using namespace VARIABILI;
 namespace gateway_transfer {
 
 namespace {
-QByteArray ascii(const QString& s) { return s.toLatin1(); }
+QByteArray ascii(const QString& s) { return code_page::bytes(s); }
 QString hex6(qint64 n) { return FUNZIONI_CALCOLO::DEC_A_HEX6(QString::number(n)); }
 }  // namespace
 
@@ -111,7 +112,7 @@ void MDIForm1::Winsock2_DataArrival() {
   const QByteArray data = Winsock2()->readAll();
   // Nothing left: an earlier queued call has read this arrival already.
   if (data.isEmpty()) return;
-  RISPOSTA_QWG = QString::fromLatin1(data);
+  RISPOSTA_QWG = code_page::text(data);
   if (fileRicevuto_) fileRicevuto_->write(data);
   CONTATORE_RICEZIONE += 1;
 }

@@ -7,6 +7,7 @@
 #include "exchange/gateway_transfer.h"
 #include "exchange/gateway_transfer_internal.h"
 #include "buslink/funzioni_calcolo.h"
+#include "platform/code_page.h"
 #include "platform/values.h"
 #include "platform/waits.h"
 #include "shell/mdiform1.h"
@@ -116,7 +117,7 @@ bool MDIForm1::ELENCO_PER_QWG_HD() {
   QByteArray block;
   for (const PointRow& row : readPoints(CN)) {
     if (!row.listedModule()) continue;
-    block += (row.address() + values::Right(FUNZIONI_CALCOLO::DEC_A_HEX4(row.nIns), 3) + "_").toLatin1();
+    block += code_page::bytes(row.address() + values::Right(FUNZIONI_CALCOLO::DEC_A_HEX4(row.nIns), 3) + "_");
     if (block.size() == kEntriesPerBlock * 8) {
       if (!sendBlock(block + ")", blocksDone)) return false;
       block.clear();

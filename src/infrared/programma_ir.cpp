@@ -5,6 +5,7 @@
 #include "buslink/transport.h"
 #include "infrared/ir_programming.h"
 #include "infrared/variabili_infrarossi.h"
+#include "platform/code_page.h"
 #include "platform/start_state.h"
 #include "platform/values.h"
 #include "platform/handlers.h"
@@ -31,10 +32,10 @@ namespace {
 
 bool vuoto(const QString& campo) { return campo.trimmed().isEmpty(); }
 
-// The characters of a text as two hexadecimal digits each.
+// The bytes of a text as two hexadecimal digits each.
 QString esadecimale(const QString& testo) {
   QString out;
-  for (const QChar c : testo) out += FUNZIONI_CALCOLO::DEC_A_HEX2(QString::number(c.unicode()));
+  for (const char b : code_page::bytes(testo)) out += values::HexByte(static_cast<uint8_t>(b));
   return out;
 }
 

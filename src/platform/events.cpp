@@ -20,6 +20,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "platform/code_page.h"
 #include "platform/controls.h"
 #include "platform/handlers.h"
 
@@ -234,7 +235,7 @@ class KeyFilter : public QObject {
     if (code == 0) return true;  // dropped
     if (code == original) return false;
     // Changed: type the new character instead of the original one.
-    QKeyEvent changed(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(code)));
+    QKeyEvent changed(QEvent::KeyPress, 0, Qt::NoModifier, QString(code_page::ofKeyCode(code)));
     resending = true;
     QApplication::sendEvent(obj, &changed);
     resending = false;
@@ -263,10 +264,12 @@ class KeyFilter : public QObject {
       case Qt::Key_Escape: return 27;
       default: break;
     }
+    // The code of the character in the code page the modules read: a
+    // character the page lacks is not seen (the box's form refuses it).
     const QString t = ke->text();
     if (t.size() != 1) return -1;
-    const int c = t[0].unicode();
-    return (c > 255 || c == 127) ? -1 : c;
+    const int c = code_page::keyCode(t[0]);
+    return c == 127 ? -1 : c;
   }
 
   KeyHandler handler;

@@ -106,10 +106,10 @@ void onGotFocus(QWidget* control, Handler handler);
 void onLostFocus(QWidget* control, Handler handler);
 
 // ---- keys ----
-// Sees each typed character as a code (0-255); it may change the code (the
-// changed character is typed instead) or set it to 0 (the key is dropped).
-// Keys without a character (arrows, Delete, Tab) are not seen. Pasted text
-// does not pass the handler.
+// Sees each typed character as its code in the code page (0-255, the euro
+// sign 128: platform/code_page.h); it may change the code (the character of
+// the new code is typed) or set it to 0 (the key is dropped). Keys without
+// a character of the page (arrows, Delete, Tab) are not seen, nor a paste.
 void onKeyPress(QWidget* control, KeyHandler handler);
 
 // ---- combo box: DropDown ----

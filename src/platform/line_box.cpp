@@ -14,6 +14,7 @@
 #include <QValidator>
 #include <algorithm>
 
+#include "platform/code_page.h"
 #include "platform/paste_guard.h"
 #include "platform/text_limit.h"
 
@@ -39,11 +40,13 @@ std::optional<QString> LineBox::typed(const QString& text) const {
   QString out;
   out.reserve(text.size());
   for (const QChar c : text) {
-    int key = c.unicode();
-    if (key < 32) return std::nullopt;  // no key types a control character
+    // The code the filter sees typed; no key types a control character or
+    // one the code page lacks (-1).
+    int key = code_page::keyCode(c);
+    if (key < 32) return std::nullopt;
     typing_(key);
     if (key < 32) return std::nullopt;  // dropped, or made an editing key
-    out += QChar(key);
+    out += code_page::ofKeyCode(key);
   }
   return out;
 }

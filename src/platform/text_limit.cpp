@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/code_page.h"
 #include "platform/flex_grid.h"
 
 namespace text_limit {
@@ -45,9 +46,10 @@ std::optional<QChar> inForm(Form form, QChar c) {
       if (u >= 'a' && u <= 'f') return c.toUpper();
       break;
     case Form::Text:
-      // The code page's printable characters: its controls (0 to 31, 127
-      // and 128 to 159) would act on the panel or cut the frame.
-      if (u >= 32 && u <= 255 && !(u >= 127 && u <= 159)) return c;
+      // The code page's printable characters: its controls (0 to 31, 127)
+      // would act on the panel or cut the frame, its undefined codes mean
+      // nothing to a module.
+      if (code_page::printable(c)) return c;
       break;
     case Form::Phone:
       if (digit || u == '+') return c;

@@ -29,8 +29,8 @@ enum class Form {
   Hex,       // 0 to 9 and A to F; a to f are taken as upper case
   Text,      // one line of the characters a bus frame carries as they are:
              // the blank and every printable character of the code page
-             // (no tab, line break, NUL, escape, delete or bell; nothing
-             // past the code page, which would reach the bus as "?")
+             // (no control, no code the page leaves undefined; nothing
+             // past the page, which would reach the bus as "?")
   Phone,     // a phone number: digits, a "+" only in front, at most 15 digits
   Address,   // an IPv4 address: four numbers from 0 to 255 joined by dots
   Port,      // a TCP port: a number from 1 to 65535

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/code_page.h"
+
 namespace values {
 
 namespace {
@@ -107,9 +109,11 @@ QString displayNumber(double value, int significantDigits) {
   return locale.toString(value, 'g', significantDigits);
 }
 
-QString Chr(int code) { return QString(QChar(code)); }
+// Codes and characters of the code page the bus speaks; a character the
+// page lacks has the code of "?".
+QString Chr(int code) { return QString(code_page::ofKeyCode(code)); }
 
-int Asc(const QString& s) { return s.isEmpty() ? 0 : s[0].unicode(); }
+int Asc(const QString& s) { return s.isEmpty() ? 0 : code_page::byte(s[0]).value_or('?'); }
 
 int64_t roundHalfEven(double x) { return static_cast<int64_t>(std::nearbyint(x)); }
 

@@ -54,8 +54,8 @@ void Form4::FASE_TESTI() {
       continue;
     }
     QString primo = testo.left(32);
-    // The leading two-digit number becomes one character.
-    if (tipo != "3E") primo = QChar(48 + static_cast<int>(values::Val(primo.left(2)))) + primo.mid(2);
+    // The leading two-digit number becomes one character, the byte 48 + n.
+    if (tipo != "3E") primo = values::Chr(48 + static_cast<int>(values::Val(primo.left(2)))) + primo.mid(2);
     // To the module and to every slave, each text frame followed by its
     // pause. Slots above 255 are those of bank "1"; each piece finds its own
     // bank, so the second half of a message in slot 255 goes to slot 0 of

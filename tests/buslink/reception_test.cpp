@@ -216,6 +216,12 @@ TEST(Reception, EchoOnTheMainPage) {
   ECO_RICEZIONE = "SI";
   feed("(12]");
   EXPECT_EQ(label33, "(12]");
+  // Bytes of the Windows code page show as its characters (0x92 the
+  // closing quote, 0x80 the euro sign, 0x9F Y with diaeresis), an undefined
+  // code as the control of its number.
+  label33.clear();
+  for (const uint8_t b : {0x92, 0x80, 0x81, 0x9F}) Forms::get<MDIForm1>().DATI_RICEVUTI(b);
+  EXPECT_EQ(label33, QString::fromUtf8("\xE2\x80\x99\xE2\x82\xAC") + QChar(0x81) + QString::fromUtf8("\xC5\xB8"));
 }
 
 namespace {

@@ -335,3 +335,24 @@ TEST_F(BusLink, AListenerThatFailsLosesItsFrameOnlyOnBothRoads) {
   ASSERT_TRUE(waitFor([&] { return log.size() == 2; }));
   EXPECT_EQ(log, (QStringList{"(1E600000055]", "(366000000AA]"}));
 }
+
+// A frame with text in it goes out on either road in the bytes of the
+// Windows code page, its checksum counted over those bytes; a character the
+// page lacks goes out as "?".
+TEST_F(BusLink, TextGoesOutInTheBytesOfTheCodePageOnBothRoads) {
+  const QString bare = QString::fromUtf8("(2ABCD05\xE2\x80\x99\xE2\x82\xAC\xC3\xA8\xE2\x86\x92)");
+  // 1 + the codes after "(": "2ABCD05" 0x92 0x80 0xE8 "?" ")", modulo 256.
+  const QByteArray sent("00(042ABCD05\x92\x80\xE8?)\0", 19);
+  openSerial();
+  MODO_LAN = "N0";
+  STRINGA_DA_INVIARE = bare;
+  FUNZIONI_COMUNI::SPEDISCI_STRINGA();
+  ASSERT_TRUE(fake.waitPtyBytes(sent.size()));
+  EXPECT_EQ(fake.ptyReceived(), sent) << fake.ptyReceived().toHex().toStdString();
+
+  connectLan();
+  STRINGA_DA_INVIARE = bare;
+  FUNZIONI_COMUNI::SPEDISCI_STRINGA();
+  ASSERT_TRUE(fake.waitTcpBytes(sent.size()));
+  EXPECT_EQ(fake.tcpReceived(), sent) << fake.tcpReceived().toHex().toStdString();
+}

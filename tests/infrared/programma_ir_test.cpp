@@ -14,8 +14,8 @@ using namespace programming_fixture;
 namespace {
 
 // A message of emitter 012307 as the browser adds the round trip's record.
-void salotto(int64_t id, const QStringList& seq = library_fixture::seqEsempio()) {
-  fixtures::Values v{{"ID", QString::number(id)}, {"RIF_DB", "1"}, {"CODICE", "012307"}, {"NAME1", "SALOTTO"},
+void salotto(int64_t id, const QStringList& seq = library_fixture::seqEsempio(), const QString& name = "SALOTTO") {
+  fixtures::Values v{{"ID", QString::number(id)}, {"RIF_DB", "1"}, {"CODICE", "012307"}, {"NAME1", name},
                      {"FILTRO", "1"}};
   for (int k = 0; k < 24; ++k) v.push_back({QStringLiteral("SEQ%1").arg(k + 1), seq.value(k)});
   v[8].second = "0000000000000189";  // SEQ4 with the filter and the value code
@@ -83,6 +83,20 @@ TEST_F(Emettitore, TheSameBytesGoOverTheLanLink) {
   EXPECT_EQ(f[1], kEnter);
   EXPECT_EQ(f[2], kSalottoFrames[0]);
   EXPECT_EQ(f[3], kSalottoFrames[1]);
+}
+
+// The name goes out as the hexadecimal bytes of the Windows code page: the
+// typographic apostrophe 92, the euro sign 80, blanks after it.
+TEST_F(Emettitore, TheNameGoesOutInTheBytesOfTheCodePage) {
+  shortWaits();
+  salotto(1, library_fixture::seqEsempio(), QString::fromUtf8("L\xE2\x80\x99ingresso \xE2\x82\xAC"));
+  fixtures::connectLanProgrammer(fake);
+  MODO_LAN = "SI";
+  EXPECT_TRUE(fixtures::mainWindow().PROGRAMMA_IR("012307"));
+  QStringList names;
+  for (const QByteArray& f : fake.frameTexts())
+    if (f.mid(5, 1) == "H" && (f.mid(10, 2) == "03" || f.mid(10, 2) == "04")) names << QString::fromLatin1(f.mid(14, 32));
+  EXPECT_EQ(names, (QStringList{"4C92696E67726573736F208020202020", QString("20").repeated(16)}));
 }
 
 TEST_F(Emettitore, GroupsAndRecordNumbers) {

@@ -2,7 +2,9 @@
 // (NUL, tab, line feed, escape, delete, bell): the message box keeps the
 // characters its frame carries and leaves the others out, the name boxes
 // refuse such a paste whole, and a programming run sends each message as
-// one whole frame with nothing of the control characters in it.
+// one whole frame with nothing of the control characters in it. The
+// typographic quotes and the euro sign of a copied text are kept and go out
+// in the bytes of the code page.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTest>
@@ -102,4 +104,34 @@ TEST_F(PastedCharacters, MessagesReachTheBusWithoutTheControlCharactersPastedInt
   for (const QByteArray& f : frames)
     for (const char control : {'\t', '\n', char(27), char(127), char(7)})
       EXPECT_FALSE(f.contains(control)) << f.toStdString();
+}
+
+// Text copied from a mail brings the typographic apostrophe and the euro
+// sign: pasted at the end of a message it is kept, stored as it shows, and
+// sent in the bytes of the Windows code page (’ 0x92, € 0x80), the
+// checksum counted over those bytes. The persistence goes out as the byte
+// 48 + its number, past 127 too (99 of a stored message: 0x93).
+TEST_F(PastedCharacters, TheQuotesAndTheEuroSignOfACopiedTextReachTheBusInTheCodePage) {
+  const QString copied = QString::fromUtf8(" Citt\xC3\xA0\xE2\x80\x99s \xE2\x82\xAC" "5");
+  store("00301E", {{2, {"NOTA", "99BSala riunioni"}}});
+  Form11& w = open("00301E");
+  w.Text1->clear();
+  QTest::keyClicks(w.Text1, "AVVISO");
+  w.RichTextBox1->setFocus();
+  w.RichTextBox1->selectAll();
+  QTest::keyClicks(w.RichTextBox1, "Benvenuti");
+  w.RichTextBox1->moveCursor(QTextCursor::End);
+  QGuiApplication::clipboard()->setText(copied);
+  w.RichTextBox1->paste();
+  EXPECT_EQ(w.RichTextBox1->toPlainText(), "Benvenuti" + copied);
+  save(w);
+  ASSERT_FALSE(Forms::isLoaded<Form11>()) << fixtures::messages().join("\n").toStdString();
+  // Twenty characters: persistence 04, mode B.
+  EXPECT_EQ(stored("00301E", 1, "testo"), "04BBenvenuti" + copied);
+
+  FakeProgrammer fake;
+  programWhole(fake);
+  for (const QByteArray& sent : {QByteArray("\x16" "0003001" "4BBenvenuti Citt\xE0\x92s \x80" "5\x17"),
+                                 QByteArray("\x16" "0003003" "\x93" "BSala riunioni\x17")})
+    EXPECT_TRUE(fake.frameTexts().contains(programming_fixture::framed(sent))) << sent.toHex().toStdString();
 }

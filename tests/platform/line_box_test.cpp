@@ -76,7 +76,7 @@ TEST(LineBox, EveryRoadTakesWhatTheTypingFilterTakesOrNothing) {
       {QString("a") + QChar(0) + "b", ""},        // control characters never
       {"a\tb", ""},
       {"a\r\nb", ""},
-      {QString::fromUtf8("\xE2\x82\xAC"), ""},    // past the code page
+      {QString::fromUtf8("\xE2\x86\x92"), ""},    // past the code page
       {QString::fromUtf8("Caff\xC3\xA8"), QString::fromUtf8("CAff\xC3\xA8")},
   };
   for (const auto& [road, paste] : kRoads) {

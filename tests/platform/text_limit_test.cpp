@@ -144,8 +144,8 @@ TEST(TextLimit, EachFormTakesItsLastTextAndRefusesTheNextWhole) {
       {F::Text, QString::fromUtf8("\xC3\xBF"), true},  // the code page's last character
       {F::Text, "A\tB", false},
       {F::Text, QString("A") + QChar(127), false},
-      {F::Text, QString("A") + QChar(0x85), false},  // a control of the upper half
-      {F::Text, QString::fromUtf8("20 \xE2\x82\xAC"), false},  // past the code page: "?" on the bus
+      {F::Text, QString("A") + QChar(0x85), false},  // a Unicode control: the page's 0x85 is the ellipsis
+      {F::Text, QString::fromUtf8("20 \xE2\x86\x92"), false},  // past the code page: "?" on the bus
       {F::Text, withControls(), false},
   };
   for (const Case& c : cases) {

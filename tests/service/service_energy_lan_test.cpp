@@ -138,6 +138,12 @@ TEST_F(LanLink, ConnectCloseAndTheStatusLabels) {
   // Text from the LAN programmer shows whole.
   fake.sendTcp("(1A2B2A05}");
   ASSERT_TRUE(fixtures::waitFor([&] { return w.Label25[2]->text() == "(1A2B2A05}"; }));
+  // Its bytes are characters of the Windows code page: 0x92 is the closing
+  // quote, 0x80 the euro sign; an undefined code shows as the control of
+  // its number.
+  const QString shown = QString::fromUtf8("l\xE2\x80\x99 \xE2\x82\xAC ") + QChar(0x81) + QString::fromUtf8(" \xC5\xB8");
+  fake.sendTcp("l\x92 \x80 \x81 \x9F");
+  EXPECT_TRUE(fixtures::waitFor([&] { return w.Label25[2]->text() == shown; })) << w.Label25[2]->text().toStdString();
 
   fixtures::click(w.Command23);
   EXPECT_EQ(w.Label32->text(), "Scollegato");
