@@ -342,12 +342,12 @@ TEST_F(BusLink, AListenerThatFailsLosesItsFrameOnlyOnBothRoads) {
 TEST_F(BusLink, TextGoesOutInTheBytesOfTheCodePageOnBothRoads) {
   const QString bare = QString::fromUtf8("(2ABCD05\xE2\x80\x99\xE2\x82\xAC\xC3\xA8\xE2\x86\x92)");
   // 1 + the codes after "(": "2ABCD05" 0x92 0x80 0xE8 "?" ")", modulo 256.
-  const QByteArray sent("00(042ABCD05\x92\x80\xE8?)\0", 19);
+  const QByteArray sent("00(042ABCD05\x92\x80\xE8?)\0", 18);
   openSerial();
   MODO_LAN = "N0";
   STRINGA_DA_INVIARE = bare;
   FUNZIONI_COMUNI::SPEDISCI_STRINGA();
-  ASSERT_TRUE(fake.waitPtyBytes(sent.size()));
+  ASSERT_TRUE(fake.waitPtyBytes(sent.size())) << fake.ptyReceived().toHex().toStdString();
   EXPECT_EQ(fake.ptyReceived(), sent) << fake.ptyReceived().toHex().toStdString();
 
   connectLan();

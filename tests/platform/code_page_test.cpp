@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include "platform/code_page.h"
@@ -43,10 +44,11 @@ void type(QWidget* box, const QString& text) {
   for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, box, Qt::Key(c.unicode()), QString(c), Qt::NoModifier);
 }
 
+// By the paste keys, over the whole text.
 void pasteOver(QLineEdit& box, const QString& text) {
   box.selectAll();
   QGuiApplication::clipboard()->setText(text);
-  box.paste();
+  QTest::keySequence(&box, QKeySequence::Paste);
 }
 
 }  // namespace
@@ -80,7 +82,7 @@ TEST(CodePage, ABoxOfTextTakesThePrintableCharactersOfThePage) {
     QTextEdit rich;
     text_limit::setForm(&rich, text_limit::Form::Text);
     rich.setPlainText(both(e.character));
-    EXPECT_EQ(rich.toPlainText(), e.printable ? both(e.character) : QString("AB"));
+    EXPECT_EQ(rich.document()->toRawText(), e.printable ? both(e.character) : QString("AB"));
   }
   const QString copied = QString::fromUtf8("l\xE2\x80\x99ingresso \xE2\x80\x9C" "Caff\xC3\xA8\xE2\x80\x9D \xE2\x80\x93 5 \xE2\x82\xAC");
   LineBox line;
