@@ -389,7 +389,8 @@ void Recordset::Open(const QString& sql, const Connection& cn, const Values& val
   storePending();
   clear();
   conn_ = cn.state_;
-  if (!conn_ || !conn_->db) throw Error::notOpen("the database connection is not open", conn_ ? conn_->file : QString());
+  if (!conn_ || !conn_->db)
+    throw Error::notOpen("the database connection is not open", conn_ ? conn_->file : QString());
   sqlite3* h = conn_->db;
 
   detail::Statement st(*conn_, sql, detail::StatementCache::Kind::Recordset);

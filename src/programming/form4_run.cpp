@@ -22,7 +22,6 @@ using namespace VARIABILI;
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
 constexpr uint32_t kVerde = 65280, kRosso = 255;
 // More unanswered frames than this, and the next check offers to suspend.
 constexpr int kErroriPrimaDellaDomanda = 10;
@@ -160,9 +159,10 @@ void Form4::AZIONI_FINALI(bool azzeraMarche, bool copia) {
     try {
       AZZERA_MARCHE_PG();
     } catch (const db::Error& e) {
-      dialogs::MsgBox(db::userMessage(e, "I moduli programmati restano segnati \"Pg\": il progetto non si può aggiornare.",
-                                      CN4.fileName()),
-                      dialogs::vbExclamation, "Programmazione");
+      dialogs::MsgBox(
+          db::userMessage(e, "I moduli programmati restano segnati \"Pg\": il progetto non si può aggiornare.",
+                          CN4.fileName()),
+          dialogs::vbExclamation, "Programmazione");
     }
   }
   if (copia) copiaUltimaCaricata();

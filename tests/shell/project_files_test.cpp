@@ -520,7 +520,7 @@ TEST(ProjectFiles, AnOpeningThatFailsAfterTheCopyPutsTheFileBack) {
     const char* table;
     const char* column;  // the first one read that the table lost
   };
-  const Case cases[] = {{"preparation", "preferenze", "parametro"}, {"main page", "zone", "numero"}};
+  const Case cases[] = {{"preparation", "preferenze", "n_ins"}, {"main page", "zone", "num"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     projectFileNamed("Casa(Ver 3)");

@@ -378,7 +378,7 @@ TEST_F(ZoneCloning, ADatabaseFailureLeavesTheProjectAsItWas) {
   dialogs::clearShown();
   fixtures::click(w.Command2);
   ASSERT_EQ(dialogs::shown().size(), 1u);
-  EXPECT_TRUE(dialogs::shown()[0].prompt.contains("disco pieno"));
+  EXPECT_TRUE(dialogs::shown()[0].prompt.endsWith("\r\nUn dato non rispetta le regole di una tabella del file."));
   EXPECT_EQ(fixtures::dump(fixtures::connection()), stored);
   EXPECT_EQ(w.Command2->text(), "Esegui");
 
@@ -395,7 +395,7 @@ TEST_F(ZoneCloning, ADatabaseFailureLeavesTheProjectAsItWas) {
   dialogs::answer(dialogs::vbOK);
   fixtures::pick(w.Combo4, "Studio 205 *");
   ASSERT_EQ(dialogs::shown().size(), 3u);
-  EXPECT_TRUE(dialogs::shown()[2].prompt.contains("disco pieno"));
+  EXPECT_TRUE(dialogs::shown()[2].prompt.endsWith("\r\nUn dato non rispetta le regole di una tabella del file."));
   EXPECT_EQ(fixtures::dump(fixtures::connection()), cloned);
   EXPECT_EQ(w.Combo4->itemText(5), "Studio 205 *");
 }

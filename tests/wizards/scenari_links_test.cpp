@@ -244,7 +244,7 @@ TEST_F(ScenarioLinks, ADatabaseFailureLeavesTheProjectAsItWas) {
   dialogs::clearShown();
   save(w);
   ASSERT_EQ(dialogs::shown().size(), 1u);
-  EXPECT_TRUE(dialogs::shown()[0].prompt.contains("disco pieno"));
+  EXPECT_TRUE(dialogs::shown()[0].prompt.endsWith("\r\nUn dato non rispetta le regole di una tabella del file."));
   EXPECT_EQ(dialogs::shown()[0].title, MSG[49]);
   EXPECT_EQ(fixtures::dump(fixtures::connection()), empty);
   EXPECT_EQ(NUMERO_WIZARD, "0");

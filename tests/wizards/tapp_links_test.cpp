@@ -425,7 +425,8 @@ TEST_F(ShutterLinks, ADatabaseFailureInTheMiddleKeepsTheLinksOfTheEarlierRun) {
   dialogs::clearShown();
   TAPP& w = run(true, {"001071", "002071"}, "20", "1");
   ASSERT_EQ(dialogs::shown().size(), 1u);
-  EXPECT_TRUE(dialogs::shown()[0].prompt.contains("disco pieno")) << dialogs::shown()[0].prompt.toStdString();
+  EXPECT_TRUE(dialogs::shown()[0].prompt.endsWith("\r\nUn dato non rispetta le regole di una tabella del file."))
+      << dialogs::shown()[0].prompt.toStdString();
   EXPECT_EQ(fixtures::scalar("SELECT group_concat(ID || identificativoTX || identificativoRX || tempo_on2, ',') "
                              "FROM associazioni"),
             before);

@@ -340,7 +340,7 @@ TEST_F(ZoneEditor, ADatabaseFailureIsShownAndStoresNothing) {
   dialogs::clearShown();
   fixtures::click(w.Command3);
   ASSERT_EQ(dialogs::shown().size(), 1u);
-  EXPECT_TRUE(dialogs::shown()[0].prompt.contains("disco pieno"));
+  EXPECT_TRUE(dialogs::shown()[0].prompt.endsWith("\r\nUn dato non rispetta le regole di una tabella del file."));
   EXPECT_EQ(dialogs::shown()[0].title, MSG[49]);
   EXPECT_EQ(fixtures::count("zone"), 1);
   // The panel keeps what the user typed.
