@@ -233,10 +233,9 @@ TEST_F(LeavingDuringARun, ThePageTheProgrammingWindowAndTheRunStay) {
   module(1, "0051AA", "Luci", "Pg");
   link(1, "0051AA/9", prog1("0051"), "Pg");
   connectSerial();
-  Form4& w = open();
-  ASSERT_TRUE(real_display::waitActive(&w));
-  Form3& page = Forms::get<Form3>();
-  ASSERT_FALSE(page.isVisible()) << "the programming window opens in place of the page";
+  QPointer<Form4> w = &open();
+  ASSERT_TRUE(real_display::waitActive(w));
+  ASSERT_FALSE(Forms::get<Form3>().isVisible()) << "the programming window opens in place of the page";
 
   struct Left {
     const char* way;
@@ -248,6 +247,7 @@ TEST_F(LeavingDuringARun, ThePageTheProgrammingWindowAndTheRunStay) {
   programming::attese().dopoIngresso = [&] {
     if (!left.empty()) return;
     for (const bool byCloseBox : {true, false}) {
+      Form3& page = Forms::get<Form3>();
       page.Show();
       if (!real_display::waitActive(&page)) ADD_FAILURE() << "the page is not in front";
       if (byCloseBox)
@@ -256,11 +256,11 @@ TEST_F(LeavingDuringARun, ThePageTheProgrammingWindowAndTheRunStay) {
         real_display::click(page.Image1);
       waits::serveEventsFor(300);
       left.push_back({byCloseBox ? "close box" : "Torna alla pagina iniziale",
-                      Forms::isLoaded<Form3>() && page.isVisible(), Forms::isLoaded<Form4>() && w.isVisible(),
+                      Forms::isLoaded<Form3>() && Forms::get<Form3>().isVisible(), w && w->isVisible(),
                       PROGRAMMAZIONE_IN_CORSO == "IN CORSO", Forms::isLoaded<Form1>()});
     }
   };
-  fixtures::click(w.Image1);  // Start
+  fixtures::click(w->Image1);  // Start
 
   ASSERT_EQ(left.size(), 2u) << "the run never started";
   for (const Left& l : left) {
@@ -274,9 +274,9 @@ TEST_F(LeavingDuringARun, ThePageTheProgrammingWindowAndTheRunStay) {
                                  kEnter, kLeave};
   EXPECT_EQ(frames(), all);
   EXPECT_EQ(linkMark(1), "");
-  ASSERT_TRUE(Forms::isLoaded<Form4>());
-  EXPECT_TRUE(w.isVisible());
-  EXPECT_EQ(w.Label22->text(), "PROGRAMMAZIONE TERMINATA");
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->Label22->text(), "PROGRAMMAZIONE TERMINATA");
   EXPECT_TRUE(Forms::isLoaded<Form3>());
   EXPECT_FALSE(Forms::isLoaded<Form1>());
 }
