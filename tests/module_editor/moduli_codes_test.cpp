@@ -97,6 +97,45 @@ TEST_F(Codes, AKeypadInputTakesOneCodeAndASlaveNone) {
   EXPECT_EQ(entries(m.Combo1[3]), QStringList{"Cod inserito"});
 }
 
+// A card is six hex digits, a keypad code four: the box takes six
+// characters, typed or pasted, and never a seventh, also while the code it
+// holds is not taken (the reader full, the keypad a slave) and stays there.
+TEST_F(Codes, ACodeBoxTakesSixCharactersAndNeverSeven) {
+  struct Case {
+    const char* module;
+    int input;
+    QString stored;  // the codes the input holds
+    std::function<void(MODULI&)> refuseCodes;
+  };
+  QString tenCards;
+  for (int i = 0; i < 10; ++i) tenCards += QString("A0000%1").arg(i);
+  const Case cases[] = {
+      {"00611A", 2, tenCards, [](MODULI&) {}},
+      {"00600C", 3, "", [](MODULI& m) { m.Option2->setChecked(true); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.module);
+    storeModule(c.module, 16, [&] { PUNTI_TESTO[size_t(c.input)] = c.stored; });
+    MODULI& m = open(c.module);
+    c.refuseCodes(m);
+    QLineEdit* box = m.Text9[c.input];
+    const int listed = m.Combo1[c.input]->count();
+    type(box, "1234567");
+    EXPECT_EQ(box->text(), "123456") << "the sixth typed is taken, the seventh is not";
+    EXPECT_TRUE(box->isEnabled());
+    // Pasted over it: seven characters never come in (the box keeps what
+    // it held or the six that fit), six do.
+    fixtures::pasteOver(box, "1234567");
+    EXPECT_EQ(box->text(), "123456");
+    fixtures::pasteOver(box, "fedcba");
+    EXPECT_EQ(box->text(), "FEDCBA");
+    EXPECT_EQ(m.Combo1[c.input]->count(), listed) << "no code was taken";
+    m.Unload();
+    QTest::qWait(1);
+    ASSERT_FALSE(Forms::isLoaded<MODULI>());
+  }
+}
+
 TEST_F(Codes, AZoneChosenForRowFiveGoesToRowFiveOnly) {
   fixtures::insertRow("zone", {{"ID", "1"}, {"nome", "Cucina"}, {"num", "1"}});
   fixtures::insertRow("zone", {{"ID", "7"}, {"nome", "Sala"}, {"num", "2"}});

@@ -1,8 +1,9 @@
 // The program starts itself again once with the heap on large pages, keeping
 // what the user set for the C library, its name in the process lists and its
-// arguments, and the heap it then runs on is made of large pages. Played by
-// this test program itself: the child runs a disabled test that asks for the
-// restart, as main does.
+// arguments, and the heap it then runs on is made of large pages; the file
+// it runs again is the one it started from, whatever lies at that file's
+// path by then. Played by this test program itself: the child runs a
+// disabled test that asks for the restart, as main does.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -45,8 +46,20 @@ QByteArray firstArgument() {
 }
 
 // A child that removes the file it was started from before it asks for the
-// restart, as an update of the program may do meanwhile.
+// restart, as an update of the program may do meanwhile; or that renames
+// another file over it, as an update installed meanwhile does.
 const char* const kRemoveSelf = "LARGE_PAGES_TEST_REMOVE_SELF";
+const char* const kReplaceSelf = "LARGE_PAGES_TEST_REPLACE_SELF";
+
+// What the other file does when it runs: says so, and nothing else.
+const char* const kReplacementRan = "the replacement ran";
+bool writeReplacement(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly)) return false;
+  f.write(QByteArray("#!/bin/sh\necho '") + kReplacementRan + "'\n");
+  f.close();
+  return f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther);
+}
 
 bool systemGivesLargePages() {
   QFile f("/sys/kernel/mm/transparent_hugepage/enabled");
@@ -59,6 +72,7 @@ TEST(LargePages, DISABLED_ChildAsksForTheRestart) {
   std::fflush(stdout);
   const QByteArray self = QCoreApplication::applicationFilePath().toLocal8Bit();
   if (std::getenv(kRemoveSelf) && QFileInfo::exists(self)) ::unlink(self.constData());
+  if (const char* replacement = std::getenv(kReplaceSelf)) ::rename(replacement, self.constData());
   // The program as a shell started it, found on the path.
   std::vector<char*> args = {const_cast<char*>("korvo"),
                              const_cast<char*>("--gtest_also_run_disabled_tests"),
@@ -74,13 +88,16 @@ TEST(LargePages, DISABLED_ChildAsksForTheRestart) {
   std::free(heap);
 }
 
+// What happens to the file the program was started from before it restarts.
+enum class Change { None, Removed, Replaced, ReplacedBesideTheRemovedName };
+
 TEST(LargePages, TheProgramRestartsOnceKeepingTheUsersSettings) {
   struct Case {
     const char* set;  // GLIBC_TUNABLES as the program is started, nullptr unset
     QStringList starts;
     QString running;
     bool large;
-    bool removed = false;  // its executable file removed before the restart
+    Change change = Change::None;
   };
   const Case cases[] = {
       {nullptr, {"(unset)", "glibc.malloc.hugetlb=1"}, "glibc.malloc.hugetlb=1", true},
@@ -92,22 +109,39 @@ TEST(LargePages, TheProgramRestartsOnceKeepingTheUsersSettings) {
       {"glibc.malloc.hugetlb=0", {"glibc.malloc.hugetlb=0"}, "glibc.malloc.hugetlb=0", false},
       // Restarted through the kernel's link to the removed file, under the
       // name the file had.
-      {nullptr, {"(unset)", "glibc.malloc.hugetlb=1"}, "glibc.malloc.hugetlb=1", true, true},
+      {nullptr, {"(unset)", "glibc.malloc.hugetlb=1"}, "glibc.malloc.hugetlb=1", true, Change::Removed},
+      // Another file renamed over it: the restart runs the file it started
+      // from, never the one now at its path.
+      {nullptr, {"(unset)", "glibc.malloc.hugetlb=1"}, "glibc.malloc.hugetlb=1", true, Change::Replaced},
+      {nullptr, {"(unset)", "glibc.malloc.hugetlb=1"}, "glibc.malloc.hugetlb=1", true,
+       Change::ReplacedBesideTheRemovedName},
   };
   const QString self = QCoreApplication::applicationFilePath();
+  const QDir beside = QFileInfo(self).dir();
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.set ? c.set : "unset") + (c.removed ? ", file removed" : ""));
-    // The removed file is a second name of this test program, beside it.
-    const QString program = c.removed ? QFileInfo(self).dir().filePath("korvo_gone") : self;
-    if (c.removed) {
+    const char* const changes[] = {"", ", file removed", ", file replaced", ", file replaced, its removed name taken"};
+    SCOPED_TRACE(std::string(c.set ? c.set : "unset") + changes[int(c.change)]);
+    // The file started is a second name of this test program, beside it.
+    const QString program = c.change == Change::Removed ? beside.filePath("korvo_gone")
+                            : c.change != Change::None  ? beside.filePath("korvo_replaced")
+                                                        : self;
+    const QString replacement = beside.filePath("korvo_update");
+    // The kernel names a removed file by its path with " (deleted)" after
+    // it, which may be the name of another file.
+    const QString removedName = program + " (deleted)";
+    const bool replaced = c.change == Change::Replaced || c.change == Change::ReplacedBesideTheRemovedName;
+    if (c.change != Change::None) {
       QFile::remove(program);
       ASSERT_EQ(::link(self.toLocal8Bit().constData(), program.toLocal8Bit().constData()), 0);
     }
+    if (replaced) ASSERT_TRUE(writeReplacement(replacement));
+    if (c.change == Change::ReplacedBesideTheRemovedName) ASSERT_TRUE(writeReplacement(removedName));
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("GLIBC_TUNABLES");
     if (c.set) env.insert("GLIBC_TUNABLES", c.set);
-    if (c.removed) env.insert(kRemoveSelf, "1");
+    if (c.change == Change::Removed) env.insert(kRemoveSelf, "1");
+    if (replaced) env.insert(kReplaceSelf, replacement);
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(program, {"--gtest_also_run_disabled_tests", kChildFilter});
@@ -123,7 +157,13 @@ TEST(LargePages, TheProgramRestartsOnceKeepingTheUsersSettings) {
       if (line.startsWith("name: ")) names << line.mid(6);
       if (line.startsWith("first argument: ")) firsts << line.mid(16);
     }
-    if (c.removed) EXPECT_FALSE(QFileInfo::exists(program));  // the child removed it
+    if (c.change == Change::Removed) EXPECT_FALSE(QFileInfo::exists(program));  // the child removed it
+    if (replaced) {
+      EXPECT_FALSE(QFileInfo::exists(replacement)) << "the child renamed it over its own file";
+      EXPECT_FALSE(out.contains(kReplacementRan)) << out.toStdString();
+      QFile::remove(program);
+      QFile::remove(removedName);
+    }
     // ps, top and pgrep show the executable's name, not the link's ("exe").
     EXPECT_EQ(names, QStringList{QFileInfo(program).fileName()}) << out.toStdString();
     // The restart keeps the arguments, the first included.

@@ -1,9 +1,11 @@
-// Pasting into the multi-line boxes of the window kit on a real X display,
-// where the clipboard belongs to whichever program copied last and, on a
-// display where nothing was copied yet, to nobody. Every kind of box (rich
-// and plain text, editable and read-only) with the clipboard empty, with a
-// picture on it and with text, through every way in: Ctrl+V, Shift+Insert,
-// the middle button (the selection) and the context menu's Paste.
+// Pasting into the boxes of the window kit on a real X display, where the
+// clipboard belongs to whichever program copied last and, on a display
+// where nothing was copied yet, to nobody. Every kind of multi-line box
+// (rich and plain text, editable and read-only) with the clipboard empty,
+// with a picture on it and with text, through every way in: Ctrl+V,
+// Shift+Insert, the middle button (the selection) and the context menu's
+// Paste. And the middle button over a one-line box with a typing filter,
+// pasting what another program selected.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,9 +15,11 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTextEdit>
 
 #include "fixtures/real_display.h"
+#include "platform/events.h"
 #include "platform/form.h"
 #include "platform/layout.h"
 #include "platform/paste_helpers.h"
@@ -42,6 +46,20 @@ class Boxes : public Form {
   QPlainTextEdit* Plain = nullptr;
   QTextEdit* RichReadOnly = nullptr;
   QPlainTextEdit* PlainReadOnly = nullptr;
+};
+
+// A name box whose typing refuses "/", as the project's name boxes do.
+class NameBox : public Form {
+ public:
+  NameBox() : Form("Nome") {
+    setWidth(5000);
+    setHeight(1600);
+    layout::build(this, {layout::textBox(Name, "Name", 120, 120, 4200, 360)});
+    events::onKeyPress(Name, [](int& key) {
+      if (key == '/') key = 0;
+    });
+  }
+  QLineEdit* Name = nullptr;
 };
 
 enum class Clip { Empty, Picture, Text };
@@ -134,4 +152,33 @@ TEST(RealDisplay, APasteIntoAMultiLineBoxTakesOnlyText) {
   }
   QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
   QGuiApplication::clipboard()->clear(QClipboard::Selection);
+}
+
+// The selection only exists on a real display: a text selected in another
+// program and pasted with the middle button into a one-line box is taken as
+// typing would take it, or refused whole.
+TEST(RealDisplay, TheMiddleButtonPastesIntoAOneLineBoxOnlyWhatItsTypingTakes) {
+  ASSERT_TRUE(real_display::active());
+  ASSERT_FALSE(QStandardPaths::findExecutable("xclip").isEmpty()) << "xclip is missing (scripts/setup)";
+  NameBox w;
+  w.Show();
+  ASSERT_TRUE(real_display::waitActive(&w));
+  // One click puts the pointer over the box; a second one on the same place
+  // would make a double click, which selects a word of the program's own.
+  ASSERT_TRUE(real_display::click(w.Name));
+
+  struct Case {
+    const char* selected;
+    const char* held;  // what the box holds after the middle button
+  };
+  for (const Case& c : {Case{"Tetto/Sud", ""}, Case{"Tetto Sud", "Tetto Sud"}}) {
+    SCOPED_TRACE(c.selected);
+    w.Name->clear();
+    paste_test::OtherProgram other(c.selected, QClipboard::Selection);
+    ASSERT_TRUE(other.owns());
+    paste_test::xdotool({"click", "2"});
+    waits::serveEventsFor(200);
+    EXPECT_EQ(w.Name->text(), c.held);
+    EXPECT_TRUE(other.owns()) << "the selection stays the other program's";
+  }
 }

@@ -55,11 +55,13 @@ inline void choose(QMenu* menu, QAction* entry) {
 }
 
 // Another program (xclip) that copied `text` and owns the clipboard until
-// it ends.
+// it ends; or that selected `text` (QClipboard::Selection: the X selection,
+// which the middle button pastes) and owns the selection.
 class OtherProgram {
  public:
-  explicit OtherProgram(const QString& text) : text_(text) {
-    process_.start("xclip", {"-quiet", "-selection", "clipboard", "-i"});
+  explicit OtherProgram(const QString& text, QClipboard::Mode mode = QClipboard::Clipboard)
+      : text_(text), mode_(mode) {
+    process_.start("xclip", {"-quiet", "-selection", mode == QClipboard::Selection ? "primary" : "clipboard", "-i"});
     process_.waitForStarted(5000);
     process_.write(text.toUtf8());
     process_.closeWriteChannel();
@@ -69,21 +71,21 @@ class OtherProgram {
   OtherProgram(const OtherProgram&) = delete;
   OtherProgram& operator=(const OtherProgram&) = delete;
 
-  // Whether the clipboard holds its text.
+  // Whether the clipboard (or the selection) holds its text.
   bool owns() const {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode_);
     return data && data->text() == text_;
   }
-  // Ends the program; whether the clipboard then holds data without a
-  // single format, as a clipboard whose owner has gone does.
+  // Ends the program; whether the clipboard (or the selection) then holds
+  // data without a single format, as one whose owner has gone does.
   bool end() {
     if (process_.state() != QProcess::NotRunning) {
       process_.kill();
       process_.waitForFinished(5000);
     }
     return waits::serveEventsUntil(
-        [] {
-          const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        [this] {
+          const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode_);
           return !data || data->formats().isEmpty();
         },
         5000);
@@ -91,6 +93,7 @@ class OtherProgram {
 
  private:
   QString text_;
+  QClipboard::Mode mode_;
   QProcess process_;
 };
 

@@ -151,6 +151,65 @@ TEST_F(LanLink, ConnectCloseAndTheStatusLabels) {
   EXPECT_EQ(PORTA_PROGRAMMATORE, 0);
 }
 
+// The programmer's address and port, typed or pasted: an address of four
+// numbers from 0 to 255, a port from 1 to 65535. A key outside them is not
+// taken, a paste outside them is refused whole, and "Connetti" connects
+// with what the boxes hold, never with a text they refused.
+TEST_F(LanLink, TheAddressAndThePortTakeOnlyAnAddressAndAPort) {
+  const quint16 port = fake.listenTcp();
+  SERVICE& w = open();
+  struct Case {
+    QLineEdit* box;
+    QString text;
+    QString typed;  // what the box holds once the text is typed into it empty
+    bool pasted;    // whether a paste of the text over another is taken
+  };
+  const Case cases[] = {
+      {w.Text7, "192.168.1.30", "192.168.1.30", true},
+      {w.Text7, "192.168.1.1x", "192.168.1.1", false},
+      {w.Text7, "300.1.1.1", "30.1.1.1", false},
+      {w.Text8, "1", "1", true},
+      {w.Text8, "65535", "65535", true},
+      {w.Text8, "0", "", false},
+      {w.Text8, "065", "65", false},
+      {w.Text8, "70000", "7000", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box->objectName().toStdString() + " " + c.text.toStdString());
+    c.box->clear();
+    QTest::keyClicks(c.box, c.text);
+    EXPECT_EQ(c.box->text(), c.typed);
+    const QString before = c.box == w.Text7 ? "127.0.0.1" : "8080";
+    c.box->setText(before);
+    fixtures::pasteOver(c.box, c.text);
+    EXPECT_EQ(c.box->text(), c.pasted ? c.text : before);
+  }
+
+  // Port 0 typed: the box stays empty, and "Connetti" tries nothing.
+  STATO_LAN = "prima";
+  w.Text7->setText("127.0.0.1");
+  w.Text8->clear();
+  QTest::keyClicks(w.Text8, "0");
+  fixtures::click(w.Command22);
+  EXPECT_EQ(STATO_LAN, "prima");
+  EXPECT_EQ(MODO_LAN, "N0");
+  EXPECT_EQ(fake.tcpConnections(), 0);
+  EXPECT_TRUE(dialogs::shown().empty());
+
+  // A refused address and a refused port pasted over the programmer's: the
+  // link goes to the programmer.
+  w.Text8->setText(QString::number(port));
+  fixtures::pasteOver(w.Text7, "192.168.1.1x");
+  fixtures::pasteOver(w.Text8, "0");
+  fixtures::click(w.Command22);
+  EXPECT_EQ(INDIRIZZO_LAN, "127.0.0.1");
+  EXPECT_EQ(PORTA_LAN, QString::number(port));
+  EXPECT_EQ(MODO_LAN, "SI");
+  EXPECT_EQ(STATO_LAN, "CONNESSO");
+  EXPECT_TRUE(fixtures::waitFor([&] { return fake.tcpConnections() == 1; }));
+  fixtures::click(w.Command23);
+}
+
 // The link drops and "Connetti" is pressed again with a port where nothing
 // listens: the attempt fails and the program no longer counts the LAN
 // programmer as connected, so no bus action sends into the closed link.

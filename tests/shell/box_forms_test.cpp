@@ -3,8 +3,10 @@
 // is not, a paste outside the box's form refused whole, then the window's
 // save, what the project holds and what the window shows when it is
 // opened again.
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <functional>
 
@@ -162,4 +164,54 @@ TEST_F(BoxForms, TheBeginningOfAnAddressIsNotSaved) {
   fixtures::click(h.Image2);
   EXPECT_FALSE(Forms::isLoaded<HELP>());
   EXPECT_EQ(fixtures::scalar("SELECT parametro FROM preferenze WHERE ID = 3"), "192.168.1.20");
+}
+
+// The name the preferences propose for a new zone ("Nome dei clonati")
+// goes into the zone editor's name box: it takes, typed and pasted, each
+// character as that box takes it, and refuses what that box refuses (an
+// apostrophe, a "%").
+TEST_F(BoxForms, TheCloneNameTakesWhatTheZoneNameTakes) {
+  QLineEdit* zone = zoneEditor(0).Text1;
+  QLineEdit* clone = preferences().Text3[0];
+  ASSERT_EQ(Forms::get<HELP>().Label10[0]->text(), "Nome dei clonati");
+  // Whatever the zone's box holds after `text` came in by `road`, and the
+  // clone name's box.
+  const auto both = [&](const std::function<void(QLineEdit*)>& road) {
+    QStringList held;
+    for (QLineEdit* box : {zone, clone}) {
+      box->setText("Sala");
+      box->end(false);
+      road(box);
+      held << box->text();
+    }
+    return held;
+  };
+  // Each character as a keyboard types it, one of no Latin-1 key too.
+  const auto typed = [&](const QString& text) {
+    return both([&](QLineEdit* b) {
+      for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(b, &press);
+      }
+    });
+  };
+  const auto pasted = [&](const QString& text) { return both([&](QLineEdit* b) { pasteOver(b, text); }); };
+
+  // What the zone's name refuses, refused by both.
+  for (const QString& refused : {QStringLiteral("'"), QStringLiteral("%")}) {
+    SCOPED_TRACE(refused.toStdString());
+    EXPECT_EQ(typed(refused), (QStringList{"Sala", "Sala"}));
+    EXPECT_EQ(pasted("Sala " + refused + "1"), (QStringList{"Sala", "Sala"}));
+  }
+  // Every character of the code pages, one at a time.
+  QString characters;
+  for (ushort u = 32; u <= 255; ++u) characters += QChar(u);
+  characters += QString::fromUtf8("\xE2\x82\xAC");  // the euro sign
+  for (const QChar c : characters) {
+    SCOPED_TRACE(QString(c).toStdString() + " (" + std::to_string(c.unicode()) + ")");
+    const QStringList byKey = typed(c);
+    EXPECT_EQ(byKey[1], byKey[0]) << "typed";
+    const QStringList byPaste = pasted(QString("Sala ") + c + "1");
+    EXPECT_EQ(byPaste[1], byPaste[0]) << "pasted";
+  }
 }

@@ -14,6 +14,7 @@
 #include "fixtures/real_display.h"
 #include "fixtures/ui.h"
 #include "platform/waits.h"
+#include "programming/programming_fixture.h"
 #include "shell/form1.h"
 #include "voice/vocale.h"
 #include "wizards/wizard_steps.h"
@@ -97,6 +98,15 @@ bool showing(const QStringList& names) {
 bool startWindowAlone() {
   return fixtures::waitFor([] { return real_display::visibleWindows() == QStringList{"Form1"}; });
 }
+
+class LeavingDuringARun : public programming_fixture::Programmazione {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(real_display::active());
+    Programmazione::SetUp();
+  }
+  void TearDown() override { programming::attese().dopoIngresso = nullptr; }
+};
 
 class LeavingTheProject : public ::testing::Test {
  protected:
@@ -212,4 +222,61 @@ TEST_F(LeavingTheProject, EachWindowWithEditsAsksUnderItsOwnCaption) {
   for (const QPointer<Form>& w : windows) EXPECT_FALSE(w && w->isLoaded());
   EXPECT_TRUE(startWindowAlone()) << real_display::visibleWindows().join(", ").toStdString();
   EXPECT_EQ(fixtures::count("zone"), 0);
+}
+
+// The programming window refuses to close while it runs: leaving the page
+// then, by its close box or by "Torna alla pagina iniziale", leaves the
+// page, the programming window and the run where they are, and the run
+// sends all it had to.
+TEST_F(LeavingDuringARun, ThePageTheProgrammingWindowAndTheRunStay) {
+  using namespace programming_fixture;
+  module(1, "0051AA", "Luci", "Pg");
+  link(1, "0051AA/9", prog1("0051"), "Pg");
+  connectSerial();
+  QPointer<Form4> w = &open();
+  ASSERT_TRUE(real_display::waitActive(w));
+  ASSERT_FALSE(Forms::get<Form3>().isVisible()) << "the programming window opens in place of the page";
+
+  struct Left {
+    const char* way;
+    bool pageUp, windowUp, running, startWindow;
+  };
+  std::vector<Left> left;
+  // Once the run has started (after its first enter broadcast): the page
+  // brought on the screen beside the programming window and left each way.
+  programming::attese().dopoIngresso = [&] {
+    if (!left.empty()) return;
+    for (const bool byCloseBox : {true, false}) {
+      Form3& page = Forms::get<Form3>();
+      page.Show();
+      if (!real_display::waitActive(&page)) ADD_FAILURE() << "the page is not in front";
+      if (byCloseBox)
+        real_display::closeBox(&page);
+      else
+        real_display::click(page.Image1);
+      waits::serveEventsFor(300);
+      left.push_back({byCloseBox ? "close box" : "Torna alla pagina iniziale",
+                      Forms::isLoaded<Form3>() && Forms::get<Form3>().isVisible(), w && w->isVisible(),
+                      PROGRAMMAZIONE_IN_CORSO == "IN CORSO", Forms::isLoaded<Form1>()});
+    }
+  };
+  fixtures::click(w->Image1);  // Start
+
+  ASSERT_EQ(left.size(), 2u) << "the run never started";
+  for (const Left& l : left) {
+    SCOPED_TRACE(l.way);
+    EXPECT_TRUE(l.pageUp);
+    EXPECT_TRUE(l.windowUp);
+    EXPECT_TRUE(l.running);
+    EXPECT_FALSE(l.startWindow);
+  }
+  const QList<QByteArray> all = {kEnter, reset("0051"), kEnter, framed("(1" + prog1("0051").toLatin1() + "]"),
+                                 kEnter, kLeave};
+  EXPECT_EQ(frames(), all);
+  EXPECT_EQ(linkMark(1), "");
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->Label22->text(), "PROGRAMMAZIONE TERMINATA");
+  EXPECT_TRUE(Forms::isLoaded<Form3>());
+  EXPECT_FALSE(Forms::isLoaded<Form1>());
 }
