@@ -690,14 +690,14 @@ void Transaction::commit() {
   done_ = true;
 }
 
-bool inOneTransaction(Connection& cn, const std::function<void()>& work, QString* message) {
+bool inOneTransaction(Connection& cn, const std::function<void()>& work, std::optional<Error>* failure) {
   try {
     Transaction transaction(cn);
     work();
     transaction.commit();
     return true;
   } catch (const Error& e) {
-    if (message) *message = e.message();
+    if (failure) *failure = e;
     return false;
   }
 }

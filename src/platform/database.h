@@ -28,6 +28,7 @@
 #include <concepts>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
@@ -252,9 +253,9 @@ class Transaction;
 
 // All or nothing: `work` inside one transaction (a savepoint when one is
 // open already), committed when it returns. On a database error the work
-// is undone and the result is false, with the database's message in
-// `message` when it is given; the layer shows nothing itself.
-bool inOneTransaction(Connection& cn, const std::function<void()>& work, QString* message = nullptr);
+// is undone and the result is false, with the error in `failure` when it is
+// given; the layer shows nothing itself.
+bool inOneTransaction(Connection& cn, const std::function<void()>& work, std::optional<Error>* failure = nullptr);
 
 class Transaction {
  public:

@@ -8,13 +8,8 @@
 
 bool shell::inOneTransaction(const QString& failure, const std::function<void(MDIForm1&)>& work) {
   MDIForm1& main = Forms::get<MDIForm1>();
-  try {
-    db::Transaction transaction(main.CN);
-    work(main);
-    transaction.commit();
-    return true;
-  } catch (const db::Error& e) {
-    dialogs::MsgBox(db::userMessage(e, failure, main.fileProgetto()), dialogs::vbExclamation, VARIABILI::MSG[49]);
-    return false;
-  }
+  std::optional<db::Error> error;
+  if (db::inOneTransaction(main.CN, [&] { work(main); }, &error)) return true;
+  dialogs::MsgBox(db::userMessage(*error, failure, main.fileProgetto()), dialogs::vbExclamation, VARIABILI::MSG[49]);
+  return false;
 }

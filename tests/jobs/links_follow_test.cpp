@@ -14,6 +14,7 @@
 #include "buslink/funzioni_calcolo.h"
 #include "fixtures/fake_programmer.h"
 #include "fixtures/project_fixture.h"
+#include "fixtures/start_window.h"
 #include "fixtures/ui.h"
 #include "infrared/browser_fixture.h"
 #include "infrared/ir_programming.h"
@@ -33,6 +34,7 @@
 
 using namespace VARIABILI;
 using fixtures::click;
+using fixtures::startWindow;
 using fixtures::scalar;
 using fixtures::waitFor;
 using programming_fixture::framed;
@@ -57,12 +59,6 @@ class LinksFollow : public ::testing::Test {
     programming::attese() = {60000, 20, 50};
   }
 
-  static Form1& startWindow() {
-    Form1& f = Forms::get<Form1>();
-    f.Show();
-    QTest::qWait(1);
-    return f;
-  }
   static Form3& page() {
     Form3& f = Forms::get<Form3>();
     f.Show();

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "fixtures/project_fixture.h"
+#include "fixtures/start_window.h"
 #include "fixtures/ui.h"
 #include "platform/dialogs.h"
 #include "programming/programming_fixture.h"
@@ -26,15 +27,9 @@
 using namespace VARIABILI;
 using namespace programming_fixture;
 using fixtures::click;
+using fixtures::startWindow;
 
 namespace {
-
-Form1& startWindow() {
-  Form1& f = Forms::get<Form1>();
-  f.Show();
-  QTest::qWait(1);
-  return f;
-}
 
 // A file chosen in the open dialog of a launcher entry (0 open, 2 backup).
 void openFromLauncher(int entry, const QString& programPath) {

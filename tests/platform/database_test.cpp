@@ -387,15 +387,17 @@ TEST(DatabaseExecute, TransactionInsideATransactionUndoesOnlyItsOwnWork) {
 
 TEST(DatabaseExecute, InOneTransactionKeepsAllOrNothingAndSaysWhy) {
   Db d;
-  QString message;
+  std::optional<db::Error> failure;
   const bool done = db::inOneTransaction(
       d.cn,
       [&] {
         d.cn.Execute("DELETE FROM t WHERE rowid = 1");
         d.cn.Execute("INSERT INTO nowhere VALUES (1)");  // fails half-way
       },
-      &message);
+      &failure);
   EXPECT_FALSE(done);
+  ASSERT_TRUE(failure.has_value());
+  const QString message = failure->message();
   EXPECT_TRUE(message.contains("nowhere")) << message.toStdString();
   EXPECT_EQ(d.at("SELECT count(*) FROM t"), "3");
   EXPECT_FALSE(d.cn.inTransaction());

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "fixtures/start_window.h"
 #include "fixtures/ui.h"
 #include "fixtures/project_fixture.h"
 #include "platform/dialogs.h"
@@ -28,13 +29,6 @@ using namespace VARIABILI;
 using namespace fixtures;
 
 namespace {
-
-Form1& startWindow() {
-  Form1& f = Forms::get<Form1>();
-  f.Show();
-  QTest::qWait(1);
-  return f;
-}
 
 using fixtures::click;
 
