@@ -9,8 +9,8 @@
 #include "infrared/ir_grid.h"
 #include "infrared/ir_library.h"
 #include "infrared/variabili_infrarossi.h"
+#include "module_editor/editor_by_type.h"
 #include "module_editor/editor_lifecycle.h"
-#include "module_editor/moduli.h"
 #include "module_editor/variabili_moduli.h"
 #include "platform/dialogs.h"
 #include "platform/handlers.h"
@@ -280,7 +280,7 @@ void Form_IR::Command2_Click() {
       NOME_USCITA_IR = NOME_EMETTITORE + "  " + Combo_TIPO->currentText();
       ATTESA_EDITOR_MODULO = "SI";
       Hide();
-      editor_lifecycle::waitForEditor(&Forms::get<MODULI>());
+      editor_lifecycle::waitForEditor(&editor_by_type::open(TIPO_MODULO));
       if (handlers::closing(this)) return;
       Show();
       NOME_USCITA_IR.clear();

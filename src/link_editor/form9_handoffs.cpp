@@ -8,9 +8,8 @@
 #include "link_editor/autoselezione.h"
 #include "link_editor/form9.h"
 #include "link_editor/variabili_link_editor.h"
+#include "module_editor/editor_by_type.h"
 #include "module_editor/editor_lifecycle.h"
-#include "module_editor/form11.h"
-#include "module_editor/moduli.h"
 #include "module_editor/variabili_moduli.h"
 #include "platform/values.h"
 #include "platform/handlers.h"
@@ -77,10 +76,6 @@ void readIdentifier(const QString& caption, QString& code, int& point) {
   point = int(values::ValInt(caption.mid(slash + 1)));
 }
 
-bool isMessageModule(const QString& type) {
-  return type == "2E" || type == "1E" || type == "3E" || type == "04" || type == "7C";
-}
-
 }  // namespace
 
 void Form9::Label26_Click(int Index) {
@@ -106,17 +101,10 @@ void Form9::Label26_Click(int Index) {
   TIPO_MODULO = TIPO_MODULO_SCELTO;
   ATTESA_EDITOR_MODULO = "SI";
 
-  Form* editor = nullptr;
-  if (isMessageModule(TIPO_MODULO)) {
-    // The message editor opens beside this window.
-    Form11& messages = Forms::get<Form11>();
-    messages.Show();
-    editor = &messages;
-  } else {
-    Hide();
-    editor = &Forms::get<MODULI>();
-  }
-  editor_lifecycle::waitForEditor(editor);
+  // The general editor takes this window's place; the message editor and
+  // the DALI window open beside it.
+  if (editor_by_type::editorFor(TIPO_MODULO) == editor_by_type::Editor::General) Hide();
+  editor_lifecycle::waitForEditor(&editor_by_type::open(TIPO_MODULO));
   if (handlers::closing(this)) return;
   // The editor's way back shows this window again; a way that did not
   // (an editor that was never shown) must not leave it hidden.

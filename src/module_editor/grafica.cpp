@@ -87,6 +87,8 @@ const DefaultPoints kDefaultPoints[] = {
 
 namespace GRAFICA {
 
+QStringList tipiSupportati() { return QString::fromLatin1(kSupported).split(' ', Qt::SkipEmptyParts); }
+
 bool tipoSupportato(const QString& type) { return grafica_types::listed(kSupported, type); }
 
 void GRAFICA_MODULO(const QString& aspect) {
@@ -100,7 +102,13 @@ void GRAFICA_MODULO(const QString& aspect) {
 
 void IMPOSTA_PUNTI_DEFAULT() {
   const DefaultPoints* d = grafica_types::rowFor(kDefaultPoints);
-  if (!d) return;
+  if (!d) {
+    // Nothing to show and nothing to store: the record still holds the
+    // module read before, whose point count a save would write under an
+    // empty code.
+    if (AVVISO_TIPO_MOSTRATO != -1) warnUnsupported();
+    return;
+  }
   QString outputs = QString::fromLatin1(d->outputs);
   if (d->layout == Layout::New64) {
     FUNZIONI_COMUNI::PUNTI_NUOVI_64(outputs);

@@ -24,10 +24,13 @@ namespace GRAFICA {
 // the editor supports the type: MSG(53) once per opening (type "53" outside
 // technician mode at every call), and AVVISO_TIPO_MOSTRATO = -1.
 void GRAFICA_MODULO(const QString& aspect);
-// The default points of a new module of TIPO_MODULO; a type without a
-// default layout leaves the record as it is.
+// The default points of a new module of TIPO_MODULO. A type without a
+// default layout leaves the record as it is and is refused as the
+// dispatcher refuses a type: MSG(53) once, AVVISO_TIPO_MOSTRATO = -1.
 void IMPOSTA_PUNTI_DEFAULT();
-// Whether the editor shows modules of this type (type "53" aside).
+// The types the editors show (type "53" aside), in the order of the list,
+// and whether a type is one of them.
+QStringList tipiSupportati();
 bool tipoSupportato(const QString& type);
 void POSIZIONE_FRAME1();
 void NASCONDI_FRAME1();

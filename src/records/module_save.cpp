@@ -4,6 +4,8 @@
 // the first time and one that has rows already; it tells them apart by the
 // rows it finds under the code.
 
+#include <algorithm>
+
 #include "buslink/funzioni_calcolo.h"
 #include "platform/database.h"
 #include "platform/dialogs.h"
@@ -16,7 +18,6 @@
 using namespace VARIABILI;
 
 namespace {
-
 
 void writePointColumns(db::Recordset& rs, int i) {
   rs("codice") = puntoDi(PUNTI_CODICE, i);
@@ -127,6 +128,45 @@ NickMaxima nickMaxima(const db::Connection& cn) {
   return m;
 }
 
+// The insertion number of a module new to the project: past every number
+// a module holds, in its point rows, its settings row and its logic-group
+// row, so that the new module's rows are its own even in a project whose
+// settings rows outnumber its point rows.
+int64_t newInsertionNumber(const db::Connection& cn, int64_t highestInNick) {
+  db::Recordset rs;
+  rs.Open("Select max((Select max(CAST(ID AS INTEGER)) From attive), "
+          "(Select max(CAST(ID AS INTEGER)) From logiche_HW)) AS id",
+          cn);
+  return std::max(highestInNick, rs.integer("id")) + 1;
+}
+
+// A module is stored only under its own code, and each of its points too: a
+// point without it (a record that the editor did not lay out for this
+// module) would be written as a row that no reading finds, and a point of
+// another code would be a row of another module. Nothing is written then.
+bool refusedForItsCodes(const QString& code) {
+  QString reason;
+  if (code.trimmed().isEmpty()) {
+    reason = "il modulo non ha un codice.";
+  } else if (NUM_PUNTI_MODULO < 1) {
+    reason = "il modulo " + code + " non ha punti.";
+  } else {
+    for (int i = 1; i <= NUM_PUNTI_MODULO && reason.isEmpty(); ++i) {
+      const QString pointCode = puntoDi(PUNTI_CODICE, i);
+      if (pointCode.isEmpty())
+        reason = "il punto " + QString::number(i) + " del modulo " + code + " non ha il codice del modulo.";
+      else if (pointCode != code)
+        reason = "il punto " + QString::number(i) + " porta il codice " + pointCode + ", non quello del modulo " +
+                 code + ".";
+    }
+  }
+  if (reason.isEmpty()) return false;
+  dialogs::MsgBox("Modulo non salvato: " + reason + "\r\nNel progetto non è stato scritto nulla.", dialogs::vbOKOnly,
+                  MSG[49]);
+  PROSEGUI = "NO";
+  return true;
+}
+
 }  // namespace
 
 void MDIForm1::CERCA_MAX_N_INS() { MAX_N_INS = nickMaxima(CN).nIns; }
@@ -134,6 +174,7 @@ void MDIForm1::CERCA_MAX_N_INS() { MAX_N_INS = nickMaxima(CN).nIns; }
 void MDIForm1::CERCA_MAX_OUT_UNIVOCO() { MAX_OUT_UNIVOCO = nickMaxima(CN).outputNumber; }
 
 void MDIForm1::AGGIUNGI_MODIFICA_MODULO(const QString& N_CODICE, const QString& TESTO_AGGIUNTIVO) {
+  if (refusedForItsCodes(N_CODICE)) return;
   const NickMaxima maxima = nickMaxima(CN);
   MAX_N_INS = maxima.nIns;
   MAX_OUT_UNIVOCO = maxima.outputNumber;
@@ -147,7 +188,7 @@ void MDIForm1::AGGIUNGI_MODIFICA_MODULO(const QString& N_CODICE, const QString& 
   }
 
   db::Transaction transaction(CN);
-  MODULO_N_INS = isNew ? QString::number(MAX_N_INS + 1) : RS.text("n_ins");
+  MODULO_N_INS = isNew ? QString::number(newInsertionNumber(CN, MAX_N_INS)) : RS.text("n_ins");
   // New rows continue after the highest ID, so IDs stay unique even when
   // the table has gaps.
   int64_t nextId = maxima.id + 1;
@@ -169,13 +210,15 @@ void MDIForm1::AGGIUNGI_MODIFICA_MODULO(const QString& N_CODICE, const QString& 
   }
   RS.Update();
 
-  RS.Open("Select * From attive WHERE ID = ?", CN, {module_record::numberText(values::Val(MODULO_N_INS))});
+  // The module's own settings and logic-group rows, found by its code: a
+  // row found by number alone may be another module's.
+  RS.Open("Select * From attive WHERE Codice = ?", CN, {N_CODICE});
   if (RS.isEOF()) RS.AddNew();
   shiftSet2(N_CODICE);
   writeSettingsRow(RS);
   RS.Update();
 
-  RS.Open("Select * From logiche_HW WHERE ID = ?", CN, {MODULO_N_INS});
+  RS.Open("Select * From logiche_HW WHERE Codice = ?", CN, {N_CODICE});
   if (!RS.isEOF()) RS.Delete();
   if (hasLogicGroups()) {
     RS.AddNew();

@@ -198,8 +198,6 @@ class Form3 : public Form {
   void aggiornaIntestazione();
   // The chosen module from a by-code or by-base finder row.
   void sceltoDaRiga(const QString& text);
-  // Opens the editor of a module type (by the page's timer or by APRI_FORM).
-  void apriEditor(bool fromTimer);
   void VERIFICA_MODULO_RADIO();
   // ---- bus scan (form3_scansione.cpp) ----
   int16_t TICK_SCANSIONE = 0;

@@ -8,9 +8,7 @@
 #include "buslink/funzioni_calcolo.h"
 #include "buslink/module_codes.h"
 #include "buslink/transport.h"
-#include "climate_lighting/dali.h"
-#include "module_editor/form11.h"
-#include "module_editor/moduli.h"
+#include "module_editor/editor_by_type.h"
 #include "platform/dialogs.h"
 #include "platform/handlers.h"
 #include "platform/values.h"
@@ -153,21 +151,10 @@ void Form3::Timer2_Timer() {
   PROSEGUI = "SI";
   TIPO_MODULO = TIPO_MODULO_SCELTO;
   if (isRadioDevice(TIPO_MODULO)) VERIFICA_MODULO_RADIO();
-  if (PROSEGUI != "NO") apriEditor(true);
+  if (PROSEGUI != "NO") editor_by_type::open(TIPO_MODULO);
   Text3->clear();
   // The editor takes the page's place; it shows the page again when it closes.
   if (AVVISO_TIPO_MOSTRATO != -1 && PROSEGUI != "NO") Unload();
-}
-
-void Form3::apriEditor(bool fromTimer) {
-  const QString& type = TIPO_MODULO;
-  const bool messageModule = type == "1E" || type == "2E" || type == "3E" || (fromTimer && type == "7C");
-  if (messageModule)
-    Forms::get<Form11>().Show();
-  else if (type == "4E")
-    Forms::get<DALI>().Show();
-  else
-    Forms::get<MODULI>();  // its load shows it
 }
 
 void Form3::APRI_FORM() {
@@ -178,7 +165,7 @@ void Form3::APRI_FORM() {
     VERIFICA_MODULO_RADIO();
     if (PROSEGUI == "NO") return;
   }
-  apriEditor(false);
+  editor_by_type::open(TIPO_MODULO);
   // Run from the link editor's reception too: nothing of this window is
   // used after the wait, which ends when the handler's window is closing.
   while (EDITOR_MODULO_APERTO == -1 && !handlers::abandoned()) waits::serveEventsFor(20);

@@ -196,7 +196,12 @@ void Form3::CONFRONTA_SCANSIONE() {
 void Form3::inserisciNuovo(int k) {
   List2->setCurrentRow(k);
   const QString codice = List2->item(k)->text();
+  // Listed, not chosen: the first row of an empty list becomes its choice,
+  // and a choice starts the page's own opening of that module's editor,
+  // which would take the page away from this insertion.
+  RIEMPIMENTO_COMBO = -1;
   Combo1->addItem(codice);
+  RIEMPIMENTO_COMBO = 0;
   CODICE_MODULO = codice;
   TIPO_MODULO_SCELTO = codice.mid(4, 2);
   APRI_FORM();

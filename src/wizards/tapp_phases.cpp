@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "link_editor/form9.h"
+#include "module_editor/editor_by_type.h"
 #include "module_editor/editor_lifecycle.h"
-#include "module_editor/moduli.h"
 #include "module_editor/variabili_moduli.h"
 #include "platform/dialogs.h"
 #include "platform/handlers.h"
@@ -235,7 +235,7 @@ void TAPP::Label1_Click(int Index) {
   TIPO_MODULO = TIPO_MODULO_SCELTO;
   ATTESA_EDITOR_MODULO = "SI";
   Hide();
-  editor_lifecycle::waitForEditor(&Forms::get<MODULI>());
+  editor_lifecycle::waitForEditor(&editor_by_type::open(TIPO_MODULO));
   if (handlers::closing(this)) return;
   Show();
   refreshCandidates();

@@ -4,6 +4,8 @@
 // with the same points picked.
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include "editor_driver.h"
 #include "fixtures/print_qt.h"
 #include "link_editor/variabili_link_editor.h"
@@ -133,6 +135,41 @@ TEST(Form9Handoffs, AMessageModuleOpensBesideTheLinkEditor) {
   EXPECT_FALSE(Forms::isLoaded<MODULI>());
   EXPECT_TRUE(f.isVisible());
   EXPECT_EQ(ATTESA_EDITOR_MODULO, "NO");
+}
+
+// Each type gets the editor the main page gives it: the message editor for
+// the modules of stored items (DMX and Modbus included) and the DALI window
+// beside this window, the module editor in its place.
+TEST(Form9Handoffs, EachModuleTypeOpensTheEditorTheMainPageGivesIt) {
+  villa::project();
+  Form9& f = openEditor();
+  struct Case {
+    const char* caption;
+    const char* editor;
+    bool beside;
+  };
+  for (const Case& c : {Case{"0A2004/3", "Form11", true}, Case{"0A207C/3", "Form11", true},
+                        Case{"0A204E/1", "DALI", true}, Case{"0A2015/3", "MODULI", false}}) {
+    SCOPED_TRACE(c.caption);
+    f.Label26[1]->setText(c.caption);
+    QString opened;
+    bool beside = false;
+    QTimer::singleShot(10, [&] {
+      waits::serveEventsUntil([&] {
+        for (const char* name : {"MODULI", "Form11", "DALI"})
+          if (Form* w = Forms::find(name); w && w->isVisible()) opened = name;
+        return !opened.isEmpty();
+      }, 10000);
+      beside = f.isVisible();
+      if (Form* w = Forms::find(opened)) w->Unload();
+    });
+    click(f.Label26[1]);
+    waits::serveEventsUntil([&] { return !opened.isEmpty() && !Forms::find(opened); }, 10000);
+    EXPECT_EQ(opened, c.editor);
+    EXPECT_EQ(beside, c.beside);
+    EXPECT_EQ(CODICE_MODULO, QString(c.caption).left(6));
+    EXPECT_TRUE(f.isVisible());
+  }
 }
 
 TEST(Form9Handoffs, TheWaitEndsWhenNoModuleEditorIsOpenOrTheAwaitedOneGoesAway) {

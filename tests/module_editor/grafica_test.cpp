@@ -132,10 +132,14 @@ const TypeView kViews[] = {
 }  // namespace
 
 TEST_F(Presentation, EveryTypeOpensWithItsRowsCaptionsAndPageButtons) {
+  // The types without a point layout for a new module are shown stored.
+  const QStringList withoutLayout{"04", "1E", "2E", "3E", "35", "4E", "7C"};
   for (const TypeView& v : kViews) {
     SCOPED_TRACE(v.type);
+    const QString code = QString("0A20") + v.type;
+    if (withoutLayout.contains(v.type)) store(code, 8);
     dialogs::clearShown();
-    MODULI& m = open(QString("0A20") + v.type);
+    MODULI& m = open(code);
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_TRUE(m.isVisible());
     EXPECT_EQ(shownButtons(m), v.buttons);
@@ -191,8 +195,11 @@ TEST_F(Presentation, RefusedTypesWarnOnceAndTheEditorCloses) {
     const char* service;
     bool refused;
   };
+  // A new module of a type without a point layout is refused too: the
+  // record holds the module read before, and a save would store its points
+  // without a code.
   for (const Case& c : {Case{"33", "", true}, Case{"48", "", true}, Case{"49", "SI", true}, Case{"53", "", true},
-                        Case{"53", "SI", false}, Case{"", "", true}}) {
+                        Case{"53", "SI", false}, Case{"", "", true}, Case{"35", "", true}, Case{"04", "", true}}) {
     SCOPED_TRACE(std::string(c.type) + " " + c.service);
     dialogs::clearShown();
     MODO_SERVICE = c.service;

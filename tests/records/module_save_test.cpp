@@ -2,6 +2,8 @@
 // program's own code, checked with SQL.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "fixtures/project_fixture.h"
 #include "platform/dialogs.h"
 #include "fixtures/module_record_builder.h"
@@ -268,4 +270,82 @@ TEST(ModuleSave, ModuleWithMorePointsThanTheArraysHoldIsStoredAndReadWhole) {
   ASSERT_GT(PUNTI_NICK.size(), 300u);
   EXPECT_EQ(PUNTI_NICK[300], "Punto 300");
   EXPECT_EQ(PUNTI_ID[300], "300");
+}
+
+// A module is stored only under its own code, each of its points too: a
+// record the editor did not lay out for it (no code, or another module's)
+// is refused with a message that says why, and nothing is written. A point
+// past the module's count is no point of it.
+TEST(ModuleSave, AModuleOrPointWithoutTheModulesCodeIsRefusedAndNothingIsWritten) {
+  LINGUE::ITALIANO();
+  newProject();
+  record_builder::newModule("00B011", 16);
+  save("00B011");
+  struct Case {
+    const char* code;                       // the code the store is asked for
+    std::function<void()> spoil;            // what is wrong with the record
+    const char* reason;                     // "" stored
+  };
+  const Case cases[] = {
+      {"", [] { for (int p = 1; p <= 16; ++p) PUNTI_CODICE[p].clear(); }, "il modulo non ha un codice."},
+      {"00A011", [] { PUNTI_CODICE[1].clear(); }, "il punto 1 del modulo 00A011 non ha il codice del modulo."},
+      {"00A011", [] { PUNTI_CODICE[16].clear(); }, "il punto 16 del modulo 00A011 non ha il codice del modulo."},
+      {"00A011", [] { PUNTI_CODICE[9] = "00B011"; },
+       "il punto 9 porta il codice 00B011, non quello del modulo 00A011."},
+      {"00A011", [] { NUM_PUNTI_MODULO = 0; }, "il modulo 00A011 non ha punti."},
+      {"00A011", [] { PUNTI_CODICE[17].clear(); }, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    const QString before = dump(connection());
+    dialogs::clearShown();
+    record_builder::newModule("00A011", 16);
+    c.spoil();
+    PROSEGUI = "SI";
+    save(c.code);
+    if (!*c.reason) {
+      EXPECT_TRUE(dialogs::shown().empty());
+      EXPECT_EQ(count("nick"), 32);
+      continue;
+    }
+    ASSERT_EQ(dialogs::shown().size(), 1u);
+    EXPECT_EQ(dialogs::shown()[0].prompt, QString("Modulo non salvato: ") + c.reason +
+                                              "\r\nNel progetto non è stato scritto nulla.");
+    EXPECT_EQ(dialogs::shown()[0].title, "ATTENZIONE");
+    EXPECT_EQ(PROSEGUI, "NO");
+    EXPECT_EQ(dump(connection()), before);
+  }
+}
+
+// A new module takes a settings row, a logic-group row and an insertion
+// number of its own, also in a project whose settings rows run ahead of its
+// point rows; a module stored again finds its own rows by its code.
+TEST(ModuleSave, AModulesStoreNeverTakesTheRowsOfAnotherModule) {
+  newProject();
+  // A module whose settings and logic-group rows have no point rows under
+  // them (made by another program, or left by a store that failed).
+  insertRow("attive", {{"ID", "1"}, {"Codice", "0051AA"}, {"nome", "Luci"}, {"Modificato", ""}});
+  insertRow("logiche_HW", {{"ID", "1"}, {"Codice", "0051AA"}, {"NOME1", "Giorno"}});
+  record_builder::newModule("00A011", 16);
+  save("00A011");
+  record_builder::newModule("00B011", 16);
+  LOGICA_GRUPPI[1] = "1" + QString(47, '0');
+  LOGICA_NOME[1] = "Notte";
+  save("00B011");
+  const auto rows = [] {
+    return scalar("SELECT group_concat(r, ',') FROM (SELECT ID || '|' || Codice || '|' || nome AS r FROM attive "
+                  "ORDER BY CAST(ID AS INTEGER))");
+  };
+  EXPECT_EQ(rows(), "1|0051AA|Luci,2|00A011|Modulo 00A011,3|00B011|Modulo 00B011");
+  EXPECT_EQ(column(connection(), "00A011", "n_ins"), repeat("2", 16));
+  EXPECT_EQ(column(connection(), "00B011", "n_ins"), repeat("3", 16));
+  EXPECT_EQ(scalar("SELECT group_concat(ID || '|' || Codice || '|' || NOME1, ',') FROM logiche_HW"),
+            "1|0051AA|Giorno,3|00B011|Notte");
+
+  // Stored again, as the editor does after reading it.
+  mainWindow().LEGGI_MODULO("00A011");
+  MODULO_NOME = "Quadro A";
+  save("00A011");
+  EXPECT_EQ(rows(), "1|0051AA|Luci,2|00A011|Quadro A,3|00B011|Modulo 00B011");
+  EXPECT_EQ(count("nick"), 32);
 }

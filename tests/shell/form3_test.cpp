@@ -226,7 +226,8 @@ TEST_F(MainPage, TypedCodesAreCheckedBeforeAnEditorOpens) {
       {"002011", {0, "MODULI", "002011"}},               // the same module again
       {"0020", {0, "MODULI", "002011"}},                 // an address alone opens its module
       {"00301E", {0, "Form11", "00301E"}},               // message module
-      {"00307C", {0, "Form11", "00307C"}},               // 7C typed: message editor
+      {"00307C", {0, "Form11", "00307C"}},               // Modbus interface
+      {"003004", {0, "Form11", "003004"}},               // DMX output
       {"00304E", {0, "DALI", "00304E"}},                 // DALI
       {"003034", {0, "MODULI", "003034"}},               // radio device with a receiver
   };
@@ -286,8 +287,9 @@ TEST_F(MainPage, RadioDevicesOpenTheirEditorWhenTheProjectHasAReceiver) {
   for (const QString receiver : {"12", "4A"}) {
     fixtures::newProject("Radio" + receiver);
     addModule("0020" + receiver);
-    // Type 33 has no editor of its own: the module editor refuses it.
-    for (const QString device : {"34", "35"}) {
+    // Type 33 has no editor of its own, and the editor has no points for a
+    // new module of type 35: the module editor refuses both.
+    for (const QString device : {"34"}) {
       SCOPED_TRACE((receiver + " " + device).toStdString());
       dialogs::clearShown();
       const QString code = "0030" + device;
@@ -323,22 +325,26 @@ TEST_F(MainPage, PastedTextThatIsNotACodeOpensNothing) {
 }
 
 TEST_F(MainPage, OpenFromScanWaitsForTheEditorAndReportsAnUnsupportedTypeOnce) {
-  Form3& f = page();
-  // 7C from the scan opens the module editor; the call returns when it closes.
-  CODICE_MODULO = "00307C";
-  TIPO_MODULO_SCELTO = "7C";
-  QString editor;
-  QTimer::singleShot(100, [&] {
-    for (const char* name : {"MODULI", "Form11"})
-      if (Form* w = Forms::find(name)) {
-        editor = name;
-        w->Unload();
-      }
-  });
-  f.APRI_FORM();
-  EXPECT_EQ(EDITOR_MODULO_APERTO, 0);
-  EXPECT_EQ(editor, "MODULI");
-  EXPECT_TRUE(messages().isEmpty());
+  page();
+  // The scan opens the editor of the type as the code box does; the call
+  // returns when it closes.
+  for (const QString type : {"7C", "04", "11"}) {
+    SCOPED_TRACE(type.toStdString());
+    CODICE_MODULO = "0030" + type;
+    TIPO_MODULO_SCELTO = type;
+    QString editor;
+    QTimer::singleShot(100, [&] {
+      for (const char* name : {"MODULI", "Form11"})
+        if (Form* w = Forms::find(name)) {
+          editor = name;
+          w->Unload();
+        }
+    });
+    Forms::get<Form3>().APRI_FORM();
+    EXPECT_EQ(EDITOR_MODULO_APERTO, 0);
+    EXPECT_EQ(editor, type == "11" ? "MODULI" : "Form11");
+    EXPECT_TRUE(messages().isEmpty());
+  }
 
   // A type the editor does not support: the editor warns once and closes
   // itself; the page adds no second warning.
