@@ -5,10 +5,10 @@
 // page's APRI_FORM), the link editor's point labels, the shutter wizard's
 // module list and the infrared window. (The shutter wizard's own saves of
 // its relay modules go through the general editor itself.) The
-// message-module editor holds the modules whose
-// points are stored items (panel and SMS messages, DMX channels, Modbus
-// strings): the general editor has no point layout for them, and a new one
-// opened there would be stored without its code.
+// message-module editor holds the modules whose points are stored items
+// (panel and SMS messages, DMX channels, Modbus strings): the general
+// editor has no point layout for them, and a new one opened there would be
+// stored without its code.
 
 #include <QString>
 
