@@ -28,8 +28,6 @@
 #include "programming/programming_fixture.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
-#include "shared/variabili_bus.h"
-#include "shared/variabili_links.h"
 #include "shared/variabili_pagina.h"
 #include "shared/variabili_records.h"
 #include "shell/form1.h"
@@ -281,8 +279,8 @@ class EveryModuleType : public ::testing::TestWithParam<QString> {
               "0");
   }
 
-  // "Programma impianto" and the whole run: every module is reset, at its
-  // address (the display modules with 67); a radio command module is left
+  // "Programma impianto" and the whole run: every module is reset at its
+  // address (a module of type 0B with 67); a radio command module is left
   // to its receiver and gets nothing.
   void expectTheWholeRunReachesEveryModule() {
     if (!fake.tcpClientConnected()) fixtures::connectLanProgrammer(fake);

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include "module_editor/moduli.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "programming/programming_fixture.h"
@@ -141,6 +142,28 @@ TEST_F(Scansione, AllTogetherInsertsEveryNewModuleThroughTheModuleEditor) {
   EXPECT_EQ(dialogs::shown().back().title, MSG[304]);
   EXPECT_FALSE(page->Frame5->isVisible());
   EXPECT_EQ(AGGIUNTA_DA_SCANSIONE, 0);
+}
+
+// In a project without modules the first module inserted is also the first
+// row of the page's finder: listing it must not choose it, or the page
+// opens that module's editor once more by itself and goes, and the
+// insertion ends with the first module.
+TEST_F(Scansione, AllTogetherInsertsEveryModuleIntoAProjectWithoutModules) {
+  fixtures::connection().Execute("DELETE FROM attive");
+  page->Unload();
+  page = &Forms::get<Form3>();
+  page->Show();
+  ASSERT_EQ(page->Combo1->count(), 0);
+  answerWith([](HELP& h) { QTest::mouseClick(h.Command2, Qt::LeftButton); });
+  fixtures::click(page->ImageA8);
+  ASSERT_TRUE(scanEnded());
+  ASSERT_TRUE(fixtures::waitFor([] { return AGGIUNTA_DA_SCANSIONE == 0 && EDITOR_MODULO_APERTO == 0; }, 20000));
+  EXPECT_EQ(fixtures::scalar("SELECT group_concat(Codice, ',') FROM (SELECT Codice FROM attive ORDER BY Codice)"),
+            "005111,006011,009011,009111");
+  ASSERT_FALSE(dialogs::shown().empty());
+  EXPECT_EQ(dialogs::shown().back().prompt, MSG[307]);
+  EXPECT_FALSE(page->Timer2->Enabled());
+  EXPECT_FALSE(Forms::isLoaded<MODULI>());
 }
 
 // FERMA and ESCI end a running scan as the scan button does: the polls stop

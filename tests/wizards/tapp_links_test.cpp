@@ -130,7 +130,10 @@ TEST_F(ShutterLinks, ThreeTz11ModulesInADraggedOrder) {
     MODULI& editor = Forms::get<MODULI>();
     EXPECT_EQ(editor.Combo1[1]->currentText(), "Pulsante tenuto ");
     EXPECT_EQ(editor.Combo1[2]->currentText(), "Pulsante tenuto ");
+    // Left without saving: the next module opens in an editor of its own.
+    dialogs::answer(dialogs::vbYes);
     editor.close();
+    ASSERT_FALSE(Forms::isLoaded<MODULI>());
   }
 
   // Again on the same modules in the same order: each link replaced.
