@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QString>
-#include <QStringView>
 #include <QStringList>
+#include <QStringView>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -14,7 +14,6 @@
 #include <QValidator>
 #include <algorithm>
 #include <climits>
-#include <functional>
 #include <optional>
 
 #include "platform/flex_grid.h"
@@ -165,6 +164,8 @@ class CellValidator : public QValidator {
   std::vector<std::pair<int, FormValidator*>> byColumn_;
   FormValidator* text_ = validatorOf(this, Form::Text, kLongestText);  // the columns without a rule
 };
+
+// ---------------------------------------------------------------- pastes into one-line boxes
 
 // The rule that judges what comes into a one-line box now (a grid's cell
 // box: its current column's); none for a box that takes any text.
@@ -320,8 +321,8 @@ QString whatItTakes(Form form) {
     case Form::Hex:
       return QStringLiteral("Qui si inserisce solo un codice esadecimale: cifre 0-9 e lettere A-F.");
     case Form::Text:
-      return QString::fromUtf8("Qui si inserisce solo testo su una riga: lettere (anche accentate), cifre, spazi e "
-                               "segni comuni, senza a capo, tabulazioni o simboli speciali.");
+      return QStringLiteral("Qui si inserisce solo testo su una riga: lettere (anche accentate), cifre, spazi e "
+                            "segni comuni, senza a capo, tabulazioni o simboli speciali.");
     case Form::Phone:
       return QStringLiteral("Qui si inserisce solo un numero di telefono: al massimo 15 cifre, con il + solo "
                             "all'inizio.");
