@@ -3,6 +3,7 @@
 #include "platform/line_box.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -11,6 +12,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QStringList>
+#include <QToolTip>
 #include <QValidator>
 #include <algorithm>
 
@@ -25,6 +28,56 @@ namespace {
 QString textOf(const QMimeData* data) {
   const auto copy = paste_guard::textToPaste(data);
   return copy ? copy->text() : QString();
+}
+
+// A line end or a tab (no key types one); a blank when `blanks`.
+bool untyped(QChar c, bool blanks) { return c.isSpace() && (blanks || c.category() != QChar::Separator_Space); }
+
+// "a, b e c".
+QString listed(const QStringList& parts) {
+  if (parts.size() < 2) return parts.join(QString());
+  return parts.mid(0, parts.size() - 1).join(", ") + " e " + parts.last();
+}
+
+// What a box takes whose typing takes, of the code page's printable
+// characters, those for which `takes` holds: the letters, the digits and
+// the blank by name, any other character itself.
+QString ofCharacters(const std::function<bool(QChar)>& takes) {
+  QString taken;
+  for (int b = 32; b <= 255; ++b) {
+    const QChar c = code_page::character(uint8_t(b));
+    if (code_page::printable(c) && takes(c)) taken += c;
+  }
+  const auto all = [&taken](QStringView these) {
+    return std::all_of(these.begin(), these.end(), [&taken](QChar c) { return taken.contains(c); });
+  };
+  const QStringView digits = u"0123456789";
+  if (taken == digits) return text_limit::whatItTakes(text_limit::Form::Digits);
+  if (all(u"0123456789ABCDEF") && std::all_of(taken.begin(), taken.end(), [](QChar c) {
+        return QStringView(u"0123456789ABCDEFabcdef").contains(c);
+      }))
+    return text_limit::whatItTakes(text_limit::Form::Hex);
+  if (taken.isEmpty()) return QStringLiteral("Qui non si inserisce altro testo.");
+  const bool letters = all(u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  QStringList refused;  // the signs of the keyboard it does not take
+  for (char16_t u = 33; u < 127; ++u)
+    if (!QChar(u).isLetterOrNumber() && !taken.contains(QChar(u))) refused << QString(QChar(u));
+  if (refused.isEmpty() && letters && all(digits) && taken.contains(' '))
+    return text_limit::whatItTakes(text_limit::Form::Text);
+  QStringList parts, signs;
+  const bool accents =
+      std::any_of(taken.begin(), taken.end(), [](QChar c) { return c.isLetter() && c.unicode() >= 192; });
+  if (letters) parts << (accents ? QStringLiteral("lettere") : QStringLiteral("lettere senza accento"));
+  if (all(digits)) parts << QStringLiteral("cifre");
+  if (taken.contains(' ')) parts << QStringLiteral("spazi");
+  for (const QChar c : taken) {
+    const bool named = (letters && c.isLetter()) || (all(digits) && c.isDigit()) || c.isSpace();
+    if (!named && c.isPrint()) signs << QString(c);
+  }
+  // Most signs: the few it refuses say more.
+  if (signs.size() > 12 && !refused.isEmpty()) return "Qui non si inseriscono i segni: " + refused.join(' ');
+  if (!signs.isEmpty()) parts << (signs.size() == 1 ? "il segno: " : "i segni: ") + signs.join(' ');
+  return "Qui si inseriscono solo " + listed(parts) + (signs.isEmpty() ? "." : "");
 }
 
 }  // namespace
@@ -51,12 +104,50 @@ std::optional<QString> LineBox::typed(const QString& text) const {
   return out;
 }
 
+// Whether a typed blank stays in the box: its form's or its typing's.
+bool LineBox::takesBlank() const {
+  if (!text_limit::takes(this, ' ')) return false;
+  if (!typing_ || text_limit::hasOwnForm(this)) return true;
+  const std::optional<QString> blank = typed(QStringLiteral(" "));
+  return blank && text_limit::takes(this, blank->front());
+}
+
+// The text without the line ends and tabs at its two ends, copied with it
+// from a mail or a terminal; in a box that takes no blank, without the
+// blanks there too.
+QString LineBox::trimmed(const QString& text) const {
+  const bool blanks = !takesBlank();
+  qsizetype from = 0, to = text.size();
+  while (from < to && untyped(text[from], blanks)) ++from;
+  while (to > from && untyped(text[to - 1], blanks)) --to;
+  return text.mid(from, to - from);
+}
+
+// The beginning of `piece` that the form's length leaves room for, the rest
+// of the box's text kept.
+QString LineBox::cutToFit(const QString& piece, int from, int replaced) const {
+  const auto tooLong = [&](qsizetype n) {
+    QString whole = text();
+    whole.replace(from, replaced, piece.left(n));
+    return text_limit::tooLong(this, whole);
+  };
+  if (!tooLong(piece.size())) return piece;
+  qsizetype fits = 0, over = piece.size();  // the longest that fits lies in [fits, over)
+  while (over - fits > 1) {
+    const qsizetype n = (fits + over) / 2;
+    (tooLong(n) ? over : fits) = n;
+  }
+  return piece.left(fits);
+}
+
 std::optional<QString> LineBox::taken(const QString& text, int from, int replaced) const {
-  std::optional<QString> piece = typed(text);
+  const QString meant = text_limit::withoutSeparators(this, trimmed(text));
+  if (meant.isEmpty() && !text.isEmpty()) return std::nullopt;  // nothing a key types
+  std::optional<QString> piece = typed(meant);
   if (!piece) return std::nullopt;
   // The box keeps the beginning that fits, as it does of a text typed on.
   const qsizetype room = maxLength() - (this->text().size() - replaced);
-  piece = piece->left(std::max<qsizetype>(room, 0));
+  piece = cutToFit(piece->left(std::max<qsizetype>(room, 0)), from, replaced);
   // Judged whole, also over a text set from code that is outside the form
   // (a prompt), which the box itself would let any edit change.
   if (const QValidator* form = validator()) {
@@ -73,11 +164,20 @@ std::optional<QString> LineBox::taken(const QString& text) const {
   return taken(text, cursorPosition(), 0);
 }
 
-std::optional<QString> LineBox::dropped(const QDropEvent* e) const {
-  const QString text = textOf(e->mimeData());
-  if (text.isEmpty() || isReadOnly()) return std::nullopt;
-  // Dropped where the pointer is, the selection left in place.
-  return taken(text, const_cast<LineBox*>(this)->cursorPositionAt(e->position().toPoint()), 0);
+QString LineBox::whatItTakes() const {
+  if (!typing_ || text_limit::hasOwnForm(this)) return text_limit::whatItTakes(this);
+  return ofCharacters([this](QChar c) {
+    const std::optional<QString> key = typed(QString(c));
+    return key && text_limit::takes(this, key->front());
+  });
+}
+
+// A tip under the box for a few seconds, and a beep: the box is as it was.
+// It goes at the next click or when the box's window is left.
+void LineBox::refused() {
+  QApplication::beep();
+  const QString tip = QStringLiteral("Testo non accettato.\n") + whatItTakes();
+  QToolTip::showText(mapToGlobal(QPoint(0, height())), tip, this, QRect(), 6000);
 }
 
 void LineBox::pasteFrom(int clipboardMode) {
@@ -85,7 +185,10 @@ void LineBox::pasteFrom(int clipboardMode) {
   const QClipboard* clipboard = QGuiApplication::clipboard();
   const QString text = clipboard ? textOf(clipboard->mimeData(QClipboard::Mode(clipboardMode))) : QString();
   if (text.isEmpty()) return;
-  if (const std::optional<QString> t = taken(text)) insert(*t);
+  if (const std::optional<QString> t = taken(text))
+    insert(*t);
+  else
+    refused();
 }
 
 void LineBox::keyPressEvent(QKeyEvent* e) {
@@ -123,26 +226,17 @@ void LineBox::contextMenuEvent(QContextMenuEvent* e) {
   menu->popup(e->globalPos());
 }
 
-void LineBox::dragEnterEvent(QDragEnterEvent* e) {
-  if (!dropped(e)) {
-    e->ignore();
-    return;
-  }
-  QLineEdit::dragEnterEvent(e);
-}
-
-void LineBox::dragMoveEvent(QDragMoveEvent* e) {
-  if (!dropped(e)) {
-    e->ignore();
-    return;
-  }
-  QLineEdit::dragMoveEvent(e);
-}
-
 void LineBox::dropEvent(QDropEvent* e) {
-  const std::optional<QString> t = dropped(e);
+  // A drag is taken in as any text is (QLineEdit reads only the name of
+  // its kind): what it carries is read here, once, when it is dropped. Read
+  // earlier from another program, it may not be there yet.
+  const QString text = isReadOnly() ? QString() : textOf(e->mimeData());
+  // Dropped where the pointer is, the selection left in place.
+  const std::optional<QString> t =
+      text.isEmpty() ? std::nullopt : taken(text, cursorPositionAt(e->position().toPoint()), 0);
   if (!t) {
     e->ignore();
+    if (!text.isEmpty()) refused();
     return;
   }
   // The box drops what the event carries: the text as typing takes it.

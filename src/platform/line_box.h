@@ -4,6 +4,10 @@
 // Shift+Insert, Ctrl+Shift+Insert, the middle button, the context menu's
 // Paste, a drop) takes only what typing could have put in the box:
 //
+// - first the text loses what no key types at its two ends: line ends and
+//   tabs, and, in a box that takes no blank (a number, an address, a code,
+//   a phone number), the blanks too; a phone number loses the separators
+//   its typing drops (text_limit::withoutSeparators);
 // - a box of no form of its own takes the printable characters of the code
 //   page, typed or not (text_limit's Text form, the box's default);
 // - a box whose window gives it a typing filter (events::onKeyPress) takes a
@@ -11,10 +15,16 @@
 //   through as a typed key, as the filter changes it (a to f become A to F);
 //   a text with one character the filter drops is refused whole: a letter
 //   dropped from the middle would leave another number or another name than
-//   the one pasted. A box with a form of its own (text_limit::setForm) is
-//   checked by its form instead, which knows the whole text (a number's
-//   largest value, an address), where a filter sees one key at a time;
-// - the box's longest text (QLineEdit::setMaxLength) holds as for typing.
+//   the one pasted ("4 5" is not 45). A box with a form of its own
+//   (text_limit::setForm) is checked by its form instead, which knows the
+//   whole text (a number's largest value, an address), where a filter sees
+//   one key at a time;
+// - a long text keeps the beginning that fits, as typing does: the box's
+//   longest text (QLineEdit::setMaxLength) and its form's.
+//
+// A refused paste or drop leaves the box as it was and says so at the box: a
+// tip, in the program's language, saying what the box takes. A drop is
+// judged by the text it carries at the drop, read once there.
 //
 // Text set from code is not checked: a stored value is shown as it is.
 // A box that must take any text says so where it is laid out
@@ -37,24 +47,30 @@ class LineBox : public QLineEdit {
   const Typing& typing() const { return typing_; }
 
   // What a paste or drop of `text` puts at `from` in place of `replaced`
-  // characters: the text as the typing filter changes it, cut to the box's
-  // length as typing is; nothing when it is refused whole (a character the
-  // filter drops, or a whole text outside the box's form).
+  // characters: the text without what no key types at its ends, as the
+  // typing filter changes it, cut to the box's length as typing is; nothing
+  // when it is refused whole (a character the filter drops, or a whole text
+  // outside the box's form).
   std::optional<QString> taken(const QString& text, int from, int replaced) const;
   // The same in place of the selection, or at the cursor.
   std::optional<QString> taken(const QString& text) const;
+
+  // What the box takes, in a sentence for the installer: the tip at a
+  // refused paste or drop.
+  QString whatItTakes() const;
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
-  void dragEnterEvent(QDragEnterEvent* e) override;
-  void dragMoveEvent(QDragMoveEvent* e) override;
   void dropEvent(QDropEvent* e) override;
 
  private:
   void pasteFrom(int clipboardMode);
+  QString trimmed(const QString& text) const;
+  bool takesBlank() const;
   std::optional<QString> typed(const QString& text) const;
-  std::optional<QString> dropped(const QDropEvent* e) const;
+  QString cutToFit(const QString& piece, int from, int replaced) const;
+  void refused();
   Typing typing_;
 };

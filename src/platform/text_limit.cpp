@@ -4,7 +4,9 @@
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -12,7 +14,6 @@
 #include <QValidator>
 #include <algorithm>
 #include <climits>
-#include <functional>
 #include <optional>
 
 #include "platform/code_page.h"
@@ -26,6 +27,7 @@ constexpr const char* kLimit = "korvoMaxLength";
 constexpr const char* kForm = "korvoForm";
 constexpr const char* kWatched = "korvoMaxLengthWatched";
 constexpr const char* kOwnForm = "korvoOwnForm";
+constexpr int kPhoneDigits = 15;  // the most an international number has
 
 // ---------------------------------------------------------------- forms
 
@@ -76,8 +78,8 @@ QValidator::State numberWithin(const QString& text, int lowest, int highest, boo
 QValidator::State wholeInForm(Form form, const QString& text) {
   switch (form) {
     case Form::Phone:
-      if (text.lastIndexOf('+') > 0) return QValidator::Invalid;
-      return text.size() - (text.startsWith('+') ? 1 : 0) > 15 ? QValidator::Invalid : QValidator::Acceptable;
+      // Its length is FormValidator::tooLong's.
+      return text.lastIndexOf('+') > 0 ? QValidator::Invalid : QValidator::Acceptable;
     case Form::Address: {
       const QStringList groups = text.split('.');
       if (groups.size() > 4) return QValidator::Invalid;
@@ -101,39 +103,41 @@ QValidator::State wholeInForm(Form form, const QString& text) {
   }
 }
 
-using Character = std::function<std::optional<QChar>(QChar)>;
-
-// Every character through `character`, then the whole through `whole`,
-// within `longest` characters (-1: the box's own length).
+// Every character in `form`, then the whole, within `longest` characters
+// (-1: the box's own length).
 class FormValidator : public QValidator {
  public:
-  FormValidator(QObject* parent, Character character, std::function<State(const QString&)> whole, int longest = -1)
-      : QValidator(parent), character_(std::move(character)), whole_(std::move(whole)), longest_(longest) {}
+  FormValidator(QObject* parent, Form form, int longest = -1) : QValidator(parent), form_(form), longest_(longest) {}
 
   State validate(QString& input, int&) const override {
     QString taken;
     taken.reserve(input.size());
     for (const QChar c : input) {
-      const std::optional<QChar> t = character_(c);
+      const std::optional<QChar> t = inForm(form_, c);
       if (!t) return Invalid;
       taken += *t;
     }
-    if (longest_ >= 0 && taken.size() > longest_) return Invalid;
-    const State state = whole_ ? whole_(taken) : Acceptable;
+    if (tooLong(taken)) return Invalid;
+    const State state = wholeInForm(form_, taken);
     if (state != Invalid) input = taken;
     return state;
   }
 
+  Form form() const { return form_; }
+
+  // Longer than the form takes: a paste keeps the beginning that fits.
+  bool tooLong(const QString& text) const {
+    if (longest_ >= 0 && text.size() > longest_) return true;
+    return form_ == Form::Phone && text.size() - (text.startsWith('+') ? 1 : 0) > kPhoneDigits;
+  }
+
  private:
-  Character character_;
-  std::function<State(const QString&)> whole_;
+  Form form_;
   int longest_;
 };
 
 FormValidator* validatorOf(QObject* parent, Form form, int longest = -1) {
-  return new FormValidator(
-      parent, [form](QChar c) { return inForm(form, c); }, [form](const QString& t) { return wholeInForm(form, t); },
-      longest);
+  return new FormValidator(parent, form, longest);
 }
 
 // The box that edits a grid's cells: the rule of the current cell's column.
@@ -145,10 +149,16 @@ class CellValidator : public QValidator {
   }
 
   State validate(QString& input, int& pos) const override {
-    if (!grid_) return Acceptable;
+    const FormValidator* rule = current();
+    return rule ? rule->validate(input, pos) : Acceptable;
+  }
+
+  // The rule of the current cell's column; none without the grid.
+  const FormValidator* current() const {
+    if (!grid_) return nullptr;
     for (const auto& [column, validator] : byColumn_)
-      if (column == grid_->Col()) return validator->validate(input, pos);
-    return text_->validate(input, pos);
+      if (column == grid_->Col()) return validator;
+    return text_;
   }
 
  private:
@@ -156,6 +166,21 @@ class CellValidator : public QValidator {
   std::vector<std::pair<int, FormValidator*>> byColumn_;
   FormValidator* text_ = validatorOf(this, Form::Text, kLongestText);  // the columns without a rule
 };
+
+// ---------------------------------------------------------------- pastes into one-line boxes
+
+// The rule that judges what comes into a one-line box now (a grid's cell
+// box: its current column's); none for a box that takes any text.
+const FormValidator* ruleOf(const QLineEdit* box) {
+  const QValidator* validator = box->validator();
+  if (const auto* form = dynamic_cast<const FormValidator*>(validator)) return form;
+  if (const auto* cells = dynamic_cast<const CellValidator*>(validator)) return cells->current();
+  return nullptr;
+}
+
+// The separators a phone number is written with ("+39 333-123 4567",
+// "(0)6/1234.5678"): its typing drops them.
+bool phoneSeparator(QChar c) { return c.category() == QChar::Separator_Space || QStringView(u"-./()").contains(c); }
 
 // ---------------------------------------------------------------- multi-line boxes
 
@@ -267,6 +292,57 @@ void setForm(QTextEdit* box, Form form) {
 void setCellForms(QLineEdit* editor, const MSFlexGrid* grid, std::vector<ColumnForm> columns) {
   editor->setValidator(new CellValidator(editor, grid, columns));
   editor->setProperty(kOwnForm, true);
+}
+
+bool takes(const QLineEdit* box, QChar c) {
+  const FormValidator* rule = ruleOf(box);
+  return !rule || inForm(rule->form(), c).has_value();
+}
+
+QString withoutSeparators(const QLineEdit* box, const QString& text) {
+  const FormValidator* rule = ruleOf(box);
+  if (!rule || rule->form() != Form::Phone) return text;
+  QString number;
+  for (const QChar c : text)
+    if (!phoneSeparator(c)) number += c;
+  if (number.isEmpty()) return text;
+  for (const QChar c : number)
+    if (!inForm(Form::Phone, c)) return text;  // a letter is no separator
+  return wholeInForm(Form::Phone, number) == QValidator::Invalid ? text : number;
+}
+
+bool tooLong(const QLineEdit* box, const QString& text) {
+  const FormValidator* rule = ruleOf(box);
+  return rule && rule->tooLong(text);
+}
+
+QString whatItTakes(Form form) {
+  switch (form) {
+    case Form::Digits:
+      return QStringLiteral("Qui si inseriscono solo cifre (0-9).");
+    case Form::Hex:
+      return QStringLiteral("Qui si inserisce solo un codice esadecimale: cifre 0-9 e lettere A-F.");
+    case Form::Text:
+      return QStringLiteral("Qui si inserisce solo testo su una riga: lettere (anche accentate), cifre, spazi e "
+                            "segni comuni, senza a capo, tabulazioni o simboli speciali.");
+    case Form::Phone:
+      return QStringLiteral("Qui si inserisce solo un numero di telefono: al massimo 15 cifre, con il + solo "
+                            "all'inizio.");
+    case Form::Address:
+      return QStringLiteral("Qui si inserisce solo un indirizzo IPv4: quattro numeri da 0 a 255 separati da punti.");
+    case Form::Port:
+      return QStringLiteral("Qui si inserisce solo una porta: un numero da 1 a 65535.");
+    case Form::Byte:
+      return QStringLiteral("Qui si inserisce solo un numero da 0 a 255.");
+    case Form::TwoBytes:
+      return QStringLiteral("Qui si inserisce solo un numero da 0 a 65535.");
+  }
+  return {};
+}
+
+QString whatItTakes(const QLineEdit* box) {
+  const FormValidator* rule = ruleOf(box);
+  return rule ? whatItTakes(rule->form()) : QString();
 }
 
 }  // namespace text_limit

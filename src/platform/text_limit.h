@@ -9,6 +9,7 @@
 // already in the box stays when the limit is lowered under it. Characters
 // are counted as the box's plain text counts them (a line break is one).
 
+#include <QString>
 #include <vector>
 
 class QLineEdit;
@@ -70,6 +71,25 @@ constexpr int kLongestText = 255;
 // character included: said where the box is laid out.
 void setFreeText(QLineEdit* box);
 
+// A paste or a drop into a one-line box (platform/line_box.h) meets the
+// box's form with a whole text, where typing meets one key at a time.
+//
+// Whether the form of `box` (a grid's cell box: its current column's) takes
+// the character `c`; a box that takes any text takes it.
+bool takes(const QLineEdit* box, QChar c);
+// `text` as a paste brings it into the form of `box`: a phone number without
+// the separators its typing drops (blanks, "-", ".", "/", brackets), when
+// what is left is a phone number ("+39 333-123 4567" is "+393331234567");
+// any other text as it is. A number keeps its blank: "4 5" is not 45.
+QString withoutSeparators(const QLineEdit* box, const QString& text);
+// Whether `text` is longer than the form of `box` takes (its longest text,
+// a phone number's 15 digits): a paste keeps the beginning that fits.
+bool tooLong(const QLineEdit* box, const QString& text);
+// What the form of `box` takes, in a sentence for the installer, said when a
+// paste or a drop is refused; empty for a box that takes any text.
+QString whatItTakes(const QLineEdit* box);
+QString whatItTakes(Form form);
+
 // A multi-line or rich text box of the form Text or Hex: a message is one
 // line, so Enter types nothing and Tab moves on. What comes in by any road,
 // code included, loses the characters outside the form and keeps the rest
@@ -79,8 +99,8 @@ void setForm(QTextEdit* box, Form form);
 
 // The box in which the cells of `grid` are edited: at each edit it takes the
 // form and the length of the column of the grid's current cell, as given
-// here; a column without a rule takes the form Text. An edit too long for
-// the column is refused whole, as one outside its form.
+// here; a column without a rule takes the form Text. A key past the
+// column's length is not taken, and a paste keeps the beginning that fits.
 struct ColumnForm {
   int column;
   Form form;

@@ -1,13 +1,15 @@
 #pragma once
 // Pasting on a real X display as an installer does it: the text of a
 // multi-line box, its context menu opened and an entry chosen with the real
-// pointer, and another program that copies a text and may end afterwards.
+// pointer, another program that copies a text and may end afterwards, and
+// another program a text is dragged from.
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -61,7 +63,8 @@ class OtherProgram {
  public:
   explicit OtherProgram(const QString& text, QClipboard::Mode mode = QClipboard::Clipboard)
       : text_(text), mode_(mode) {
-    process_.start("xclip", {"-quiet", "-selection", mode == QClipboard::Selection ? "primary" : "clipboard", "-i"});
+    process_.start("xclip",
+                   {"-quiet", "-selection", mode == QClipboard::Selection ? "primary" : "clipboard", "-i"});
     process_.waitForStarted(5000);
     process_.write(text.toUtf8());
     process_.closeWriteChannel();
@@ -94,6 +97,65 @@ class OtherProgram {
  private:
   QString text_;
   QClipboard::Mode mode_;
+  QProcess process_;
+};
+
+// xdotool run while the program serves its events: a drag between two
+// programs goes on by messages each answers meanwhile.
+inline void xdotoolServing(const QStringList& args) {
+  QProcess p;
+  p.start("xdotool", args);
+  waits::serveEventsUntil([&p] { return p.state() == QProcess::NotRunning; }, 10000);
+  waits::serveEventsFor(50);
+}
+
+// Another program (tests/helpers/drag_source.cpp, beside the tests) whose
+// window an installer drags a text from with the real pointer.
+class DragSource {
+ public:
+  DragSource() {
+    process_.start(QCoreApplication::applicationDirPath() + "/korvo_drag_source", QStringList());
+    if (!process_.waitForStarted(5000)) ADD_FAILURE() << "korvo_drag_source did not start";
+  }
+  ~DragSource() {
+    process_.closeWriteChannel();
+    if (!process_.waitForFinished(5000)) process_.kill();
+  }
+  DragSource(const DragSource&) = delete;
+  DragSource& operator=(const DragSource&) = delete;
+
+  // `text` pressed in the other program's window, dragged with the real
+  // pointer and let go over `target` at `at` (its centre when not given);
+  // whether the other program offered it.
+  bool dragTo(QWidget* target, const QString& text, QPoint at = QPoint(-1, -1)) {
+    process_.write(text.toUtf8().toPercentEncoding() + "\n");
+    QByteArray ready;
+    waits::serveEventsUntil(
+        [this, &ready] {
+          if (process_.canReadLine()) ready = process_.readLine().trimmed();
+          return !ready.isEmpty() || process_.state() == QProcess::NotRunning;
+        },
+        10000);
+    const QList<QByteArray> words = ready.split(' ');
+    if (words.size() != 3 || words[0] != "ready") return false;
+    const QPoint from(words[1].toInt(), words[2].toInt());
+    const QPoint to = target->mapToGlobal(at.x() < 0 ? target->rect().center() : at);
+    xdotoolServing({"mousemove", QString::number(from.x()), QString::number(from.y())});
+    xdotoolServing({"mousedown", "1"});
+    // Over the way in small steps, as a hand moves: the target hears of the
+    // drag as it enters and as it moves over the box.
+    constexpr int kSteps = 8;
+    for (int i = 1; i <= kSteps; ++i) {
+      const QPoint p = from + (to - from) * i / kSteps;
+      xdotoolServing({"mousemove", QString::number(p.x()), QString::number(p.y())});
+    }
+    xdotoolServing({"mousemove", QString::number(to.x() + 1), QString::number(to.y())});
+    xdotoolServing({"mouseup", "1"});
+    waits::serveEventsFor(300);
+    return true;
+  }
+
+ private:
   QProcess process_;
 };
 

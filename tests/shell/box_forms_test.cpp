@@ -2,22 +2,28 @@
 // it comes in: per box the last text typed that is taken, one more key that
 // is not, a paste outside the box's form refused whole, then the window's
 // save, what the project holds and what the window shows when it is
-// opened again.
+// opened again. And what a paste of what an installer means leaves in each
+// kind of box, or the tip at the box when it is refused.
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QTest>
+#include <QToolTip>
 #include <functional>
 
+#include "fixtures/fake_programmer.h"
 #include "fixtures/project_fixture.h"
 #include "fixtures/ui.h"
+#include "link_editor/form9.h"
 #include "module_editor/form11_fixture.h"
+#include "service/service.h"
 #include "shared/variabili.h"
 #include "shared/variabili_preferenze.h"
 #include "shell/help.h"
 #include "shell/mdiform1.h"
 #include "voice/vocale.h"
+#include "wizards/scenari.h"
 #include "wizards/zone.h"
 
 using namespace VARIABILI;
@@ -113,7 +119,7 @@ TEST_F(BoxForms, EachBoxTakesWhatIsKeptAndUsed) {
        "65535", "0", "abc999999999", [] { fixtures::click(Forms::get<VOCALE>().Command1); },
        "SELECT tempi FROM nick WHERE ID = 900", "65535",
        [] { return voiceEditor().MSFlexGrid1->TextMatrix(1, 5); }},
-      {"SMS number", [] { return open("00403E").Text7; }, "+393331234567890", "1", "+39 333-1234567",
+      {"SMS number", [] { return open("00403E").Text7; }, "+393331234567890", "1", "39+3331234567",
        [] {
          Form11& w = Forms::get<Form11>();
          QTest::keyClicks(w.RichTextBox1, "CIAO");
@@ -213,5 +219,103 @@ TEST_F(BoxForms, TheCloneNameTakesWhatTheZoneNameTakes) {
     EXPECT_EQ(byKey[1], byKey[0]) << "typed";
     const QStringList byPaste = pasted(QString("Sala ") + c + "1");
     EXPECT_EQ(byPaste[1], byPaste[0]) << "pasted";
+  }
+}
+
+// A paste of what an installer means: an address or a code copied from a
+// mail or a terminal with its line end or blanks, a phone number written
+// with separators, a text longer than the box. Each box takes what typing
+// the same keys would leave, or refuses the paste whole, keeps what it
+// showed and says at the box what it takes.
+TEST_F(BoxForms, APasteTakesWhatTheInstallerMeant) {
+  FakeProgrammer fake;
+  fixtures::connectLanProgrammer(fake);
+  MODO_SERVICE = "SI";  // the service window shows its LAN panel
+  fixtures::insertRow("nick", {{"ID", "900"}, {"codice", "00E111"}, {"campo", "9"}, {"tipologia", "RELE"},
+                               {"nick", "Luce sala"}});
+  store("00403E", {});
+  const auto serviceLan = [] {
+    SERVICE& w = Forms::get<SERVICE>();
+    w.Show();
+    return w.Text7;
+  };
+  const auto linkFilter = [] {
+    Form9& w = Forms::get<Form9>();
+    w.Show();
+    return w.Text17;
+  };
+  const auto scenarioName = [] {
+    SCENARI& w = Forms::get<SCENARI>();
+    w.Show();
+    return w.Text3;
+  };
+  const auto voiceEntry = [] {
+    VOCALE& w = voiceEditor();
+    clickCell(w.MSFlexGrid1, 1, 2);
+    return w.Text1;
+  };
+  const auto smsNumber = [] { return open("00403E").Text7; };
+  const auto address = [] { return preferences().Text3[HELP::kRigaIndirizzo]; };
+  const auto port = [] { return preferences().Text3[HELP::kRigaPorta]; };
+  const auto cloneName = [] { return preferences().Text3[HELP::kRigaNomeClonati]; };
+  const auto zoneNumber = [] { return zoneEditor(0).Text2; };
+
+  const QString anAddress = "Qui si inserisce solo un indirizzo IPv4: quattro numeri da 0 a 255 separati da punti.";
+  const QString aPort = "Qui si inserisce solo una porta: un numero da 1 a 65535.";
+  const QString aCode = "Qui si inserisce solo un codice esadecimale: cifre 0-9 e lettere A-F.";
+  const QString aPhone = "Qui si inserisce solo un numero di telefono: al massimo 15 cifre, con il + solo all'inizio.";
+  const QString digits = "Qui si inseriscono solo cifre (0-9).";
+  const QString oneLine = "Qui si inserisce solo testo su una riga: lettere (anche accentate), cifre, spazi e segni "
+                          "comuni, senza a capo, tabulazioni o simboli speciali.";
+  const QString nameCharacters =
+      QString::fromUtf8("Qui si inseriscono solo lettere senza accento, cifre, spazi e i segni: , - . / _ \u00B0");
+  struct Paste {
+    const char* box;
+    std::function<QLineEdit*()> open;
+    QString before;  // set from code
+    QString pasted;  // over it
+    QString shown;   // after: `before` when refused
+    QString tip;     // shown at a refusal
+  };
+  const std::vector<Paste> pastes = {
+      {"service LAN address", serviceLan, "10.0.0.1", "192.168.1.30\n", "192.168.1.30", ""},
+      {"service LAN address", serviceLan, "10.0.0.1", "192.168.1.30\r\n", "192.168.1.30", ""},
+      {"service LAN address", serviceLan, "10.0.0.1", " 192.168.1.30 ", "192.168.1.30", ""},
+      {"service LAN address", serviceLan, "10.0.0.1", "\t192.168.1.30\r\n\t", "192.168.1.30", ""},
+      {"service LAN address", serviceLan, "10.0.0.1", "192.168.1. 30", "10.0.0.1", anAddress},
+      {"service LAN address", serviceLan, "10.0.0.1", "192.168.1.30\n192.168.1.31", "10.0.0.1", anAddress},
+      {"preferences address", address, "10.0.0.1", "192.168.1.30\r\n", "192.168.1.30", ""},
+      {"preferences address", address, "10.0.0.1", "  192.168.1.30\n", "192.168.1.30", ""},
+      {"preferences address", address, "10.0.0.1", "192.168.1.1x", "10.0.0.1", anAddress},
+      {"preferences port", port, "5000", " 502\n", "502", ""},
+      {"preferences port", port, "5000", "50 2", "5000", aPort},
+      {"preferences port", port, "5000", "70000", "5000", aPort},
+      {"clone name", cloneName, "Zona", "Ingresso\r\n", "Ingresso", ""},
+      {"clone name", cloneName, "Zona", "Camera dell'ospite", "Zona", nameCharacters},
+      {"link editor filter", linkFilter, "", "00501e\n", "00501E", ""},
+      {"link editor filter", linkFilter, "", " 00501E\r\n", "00501E", ""},
+      {"link editor filter", linkFilter, "", "005 01E", "", aCode},
+      {"SMS number", smsNumber, "+39", "+39 333 1234567", "+393331234567", ""},
+      {"SMS number", smsNumber, "+39", "+39 333-123 4567", "+393331234567", ""},
+      {"SMS number", smsNumber, "+39", "(+39) 333/123.45.67\n", "+393331234567", ""},
+      {"SMS number", smsNumber, "+39", "1234567890123456", "123456789012345", ""},
+      {"SMS number", smsNumber, "+39", "+39 333 12x4567", "+39", aPhone},
+      {"SMS number", smsNumber, "+39", "39+333", "+39", aPhone},
+      {"zone number", zoneNumber, "7", " 45\n", "45", ""},
+      {"zone number", zoneNumber, "7", "4 5", "7", digits},
+      {"voice entry", voiceEntry, "", QString(10000, 'a'), QString(255, 'a'), ""},
+      {"scenario name", scenarioName, "", QString(40, 'S'), QString(30, 'S'), ""},
+      {"scenario name", scenarioName, "", "Cena\n", "Cena", ""},
+      {"scenario name", scenarioName, "", "Cena\nsera", "", oneLine},
+  };
+  for (const Paste& p : pastes) {
+    SCOPED_TRACE(std::string(p.box) + ": " + p.pasted.left(40).toStdString());
+    QLineEdit* box = p.open();
+    box->setText(p.before);
+    QToolTip::hideText();
+    pasteOver(box, p.pasted);
+    EXPECT_EQ(box->text(), p.shown);
+    EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(),
+              p.tip.isEmpty() ? QString() : "Testo non accettato.\n" + p.tip);
   }
 }

@@ -1,0 +1,149 @@
+// What an installer sees on a real X display when a box of the preferences
+// refuses a text another program offers: copied there and pasted with
+// Ctrl+V or the middle button, or dragged from its window with the real
+// pointer. A tip under the box says, in Italian, what the box takes, and
+// the box keeps what it showed. A text the box takes comes in by the same
+// roads, and a drop from the other program is taken every time.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QScreen>
+#include <QSet>
+#include <QToolTip>
+
+#include "fixtures/project_fixture.h"
+#include "fixtures/real_display.h"
+#include "fixtures/ui.h"
+#include "platform/paste_helpers.h"
+#include "platform/waits.h"
+#include "shared/lingue.h"
+#include "shared/variabili.h"
+#include "shell/help.h"
+#include "shell/mdiform1.h"
+
+using namespace VARIABILI;
+
+namespace {
+
+HELP& preferences() {
+  LINGUE::ITALIANO();
+  fixtures::newProject("Prova");
+  fixtures::mainWindow().SISTEMA_TABELLA_PREFERENZE();
+  fixtures::mainWindow().LEGGI_PREFERENZE();
+  HELP_MODALITA = "MODALITA_PREFERENZE";
+  HELP& h = Forms::get<HELP>();
+  h.Show();
+  return h;
+}
+
+// The tip on the screen, if one is shown.
+QLabel* shownTip() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->inherits("QTipLabel") && w->isVisible()) return qobject_cast<QLabel*>(w);
+  return nullptr;
+}
+
+void hideTip() {
+  QToolTip::hideText();
+  waits::serveEventsUntil([] { return !shownTip(); }, 2000);
+}
+
+// The tip an installer reads after a refusal at `box`: on the screen, just
+// under the box, saying `says` in letters the screen shows.
+void expectTip(QLineEdit* box, const QString& says) {
+  QLabel* tip = nullptr;
+  waits::serveEventsUntil([&tip] { return (tip = shownTip()) != nullptr; }, 3000);
+  ASSERT_NE(tip, nullptr) << "no tip at the box";
+  EXPECT_EQ(tip->text(), "Testo non accettato.\n" + says);
+  const QRect at = tip->geometry();
+  const QRect boxAt(box->mapToGlobal(QPoint(0, 0)), box->size());
+  EXPECT_GE(at.top(), boxAt.bottom() - 2) << "under the box";
+  EXPECT_LE(at.top() - boxAt.bottom(), 40) << "next to the box";
+  EXPECT_LE(std::abs(at.left() - boxAt.left()), 40) << "next to the box";
+  EXPECT_TRUE(tip->screen()->geometry().contains(at)) << "on the screen";
+  // The screen shows letters there: the tip's colour and another.
+  waits::serveEventsFor(100);
+  const QImage shown = tip->screen()->grabWindow(0, at.x(), at.y(), at.width(), at.height()).toImage();
+  QSet<QRgb> colours;
+  for (int y = 0; y < shown.height(); y += 2)
+    for (int x = 0; x < shown.width(); ++x) colours.insert(shown.pixel(x, y));
+  EXPECT_GT(colours.size(), 2);
+}
+
+void expectNoTip() {
+  waits::serveEventsFor(200);
+  EXPECT_EQ(shownTip(), nullptr);
+}
+
+}  // namespace
+
+TEST(RealDisplay, ARefusedPasteOrDropSaysAtTheBoxWhatItTakes) {
+  ASSERT_TRUE(real_display::active());
+  HELP& h = preferences();
+  ASSERT_TRUE(real_display::waitActive(&h));
+  QLineEdit* address = h.Text3[HELP::kRigaIndirizzo];
+  QLineEdit* port = h.Text3[HELP::kRigaPorta];
+  QLineEdit* name = h.Text3[HELP::kRigaNomeClonati];
+
+  {
+    SCOPED_TRACE("Ctrl+V of an address with a letter");
+    address->setText("192.168.1.20");
+    paste_test::OtherProgram copied("192.168.1.1x");
+    ASSERT_TRUE(real_display::click(address));
+    hideTip();
+    real_display::key("ctrl+a");
+    real_display::key("ctrl+v");
+    expectTip(address, "Qui si inserisce solo un indirizzo IPv4: quattro numeri da 0 a 255 separati da punti.");
+    EXPECT_EQ(address->text(), "192.168.1.20");
+  }
+  {
+    SCOPED_TRACE("Ctrl+V of an address copied from a terminal, with its line end");
+    paste_test::OtherProgram copied("192.168.1.30\n");
+    hideTip();
+    real_display::key("ctrl+a");
+    real_display::key("ctrl+v");
+    EXPECT_EQ(address->text(), "192.168.1.30");
+    expectNoTip();
+  }
+  {
+    SCOPED_TRACE("the middle button, a name with an apostrophe selected in another program");
+    name->setText("Zona");
+    paste_test::OtherProgram selected("Camera dell'ospite", QClipboard::Selection);
+    ASSERT_TRUE(real_display::click(name));
+    hideTip();
+    paste_test::xdotool({"click", "2"});
+    expectTip(name, "Qui si inseriscono solo lettere senza accento, cifre, spazi e i segni: , - . / _ \u00B0");
+    EXPECT_EQ(name->text(), "Zona");
+  }
+
+  paste_test::DragSource other;
+  {
+    SCOPED_TRACE("a port with a blank in it, dragged from another program");
+    port->setText("");
+    hideTip();
+    ASSERT_TRUE(other.dragTo(port, "80 80"));
+    expectTip(port, "Qui si inserisce solo una porta: un numero da 1 a 65535.");
+    EXPECT_EQ(port->text(), "");
+  }
+  {
+    SCOPED_TRACE("a port, dragged with its line end");
+    hideTip();
+    ASSERT_TRUE(other.dragTo(port, "8080\r\n"));
+    EXPECT_EQ(port->text(), "8080");
+    expectNoTip();
+  }
+  // A short name dragged from another program is taken at every drop.
+  for (int i = 0; i < 8; ++i) {
+    SCOPED_TRACE(i);
+    name->setText("");
+    ASSERT_TRUE(other.dragTo(name, "Tetto Sud"));
+    EXPECT_EQ(name->text(), "Tetto Sud");
+  }
+  QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
+  QGuiApplication::clipboard()->clear(QClipboard::Selection);
+}
