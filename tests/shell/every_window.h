@@ -36,6 +36,7 @@
 #include "shell/help.h"
 #include "shell/mdiform1.h"
 #include "shell/way_back_display.h"
+#include "shell/window_places.h"
 #include "voice/vocale.h"
 #include "wizards/clona.h"
 #include "wizards/scenari.h"
@@ -132,10 +133,7 @@ inline std::function<Form*()> thePage() { return loaded<Form3>; }
 // The project the windows open on: a relay module and a DALI interface
 // stored, the page's place where the work windows open.
 inline void project() {
-  LINGUE::ITALIANO();
-  fixtures::newProject("Prova");
-  VARIABILI::NOME_PROGETTO = "Prova";
-  VARIABILI::FINESTRA_LEFT = 600;
+  window_places::freshProjectWithThePagePlaced();
   VARIABILI::FINESTRA_TOP = 400;
   record_builder::newModule("003011", 16, "");
   VARIABILI::MODULO_NOME = "Rele";

@@ -82,6 +82,16 @@ QRect shownFrame(QWidget* w) {
                                        << area.width() << " x " << area.height();
 }
 
+// The start window shown, as the program starts, and active: there the
+// work windows are fitted to the screen.
+Form1& startWindowUp() {
+  LINGUE::ITALIANO();
+  Form1& start = Forms::get<Form1>();
+  start.Show();
+  EXPECT_TRUE(real_display::waitActive(&start));
+  return start;
+}
+
 // Where a control shows on the screen.
 QRect shownAt(const QWidget* c) { return QRect(c->mapToGlobal(QPoint(0, 0)), c->size()); }
 
@@ -94,11 +104,7 @@ class SmallScreenWindows : public ::testing::TestWithParam<Way> {
   void SetUp() override {
     ASSERT_TRUE(real_display::active());
     REQUIRE_SCREEN(QSize(1366, 768), 1.0);
-    LINGUE::ITALIANO();
-    Form1& start = Forms::get<Form1>();
-    start.Show();
-    ASSERT_TRUE(real_display::waitActive(&start));
-    start.hide();
+    startWindowUp().hide();
     project();
     if (GetParam().linked) fixtures::connectLanProgrammer(fake);
   }
@@ -174,10 +180,7 @@ INSTANTIATE_TEST_SUITE_P(SmallScreen, SmallScreenWindowsFromAnother, ::testing::
 TEST(SmallScreen, TheStartWindowAndWhatItOffers) {
   ASSERT_TRUE(real_display::active());
   REQUIRE_SCREEN(QSize(1366, 768), 1.0);
-  LINGUE::ITALIANO();
-  Form1& start = Forms::get<Form1>();
-  start.Show();
-  ASSERT_TRUE(real_display::waitActive(&start));
+  Form1& start = startWindowUp();
   EXPECT_TRUE(wholeOnTheScreen(&start));
 
   ASSERT_TRUE(real_display::click(start.Image2));
@@ -203,10 +206,7 @@ TEST(SmallScreenLargeText, TheStartWindowAndThePageOfANewProjectLieWholeOnTheScr
   ASSERT_TRUE(real_display::active());
   REQUIRE_SCREEN(QSize(1280, 800), 1.5);
   const QRect area = screen()->availableGeometry();
-  LINGUE::ITALIANO();
-  Form1& start = Forms::get<Form1>();
-  start.Show();
-  ASSERT_TRUE(real_display::waitActive(&start));
+  Form1& start = startWindowUp();
   EXPECT_TRUE(wholeOnTheScreen(&start));
   for (QWidget* w : {static_cast<QWidget*>(start.Image1[0]), static_cast<QWidget*>(start.Image1[1]),
                      static_cast<QWidget*>(start.Image1[2]), static_cast<QWidget*>(start.Image2),
