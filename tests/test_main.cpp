@@ -4,7 +4,9 @@
 // process (a suite run by its filter) each start as in a process of their
 // own (fixtures/case_isolation.h). The offscreen platform gets a screen of
 // 1600 x 900 pixels, the size of an installer's laptop (its own is 800 x
-// 800, smaller than the windows the program lays out).
+// 800, smaller than the windows the program lays out), or the size
+// KORVO_TEST_SCREEN gives ("1366x768": the pictures of the windows on a
+// smaller laptop, scripts/screenshots 1366x768).
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -24,13 +26,18 @@
 #include "platform/single_instance.h"
 
 namespace {
-// Points the offscreen platform at a configuration with one 1600 x 900
-// screen, kept in `dir`.
+// Points the offscreen platform at a configuration with one screen of
+// 1600 x 900, or of the size KORVO_TEST_SCREEN gives, kept in `dir`.
 void useLaptopScreen(const QTemporaryDir& dir) {
   const QString file = dir.filePath("screen.json");
   QFile out(file);
   if (!out.open(QIODevice::WriteOnly)) return;
-  out.write(R"({"screens": [{"name": "Laptop", "x": 0, "y": 0, "width": 1600, "height": 900}]})");
+  const QStringList size = QString::fromLocal8Bit(qgetenv("KORVO_TEST_SCREEN")).section('@', 0, 0).split('x');
+  const bool given = size.size() == 2 && size[0].toInt() > 0 && size[1].toInt() > 0;
+  out.write(QStringLiteral(R"({"screens": [{"name": "Laptop", "x": 0, "y": 0, "width": %1, "height": %2}]})")
+                .arg(given ? size[0].toInt() : 1600)
+                .arg(given ? size[1].toInt() : 900)
+                .toUtf8());
   out.close();
   qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + file).toLocal8Bit());
 }
@@ -38,10 +45,17 @@ void useLaptopScreen(const QTemporaryDir& dir) {
 // The real-display tier runs on one of the X displays scripts/test started
 // (KORVO_TEST_DISPLAYS, ":90 :91 ..."): the first that no other test process
 // holds, locked until this process ends, so that the activation and focus
-// of one test never reach another. Without that list, on the display
-// DISPLAY names. Whether there is one.
+// of one test never reach another. A suite that needs a screen of another
+// size (KORVO_TEST_SCREEN, which ctest gives it: "1366x768", or
+// "1280x800@144" where the desktop draws the text at 144 dpi, 150 %) takes
+// one of the displays of that size (KORVO_TEST_DISPLAYS_1366x768), with
+// that text scale. Without a list, on the display DISPLAY names. Whether
+// there is one.
 bool useRealDisplay() {
-  const QList<QByteArray> pool = qgetenv("KORVO_TEST_DISPLAYS").split(' ');
+  const QList<QByteArray> screen = qgetenv("KORVO_TEST_SCREEN").split('@');
+  if (screen.size() == 2) qputenv("QT_FONT_DPI", screen[1]);
+  const QByteArray sized = screen[0].isEmpty() ? QByteArray() : qgetenv("KORVO_TEST_DISPLAYS_" + screen[0]);
+  const QList<QByteArray> pool = (sized.isEmpty() ? qgetenv("KORVO_TEST_DISPLAYS") : sized).split(' ');
   if (pool.size() == 1 && pool.first().isEmpty()) return !qgetenv("DISPLAY").isEmpty();
   QElapsedTimer waited;
   waited.start();

@@ -243,7 +243,7 @@ void Z_CLIMA::AGGIORNA_SCHEMA(int k, const QString& nome) {
 
   QLabel* etichetta = Label19[k];
   etichetta->setText(nome + " ");
-  twips::setWidth(etichetta, (etichetta->fontMetrics().horizontalAdvance(etichetta->text()) + 6) * twips::kPerPixel);
+  twips::setWidth(etichetta, (etichetta->fontMetrics().horizontalAdvance(etichetta->text()) + 6) * twips::perPixel(etichetta));
   twips::setTop(etichetta, y - 70);
   etichetta->show();
   etichetta->raise();

@@ -154,10 +154,11 @@ void Z_CLIMA::buildDiagram() {
 void Z_CLIMA::placeEventValues() {
   const QFontMetrics metrics(Label100[0]->font());
   const QString caption = Label100[0]->text();
-  const double gap = 3 * twips::kPerPixel;
+  const double k = twips::perPixel(Label100[0]);
+  const double gap = 3 * k;
   const double left = twips::left(Label100[0]);
-  const double afterOff = left + metrics.horizontalAdvance(caption.left(caption.indexOf("Off") + 3)) * twips::kPerPixel;
-  const double afterOn = left + metrics.horizontalAdvance(caption) * twips::kPerPixel;
+  const double afterOff = left + metrics.horizontalAdvance(caption.left(caption.indexOf("Off") + 3)) * k;
+  const double afterOn = left + metrics.horizontalAdvance(caption) * k;
   twips::setLeft(Text22[0], afterOff + gap);
   twips::setLeft(Text33[0], afterOn + gap);
   twips::setWidth(Label100[0], afterOn + gap + twips::width(Text33[0]) - left);

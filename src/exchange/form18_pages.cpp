@@ -171,7 +171,7 @@ void Form18::scriviRighe(int g, const QString& text, double pitch) {
   // Every row takes exactly the pitch of the report, as the group's height
   // counts it.
   QTextBlockFormat passo;
-  passo.setLineHeight(pitch / twips::kPerPixel, QTextBlockFormat::FixedHeight);
+  passo.setLineHeight(pitch / twips::perPixel(box), QTextBlockFormat::FixedHeight);
   QTextCursor tutto(box->document());
   tutto.select(QTextCursor::Document);
   tutto.mergeBlockFormat(passo);
@@ -180,7 +180,7 @@ void Form18::scriviRighe(int g, const QString& text, double pitch) {
   // and rows 144 twips apart fall between pixels while the box's height is
   // rounded to whole ones. The frame never ends above the box.
   const int px = std::ceil(altezzaRighe(*box->document()) - 0.01);
-  if (box->height() < px) twips::setHeight(box, px * twips::kPerPixel);
+  if (box->height() < px) twips::setHeight(box, px * twips::perPixel(box));
   const double fondo = twips::top(box) + twips::height(box);
   if (twips::height(Frame1[g]) < fondo) twips::setHeight(Frame1[g], fondo);
 }
@@ -288,7 +288,7 @@ void Form18::allargaRighe() {
   for (int64_t k = 1; k <= NUM_RIGHE_ELENCO; ++k)
     px = std::max(px, metrica.horizontalAdvance(testoRiga(TIPO_STAMPA, k)));
   // A pixel to spare for the last character's rounding.
-  const double righe = std::max(righeModello_, std::ceil(px + 1) * twips::kPerPixel);
+  const double righe = std::max(righeModello_, std::ceil(px + 1) * twips::perPixel(Text1[0]));
   const double cornice = righe + twips::width(Frame1[0]) - twips::width(Text1[0]);
   for (auto [i, box] : Text1) twips::setWidth(box, righe);
   for (auto [i, frame] : Frame1) twips::setWidth(frame, cornice);

@@ -17,6 +17,8 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QHeaderView>
+#include <QTableView>
 #include <QAbstractListModel>
 #include <QMap>
 #include <cmath>
@@ -33,6 +35,11 @@ namespace {
 // the pixel geometry is the rounded value. A value that no longer matches
 // the pixels (the user moved or resized the window) is ignored.
 constexpr const char* kTwips = "twips";
+// The scale of a window shrunk to fit its screen, on the window.
+constexpr const char* kScale = "korvo.twipsScale";
+// Whether any window was ever scaled: until one is, no control looks for
+// its window's scale.
+bool anyScaled = false;
 
 QRectF stored(const QWidget* w) {
   const QVariant v = w->property(kTwips);
@@ -41,39 +48,50 @@ QRectF stored(const QWidget* w) {
 }
 void store(QWidget* w, const QRectF& t) { w->setProperty(kTwips, t); }
 
-double get(double t, int px) {
-  if (!std::isnan(t) && std::lround(t / kPerPixel) == px) return t;
-  return px * kPerPixel;
+// The scale of a place: a window's own place is on the screen.
+double placeScale(const QWidget* w) { return w->isWindow() ? 1.0 : scale(w); }
+
+double get(double t, int px, double s) {
+  if (!std::isnan(t) && std::lround(t / kPerPixel * s) == px) return t;
+  return px * kPerPixel / s;
 }
-int toPx(double t) { return static_cast<int>(std::lround(t / kPerPixel)); }
+int toPx(double t, double s) { return static_cast<int>(std::lround(t / kPerPixel * s)); }
 }  // namespace
 
-double left(const QWidget* w) { return get(stored(w).x(), w->x()); }
-double top(const QWidget* w) { return get(stored(w).y(), w->y()); }
-double width(const QWidget* w) { return get(stored(w).width(), w->width()); }
-double height(const QWidget* w) { return get(stored(w).height(), w->height()); }
+double scale(const QWidget* w) {
+  if (!anyScaled) return 1.0;
+  const QVariant v = w->window()->property(kScale);
+  return v.isValid() ? v.toDouble() : 1.0;
+}
+
+double perPixel(const QWidget* w) { return kPerPixel / scale(w); }
+
+double left(const QWidget* w) { return get(stored(w).x(), w->x(), placeScale(w)); }
+double top(const QWidget* w) { return get(stored(w).y(), w->y(), placeScale(w)); }
+double width(const QWidget* w) { return get(stored(w).width(), w->width(), scale(w)); }
+double height(const QWidget* w) { return get(stored(w).height(), w->height(), scale(w)); }
 
 void setLeft(QWidget* w, double v) {
   const QRectF t = stored(w);
   store(w, QRectF(v, t.y(), t.width(), t.height()));
-  w->move(toPx(v), w->y());
+  w->move(toPx(v, placeScale(w)), w->y());
 }
 void setTop(QWidget* w, double v) {
   const QRectF t = stored(w);
   store(w, QRectF(t.x(), v, t.width(), t.height()));
-  w->move(w->x(), toPx(v));
+  w->move(w->x(), toPx(v, placeScale(w)));
 }
 void setWidth(QWidget* w, double v) {
   if (v < 0) v = 0;
   const QRectF t = stored(w);
   store(w, QRectF(t.x(), t.y(), v, t.height()));
-  w->resize(toPx(v), w->height());
+  w->resize(toPx(v, scale(w)), w->height());
 }
 void setHeight(QWidget* w, double v) {
   if (v < 0) v = 0;
   const QRectF t = stored(w);
   store(w, QRectF(t.x(), t.y(), t.width(), v));
-  w->resize(w->width(), toPx(v));
+  w->resize(w->width(), toPx(v, scale(w)));
 }
 // Every control of a layout is placed so: one property and one move and
 // resize, not four of each.
@@ -81,17 +99,88 @@ void move(QWidget* w, double l, double t, double wd, double h) {
   wd = std::max(wd, 0.0);
   h = std::max(h, 0.0);
   store(w, QRectF(l, t, wd, h));
-  w->move(toPx(l), toPx(t));
-  w->resize(toPx(wd), toPx(h));
+  const double at = placeScale(w), s = scale(w);
+  w->move(toPx(l, at), toPx(t, at));
+  w->resize(toPx(wd, s), toPx(h, s));
 }
 
-double fontSize(const QWidget* w) { return w->font().pointSizeF(); }
+double fontSize(const QWidget* w) { return w->font().pointSizeF() / scale(w); }
 
 void setFontSize(QWidget* w, double points) {
   if (points <= 0) points = 1;  // a font cannot shrink to nothing
   QFont f = w->font();
-  f.setPointSizeF(points);
+  f.setPointSizeF(points * scale(w));
   w->setFont(f);
+}
+
+namespace {
+
+// A widget's font drawn at `ratio` of its size. A font the widget takes
+// from its container has followed the container's already (parents are
+// scaled first); one of its own is set.
+void scaleFont(QWidget* w, const QFont& before, double ratio) {
+  QFont f = w->font();
+  if (before.pointSizeF() > 0) {
+    const double wanted = before.pointSizeF() * ratio;
+    if (std::abs(f.pointSizeF() - wanted) < 0.001) return;
+    f.setPointSizeF(wanted);
+  } else {
+    const int wanted = std::max(1, int(std::lround(before.pixelSize() * ratio)));
+    if (f.pixelSize() == wanted) return;
+    f.setPixelSize(wanted);
+  }
+  w->setFont(f);
+}
+
+// A grid's columns and rows are sized in pixels of their own: the sizes
+// given to some, and the one the others (and those added later) take.
+// (A new default size is given to every section: the others' sizes are
+// read first.)
+void scaleSections(QHeaderView* header, double ratio) {
+  const auto scaled = [ratio](int px) { return std::max(1, int(std::lround(px * ratio))); };
+  const int usual = header->defaultSectionSize();
+  std::vector<std::pair<int, int>> own;
+  for (int i = 0; i < header->count(); ++i)
+    if (const int px = header->sectionSize(i); px != usual && !header->isSectionHidden(i)) own.emplace_back(i, px);
+  header->setMinimumSectionSize(std::min(header->minimumSectionSize(), scaled(usual)));
+  header->setDefaultSectionSize(scaled(usual));
+  for (const auto& [i, px] : own) header->resizeSection(i, scaled(px));
+}
+
+void scaleCells(QTableView* grid, double ratio) {
+  scaleSections(grid->horizontalHeader(), ratio);
+  scaleSections(grid->verticalHeader(), ratio);
+}
+
+}  // namespace
+
+void setScale(QWidget* window, double to) {
+  const double from = scale(window);
+  if (std::abs(to - from) < 1e-6) return;
+  // Everything read at the scale the window has, then drawn at the new one.
+  struct Placed {
+    QWidget* w;
+    QRectF t;
+  };
+  std::vector<Placed> placed;
+  std::vector<std::pair<QWidget*, QFont>> fonts{{window, window->font()}};
+  // Parents come before what lies in them.
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    fonts.emplace_back(w, w->font());
+    // A line covers its container and follows its size.
+    if (dynamic_cast<ContainerCover*>(w)) continue;
+    if (w->property("isControl").toBool() || w->property(kTwips).isValid())
+      placed.push_back({w, QRectF(left(w), top(w), width(w), height(w))});
+  }
+  const QSizeF size(width(window), height(window));
+  anyScaled = true;
+  window->setProperty(kScale, to);
+  const double ratio = to / from;
+  for (const auto& [w, font] : fonts) scaleFont(w, font, ratio);
+  for (const Placed& p : placed) move(p.w, p.t.x(), p.t.y(), p.t.width(), p.t.height());
+  for (QTableView* grid : window->findChildren<QTableView*>()) scaleCells(grid, ratio);
+  setWidth(window, size.width());
+  setHeight(window, size.height());
 }
 
 }  // namespace twips
@@ -215,7 +304,8 @@ bool ContainerCover::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void ContainerCover::drawTwipsLine(QPainter& p, double x1, double y1, double x2, double y2) {
-  p.drawLine(QPointF(x1 / twips::kPerPixel, y1 / twips::kPerPixel), QPointF(x2 / twips::kPerPixel, y2 / twips::kPerPixel));
+  const double k = twips::perPixel(this);
+  p.drawLine(QPointF(x1 / k, y1 / k), QPointF(x2 / k, y2 / k));
 }
 
 Line::Line(QWidget* parent) : ContainerCover(parent) {}

@@ -40,6 +40,10 @@ constexpr double kPerPixel = 15.0;
 
 // Geometry in twips. The exact value last set is kept, so a value written
 // and read back is the same number even when it is not a whole pixel.
+// A window shrunk to fit a screen smaller than its layout (setScale) keeps
+// its controls' twips: they are drawn at its scale, a twip being a smaller
+// part of a pixel, and read back as they were given. The window's own
+// place on the screen is never scaled, only its size.
 double left(const QWidget* w);
 double top(const QWidget* w);
 double width(const QWidget* w);
@@ -50,8 +54,20 @@ void setWidth(QWidget* w, double v);
 void setHeight(QWidget* w, double v);
 void move(QWidget* w, double left, double top, double width, double height);
 
+// Font sizes in points, at the scale of the control's window as geometry.
 double fontSize(const QWidget* w);
 void setFontSize(QWidget* w, double points);
+
+// The scale of the window `w` lies in (or is): 1 but for a window shrunk to
+// fit its screen.
+double scale(const QWidget* w);
+// Twips per pixel in the window `w` lies in: kPerPixel at scale 1. For
+// what a window measures in pixels (a text's width) and sizes in twips.
+double perPixel(const QWidget* w);
+// Draws `window` and everything in it at `scale` (up to 1) of its layout:
+// its size, every control's place and size and every font follow, and so
+// does what the window's code places or sizes in twips later.
+void setScale(QWidget* window, double scale);
 
 }  // namespace twips
 
@@ -128,7 +144,7 @@ class ContainerCover : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
   // A line between two points given in twips of the container.
-  static void drawTwipsLine(QPainter& p, double x1, double y1, double x2, double y2);
+  void drawTwipsLine(QPainter& p, double x1, double y1, double x2, double y2);
 };
 
 class Line : public ContainerCover {

@@ -99,7 +99,8 @@ class MouseWatch : public QObject {
   }
 
   void run(int button, const QMouseEvent* e, QPointF at) {
-    handler_(button, shiftCode(e->modifiers()), at.x() * twips::kPerPixel, at.y() * twips::kPerPixel);
+    const double k = twips::perPixel(control_);
+    handler_(button, shiftCode(e->modifiers()), at.x() * k, at.y() * k);
   }
 
   QWidget* control_;
@@ -177,7 +178,7 @@ class Drag : public QObject {
     if (!target) return;
     auto* dt = static_cast<DropTarget*>(target->findChild<QObject*>(kDropTargetName, Qt::FindDirectChildrenOnly));
     if (!dt) return;
-    const QPointF at = QPointF(target->mapFromGlobal(global)) * twips::kPerPixel;
+    const QPointF at = QPointF(target->mapFromGlobal(global)) * twips::perPixel(target);
     dt->handler(source, at.x(), at.y());
   }
 

@@ -64,11 +64,11 @@ void MSFlexGrid::setFixedCols(int n) {
   restyle();
 }
 
-double MSFlexGrid::ColWidth(int col) const { return columnWidth(col) * twips::kPerPixel; }
+double MSFlexGrid::ColWidth(int col) const { return columnWidth(col) * twips::perPixel(this); }
 
 void MSFlexGrid::setColWidth(int col, double width) {
   if (col < 0 || col >= columnCount()) return;
-  setColumnWidth(col, int(width / twips::kPerPixel + 0.5));
+  setColumnWidth(col, int(width / twips::perPixel(this) + 0.5));
 }
 
 void MSFlexGrid::setRow(int r) {

@@ -16,6 +16,7 @@
 #include "platform/handlers.h"
 #include "platform/none_left.h"
 #include "platform/project_bound.h"
+#include "platform/screen_room.h"
 #include "platform/start_state.h"
 #include "platform/unsaved_edits.h"
 #include "shared/variabili.h"
@@ -218,11 +219,15 @@ int inside(int start, int length, int low, int high) {
 
 // The windows keep the places the program gives them (FINESTRA_LEFT and
 // FINESTRA_TOP, laid out for one screen); on a smaller screen a window would
-// open with its title bar or close box out of reach. Only the position
-// changes: the size stays the one the window was given.
+// open with its title bar or close box out of reach. A window larger than
+// the screen is drawn smaller first; one that fits keeps its size.
 void Form::keepOnScreen() {
   if (!isWindow()) return;
-  const QRect frame = frameGeometry();
+  screen_room::fit(*this);
+  // A window not framed yet is placed with the frame it will have: moved
+  // again once the window manager has put it up, it might stay where the
+  // window manager puts it last.
+  const QRect frame = screen_room::frameOf(*this);
   QScreen* s = QGuiApplication::screenAt(frame.center());
   if (!s) s = screen();
   if (!s) return;

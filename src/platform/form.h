@@ -8,12 +8,15 @@
 //
 // A window keeps the place the program gives it, except that it never opens
 // partly outside the screen: showing it (and an activation that moves or
-// resizes it) moves it inside the screen's available area, or to the area's
-// top left corner along an edge where it is larger than the screen, so its
-// title bar and close box are always within reach. Its size is never
-// changed. The place is that of its frame (title bar included); a window
-// system that tells the frame only once the window is up (X11) is answered
-// then: the frame goes where the program put it, inside the screen.
+// resizes it) moves it inside the screen's available area, so its title bar,
+// its close box and every control are always within reach. A window laid
+// out larger than that area (the windows of 1527 x 800 on a laptop of 1366
+// x 768) is drawn smaller first, controls and fonts with it, as much as
+// makes it fit (screen_room::fit); its controls keep their twips. The place
+// is that of its frame (title bar included); a window system that tells the
+// frame only once the window is up (X11) is answered then: the frame goes
+// where the program put it, inside the screen, and a window fitted with the
+// frame the last window had is fitted again with its own.
 //
 // A window to which the program gives no place (no Left or Top) opens where
 // the work windows open, FINESTRA_LEFT and FINESTRA_TOP, over the main page,
@@ -85,8 +88,8 @@ class Form : public QWidget {
 
   bool event(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
-  // Moves the window inside the screen (see above); for a window that moves
-  // or resizes itself while it is shown.
+  // Fits the window to the screen and moves it inside (see above); for a
+  // window that moves or resizes itself while it is shown.
   void keepOnScreen();
 
  private:

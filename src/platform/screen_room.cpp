@@ -3,19 +3,64 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/controls.h"
 
 namespace screen_room {
 
-QSizeF of(const QWidget& window) {
+namespace {
+
+// The frame the window system put around the last window seen framed.
+QSize& lastEdges() {
+  static QSize edges;
+  return edges;
+}
+
+// The size the frame of `window` adds to its inner size: its own once the
+// window system has framed it, else the last one seen. A window drawn
+// without a frame has none.
+QSize edgesOf(const QWidget& window) {
+  if (window.windowFlags() & Qt::FramelessWindowHint) return {};
+  const QSize edges = window.frameGeometry().size() - window.geometry().size();
+  if (edges.width() > 0 || edges.height() > 0) lastEdges() = edges;
+  return lastEdges();
+}
+
+// The room in pixels, or an empty size when the window is on no screen.
+QSize roomOf(const QWidget& window) {
   const QRect frame = window.frameGeometry();
   QScreen* s = QGuiApplication::screenAt(frame.center());
   if (!s) s = window.screen();
   if (!s) return {};
-  const QSize edges = frame.size() - window.geometry().size();
-  const QSize room = s->availableGeometry().size() - edges;
+  return s->availableGeometry().size() - edgesOf(window);
+}
+
+}  // namespace
+
+QRect frameOf(const QWidget& window) {
+  const QRect frame = window.frameGeometry();
+  if (frame.size() != window.size()) return frame;
+  return QRect(frame.topLeft(), window.size() + edgesOf(window));
+}
+
+QSizeF of(const QWidget& window) {
+  const QSize room = roomOf(window);
   return QSizeF(room.width() * twips::kPerPixel, room.height() * twips::kPerPixel);
+}
+
+void fit(QWidget& window) {
+  if (!window.isWindow() || (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+  const QSize room = roomOf(window);
+  // The window's size in pixels at its layout's scale.
+  const double wide = twips::width(&window) / twips::kPerPixel;
+  const double high = twips::height(&window) / twips::kPerPixel;
+  if (room.isEmpty() || wide <= 0 || high <= 0) return;
+  // Half a pixel less than the room: the sizes are rounded to whole pixels.
+  double scale = 1.0;
+  if (wide > room.width()) scale = std::min(scale, (room.width() - 0.5) / wide);
+  if (high > room.height()) scale = std::min(scale, (room.height() - 0.5) / high);
+  twips::setScale(&window, scale);
 }
 
 }  // namespace screen_room

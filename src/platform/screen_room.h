@@ -1,7 +1,8 @@
 #pragma once
-// The room a window has on the screen it is on, for the windows that fit
-// themselves to the screen.
+// The room a window has on the screen it is on, and the fit of a window
+// larger than that room.
 
+#include <QRect>
 #include <QSizeF>
 
 class QWidget;
@@ -15,5 +16,19 @@ namespace screen_room {
 // laid out in: a desktop that scales its text to 125 % leaves 1280 x 720 of
 // them on a 1600 x 900 screen.
 QSizeF of(const QWidget& window);
+
+// The frame of `window` as it is or will be: its frame once the window
+// system has framed it, else the frame the last window framed had, around
+// the window's place and size.
+QRect frameOf(const QWidget& window);
+
+// Draws `window` at the largest scale, up to its layout's own, at which it
+// lies whole within that room (twips::setScale): a window laid out for a
+// larger screen than the laptop's it opens on (1527 x 800 on 1366 x 768)
+// keeps its title bar, its close box and every control on the screen. A
+// window not framed yet (being shown) is reckoned with the frame the window
+// system gave the last window framed; once it is framed, it is fitted
+// again with its own.
+void fit(QWidget& window);
 
 }  // namespace screen_room

@@ -18,7 +18,7 @@ double comboWidth(const QComboBox* box, const QString& text) {
   const QFontMetrics metrics(box->font());
   const QSize contents(metrics.horizontalAdvance(text), metrics.height());
   const QSize whole = box->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, contents, box);
-  return whole.width() * twips::kPerPixel;
+  return whole.width() * twips::perPixel(box);
 }
 
 }  // namespace text_room

@@ -1,6 +1,7 @@
 #include "platform/unsaved_edits.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include <QTextEdit>
 #include <QVariant>
 #include <QVariantMap>
+#include <algorithm>
 
 #include "platform/dialogs.h"
 #include "platform/waits.h"
@@ -22,6 +24,7 @@ constexpr const char* kKept = "korvo.keptEdits";
 constexpr const char* kNotKept = "korvo.notKept";
 constexpr const char* kId = "korvo.keptId";
 constexpr const char* kEditedBy = "korvo.editedBy";
+constexpr const char* kKnownAs = "korvo.knownAs";
 
 // What an editing control shows, or a null string for a control that
 // edits nothing (a label-like read-only box, a push button).
@@ -119,6 +122,26 @@ bool answered(const QWidget* window) {
   return false;
 }
 
+// Whether another window shows `caption` (simplified) in its title bar: one
+// on the screen, or one asked about with `window`.
+bool captionShared(const QWidget* window, const QString& caption, const std::vector<QPointer<QWidget>>& asked) {
+  const auto same = [&](const QWidget* other) {
+    return other && other != window && other->windowTitle().simplified() == caption;
+  };
+  for (const QWidget* other : QApplication::topLevelWidgets())
+    if (other->isVisible() && same(other)) return true;
+  return std::any_of(asked.begin(), asked.end(), [&](const QPointer<QWidget>& other) { return same(other); });
+}
+
+// The title of the question about `window`: its caption, or, where that
+// does not tell the window apart, the name it is known by.
+QString titleOf(const QWidget* window, const std::vector<QPointer<QWidget>>& asked) {
+  const QString caption = window->windowTitle().simplified();
+  const QString name = window->property(kKnownAs).toString();
+  if (!name.isEmpty() && (caption.isEmpty() || captionShared(window, caption, asked))) return name;
+  return caption.isEmpty() ? QStringLiteral(" ") : window->windowTitle();
+}
+
 bool askLeaving(const QString& title) {
   return dialogs::MsgBox(VARIABILI::MSG[63], dialogs::vbYesNo, title) == dialogs::vbYes;
 }
@@ -145,6 +168,8 @@ bool mayClose(QWidget* window) {
 
 bool leaveWithoutSaving() { return askLeaving(" "); }
 
+void knownAs(QWidget* window, const QString& name) { window->setProperty(kKnownAs, name.simplified()); }
+
 AskedFirst::AskedFirst(const std::vector<QWidget*>& windows) {
   std::vector<QPointer<QWidget>> asked(windows.begin(), windows.end());
   for (const QPointer<QWidget>& w : asked) {
@@ -153,8 +178,7 @@ AskedFirst::AskedFirst(const std::vector<QWidget*>& windows) {
     if (!w || answered(w) || !changed(w)) continue;
     toFront(w);
     if (!w) continue;
-    const QString caption = w->windowTitle().trimmed();
-    if (!askLeaving(caption.isEmpty() ? " " : w->windowTitle())) {
+    if (!askLeaving(titleOf(w, asked))) {
       agreed_ = false;
       break;
     }

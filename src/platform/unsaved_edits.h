@@ -56,6 +56,12 @@ bool mayClose(QWidget* window);
 // "Sì". For the exits that always ask (the module editors' ESCI) and for
 // mayClose.
 bool leaveWithoutSaving();
+// The name `window` is known by where it was opened (the main page's entry
+// that opened it: "Scenari", "Tapparelle TZ11"), for the questions about its
+// edits where its caption does not tell it apart (see AskedFirst). Given
+// again at each opening: a window that serves several entries takes the
+// name of the one that opened it.
+void knownAs(QWidget* window, const QString& name);
 
 // Several windows about to go together (the project left with every window
 // open on it): nothing goes before every question is answered. For each of
@@ -64,7 +70,11 @@ bool leaveWithoutSaving();
 // there, or a second later) and MSG(63) is asked under the window's caption
 // as the box's title, so that several questions in a row each say which
 // window they are about, and the box's title repeats the title bar of the
-// window just behind it. The questions stop at the first "No":
+// window just behind it. Where the caption does not tell the window apart
+// (another window on the screen or asked about has the same, as the
+// scenario and shutter wizards both show the project's heading, or it has
+// none), the title is the name the window is known by (knownAs), when it
+// has one. The questions stop at the first "No":
 // `agreed()` is then false and every window stays as it was. While the
 // object lives, the close box of a window answered "Sì" (the closes that
 // follow) lets it go without asking again.

@@ -10,6 +10,7 @@
 #include "infrared/form_sniffa.h"
 #include "link_editor/form9.h"
 #include "platform/handlers.h"
+#include "platform/unsaved_edits.h"
 #include "programming/form4.h"
 #include "service/service.h"
 #include "shared/variabili.h"
@@ -36,6 +37,17 @@ void showHelpMode(const Form& page, const char* mode, double dx, double dy) {
   HELP_TOP = float(page.Top() + dy);
   help::loadAfresh().Show(Form::vbModal);
 }
+
+// The window an entry of the page opens, known by the entry's caption: the
+// question about its edits when the project is left names it so where its
+// own caption does not tell it apart (the scenario and shutter wizards both
+// show the project's heading).
+template <class T>
+T& byEntry(const QLabel* entry) {
+  T& window = Forms::get<T>();
+  unsaved_edits::knownAs(&window, entry->text());
+  return window;
+}
 }  // namespace
 
 // ---------------------------------------------------------------- MODULI
@@ -57,32 +69,32 @@ void Form3::Image14_Click() { Frame3->hide(); }
 // ---------------------------------------------------------------- COLLEGA
 
 void Form3::Image7_Click() {
-  Forms::get<Form9>().Show();
+  byEntry<Form9>(Label1[3]).Show();
   Forms::get<Form9>().CARICA_COMBO();
   Unload();
 }
 
 void Form3::ImageA5_Click() {
   TIPO_WIZARD = "SCENARI";
-  Forms::get<SCENARI>().Show();
+  byEntry<SCENARI>(Label18).Show();
 }
 
 void Form3::ImageA6_Click() {
   TIPO_WIZARD = "PERCORSI";
-  Forms::get<SCENARI>().Show();
+  byEntry<SCENARI>(Label24).Show();
 }
 
 void Form3::ImageA1_Click() {
   TIPO_WIZARD = "TAPP";
-  Forms::get<TAPP>().Show();
+  byEntry<TAPP>(Label16).Show();
 }
 
 void Form3::Image15_Click() {
   TIPO_WIZARD = "TAPP_71";
-  Forms::get<TAPP>().Show();
+  byEntry<TAPP>(Label30).Show();
 }
 
-void Form3::ImageA7_Click() { Forms::get<Z_CLIMA>().Show(); }
+void Form3::ImageA7_Click() { byEntry<Z_CLIMA>(LabelA7).Show(); }
 
 // ---------------------------------------------------------------- UTILITY
 
@@ -92,14 +104,14 @@ void Form3::ImageA4_Click() {
   if (PORTA_PROGRAMMATORE == 0) Forms::get<SERIALE>().Show(vbModal);
   connection_status::show(Label23);
   if (PORTA_PROGRAMMATORE == 0) return;
-  Forms::get<SERVICE>().Show();
+  byEntry<SERVICE>(LabelA4).Show();
 }
 
 void Form3::ImageA2_Click() { Forms::get<Form_IR>().Show(vbModal); }
 
-void Form3::ImageA9_Click() { Forms::get<CLONA>().Show(); }
+void Form3::ImageA9_Click() { byEntry<CLONA>(LabelA9).Show(); }
 
-void Form3::Image16_Click() { Forms::get<VOCALE>().Show(); }
+void Form3::Image16_Click() { byEntry<VOCALE>(LabelA16).Show(); }
 
 void Form3::Image11_Click() { showHelpMode(*this, "MODALITA_PREFERENZE", 5000, 3800); }
 
@@ -156,7 +168,7 @@ void Form3::Form_QueryUnload(int& cancel, int unloadMode) {
   startWindowBack();
 }
 
-void Form3::Image8_Click() { Forms::get<Form4>().Show(); }
+void Form3::Image8_Click() { byEntry<Form4>(Label1[4]).Show(); }
 
 // ---------------------------------------------------------------- captions
 

@@ -45,8 +45,9 @@ int rowHeight(const QListWidget* list) {
 void wholeRows(QListWidget* list, double twipsHigh, int atLeast) {
   const int row = std::max(1, rowHeight(list));
   const int frame = 2 * list->frameWidth();
-  const int rows = std::max(atLeast, (int(twipsHigh / twips::kPerPixel) - frame) / row);
-  twips::setHeight(list, (rows * row + frame) * twips::kPerPixel);
+  const double k = twips::perPixel(list);
+  const int rows = std::max(atLeast, (int(twipsHigh / k) - frame) / row);
+  twips::setHeight(list, (rows * row + frame) * k);
 }
 
 // The word list fills its panel with whole rows; the quantity list shows its

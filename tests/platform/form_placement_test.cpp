@@ -1,19 +1,45 @@
 // Windows open within the screen: a window placed partly outside the
-// screen's available area is moved inside it, one larger than the area opens
-// at its top left corner; its size never changes.
+// screen's available area is moved inside it with its size; one larger than
+// the area is drawn smaller, controls and fonts with it, as much as makes it
+// fit.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <cmath>
 
+#include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/layout.h"
 
 namespace {
 
 class Plain : public Form {
  public:
   Plain() : Form("Plain") {}
+};
+
+// A window laid out at 2000 x 1200 pixels (30000 x 18000 twips), larger
+// than the laptop's screen, with a caption in a frame and a button on the
+// window; it notes where a press on the caption fell, in twips.
+class Large : public Form {
+ public:
+  Large() : Form("Large") {
+    setWidth(30000);
+    setHeight(18000);
+    using namespace layout;
+    build(this, {
+        frame(Panel, "Panel", 3000, 1500, 15000, 9000, "Pannello").font(10),
+        label(Caption, "Caption", 1500, 1200, 6000, 600, "Scritta").font(12).in("Panel"),
+        button(Exit, "Exit", 27000, 16500, 2400, 900, "ESCI"),
+    });
+    events::onMouseDown(Caption, [this](int, int, double x, double y) { pressedAt = QPointF(x, y); });
+  }
+  ::Frame* Panel = nullptr;
+  QLabel* Caption = nullptr;
+  QPushButton* Exit = nullptr;
+  QPointF pressedAt;
 };
 
 // Doubles its width when it becomes active, as a calibrated window takes its
@@ -56,10 +82,6 @@ TEST(FormPlacement, ShownWindowsAreMovedIntoTheScreenWithTheirSize) {
       {"inside", a.topLeft() + QPoint(100, 80), {400, 300}, a.topLeft() + QPoint(100, 80)},
       {"past the right and bottom edges", a.bottomRight() - QPoint(100, 50), {400, 300}, flush},
       {"past the left and top edges", a.topLeft() - QPoint(200, 100), {400, 300}, a.topLeft()},
-      {"wider than the screen", a.topLeft() + QPoint(50, 100), {a.width() + 200, 300},
-       a.topLeft() + QPoint(0, 100)},
-      {"larger than the screen", a.topLeft() + QPoint(50, 100), {a.width() + 200, a.height() + 100},
-       a.topLeft()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -135,5 +157,96 @@ TEST(FormPlacement, AWindowTheWindowSystemPutElsewhereGoesBackToItsPlaceWhenItIs
     QTest::qWait(20);
     EXPECT_EQ(w.frameGeometry().topLeft(), a.topLeft() + QPoint(50, 60));
     w.Unload();
+  }
+}
+
+// A window laid out larger than the screen (as the 1527 x 800 windows on a
+// 1366 x 768 laptop) opens drawn smaller, in its layout's proportions, as
+// large as fits: whole on the screen, its controls and fonts at the same
+// scale, their twips read back as given, a control placed later and a
+// press of the mouse counted in the layout's twips. Given a size that
+// fits, it opens at its layout's size again.
+TEST(FormPlacement, AWindowLargerThanTheScreenIsDrawnSmallerToFitIt) {
+  const QRect a = area();
+  ASSERT_LT(a.width(), 2000);
+  ASSERT_LT(a.height(), 1200);
+  Large& w = Forms::get<Large>();
+  w.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  const QRect frame = w.frameGeometry();
+  EXPECT_TRUE(a.contains(frame));
+  // As large as fits, in its proportions: the tighter edge takes the
+  // screen's whole length.
+  EXPECT_GE(std::max(frame.width() - a.width(), frame.height() - a.height()), -1);
+  const double scale = w.height() / 1200.0;
+  EXPECT_LT(scale, 1);
+  EXPECT_NEAR(w.width(), 2000 * scale, 1);
+  EXPECT_EQ(w.Width(), 30000);
+  EXPECT_EQ(w.Height(), 18000);
+  for (QWidget* c : {static_cast<QWidget*>(w.Panel), static_cast<QWidget*>(w.Caption), static_cast<QWidget*>(w.Exit)}) {
+    SCOPED_TRACE(c->objectName().toStdString());
+    EXPECT_NEAR(c->x(), twips::left(c) / 15 * scale, 1);
+    EXPECT_NEAR(c->y(), twips::top(c) / 15 * scale, 1);
+    EXPECT_NEAR(c->width(), twips::width(c) / 15 * scale, 1);
+    EXPECT_NEAR(c->height(), twips::height(c) / 15 * scale, 1);
+  }
+  EXPECT_EQ(twips::left(w.Caption), 1500);
+  EXPECT_EQ(twips::width(w.Caption), 6000);
+  EXPECT_NEAR(w.Caption->font().pointSizeF(), 12 * scale, 0.01);
+  EXPECT_NEAR(twips::fontSize(w.Caption), 12, 0.01);
+  EXPECT_NEAR(w.Panel->font().pointSizeF(), 10 * scale, 0.01);
+  // The button in the bottom right corner lies on the screen.
+  EXPECT_TRUE(a.contains(QRect(w.Exit->mapToGlobal(QPoint(0, 0)), w.Exit->size())));
+
+  // Placed by the window's code once shown.
+  twips::setLeft(w.Caption, 7500);
+  EXPECT_NEAR(w.Caption->x(), 500 * scale, 1);
+  EXPECT_EQ(twips::left(w.Caption), 7500);
+  QTest::mousePress(w.Caption, Qt::LeftButton, {}, QPoint(60, 12));
+  EXPECT_NEAR(w.pressedAt.x(), 60 * 15 / scale, 2);
+  EXPECT_NEAR(w.pressedAt.y(), 12 * 15 / scale, 2);
+  QTest::mouseRelease(w.Caption, Qt::LeftButton, {}, QPoint(60, 12));
+
+  // A size that fits: the layout's own scale again.
+  w.Hide();
+  w.setWidth(15000);
+  w.setHeight(9000);
+  w.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  EXPECT_EQ(w.size(), QSize(1000, 600));
+  EXPECT_EQ(w.Caption->geometry(), QRect(500, 80, 400, 40));
+  EXPECT_NEAR(w.Caption->font().pointSizeF(), 12, 0.01);
+  w.Unload();
+}
+
+// The last size kept and the first one drawn smaller: a window whose frame
+// is as large as the screen's area keeps its size; one a pixel higher is
+// drawn smaller, its frame then within the area.
+TEST(FormPlacement, AWindowAsLargeAsTheScreenKeepsItsSize) {
+  const QRect a = area();
+  Plain& probe = Forms::get<Plain>();
+  place(probe, a.topLeft(), {400, 300});
+  probe.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&probe));
+  const QSize edges = probe.frameGeometry().size() - probe.size();
+  probe.Unload();
+  QTest::qWait(1);
+  for (const int more : {0, 1}) {
+    SCOPED_TRACE(more);
+    const QSize size = a.size() - edges + QSize(0, more);
+    Plain& w = Forms::get<Plain>();
+    place(w, a.topLeft() + QPoint(50, 100), size);
+    w.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_TRUE(a.contains(w.frameGeometry()));
+    if (more == 0) {
+      EXPECT_EQ(w.frameGeometry().topLeft(), a.topLeft());
+      EXPECT_EQ(w.size(), size);
+    } else {
+      EXPECT_LT(w.height(), size.height());
+      EXPECT_LT(w.width(), size.width());
+    }
+    w.Unload();
+    QTest::qWait(1);
   }
 }

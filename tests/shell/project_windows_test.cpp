@@ -374,4 +374,56 @@ TEST(ProjectWindowsNotice, ANoticeOverAWindowGoesWithIt) {
   EXPECT_TRUE(startWindowShown());
 }
 
+// The scenario wizard and the shutter wizard both show the project's
+// heading in their title bars. Each question about their edits, when the
+// project is left, is titled by the page's entry that opened its window:
+// one window with edits is named so while the other, without any, shows
+// the same caption beside it; two with edits are told apart.
+class WizardsUnderOneCaption : public ::testing::TestWithParam<bool> {};
+
+TEST_P(WizardsUnderOneCaption, AreNamedByThePageEntriesThatOpenedThem) {
+  const bool path = GetParam();
+  const QString entry = path ? "Percorsi" : "Scenari";
+  scenarioModule();
+  Shutter::module("1A2011", "Cucina");
+  SCENARI& scenario = Scenario::open(path);
+  Scenario::newWizard(scenario, "Corridoio");
+  Scenario::tick(scenario.Check3[Scenario::rowOf(scenario, "Luce sala")]);
+  TAPP& shutter = Shutter::open();
+  ASSERT_TRUE(shutter.isVisible());
+  ASSERT_EQ(shutter.Caption(), scenario.Caption());
+  Form3& page = Forms::get<Form3>();
+
+  dialogs::clearShown();
+  dialogs::answer(dialogs::vbNo);
+  fixtures::click(page.Image1);  // "Torna alla pagina iniziale"
+  EXPECT_EQ(fixtures::messages(), QStringList{MSG[63] + " | " + entry});
+
+  Shutter::forward(shutter);
+  Shutter::tick(shutter, "1A2011");
+  Shutter::forward(shutter);
+  Shutter::forward(shutter);
+  Shutter::typeTime(shutter.Text1, "40");
+  const QStringList both{MSG[63] + " | Tapparelle TZ11", MSG[63] + " | " + entry};
+  dialogs::clearShown();
+  dialogs::answer(dialogs::vbYes);
+  dialogs::answer(dialogs::vbNo);
+  page.close();
+  EXPECT_EQ(fixtures::messages(), both);
+  EXPECT_TRUE(scenario.isVisible());
+  EXPECT_TRUE(shutter.isVisible());
+
+  dialogs::clearShown();
+  dialogs::answer(dialogs::vbYes);
+  dialogs::answer(dialogs::vbYes);
+  fixtures::click(page.Image1);
+  EXPECT_EQ(fixtures::messages(), both);
+  EXPECT_TRUE(startWindowShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(ProjectWindows, WizardsUnderOneCaption, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? std::string("Paths") : std::string("Scenarios");
+                         });
+
 }  // namespace
