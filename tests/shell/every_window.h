@@ -142,6 +142,15 @@ inline void project() {
   fixtures::mainWindow().ELENCO_MODULI();
 }
 
+// Whether a window's check, run where it opened, was done within 20 s;
+// when it was not, the windows on the screen and the messages shown.
+inline testing::AssertionResult theWindowCame(const bool& done) {
+  if (fixtures::waitFor([&] { return done; }, 20000)) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "the window did not come; on the screen: "
+                                     << real_display::visibleWindows().join(", ").toStdString()
+                                     << "; messages: " << fixtures::messages().join(" / ").toStdString();
+}
+
 // The windows the main page offers.
 inline std::vector<Way> thePageOffers() {
   return {

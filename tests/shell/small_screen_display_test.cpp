@@ -137,9 +137,7 @@ class SmallScreenWindows : public ::testing::TestWithParam<Way> {
                      done = true;
                    });
     o.open(page);
-    ASSERT_TRUE(fixtures::waitFor([&] { return done; }, 20000))
-        << "the window did not come; on the screen: " << real_display::visibleWindows().join(", ").toStdString()
-        << "; messages: " << fixtures::messages().join(" / ").toStdString();
+    ASSERT_TRUE(theWindowCame(done));
     EXPECT_TRUE(whole);
     EXPECT_TRUE(exitShown) << "its own way out lies off the screen";
     EXPECT_TRUE(left);

@@ -109,9 +109,7 @@ class WayBack : public ::testing::Test {
                done = true;
              });
         o.open(page);
-        ASSERT_TRUE(fixtures::waitFor([&] { return done; }, 20000))
-            << "the window did not come; on the screen: " << real_display::visibleWindows().join(", ").toStdString()
-            << "; messages: " << fixtures::messages().join(" / ").toStdString();
+        ASSERT_TRUE(theWindowCame(done));
         EXPECT_TRUE(left);
         // A loaded machine may take seconds to unload a large window.
         EXPECT_TRUE(fixtures::waitFor([&o] { return o.window() == nullptr; }, 15000))
