@@ -2,6 +2,7 @@
 
 #include "platform/control_looks.h"
 #include "platform/handlers.h"
+#include "platform/screen_room.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -81,18 +82,26 @@ void setTop(QWidget* w, double v) {
   store(w, QRectF(t.x(), v, t.width(), t.height()));
   w->move(w->x(), toPx(v, placeScale(w)));
 }
-void setWidth(QWidget* w, double v) {
-  if (v < 0) v = 0;
+static void rescale(QWidget* window, double to, QSizeF size);
+
+// A shown window whose size the program sets (the calibration's fit of the
+// work windows) takes the scale its new size fits the screen at, and the
+// window manager is asked for one size: drawn first at the scale of its old
+// size, the window would ask for a smaller size on the way, and a late
+// answer to that request can outlast the right one.
+void setSize(QWidget* w, double wide, double high) {
+  wide = std::max(wide, 0.0);
+  high = std::max(high, 0.0);
   const QRectF t = stored(w);
-  store(w, QRectF(t.x(), t.y(), v, t.height()));
-  w->resize(toPx(v, scale(w)), w->height());
+  store(w, QRectF(t.x(), t.y(), wide, high));
+  if (w->isWindow() && w->isVisible()) {
+    const double to = screen_room::scaleFor(*w, QSizeF(wide, high));
+    if (std::abs(to - scale(w)) >= 1e-6) return rescale(w, to, QSizeF(wide, high));
+  }
+  w->resize(toPx(wide, scale(w)), toPx(high, scale(w)));
 }
-void setHeight(QWidget* w, double v) {
-  if (v < 0) v = 0;
-  const QRectF t = stored(w);
-  store(w, QRectF(t.x(), t.y(), t.width(), v));
-  w->resize(w->width(), toPx(v, scale(w)));
-}
+void setWidth(QWidget* w, double v) { setSize(w, v, height(w)); }
+void setHeight(QWidget* w, double v) { setSize(w, width(w), v); }
 // Every control of a layout is placed so: one property and one move and
 // resize, not four of each.
 void move(QWidget* w, double l, double t, double wd, double h) {
@@ -155,8 +164,13 @@ void scaleCells(QTableView* grid, double ratio) {
 }  // namespace
 
 void setScale(QWidget* window, double to) {
+  if (std::abs(to - scale(window)) < 1e-6) return;
+  rescale(window, to, QSizeF(width(window), height(window)));
+}
+
+// `window` drawn at scale `to`, its layout's size `size`.
+static void rescale(QWidget* window, double to, QSizeF size) {
   const double from = scale(window);
-  if (std::abs(to - from) < 1e-6) return;
   // Everything read at the scale the window has, then drawn at the new one.
   struct Placed {
     QWidget* w;
@@ -172,15 +186,14 @@ void setScale(QWidget* window, double to) {
     if (w->property("isControl").toBool() || w->property(kTwips).isValid())
       placed.push_back({w, QRectF(left(w), top(w), width(w), height(w))});
   }
-  const QSizeF size(width(window), height(window));
   anyScaled = true;
   window->setProperty(kScale, to);
   const double ratio = to / from;
   for (const auto& [w, font] : fonts) scaleFont(w, font, ratio);
   for (const Placed& p : placed) move(p.w, p.t.x(), p.t.y(), p.t.width(), p.t.height());
   for (QTableView* grid : window->findChildren<QTableView*>()) scaleCells(grid, ratio);
-  setWidth(window, size.width());
-  setHeight(window, size.height());
+  store(window, QRectF(stored(window).topLeft(), size));
+  window->resize(toPx(size.width(), to), toPx(size.height(), to));
 }
 
 }  // namespace twips

@@ -52,6 +52,8 @@ void setLeft(QWidget* w, double v);
 void setTop(QWidget* w, double v);
 void setWidth(QWidget* w, double v);
 void setHeight(QWidget* w, double v);
+// Both at once: a shown window asks the window manager for one size.
+void setSize(QWidget* w, double width, double height);
 void move(QWidget* w, double left, double top, double width, double height);
 
 // Font sizes in points, at the scale of the control's window as geometry.

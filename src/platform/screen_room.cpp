@@ -49,18 +49,23 @@ QSizeF of(const QWidget& window) {
   return QSizeF(room.width() * twips::kPerPixel, room.height() * twips::kPerPixel);
 }
 
-void fit(QWidget& window) {
-  if (!window.isWindow() || (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+double scaleFor(const QWidget& window, QSizeF layout) {
+  if (!window.isWindow() || (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+    return twips::scale(&window);
   const QSize room = roomOf(window);
   // The window's size in pixels at its layout's scale.
-  const double wide = twips::width(&window) / twips::kPerPixel;
-  const double high = twips::height(&window) / twips::kPerPixel;
-  if (room.isEmpty() || wide <= 0 || high <= 0) return;
+  const double wide = layout.width() / twips::kPerPixel;
+  const double high = layout.height() / twips::kPerPixel;
+  if (room.isEmpty() || wide <= 0 || high <= 0) return twips::scale(&window);
   // Half a pixel less than the room: the sizes are rounded to whole pixels.
   double scale = 1.0;
   if (wide > room.width()) scale = std::min(scale, (room.width() - 0.5) / wide);
   if (high > room.height()) scale = std::min(scale, (room.height() - 0.5) / high);
-  twips::setScale(&window, scale);
+  return scale;
+}
+
+void fit(QWidget& window) {
+  twips::setScale(&window, scaleFor(window, QSizeF(twips::width(&window), twips::height(&window))));
 }
 
 }  // namespace screen_room

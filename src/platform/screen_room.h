@@ -30,5 +30,8 @@ QRect frameOf(const QWidget& window);
 // system gave the last window framed; once it is framed, it is fitted
 // again with its own.
 void fit(QWidget& window);
+// The scale `fit` gives `window` when its layout measures `layout` twips;
+// its own scale where it is not fitted (maximized, on no screen).
+double scaleFor(const QWidget& window, QSizeF layout);
 
 }  // namespace screen_room

@@ -102,8 +102,7 @@ void scaleControl(QWidget* c, const DecimalFactor& kx, double ky) {
 void RIDIMENSIONA_FORM(QWidget& window) {
   const DecimalFactor kx(VARIABILI::SCALA_LARGHEZZA / 100.0);
   const double ky = VARIABILI::SCALA_ALTEZZA / 100.0;
-  twips::setHeight(&window, VARIABILI::ALTEZZA_FINESTRA);
-  twips::setWidth(&window, double(float(VARIABILI::LARGHEZZA_FINESTRA)));
+  twips::setSize(&window, double(float(VARIABILI::LARGHEZZA_FINESTRA)), VARIABILI::ALTEZZA_FINESTRA);
   for (QWidget* c : controlsOf(&window)) scaleControl(c, kx, ky);
 }
 

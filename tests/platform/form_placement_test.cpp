@@ -219,6 +219,43 @@ TEST(FormPlacement, AWindowLargerThanTheScreenIsDrawnSmallerToFitIt) {
   w.Unload();
 }
 
+// A shown window drawn smaller, then given a size that fits (the
+// calibration's fit of the page): it takes that size at its layout's own
+// scale in one step, never a size drawn at the old scale on the way, which
+// the window manager may answer after the right one.
+TEST(FormPlacement, AShrunkWindowGivenASizeThatFitsTakesItInOneStep) {
+  Large& w = Forms::get<Large>();
+  w.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  ASSERT_LT(w.width(), 2000);
+  QList<QSize> sizes;
+  struct Sizes : QObject {
+    QList<QSize>& seen;
+    explicit Sizes(QList<QSize>& s) : seen(s) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Resize) seen << static_cast<QWidget*>(o)->size();
+      return false;
+    }
+  } watch(sizes);
+  w.installEventFilter(&watch);
+  twips::setSize(&w, 15000, 9000);
+  QCoreApplication::processEvents();
+  w.removeEventFilter(&watch);
+  EXPECT_EQ(sizes, QList<QSize>{QSize(1000, 600)});
+  EXPECT_EQ(w.size(), QSize(1000, 600));
+  EXPECT_EQ(w.Width(), 15000);
+  EXPECT_EQ(w.Caption->geometry(), QRect(100, 80, 400, 40));
+  // One edge at a time, as a window's code may set them: the window follows
+  // its new size at once, at the scale that size takes.
+  twips::setHeight(&w, 18000);
+  twips::setWidth(&w, 30000);
+  EXPECT_LT(w.width(), 2000);
+  EXPECT_TRUE(area().contains(w.frameGeometry()));
+  EXPECT_EQ(w.Width(), 30000);
+  EXPECT_EQ(w.Height(), 18000);
+  w.Unload();
+}
+
 // The last size kept and the first one drawn smaller: a window whose frame
 // is as large as the screen's area keeps its size; one a pixel higher is
 // drawn smaller, its frame then within the area.

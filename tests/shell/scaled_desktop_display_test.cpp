@@ -42,7 +42,10 @@ TEST(ScaledDesktop, TheNewProjectsPageLiesWholeOnTheScreen) {
   for (QWidget* w : {static_cast<QWidget*>(page.ImageA3), static_cast<QWidget*>(page.Label1[6]),
                      static_cast<QWidget*>(page.Image8)}) {
     SCOPED_TRACE(w->objectName().toStdString());
-    EXPECT_TRUE(page.rect().contains(fit::onWindow(w)));
+    const QRect on = fit::onWindow(w);
+    EXPECT_TRUE(page.rect().contains(on)) << "the window is " << page.width() << " x " << page.height()
+                                          << ", the control at " << on.x() << ", " << on.y() << " of "
+                                          << on.width() << " x " << on.height();
     EXPECT_TRUE(area.contains(QRect(w->mapToGlobal(QPoint(0, 0)), w->size())));
   }
 }
