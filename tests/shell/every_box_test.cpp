@@ -22,6 +22,7 @@
 #include "fixtures/ui.h"
 #include "module_editor/form11.h"
 #include "module_editor/moduli.h"
+#include "platform/code_page.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/line_box.h"
@@ -40,15 +41,14 @@ namespace {
 // What an installer copies from elsewhere and pastes or drops into a box.
 QStringList copied() {
   return {QString("12") + QChar(0) + "3\t4\r\n5" + QChar(27) + "6" + QChar(127) + "7" + QChar(7) + "89",
-          "-5", "x7", "999", "4 5", QString(10000, 'A'), QString(10000, '1')};
+          "-5", "x7", "999", "4 5", QString(10000, 'A'), QString(10000, '1'),
+          // Characters of the Windows code page past Latin-1, and one it leaves undefined.
+          QString::fromUtf8("\u20AC5\u2019"), QString("8") + QChar(0x81) + "9"};
 }
 
 // The characters a box takes when typed: the printable ones of the code
 // page (a key types no control character).
-bool typeable(QChar c) {
-  const ushort u = c.unicode();
-  return u >= 32 && u <= 255 && !(u >= 127 && u <= 159);
-}
+bool typeable(QChar c) { return code_page::printable(c); }
 
 // Through the clipboard and the paste key, over the box's whole text.
 void paste(QLineEdit* box, const QString& text) {
