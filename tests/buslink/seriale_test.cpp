@@ -366,10 +366,12 @@ TEST_F(ConnectionWindow, ASearchThatFindsNoSerialProgrammerKeepsTheLanLinkInUse)
 
 // The search asks the computer for its ports once, without holding the
 // window: it repaints and takes the close box all through the search. The
-// computer takes 50 ms to answer (a loaded machine takes 20 to 180 ms).
+// computer takes a second to answer (a loaded machine takes 20 to 180 ms,
+// a port that hangs much longer): asked in the window's own thread, it
+// would hold the window that second.
 TEST_F(ConnectionWindow, TheWindowKeepsAnsweringThroughTheSearch) {
   SERIALE& w = showWindow();
-  slowComputer(50);
+  slowComputer(1000);
   fixtures::EventLoopHold hold;
   click(w.Command4);
   const qint64 longest = hold.longestMs();
@@ -378,8 +380,9 @@ TEST_F(ConnectionWindow, TheWindowKeepsAnsweringThroughTheSearch) {
   EXPECT_EQ(w.Label2->text(), "16");
   for (auto& fake : com) EXPECT_EQ(fake->ptyReceived(), kProbe);
   // Opening and closing a pseudo-terminal takes a few milliseconds; the
-  // bound leaves room for a loaded machine.
-  EXPECT_LT(longest, 250) << "the event loop was held " << longest << " ms";
+  // bound leaves room for a machine busy with other work, which can keep
+  // the window waiting a few hundred milliseconds whatever it does.
+  EXPECT_LT(longest, 600) << "the event loop was held " << longest << " ms";
 }
 
 // Escape does nothing in this window; its close box ends the search at
