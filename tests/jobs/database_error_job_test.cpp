@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "exchange/merge.h"
+#include "fixtures/help_window.h"
 #include "fixtures/project_fixture.h"
 #include "fixtures/ui.h"
 #include "infrared/form_ir.h"
@@ -85,15 +86,7 @@ class DatabaseErrorJob : public ::testing::Test {
   // Runs `body` in the notice window that the page's picture opens (it is
   // modal), then closes it with its close picture.
   void inHelp(QWidget* picture, const std::function<void(HELP&)>& body) {
-    bool ran = false;
-    QTimer::singleShot(0, [&] {
-      HELP& h = Forms::get<HELP>();
-      body(h);
-      ran = true;
-      QTest::mouseClick(h.Image_CHIUDI, Qt::LeftButton);
-    });
-    click(picture);
-    EXPECT_TRUE(ran);
+    EXPECT_TRUE(fixtures::inHelp(picture, body));
   }
 };
 

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "fixtures/help_window.h"
 #include "fixtures/ui.h"
 #include "fixtures/project_fixture.h"
 #include "platform/dialogs.h"
@@ -87,15 +88,7 @@ void openProject(const std::vector<Parola>& base = kBaseWords) {
 // Runs `body` in the editor opened from the main page's "Vocabolario" entry,
 // then closes it with its close picture.
 void inEditor(const std::function<void(HELP&)>& body) {
-  bool ran = false;
-  QTimer::singleShot(0, [&] {
-    HELP& h = Forms::get<HELP>();
-    body(h);
-    ran = true;
-    QTest::mouseClick(h.Image_CHIUDI, Qt::LeftButton);
-  });
-  QTest::mouseClick(Forms::get<Form3>().Image12, Qt::LeftButton);
-  EXPECT_TRUE(ran);
+  EXPECT_TRUE(fixtures::inHelp(Forms::get<Form3>().Image12, body));
   EXPECT_FALSE(Forms::isLoaded<HELP>());
 }
 
