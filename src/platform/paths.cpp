@@ -137,6 +137,19 @@ bool FileCopy(const QString& from, const QString& to, FileError* why) {
   return false;
 }
 
+bool canWriteBeside(const QString& file, FileError* why) {
+  const QString real = local(file);
+  QByteArray probe = QFile::encodeName(QFileInfo(real).absolutePath() + "/.provaXXXXXX");
+  const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
+  if (fd < 0) {
+    if (why) *why = FileError{std::error_code(errno, std::generic_category()), real, true};
+    return false;
+  }
+  ::close(fd);
+  ::unlink(probe.constData());
+  return true;
+}
+
 bool Name(const QString& from, const QString& to) {
   const QString dst = local(to);
   if (QFileInfo::exists(dst)) return false;

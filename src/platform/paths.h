@@ -41,6 +41,10 @@ bool makePath(const QString& dir);        // every missing folder of the path
 // leaves it, and its folder, as they were). `why`, when given, tells why
 // it failed.
 bool FileCopy(const QString& from, const QString& to, FileError* why = nullptr);
+// Whether a new file can be made beside `file` (one is made and removed
+// again): what a database needs for its journal before it changes the
+// file. `why`, when given, tells why not, about `file`.
+bool canWriteBeside(const QString& file, FileError* why = nullptr);
 bool Name(const QString& from, const QString& to);      // move or rename
 bool Kill(const QString& file);
 bool exists(const QString& path);

@@ -339,6 +339,12 @@ void Form1::APRI_BACKUP() {
     rifiuta(file, d);
     return;
   }
+  // Every write to it goes through a journal beside it.
+  paths::FileError perche;
+  if (!paths::canWriteBeside(file, &perche)) {
+    rifiuta(file, "Il file non si può modificare", true, db::userMessage(perche, QString()));
+    return;
+  }
   // Sound rows under damaged indexes: the file chosen is left as it was,
   // and a copy of it beside it, with its indexes rebuilt, is opened instead.
   QString aperto = file;

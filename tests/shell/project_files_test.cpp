@@ -693,3 +693,29 @@ TEST(ProjectFiles, AProjectAnotherProgramHoldsIsToldAsAlreadyOpen) {
   EXPECT_TRUE(other.waitForFinished());
   expectLeftAsItWas(file, bytes, before);
 }
+
+// "Open Old" upgrades the backup in place, and every write to it goes
+// through a journal beside it: a backup in a folder that cannot be written
+// would open, but nothing could be saved. It is refused, untouched, with
+// the file and why.
+TEST(ProjectFiles, ABackupInAWriteProtectedFolderIsNotOpenedInPlace) {
+  QDir().mkpath(projectFolder("Casa") + "/OLD");
+  const QString backup = projectFile("Casa", "OLD/Casa(Ver 2).KVB");
+  writeFile(backup, projectBytes(0));
+  const QByteArray bytes = fileBytes(backup);
+  const QStringList before = tree(projectFolder("Casa"));
+  const QString old = projectFolder("Casa") + "/OLD";
+  ASSERT_TRUE(QFile::setPermissions(old, QFile::ReadOwner | QFile::ExeOwner));
+  dialogs::clearShown();
+  {
+    AsOrdinaryUser user;
+    openFromLauncher(2, programPath("Casa", "OLD\\Casa(Ver 2).KVB"));
+  }
+  ASSERT_TRUE(QFile::setPermissions(old, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+  EXPECT_EQ(messagesAfterTheDialog(),
+            QStringList{"Non è possibile aprire il file \"Casa(Ver 2).KVB\"\r\nIl file non si può modificare\r\n"
+                        "File: " + backup + "\r\nLa cartella del file è protetta da scrittura." + kUnchanged +
+                        " | ATTENZIONE"});
+  expectLeftAsItWas(backup, bytes, before);
+}
