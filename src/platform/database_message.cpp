@@ -3,9 +3,18 @@
 #include <sqlite3.h>
 
 #include <QFileInfo>
+#include <cerrno>
 
 namespace db {
 namespace {
+
+// The sentences that a database error and a file error share.
+const char* const kNonEsiste = "Il file non esiste.";
+const char* const kCartellaAlPosto = "Al posto del file c'è una cartella.";
+const char* const kNonLeggibile = "Il file non si può leggere.";
+const char* const kInUso = "Il file è in uso in un'altra applicazione.";
+const char* const kDiscoPieno = "Il disco è pieno.";
+const char* const kErroreDisco = "Il disco non ha letto o scritto il file.";
 
 QString fileMeant(const Error& e, const QString& file) { return e.file().isEmpty() ? file : e.file(); }
 
@@ -13,10 +22,10 @@ QString fileMeant(const Error& e, const QString& file) { return e.file().isEmpty
 QString fileFault(const QString& file) {
   if (file.isEmpty()) return QString();
   const QFileInfo info(file);
-  if (!info.exists()) return QStringLiteral("Il file non esiste.");
-  if (info.isDir()) return QStringLiteral("Al posto del file c'è una cartella.");
+  if (!info.exists()) return kNonEsiste;
+  if (info.isDir()) return kCartellaAlPosto;
   if (!info.isFile()) return QStringLiteral("Non è un file.");
-  if (!info.isReadable()) return QStringLiteral("Il file non si può leggere.");
+  if (!info.isReadable()) return kNonLeggibile;
   if (info.size() == 0) return QStringLiteral("Il file è vuoto.");
   return QString();
 }
@@ -33,16 +42,16 @@ QString kindFault(const Error& e) {
       return QStringLiteral("Il file è danneggiato.");
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-      return QStringLiteral("Il file è in uso in un'altra applicazione.");
+      return kInUso;
     case SQLITE_READONLY:
       return QStringLiteral("Il file è protetto da scrittura.");
     case SQLITE_PERM:
     case SQLITE_AUTH:
       return QStringLiteral("Mancano i permessi per usare il file.");
     case SQLITE_FULL:
-      return QStringLiteral("Il disco è pieno.");
+      return kDiscoPieno;
     case SQLITE_IOERR:
-      return QStringLiteral("Il disco non ha letto o scritto il file.");
+      return kErroreDisco;
     case SQLITE_CANTOPEN:
       return QStringLiteral("Il file non si può aprire.");
     case SQLITE_CONSTRAINT:
@@ -54,6 +63,42 @@ QString kindFault(const Error& e) {
     default:
       return QStringLiteral("Errore interno del programma.");
   }
+}
+
+// Why a file could not be read or written, from the system's error.
+QString systemFault(const paths::FileError& e) {
+  switch (e.code.value()) {
+    case ENOENT:
+      return e.writing ? QStringLiteral("La cartella del file non esiste.") : kNonEsiste;
+    case ENOTDIR:
+      return QStringLiteral("Al posto di una cartella del percorso c'è un file.");
+    case EISDIR:
+      return kCartellaAlPosto;
+    case EACCES:
+    case EPERM:
+      return e.writing ? QStringLiteral("La cartella del file è protetta da scrittura.") : kNonLeggibile;
+    case EROFS:
+      return QStringLiteral("Il disco è protetto da scrittura.");
+    case ENOSPC:
+    case EDQUOT:
+      return kDiscoPieno;
+    case EIO:
+      return kErroreDisco;
+    case EBUSY:
+    case ETXTBSY:
+      return kInUso;
+    case ENAMETOOLONG:
+      return QStringLiteral("Il nome del file è troppo lungo.");
+    default:
+      return e.writing ? QStringLiteral("Il file non si può scrivere.") : kNonLeggibile;
+  }
+}
+
+// What could not be done, the file on its own line, and why.
+QString compose(const QString& what, const QString& file, const QString& why) {
+  QString out = what.isEmpty() ? QString() : what + "\r\n";
+  if (!file.isEmpty()) out += "File: " + file + "\r\n";
+  return out + why;
 }
 
 }  // namespace
@@ -68,9 +113,17 @@ QString userReason(const Error& e, const QString& file) {
 
 QString userMessage(const Error& e, const QString& what, const QString& file) {
   const QString meant = fileMeant(e, file);
-  QString out = what.isEmpty() ? QString() : what + "\r\n";
-  if (!meant.isEmpty()) out += "File: " + meant + "\r\n";
-  return out + userReason(e, meant);
+  return compose(what, meant, userReason(e, meant));
+}
+
+QString userReason(const paths::FileError& e) {
+  qWarning("file error on %s (%s): %s", qPrintable(e.file.isEmpty() ? QStringLiteral("?") : e.file),
+           e.writing ? "writing" : "reading", e.code.message().c_str());
+  return systemFault(e);
+}
+
+QString userMessage(const paths::FileError& e, const QString& what) {
+  return compose(what, e.file, userReason(e));
 }
 
 }  // namespace db

@@ -1,12 +1,13 @@
 #pragma once
-// A database error in the installer's words. The layer's own text is
-// English and written for developers: it goes to the log, and what the user
-// reads is said here, once for every window: in Italian, what could not be
-// done, the file it was done on, and why.
+// A database or file error in the installer's words. The layer's and the
+// system's own texts are English and written for developers: they go to
+// the log, and what the user reads is said here, once for every window: in
+// Italian, what could not be done, the file it was done on, and why.
 
 #include <QString>
 
 #include "platform/database.h"
+#include "platform/paths.h"
 
 namespace db {
 
@@ -21,5 +22,12 @@ QString userReason(const Error& e, const QString& file = QString());
 // the file on its own line ("File: " and its real path; left out when no
 // file is known), then userReason. An empty `what` leaves its line out.
 QString userMessage(const Error& e, const QString& what, const QString& file = QString());
+
+// The same for a file that could not be read or written (a copy, say):
+// why, in one Italian sentence ("Il disco è pieno."), from the system's
+// error and whether the file was being written; the whole message with
+// the file that failed (e.file) on its own line.
+QString userReason(const paths::FileError& e);
+QString userMessage(const paths::FileError& e, const QString& what);
 
 }  // namespace db

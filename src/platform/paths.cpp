@@ -1,8 +1,14 @@
 #include "platform/paths.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <utility>
 
 namespace paths {
 
@@ -51,14 +57,97 @@ bool MkDir(const QString& dir) {
 
 bool makePath(const QString& dir) { return QDir().mkpath(local(dir)); }
 
-bool FileCopy(const QString& from, const QString& to) {
+namespace {
+
+// A file descriptor closed when it goes.
+struct Fd {
+  int fd = -1;
+  ~Fd() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+// The bytes of `in` onto `out`; the first read or write that fails tells
+// which side failed (errno is left as it set it).
+bool copyBytes(int in, int out, bool* writing) {
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(in, buffer, sizeof buffer);
+    if (n == 0) return true;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      *writing = false;
+      return false;
+    }
+    for (ssize_t done = 0; done < n;) {
+      const ssize_t w = ::write(out, buffer + done, size_t(n - done));
+      if (w < 0) {
+        if (errno == EINTR) continue;
+        *writing = true;
+        return false;
+      }
+      done += w;
+    }
+  }
+}
+
+// Copies `src` to `dst` (real paths) through a hidden file beside `dst`
+// that takes its name only once it is complete, with the permissions of
+// `src`. The system's own error is kept, so that the user is told why (a
+// folder that cannot be written, a full disk, a missing file).
+bool copyFile(const QString& src, const QString& dst, FileError& e) {
+  const auto fail = [&e](const QString& file, bool writing, int code) {
+    e = FileError{std::error_code(code, std::generic_category()), file, writing};
+    return false;
+  };
+  // Not blocking: a pipe in the file's place must not hold the program.
+  Fd in{::open(QFile::encodeName(src).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+  struct stat info {};
+  if (in.fd < 0 || ::fstat(in.fd, &info) != 0) return fail(src, false, errno);
+  if (!S_ISREG(info.st_mode)) return fail(src, false, S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+  QByteArray hidden = QFile::encodeName(QFileInfo(dst).absolutePath() + "/.copiaXXXXXX");
+  Fd out{::mkostemp(hidden.data(), O_CLOEXEC)};
+  if (out.fd < 0) return fail(dst, true, errno);
+  bool writing = true;
+  int code = 0;
+  if (!copyBytes(in.fd, out.fd, &writing))
+    code = errno;
+  else if (::fchmod(out.fd, info.st_mode & 07777) != 0)
+    code = errno;
+  // A disk that fills up may say so only when the file is closed.
+  if (::close(std::exchange(out.fd, -1)) != 0 && code == 0) code = errno;
+  if (code == 0 && ::rename(hidden.constData(), QFile::encodeName(dst).constData()) != 0) code = errno;
+  if (code == 0) return true;
+  ::unlink(hidden.constData());
+  return fail(writing ? dst : src, writing, code);
+}
+
+}  // namespace
+
+bool FileError::inUse() const { return code == std::errc::device_or_resource_busy || code == std::errc::text_file_busy; }
+
+bool FileCopy(const QString& from, const QString& to, FileError* why) {
   const QString src = local(from), dst = local(to);
-  if (!QFileInfo(src).isFile()) return false;
-  // A copy onto itself has nothing to do (removing the target first would
-  // delete the file).
-  if (QFileInfo(src).canonicalFilePath() == QFileInfo(dst).canonicalFilePath()) return true;
-  if (QFileInfo::exists(dst) && !QFile::remove(dst)) return false;
-  return QFile::copy(src, dst);
+  // A copy onto itself has nothing to do.
+  if (QFileInfo(src).isFile() && QFileInfo(src).canonicalFilePath() == QFileInfo(dst).canonicalFilePath())
+    return true;
+  FileError e;
+  if (copyFile(src, dst, e)) return true;
+  if (why) *why = e;
+  return false;
+}
+
+bool canWriteBeside(const QString& file, FileError* why) {
+  const QString real = local(file);
+  QByteArray probe = QFile::encodeName(QFileInfo(real).absolutePath() + "/.provaXXXXXX");
+  const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
+  if (fd < 0) {
+    if (why) *why = FileError{std::error_code(errno, std::generic_category()), real, true};
+    return false;
+  }
+  ::close(fd);
+  ::unlink(probe.constData());
+  return true;
 }
 
 bool Name(const QString& from, const QString& to) {

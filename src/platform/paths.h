@@ -6,8 +6,21 @@
 // backslash becomes a folder separator.
 
 #include <QString>
+#include <system_error>
 
 namespace paths {
+
+// Why a file operation failed: the system's error, the file it failed on
+// (a real path) and whether the program was writing it (a copy reads its
+// source and writes its target).
+struct FileError {
+  std::error_code code;
+  QString file;
+  bool writing = false;
+  // Another program holds the file: the one cause that is no fault of the
+  // file, its folder or the disk.
+  bool inUse() const;
+};
 
 // Root that stands for the drive ("C:\"). Default: the home directory.
 QString root();
@@ -24,7 +37,14 @@ QString toProgram(const QString& localPath);
 // throws; callers that ignore errors simply ignore the result.
 bool MkDir(const QString& dir);           // one folder; fails when it exists
 bool makePath(const QString& dir);        // every missing folder of the path
-bool FileCopy(const QString& from, const QString& to);  // overwrites `to`
+// Overwrites `to`, which is replaced only by a complete copy (a failed one
+// leaves it, and its folder, as they were). `why`, when given, tells why
+// it failed.
+bool FileCopy(const QString& from, const QString& to, FileError* why = nullptr);
+// Whether a new file can be made beside `file` (one is made and removed
+// again): what a database needs for its journal before it changes the
+// file. `why`, when given, tells why not, about `file`.
+bool canWriteBeside(const QString& file, FileError* why = nullptr);
 bool Name(const QString& from, const QString& to);      // move or rename
 bool Kill(const QString& file);
 bool exists(const QString& path);

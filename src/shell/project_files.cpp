@@ -104,6 +104,19 @@ void rifiuta(const QString& file, Difetto d) {
     rifiuta(file, testoDifetto(d));
 }
 
+// The copy that makes the new version failed. Another program holding the
+// file has the message of its own; any other cause is told with the file
+// that failed and why.
+void rifiutaCopia(const QString& vecchio, const paths::FileError& e) {
+  if (e.inUse()) {
+    avvisa(kGiaAperto);
+    return;
+  }
+  const QString perche = e.writing ? QStringLiteral("La sua nuova versione non si può scrivere")
+                                   : QStringLiteral("Il file non si può copiare nella sua nuova versione");
+  rifiuta(vecchio, perche, paths::exists(vecchio), db::userMessage(e, QString()));
+}
+
 const char* const kNonPreparabile = "Il progetto non si può preparare: una sua tabella non si può leggere";
 
 // The chain that prepares a newly opened version: gateway channels, voice
@@ -222,7 +235,7 @@ void Form1::APRI_CON_VERSIONE() {
   const QString backup = CARTELLA_PROGETTO + "\\OLD\\" + nomePrima + ".KVB";
 
   // Nothing is copied or moved before the file is known to be a sound
-  // project. A missing file fails at the copy, with the usual message.
+  // project. A missing file fails at the copy, which tells why.
   const Difetto d = paths::exists(vecchio) ? verificaProgetto(vecchio) : Difetto::Nessuno;
   if (d != Difetto::Nessuno && d != Difetto::Indici) {
     rifiuta(vecchio, d);
@@ -235,8 +248,9 @@ void Form1::APRI_CON_VERSIONE() {
     return;
   }
   paths::MkDir(CARTELLA_PROGETTO + "\\OLD");
-  if (!paths::FileCopy(vecchio, nuovo)) {
-    avvisa(kGiaAperto);
+  paths::FileError perche;
+  if (!paths::FileCopy(vecchio, nuovo, &perche)) {
+    rifiutaCopia(vecchio, perche);
     return;
   }
   // A copy keeps the permissions of its source. The new version is the file
@@ -323,6 +337,12 @@ void Form1::APRI_BACKUP() {
   if (d == Difetto::Nessuno && !scrivibile(file)) d = Difetto::NonScrivibile;
   if (d != Difetto::Nessuno && d != Difetto::Indici) {
     rifiuta(file, d);
+    return;
+  }
+  // Every write to it goes through a journal beside it.
+  paths::FileError perche;
+  if (!paths::canWriteBeside(file, &perche)) {
+    rifiuta(file, "Il file non si può modificare", true, db::userMessage(perche, QString()));
     return;
   }
   // Sound rows under damaged indexes: the file chosen is left as it was,

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "exchange/merge.h"
+#include "fixtures/file_faults.h"
 #include "fixtures/help_window.h"
 #include "fixtures/project_fixture.h"
 #include "fixtures/ui.h"
@@ -23,6 +24,7 @@
 #include "programming/variabili_programmazione.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
+#include "shared/variabili_progetto.h"
 #include "shell/form1.h"
 #include "shell/form3.h"
 #include "shell/help.h"
@@ -220,4 +222,43 @@ TEST_F(DatabaseErrorJob, ANewProjectWhoseFolderCannotBeMade) {
   EXPECT_EQ(prompt, "Non è stato possibile creare il progetto \"Villa\".\r\nLa cartella del progetto \"" + projects +
                         "/Villa\" non si può creare.");
   for (const char* word : kLayerWords) EXPECT_FALSE(prompt.contains(QLatin1String(word))) << word;
+}
+
+// The installer goes back to the start window and opens the project again,
+// but its folder has been write-protected meanwhile: the new version cannot
+// be written, and the message says so with the file and why; no other
+// program is blamed. With the folder writable again the same file opens as
+// its new version, with what was saved in it.
+TEST_F(DatabaseErrorJob, ReopeningAProjectWhoseFolderWasWriteProtected) {
+  click(page().Image1);
+  QTest::qWait(1);
+  Form1& start = Forms::get<Form1>();
+  ASSERT_TRUE(start.isVisible());
+  const QString folder = fixtures::projectFolder("Casa");
+  const QByteArray bytes = fixtures::fileBytes(file);
+  ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+  dialogs::clearShown();
+  {
+    fixtures::AsOrdinaryUser user;
+    dialogs::answerText("C:\\ZEZUDODE-ZENTRA\\KORVO\\Progetti\\Casa\\Casa.ZTP");
+    click(start.Image1[0]);
+  }
+  ASSERT_EQ(fixtures::prompts().size(), 2u);  // the open dialog, then the message
+  EXPECT_EQ(fixtures::prompts()[1], "Non è possibile aprire il file \"Casa.ZTP\"\r\n"
+                                    "La sua nuova versione non si può scrivere\r\n"
+                                    "File: " + folder + "/Casa(Ver ).ZTP\r\n"
+                                    "La cartella del file è protetta da scrittura.\r\n"
+                                    "Il file non è stato modificato");
+  EXPECT_EQ(fixtures::fileBytes(file), bytes);
+  EXPECT_FALSE(Forms::isLoaded<Form3>());
+
+  ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  dialogs::clearShown();
+  dialogs::answerText("C:\\ZEZUDODE-ZENTRA\\KORVO\\Progetti\\Casa\\Casa.ZTP");
+  click(Forms::get<Form1>().Image1[0]);
+  QTest::qWait(1);
+  EXPECT_EQ(fixtures::prompts(), QStringList{"Selezionare il file da aprire"});
+  EXPECT_EQ(NOME_PROGETTO, "Casa(Ver )");
+  ASSERT_TRUE(Forms::isLoaded<Form3>());
+  EXPECT_EQ(fixtures::scalar("SELECT nome FROM attive WHERE Codice = '0051AA'"), "Luci");
 }

@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <functional>
+#include <optional>
 
+#include "fixtures/file_faults.h"
 #include "fixtures/project_fixture.h"
 #include "platform/database.h"
 #include "platform/database_message.h"
+#include "platform/paths.h"
 
 namespace {
 
@@ -113,4 +117,59 @@ TEST(DatabaseMessage, TheProgramsOwnReasonAndNoFile) {
   const QString file = dir.filePath("Casa.ZTP");
   fixtures::writeFile(file, "x");
   EXPECT_EQ(db::userMessage(db::Error("x", 0, file), QString()), "File: " + file + "\r\nErrore interno del programma.");
+}
+
+// A file copy that fails is told in the same words, with the file that
+// failed: the one read or the one written. A target already there stays as
+// it was, and no half copy is left beside it.
+TEST(DatabaseMessage, EachFailureOfAFileCopyIsToldWithTheFileThatFailed) {
+  QTemporaryDir dir;
+  const QString source = dir.filePath("Casa.ZTP");
+  fixtures::writeFile(source, "progetto");
+  const QString unreadable = dir.filePath("Chiuso.ZTP");
+  fixtures::writeFile(unreadable, "progetto");
+  ASSERT_TRUE(QFile::setPermissions(unreadable, {}));
+  QDir().mkpath(dir.filePath("Cartella.ZTP"));
+  const QString into = dir.filePath("Copie"), protectedFolder = dir.filePath("Protetta");
+  for (const QString& folder : {into, protectedFolder}) {
+    QDir().mkpath(folder);
+    fixtures::writeFile(folder + "/Casa.ZTP", "prima");
+  }
+  ASSERT_TRUE(QFile::setPermissions(protectedFolder, QFile::ReadOwner | QFile::ExeOwner));
+  struct Case {
+    const char* name;
+    QString from, to;
+    bool writing;  // the target failed, not the source
+    const char* why;
+    bool ordinaryUser = false;  // the permission bits count
+  };
+  const Case cases[] = {
+      {"missing source", dir.filePath("Manca.ZTP"), into + "/Casa.ZTP", false, "Il file non esiste."},
+      {"folder as source", dir.filePath("Cartella.ZTP"), into + "/Casa.ZTP", false,
+       "Al posto del file c'è una cartella."},
+      {"unreadable source", unreadable, into + "/Casa.ZTP", false, "Il file non si può leggere.", true},
+      {"missing folder", source, dir.filePath("Nessuna/Casa.ZTP"), true, "La cartella del file non esiste."},
+      {"path through a file", source, source + "/Casa.ZTP", true,
+       "Al posto di una cartella del percorso c'è un file."},
+      {"name too long", source, into + "/" + QString(256, 'a'), true, "Il nome del file è troppo lungo."},
+      {"write-protected folder", source, protectedFolder + "/Casa.ZTP", true,
+       "La cartella del file è protetta da scrittura.", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::optional<fixtures::AsOrdinaryUser> user;
+    if (c.ordinaryUser) user.emplace();
+    paths::FileError e;
+    EXPECT_FALSE(paths::FileCopy(c.from, c.to, &e));
+    user.reset();
+    EXPECT_EQ(db::userMessage(e, "Copia non riuscita."),
+              "Copia non riuscita.\r\nFile: " + (c.writing ? c.to : c.from) + "\r\n" + c.why);
+    EXPECT_FALSE(e.inUse());
+    for (const QString& folder : {into, protectedFolder}) {
+      EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                QStringList{"Casa.ZTP"});
+      EXPECT_EQ(fixtures::fileBytes(folder + "/Casa.ZTP"), "prima");
+    }
+  }
+  QFile::setPermissions(protectedFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

@@ -8,9 +8,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
+#include "fixtures/file_faults.h"
 #include "fixtures/start_window.h"
 #include "fixtures/ui.h"
 #include "fixtures/project_fixture.h"
@@ -246,7 +248,6 @@ TEST(ProjectFiles, ReopeningKeepsTheChannelsAndPreferences) {
 
 TEST(ProjectFiles, FailuresBeforeTheCopyLeaveTheStartWindow) {
   projectFileNamed("Casa(Ver 3)");
-  writeFile(projectFile("Casa", "Solo.mdb"), "old engine file");
   // A later version already there is not overwritten.
   projectFileNamed("Casa(Ver 4)");
   const QByteArray later = fileBytes(projectFile("Casa", "Casa(Ver 4).ZTP"));
@@ -260,7 +261,6 @@ TEST(ProjectFiles, FailuresBeforeTheCopyLeaveTheStartWindow) {
   const Case cases[] = {
       {"", ""},  // dialog cancelled
       {"Manca.ZTP", ""},
-      {"Solo.mdb", "Il progetto è gia aperto in un'altra applicazione\r\nChiuderla e riprovare"},
       {"Casa(Ver 3).ZTP",
        "Nella cartella del progetto esiste già \"Casa(Ver 4).ZTP\".\r\nAprire quel file, oppure spostarlo, e riprovare."},
   };
@@ -586,4 +586,136 @@ TEST(ProjectFiles, AJournalLeftByACrashIsRolledBackBeforeTheCopyAndIsGone) {
   EXPECT_EQ(scalar("PRAGMA quick_check"), "ok");
   EXPECT_TRUE(fileBytes(projectFile("Casa", "OLD/Casa(Ver 3).KVB")) == committed) << "the bytes changed";
   for (const QString& f : tree(projectFolder("Casa"))) EXPECT_FALSE(f.endsWith("-journal")) << f.toStdString();
+}
+
+
+// ---- the copy that makes the new version ----
+
+namespace {
+
+// Opens `opened` (in folder Casa, chosen in the dialog as `chosen`) with
+// "Open Project", whose copy into the new version fails: the one message
+// says `how`, the file that failed (`failed`, in folder Casa) and `why`;
+// the file, when there, and its folder are as they were.
+void expectCopyRefused(const QString& chosen, const QString& opened, const QString& failed, const QString& how,
+                       const QString& why) {
+  const QString file = projectFile("Casa", opened);
+  const bool there = QFile::exists(file);
+  const QByteArray bytes = fileBytes(file);
+  const QStringList before = tree(projectFolder("Casa"));
+  dialogs::clearShown();
+
+  openFromLauncher(0, programPath("Casa", chosen));
+
+  EXPECT_EQ(messagesAfterTheDialog(),
+            QStringList{"Non è possibile aprire il file \"" + opened + "\"\r\n" + how + "\r\nFile: " +
+                        projectFile("Casa", failed) + "\r\n" + why + (there ? kUnchanged : "") + " | ATTENZIONE"});
+  expectLeftAsItWas(file, bytes, before);
+  EXPECT_EQ(QFile::exists(file), there);
+}
+
+const char* const kNotWritten = "La sua nuova versione non si può scrivere";
+
+}  // namespace
+
+// The file the opening works on is missing: the dialog offers the older
+// kinds of file too, and the opening copies the ".ZTP" of that name.
+TEST(ProjectFiles, AMissingProjectFileIsNamedWithItsReason) {
+  QDir().mkpath(projectFolder("Casa") + "/OLD");
+  writeFile(projectFile("Casa", "Solo.mdb"), "old engine file");
+
+  expectCopyRefused("Solo.mdb", "Solo.ZTP", "Solo.ZTP", "Il file non si può copiare nella sua nuova versione",
+                    "Il file non esiste.");
+}
+
+// The projects folder write-protected by its owner, the user the program
+// runs as: the new version cannot be written beside the file.
+TEST(ProjectFiles, AWriteProtectedProjectFolderIsNamedWithItsReason) {
+  projectFileNamed("Casa(Ver 3)");
+  QDir().mkpath(projectFolder("Casa") + "/OLD");
+  const QString casa = projectFolder("Casa");
+  ASSERT_TRUE(QFile::setPermissions(casa, QFile::ReadOwner | QFile::ExeOwner));
+  {
+    AsOrdinaryUser user;
+    expectCopyRefused("Casa(Ver 3).ZTP", "Casa(Ver 3).ZTP", "Casa(Ver 4).ZTP", kNotWritten,
+                      "La cartella del file è protetta da scrittura.");
+  }
+  ASSERT_TRUE(QFile::setPermissions(casa, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+// The project's folder on a disk that is full, or that can only be read.
+TEST(ProjectFiles, AFullOrReadOnlyDiskIsNamedWithItsReason) {
+  const QByteArray project = projectBytes(0);
+  struct Case {
+    const char* what;
+    int64_t size;  // of the disk
+    bool readOnly;
+    const char* why;
+  };
+  const Case cases[] = {
+      // Room for the file and its backup folder, not for a second copy.
+      {"full", project.size() + 16 * 1024, false, "Il disco è pieno."},
+      {"read-only", 4 * project.size(), true, "Il disco è protetto da scrittura."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SmallDisk disk(projectFolder("Casa"), c.size);
+    if (!disk.mounted()) GTEST_SKIP() << disk.why().toStdString();
+    writeFile(projectFile("Casa", "Casa(Ver 3).ZTP"), project);
+    QDir().mkpath(projectFolder("Casa") + "/OLD");
+    if (c.readOnly) ASSERT_TRUE(disk.makeReadOnly());
+
+    expectCopyRefused("Casa(Ver 3).ZTP", "Casa(Ver 3).ZTP", "Casa(Ver 4).ZTP", kNotWritten, c.why);
+  }
+}
+
+// Another program is writing the project file: the opening still says it
+// is open in another application, and leaves it to that program.
+TEST(ProjectFiles, AProjectAnotherProgramHoldsIsToldAsAlreadyOpen) {
+  projectFileNamed("Casa(Ver 3)");
+  const QString file = projectFile("Casa", "Casa(Ver 3).ZTP");
+  const QByteArray bytes = fileBytes(file);
+  const QStringList before = tree(projectFolder("Casa"));
+  QProcess other;
+  other.start("sqlite3", {file});
+  ASSERT_TRUE(other.waitForStarted()) << "the sqlite3 command line program is missing";
+  other.write("BEGIN EXCLUSIVE;\nSELECT 'preso';\n");
+  ASSERT_TRUE(other.waitForReadyRead(10000));
+  ASSERT_EQ(other.readAllStandardOutput().trimmed(), "preso");
+  dialogs::clearShown();
+
+  openFromLauncher(0, programPath("Casa", "Casa(Ver 3).ZTP"));
+
+  EXPECT_EQ(messagesAfterTheDialog(),
+            QStringList{"Il progetto è gia aperto in un'altra applicazione\r\nChiuderla e riprovare | "
+                        "A T T E N Z I O N E"});
+  other.closeWriteChannel();
+  EXPECT_TRUE(other.waitForFinished());
+  expectLeftAsItWas(file, bytes, before);
+}
+
+// "Open Old" upgrades the backup in place, and every write to it goes
+// through a journal beside it: a backup in a folder that cannot be written
+// would open, but nothing could be saved. It is refused, untouched, with
+// the file and why.
+TEST(ProjectFiles, ABackupInAWriteProtectedFolderIsNotOpenedInPlace) {
+  QDir().mkpath(projectFolder("Casa") + "/OLD");
+  const QString backup = projectFile("Casa", "OLD/Casa(Ver 2).KVB");
+  writeFile(backup, projectBytes(0));
+  const QByteArray bytes = fileBytes(backup);
+  const QStringList before = tree(projectFolder("Casa"));
+  const QString old = projectFolder("Casa") + "/OLD";
+  ASSERT_TRUE(QFile::setPermissions(old, QFile::ReadOwner | QFile::ExeOwner));
+  dialogs::clearShown();
+  {
+    AsOrdinaryUser user;
+    openFromLauncher(2, programPath("Casa", "OLD\\Casa(Ver 2).KVB"));
+  }
+  ASSERT_TRUE(QFile::setPermissions(old, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+  EXPECT_EQ(messagesAfterTheDialog(),
+            QStringList{"Non è possibile aprire il file \"Casa(Ver 2).KVB\"\r\nIl file non si può modificare\r\n"
+                        "File: " + backup + "\r\nLa cartella del file è protetta da scrittura." + kUnchanged +
+                        " | ATTENZIONE"});
+  expectLeftAsItWas(backup, bytes, before);
 }
