@@ -199,7 +199,7 @@ TEST_F(Saving, ANewModuleTakesNothingOfTheModuleShownBefore) {
     MODULO_SIC = "04";
     MODULO_MODO5 = "Nota";
   });
-  for (const QString code : {"007073", "007111"}) {
+  for (const QString code : {"007073", "007111", "005B35"}) {
     SCOPED_TRACE(code.toStdString());
     open("006071").Unload();
     ASSERT_EQ(MODULO_SIC, "04");
