@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "module_editor/editor_by_type.h"
 #include "module_editor/grafica_types.h"
 #include "module_editor/moduli.h"
 #include "module_editor/punti_default.h"
@@ -13,6 +14,7 @@
 #include "shared/variabili.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_pagina.h"
+#include "shared/variabili_records.h"
 
 using namespace VARIABILI;
 using grafica_types::is;
@@ -83,6 +85,12 @@ const DefaultPoints kDefaultPoints[] = {
     {"0C 2B 3A 70 71 73 75 7B 99", Layout::New64, "", "RELE"},
 };
 
+const DefaultPoints* defaultPointsOf(const QString& type) {
+  for (const DefaultPoints& d : kDefaultPoints)
+    if (grafica_types::listed(d.types, type)) return &d;
+  return nullptr;
+}
+
 }  // namespace
 
 namespace GRAFICA {
@@ -90,6 +98,11 @@ namespace GRAFICA {
 QStringList tipiSupportati() { return QString::fromLatin1(kSupported).split(' ', Qt::SkipEmptyParts); }
 
 bool tipoSupportato(const QString& type) { return grafica_types::listed(kSupported, type); }
+
+bool tipoSenzaPunti(const QString& type) {
+  return tipoSupportato(type) && editor_by_type::editorFor(type) == editor_by_type::Editor::General &&
+         !defaultPointsOf(type);
+}
 
 void GRAFICA_MODULO(const QString& aspect) {
   for (const Aspect& a : kAspects) {
@@ -101,9 +114,15 @@ void GRAFICA_MODULO(const QString& aspect) {
 }
 
 void IMPOSTA_PUNTI_DEFAULT() {
-  const DefaultPoints* d = grafica_types::rowFor(kDefaultPoints);
+  const DefaultPoints* d = defaultPointsOf(TIPO_MODULO);
+  if (!d && tipoSenzaPunti(TIPO_MODULO)) {
+    // The module is its settings alone; the point count of the module
+    // read before must not reach its store.
+    NUM_PUNTI_MODULO = 0;
+    return;
+  }
   if (!d) {
-    // Nothing to show and nothing to store: the record still holds the
+    // A type the editor has no layout for: the record still holds the
     // module read before, whose point count a save would write under an
     // empty code.
     if (AVVISO_TIPO_MOSTRATO != -1) warnUnsupported();

@@ -24,14 +24,21 @@ namespace GRAFICA {
 // the editor supports the type: MSG(53) once per opening (type "53" outside
 // technician mode at every call), and AVVISO_TIPO_MOSTRATO = -1.
 void GRAFICA_MODULO(const QString& aspect);
-// The default points of a new module of TIPO_MODULO. A type without a
-// default layout leaves the record as it is and is refused as the
-// dispatcher refuses a type: MSG(53) once, AVVISO_TIPO_MOSTRATO = -1.
+// The default points of a new module of TIPO_MODULO. A type without
+// points of its own (tipoSenzaPunti) gets none: the record's point count
+// becomes 0. Any other type without a default layout leaves the record as
+// it is and is refused as the dispatcher refuses a type: MSG(53) once,
+// AVVISO_TIPO_MOSTRATO = -1.
 void IMPOSTA_PUNTI_DEFAULT();
 // The types the editors show (type "53" aside), in the order of the list,
 // and whether a type is one of them.
 QStringList tipiSupportati();
 bool tipoSupportato(const QString& type);
+// Whether the modules of a type have no points of their own: a type the
+// general editor shows that has no default point layout (the radio device,
+// "35"). Such a module is its settings row alone; the module store and
+// reading go by this rule too.
+bool tipoSenzaPunti(const QString& type);
 void POSIZIONE_FRAME1();
 void NASCONDI_FRAME1();
 void NASCONDI_LED_INGRESSI();

@@ -25,9 +25,12 @@ struct PageButtons {
   const char* types;
   std::vector<int> shown;
 };
+// The radio device (35) has the radio command's pages: its code kind is
+// chosen on the options page, and a device stored by mistake must be
+// deletable.
 const PageButtons kPageButtons[] = {
     {"11 12 15", {2, 3, 4, 5, 7, 8}},
-    {"05 0B 0D 14 16 17 19 1A 1F 24 34 47 4A 4E 50 52 53", {2, 3, 4}},
+    {"05 0B 0D 14 16 17 19 1A 1F 24 34 35 47 4A 4E 50 52 53", {2, 3, 4}},
     {"48 49", {2, 3, 4, 5}},
     {"07 F4", {2}},
     {"28", {}},

@@ -90,7 +90,7 @@ QString MODULI::codesOfList(int row, int length) {
 // The record is written and the links into outputs 1 to 8 speak the new
 // names: all of it or, on a database error, none of it.
 void MODULI::storeModule() {
-  const bool outputs = NUM_PUNTI_MODULO != 8 || MODULO_NUO == "NUO";
+  const bool outputs = NUM_PUNTI_MODULO > 8 || MODULO_NUO == "NUO";
   const bool stored = shell::inOneTransaction("Il modulo non è stato salvato.", [outputs](MDIForm1& main) {
     main.AGGIUNGI_MODIFICA_MODULO(CODICE_MODULO, "");
     if (PROSEGUI == "NO" || !outputs) return;  // a refusal has been shown already
@@ -145,7 +145,8 @@ void MODULI::SALVA() {
   MODULO_MODO2 = GRAFICA::inputClassMasks(kinds);
   MODULO_SIC = GRAFICA::safetyMask(kinds);
 
-  if (NUM_PUNTI_MODULO != 8) {
+  // An 8-point module has no outputs, nor has one without points.
+  if (NUM_PUNTI_MODULO > 8) {
     for (int o = 1; o <= 8; ++o) {
       const auto p = size_t(o + 8);
       PUNTI_NICK[p] = outputName(Text1[o]->text());

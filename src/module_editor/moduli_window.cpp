@@ -41,6 +41,15 @@ constexpr int kFirstFreeAddress = 80;
 
 bool isNew() { return STATO_MODULO == "NUOVO_MODULO"; }
 
+// A module new to the project starts with no settings of its own: the
+// record still holds those of the module read before (its safety inputs,
+// settings, masks, notes), and the save would store them for it.
+void clearModuleSettings() {
+  for (QString& s : MODULO_SET) s.clear();
+  for (QString* v : {&MODULO_MODO1, &MODULO_MODO2, &MODULO_SIC, &MODULO_MODO4, &MODULO_MODO5, &MODULO_NOME})
+    v->clear();
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- opening
@@ -61,7 +70,10 @@ void MODULI::Form_Load() {
   for (int i = 1; i <= 5; ++i) MODULO_SET[i].clear();
   Forms::get<MDIForm1>().LEGGI_MODULO(CODICE_MODULO);
   CODICE_MODULO_IN_PROVA = CODICE_MODULO;
-  if (isNew()) GRAFICA::IMPOSTA_PUNTI_DEFAULT();
+  if (isNew()) {
+    clearModuleSettings();
+    GRAFICA::IMPOSTA_PUNTI_DEFAULT();
+  }
   IMPOSTA_GRAFICA_BASE();
   if (isNew())
     for (int i = 0; i <= 4; ++i) {

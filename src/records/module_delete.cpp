@@ -2,6 +2,7 @@
 // point name is taken already. What else names a module by its code (the
 // scenarios hosted on it, an emitter's infrared codes) goes or moves with it.
 
+#include "module_editor/grafica.h"
 #include "platform/database.h"
 #include "platform/values.h"
 #include "records/module_record_columns.h"
@@ -33,7 +34,9 @@ void deleteFirstRow(db::Recordset& rs, const db::Connection& cn, const QString& 
 void MDIForm1::CANCELLA_MODULO() {
   const QString code = CODICE_MODULO;
   RS.Open("Select * From nick WHERE codice =" + db::sqlText(code) + " Order by ID", CN);
-  if (RS.isEOF()) return;  // no point rows: nothing at all is changed
+  // No point rows: nothing at all is changed, unless the module's type has
+  // no points (its settings row is the module).
+  if (RS.isEOF() && !GRAFICA::tipoSenzaPunti(code.mid(4, 2))) return;
 
   db::Transaction transaction(CN);
   for (RS.MoveFirst(); !RS.isEOF(); RS.MoveNext()) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "module_editor/grafica.h"
 #include "platform/database.h"
 #include "records/module_record_columns.h"
 #include "shared/variabili_records.h"
@@ -51,6 +52,23 @@ void readSettings(db::Recordset& rs, const QString& moduleCode) {
   MODULO_SET[2] = module_record::readSet2(moduleCode, MODULO_SET[2]);
 }
 
+// Whether module `code` has its settings row: a module whose type has no
+// points is that row alone.
+bool hasSettingsRow(const db::Connection& cn, const QString& code) {
+  db::Recordset rs;
+  rs.Open("Select ID From attive WHERE Codice = ?", cn, {code});
+  return !rs.isEOF();
+}
+
+// The live module at address `address` (four characters) in the settings
+// rows, "" when none: every module the project holds has its settings row,
+// one whose type has no points nothing else.
+QString liveModuleAt(const db::Connection& cn, const QString& address) {
+  db::Recordset rs;
+  rs.Open("Select Codice From attive WHERE substr(Codice,1,4) = ? Order by CAST(ID AS INTEGER)", cn, {address});
+  return rs.isEOF() ? QString() : rs.text("Codice");
+}
+
 }  // namespace
 
 void MDIForm1::LEGGI_MODULO(const QString& NUMERO) {
@@ -60,7 +78,8 @@ void MDIForm1::LEGGI_MODULO(const QString& NUMERO) {
   CONTROLLA_MODULO(NUMERO);
   // Nothing read: the rest of the record stays as it was.
   if (STATO_MODULO == QLatin1String("NUOVO_MODULO")) return;
-  MODULO_NUO = RS.text("Ris") == QLatin1String("N") ? QStringLiteral("NUO") : QString();
+  // A module without points has no row to tell its generation.
+  MODULO_NUO = !RS.isEOF() && RS.text("Ris") == QLatin1String("N") ? QStringLiteral("NUO") : QString();
   readPointRows(RS);
 
   RS.Open("Select * From attive WHERE codice = ?", CN, {NUMERO});
@@ -73,6 +92,11 @@ void MDIForm1::LEGGI_MODULO(const QString& NUMERO) {
 
 void MDIForm1::CONTROLLA_MODULO(const QString& NUMERO) {
   RS.Open(module_record::kPointRows, CN, {NUMERO});
+  if (RS.isEOF() && GRAFICA::tipoSenzaPunti(NUMERO.mid(4, 2)) && hasSettingsRow(CN, NUMERO)) {
+    NUM_PUNTI_MODULO = 0;
+    STATO_MODULO = "MODULO_ESISTENTE";
+    return;
+  }
   if (RS.isEOF()) {
     STATO_MODULO = "NUOVO_MODULO";
     return;
@@ -85,6 +109,19 @@ void MDIForm1::VERIFICA_MODULO(QString& NUMERO) {
   NUMERO = NUMERO.left(4);
   CODICE_TROVATO.clear();
   RS.Open("Select * From nick WHERE substr(codice,1,4) LIKE " + db::sqlLikeText(NUMERO) + " Order by ID", CN);
+  const QString firstPoint = RS.isEOF() ? QString() : RS.text("codice");
+  // The point rows found first may be those of a module deleted at this
+  // address (type "FF") or there may be none: a live module whose type has
+  // no points holds the address by its settings row alone.
+  if (firstPoint.isEmpty() || firstPoint.mid(4, 2) == QLatin1String("FF")) {
+    const QString live = liveModuleAt(CN, NUMERO);
+    if (!live.isEmpty() && GRAFICA::tipoSenzaPunti(live.mid(4, 2))) {
+      NUM_PUNTI_MODULO = 0;
+      STATO_MODULO = "MODULO_ESISTENTE";
+      CODICE_TROVATO = live;
+      return;
+    }
+  }
   if (RS.isEOF()) {
     STATO_MODULO = "NUOVO_MODULO";
     return;
@@ -92,7 +129,7 @@ void MDIForm1::VERIFICA_MODULO(QString& NUMERO) {
   RS.MoveFirst();
   NUM_PUNTI_MODULO = static_cast<int>(RS.RecordCount());
   STATO_MODULO = "MODULO_ESISTENTE";
-  CODICE_TROVATO = RS.text("codice");
+  CODICE_TROVATO = firstPoint;
 }
 
 void MDIForm1::VERIFICA_SE_ATTIVO(QString& NUMERO) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "buslink/funzioni_calcolo.h"
+#include "module_editor/grafica.h"
 #include "platform/database.h"
 #include "platform/dialogs.h"
 #include "platform/values.h"
@@ -55,9 +56,11 @@ void shiftSet2(const QString& moduleCode) {
   set2 = module_record::numberText(FUNZIONI_CALCOLO::VALORE_TRE_CIFRE(set2).value_or(0) + 128) + "ED";
 }
 
-void writeSettingsRow(db::Recordset& rs) {
+// The rows of the module are written under its own code: the one its
+// points carry, or the only one a module without points has.
+void writeSettingsRow(db::Recordset& rs, const QString& moduleCode) {
   rs("ID") = MODULO_N_INS;
-  rs("Codice") = puntoDi(PUNTI_CODICE, 1);
+  rs("Codice") = moduleCode;
   rs("Modificato") = "Pg";
   for (int s = 1; s <= 6; ++s) rs(QStringLiteral("SET%1").arg(s)) = MODULO_SET[s];
   rs("SET7") = "";
@@ -89,9 +92,9 @@ QString andOr() {
   return s;
 }
 
-void writeLogicGroupRow(db::Recordset& rs, const QString& extraText) {
+void writeLogicGroupRow(db::Recordset& rs, const QString& moduleCode, const QString& extraText) {
   rs("ID") = MODULO_N_INS;
-  rs("Codice") = puntoDi(PUNTI_CODICE, 1);
+  rs("Codice") = moduleCode;
   for (int g = 1; g <= 4; ++g) {
     const bool members = values::Val(LOGICA_GRUPPI[g]) > 0;
     rs(QStringLiteral("GRUPPI%1").arg(g)) = members ? LOGICA_GRUPPI[g] : QString();
@@ -131,11 +134,13 @@ NickMaxima nickMaxima(const db::Connection& cn) {
 // The insertion number of a module new to the project: past every number
 // a module holds, in its point rows, its settings row and its logic-group
 // row, so that the new module's rows are its own even in a project whose
-// settings rows outnumber its point rows.
+// settings rows outnumber its point rows (a module whose type has no points
+// has a settings row alone). An empty table counts 0: the maximum of two
+// values is null when either is.
 int64_t newInsertionNumber(const db::Connection& cn, int64_t highestInNick) {
   db::Recordset rs;
-  rs.Open("Select max((Select max(CAST(ID AS INTEGER)) From attive), "
-          "(Select max(CAST(ID AS INTEGER)) From logiche_HW)) AS id",
+  rs.Open("Select max(coalesce((Select max(CAST(ID AS INTEGER)) From attive), 0), "
+          "coalesce((Select max(CAST(ID AS INTEGER)) From logiche_HW), 0)) AS id",
           cn);
   return std::max(highestInNick, rs.integer("id")) + 1;
 }
@@ -143,12 +148,18 @@ int64_t newInsertionNumber(const db::Connection& cn, int64_t highestInNick) {
 // A module is stored only under its own code, and each of its points too: a
 // point without it (a record that the editor did not lay out for this
 // module) would be written as a row that no reading finds, and a point of
-// another code would be a row of another module. Nothing is written then.
+// another code would be a row of another module. The points go by the
+// type: a module whose type has points is stored with them, one whose type
+// has none (its settings row is the whole module) with none. Nothing is
+// written otherwise.
 bool refusedForItsCodes(const QString& code) {
   QString reason;
+  const bool withoutPoints = GRAFICA::tipoSenzaPunti(code.mid(4, 2));
   if (code.trimmed().isEmpty()) {
     reason = "il modulo non ha un codice.";
-  } else if (NUM_PUNTI_MODULO < 1) {
+  } else if (withoutPoints && NUM_PUNTI_MODULO > 0) {
+    reason = "il modulo " + code + " è di un tipo senza punti, ma ne porta " + QString::number(NUM_PUNTI_MODULO) + ".";
+  } else if (!withoutPoints && NUM_PUNTI_MODULO < 1) {
     reason = "il modulo " + code + " non ha punti.";
   } else {
     for (int i = 1; i <= NUM_PUNTI_MODULO && reason.isEmpty(); ++i) {
@@ -167,6 +178,17 @@ bool refusedForItsCodes(const QString& code) {
   return true;
 }
 
+// The insertion number of a module the project holds: the one its point
+// rows carry (`pointRows`, open on them), or for a module whose type has no
+// points the ID of its settings row. Empty for a module new to the project.
+QString storedInsertionNumber(const db::Recordset& pointRows, const db::Connection& cn, const QString& code) {
+  if (!pointRows.isEOF()) return pointRows.text("n_ins");
+  if (!GRAFICA::tipoSenzaPunti(code.mid(4, 2))) return QString();
+  db::Recordset rs;
+  rs.Open("Select ID From attive WHERE Codice = ?", cn, {code});
+  return rs.isEOF() ? QString() : rs.text("ID");
+}
+
 }  // namespace
 
 void MDIForm1::CERCA_MAX_N_INS() { MAX_N_INS = nickMaxima(CN).nIns; }
@@ -179,7 +201,8 @@ void MDIForm1::AGGIUNGI_MODIFICA_MODULO(const QString& N_CODICE, const QString& 
   MAX_N_INS = maxima.nIns;
   MAX_OUT_UNIVOCO = maxima.outputNumber;
   RS.Open(module_record::kPointRows, CN, {N_CODICE});
-  const bool isNew = RS.isEOF();
+  const QString storedNumber = storedInsertionNumber(RS, CN, N_CODICE);
+  const bool isNew = storedNumber.isEmpty();
   if (isNew && STATO_MODULO == QLatin1String("MODULO_ESISTENTE")) {
     // The caller read a module whose rows are gone: nothing is written.
     dialogs::MsgBox(MSG[341], dialogs::vbOKOnly, MSG[342]);
@@ -188,7 +211,7 @@ void MDIForm1::AGGIUNGI_MODIFICA_MODULO(const QString& N_CODICE, const QString& 
   }
 
   db::Transaction transaction(CN);
-  MODULO_N_INS = isNew ? QString::number(newInsertionNumber(CN, MAX_N_INS)) : RS.text("n_ins");
+  MODULO_N_INS = isNew ? QString::number(newInsertionNumber(CN, MAX_N_INS)) : storedNumber;
   // New rows continue after the highest ID, so IDs stay unique even when
   // the table has gaps.
   int64_t nextId = maxima.id + 1;
@@ -215,14 +238,14 @@ void MDIForm1::AGGIUNGI_MODIFICA_MODULO(const QString& N_CODICE, const QString& 
   RS.Open("Select * From attive WHERE Codice = ?", CN, {N_CODICE});
   if (RS.isEOF()) RS.AddNew();
   shiftSet2(N_CODICE);
-  writeSettingsRow(RS);
+  writeSettingsRow(RS, N_CODICE);
   RS.Update();
 
   RS.Open("Select * From logiche_HW WHERE Codice = ?", CN, {N_CODICE});
   if (!RS.isEOF()) RS.Delete();
   if (hasLogicGroups()) {
     RS.AddNew();
-    writeLogicGroupRow(RS, TESTO_AGGIUNTIVO);
+    writeLogicGroupRow(RS, N_CODICE, TESTO_AGGIUNTIVO);
     RS.Update();
   }
 

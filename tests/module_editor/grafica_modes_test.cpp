@@ -161,7 +161,7 @@ TEST_F(ModeLists, StoredSpecialModes) {
   EXPECT_TRUE(rgb.Option3->isHidden());
   rgb.Unload();
 
-  store("0A2035", 16, [] { MODULO_SET[4] = "1"; });
+  store("0A2035", 0, [] { MODULO_SET[4] = "1"; });
   MODULI& radio = open("0A2035");
   EXPECT_EQ(radio.Option2->text(), "U S A      C O D I C E    V A R I A B I L E ");
   EXPECT_TRUE(radio.Option2->isChecked());

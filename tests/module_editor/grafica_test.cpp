@@ -101,7 +101,7 @@ const TypeView kViews[] = {
      "DISPLAY CON INTERUTTORI"},
     {"2E", "19", "", "", ""},
     {"34", "12349", "Ingresso [1-3]", "", "COMANDO VIA RADIO"},
-    {"35", "19", "", "", ""},
+    {"35", "12349", "", "", ""},
     {"3A", "1239", "Ingresso [1-4]", "Luminosità @1", "TOUCH 4 PAD"},
     {"3E", "19", "", "", ""},
     {"47", "12349", "Ingresso [1-6]", "", "MODULO 6 INGRESSI UNIVERSALI "},
@@ -132,8 +132,8 @@ const TypeView kViews[] = {
 }  // namespace
 
 TEST_F(Presentation, EveryTypeOpensWithItsRowsCaptionsAndPageButtons) {
-  // The types without a point layout for a new module are shown stored.
-  const QStringList withoutLayout{"04", "1E", "2E", "3E", "35", "4E", "7C"};
+  // The types whose points another editor lays out are shown stored.
+  const QStringList withoutLayout{"04", "1E", "2E", "3E", "4E", "7C"};
   for (const TypeView& v : kViews) {
     SCOPED_TRACE(v.type);
     const QString code = QString("0A20") + v.type;
@@ -195,11 +195,12 @@ TEST_F(Presentation, RefusedTypesWarnOnceAndTheEditorCloses) {
     const char* service;
     bool refused;
   };
-  // A new module of a type without a point layout is refused too: the
+  // A new module of a type this editor has no point layout for is refused
+  // too (a message module's points are laid out by its own editor): the
   // record holds the module read before, and a save would store its points
-  // without a code.
+  // without a code. A supported type with no points of its own is not.
   for (const Case& c : {Case{"33", "", true}, Case{"48", "", true}, Case{"49", "SI", true}, Case{"53", "", true},
-                        Case{"53", "SI", false}, Case{"", "", true}, Case{"35", "", true}, Case{"04", "", true}}) {
+                        Case{"53", "SI", false}, Case{"", "", true}, Case{"04", "", true}, Case{"35", "", false}}) {
     SCOPED_TRACE(std::string(c.type) + " " + c.service);
     dialogs::clearShown();
     MODO_SERVICE = c.service;
@@ -222,6 +223,38 @@ TEST_F(Presentation, RefusedTypesWarnOnceAndTheEditorCloses) {
     EXPECT_EQ(messages().size(), 1);
     EXPECT_TRUE(Forms::get<Form3>().isVisible());
   }
+}
+
+// A new radio device has no points of its own: it opens with none, and
+// nothing of the module read before (its points, name and modes) is left in
+// the record for its save.
+TEST_F(Presentation, ANewModuleOfATypeWithoutPointsOpensWithNone) {
+  QStringList withoutPoints;
+  for (const QString& type : GRAFICA::tipiSupportati())
+    if (GRAFICA::tipoSenzaPunti(type)) withoutPoints << type;
+  EXPECT_EQ(withoutPoints, QStringList{"35"});
+  for (const char* type : {"", "33", "04", "53"}) EXPECT_FALSE(GRAFICA::tipoSenzaPunti(type)) << type;
+
+  store("0A2011", 16, [] {
+    MODULO_NOME = "Quadro";
+    MODULO_MODO5 = "Nota";
+    MODULO_MODO1 = "A";
+  });
+  open("0A2011").Unload();
+  ASSERT_EQ(NUM_PUNTI_MODULO, 16);
+  dialogs::clearShown();
+  MODULI& m = open("0A2035");
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_TRUE(m.isVisible());
+  EXPECT_EQ(STATO_MODULO, "NUOVO_MODULO");
+  EXPECT_EQ(NUM_PUNTI_MODULO, 0);
+  EXPECT_EQ(PUNTI_CODICE[1], "");
+  EXPECT_EQ(MODULO_NOME + MODULO_MODO5 + MODULO_MODO1, "");
+  EXPECT_EQ(m.Text24->text(), "");
+  // Its code kind is chosen on the options page: synchronised at first.
+  fixtures::click(m.Image1[4]);
+  EXPECT_TRUE(m.Option1->isVisible() && m.Option1->isChecked());
+  EXPECT_EQ(m.Option2->text(), "U S A      C O D I C E    V A R I A B I L E ");
 }
 
 TEST_F(Presentation, TheDispatcherWarnsForAType53AtEveryCallAndForOthersOnce) {

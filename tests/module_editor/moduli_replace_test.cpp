@@ -182,3 +182,40 @@ TEST_F(Replacing, ADatabaseErrorDeletesNothing) {
   EXPECT_EQ(pointsOf("012011"), 16);
   EXPECT_EQ(rows("FROM attive WHERE Codice = '012011'"), 1);
 }
+
+// A radio device has no points of its own: its settings row is the module.
+// It gets a new code, keeps a code another device holds from being taken,
+// and is deleted, through the same page bar as any module.
+TEST_F(Replacing, ARadioDeviceIsReplacedAndDeletedByItsSettingsRow) {
+  const auto device = [](const QString& code, const QString& name) {
+    storeModule(code, 0, [&] {
+      MODULO_NOME = name;
+      MODULO_SET.fill(QString());
+      MODULO_SET[4] = "1";
+    });
+  };
+  device("005B35", "Cancello");
+  device("005D35", "Porta");
+  const QString id = settings("005B35", "ID");
+  MODULI& m = replacementPage("005B35");
+  QTest::keyClicks(m.Text3, withCheck("005D35"));
+  EXPECT_EQ(prompts(), QStringList{MSG[41]});
+  for (int i = 0; i < 8; ++i) QTest::keyClick(m.Text3, Qt::Key_Backspace);
+  QTest::keyClicks(m.Text3, withCheck("005C35"));
+  EXPECT_EQ(prompts(), (QStringList{MSG[41], MSG[42]}));
+  EXPECT_EQ(settings("005C35", "ID") + "|" + settings("005C35", "nome") + "|" + settings("005C35", "SET4") + "|" +
+                settings("005C35", "Modificato"),
+            id + "|Cancello|1|Pg");
+  EXPECT_EQ(rows("FROM attive WHERE Codice = '005B35'"), 0);
+
+  dialogs::clearShown();
+  MODULI& again = open("005C35");
+  EXPECT_EQ(again.Text24->text(), "Cancello");
+  dialogs::answer(dialogs::vbYes);
+  remove(again);
+  EXPECT_EQ(prompts(), QStringList{MSG[91]});
+  EXPECT_FALSE(Forms::isLoaded<MODULI>());
+  EXPECT_EQ(rows("FROM attive WHERE substr(Codice,1,4) = '005C'"), 0);
+  EXPECT_EQ(rows("FROM nick WHERE substr(codice,1,4) IN ('005B', '005C', '005D')"), 0);
+  EXPECT_EQ(settings("005D35", "nome"), "Porta");
+}

@@ -190,6 +190,30 @@ TEST_F(Saving, ANewGenerationModuleStoresItsExtendedNames) {
   EXPECT_EQ(settings("006071", "SIC"), "04");
 }
 
+// A module new to the project starts with no settings: nothing of the
+// module the editor showed before (its safety inputs, settings, masks,
+// notes) is stored for it, whatever the type.
+TEST_F(Saving, ANewModuleTakesNothingOfTheModuleShownBefore) {
+  storeModule("006071", 64, [] {
+    PUNTI_RIS[1] = "N";
+    MODULO_SIC = "04";
+    MODULO_MODO5 = "Nota";
+  });
+  for (const QString code : {"007073", "007111", "005B35"}) {
+    SCOPED_TRACE(code.toStdString());
+    open("006071").Unload();
+    ASSERT_EQ(MODULO_SIC, "04");
+    MODULI& m = open(code);
+    m.Text24->setText("Nuovo");
+    save(m);
+    ASSERT_TRUE(messages().isEmpty());
+    EXPECT_EQ(fixtures::scalar("SELECT nome || '|' || SET1 || SET2 || SET3 || SET4 || SET5 || SET6 || SET7 || SET8 || "
+                               "'|' || MODO1 || MODO2 || SIC || MODO4 || MODO5 FROM attive WHERE Codice = '" +
+                               code + "'"),
+              "Nuovo||");
+  }
+}
+
 // The room controller (70) and the relay module (73) offer the same page
 // of virtual inputs and calculation functions: what is typed there is
 // stored, comes back when the editor opens again, and the climate window

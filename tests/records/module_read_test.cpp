@@ -98,3 +98,48 @@ TEST(ModuleRead, CountingAndAddressTests) {
   mainWindow().VERIFICA_SE_ATTIVO(code);
   EXPECT_EQ(STATO_MODULO, "NUOVO_MODULO");
 }
+
+// A module whose type has no points (a radio device, 35) is its settings
+// row alone: it exists by that row, and holds its address by it, also where
+// a module deleted there left its rows. A settings row alone is no module of
+// a type that has points.
+TEST(ModuleRead, AModuleWhoseTypeHasNoPointsExistsByItsSettingsRow) {
+  newProject();
+  insertRow("attive", {{"ID", "1"}, {"Codice", "005B35"}, {"nome", "Cancello"}, {"SET4", "1"}});
+  insertRow("attive", {{"ID", "2"}, {"Codice", "006011"}, {"nome", "Senza punti"}});
+  point(1, "0070FF", 1);
+  insertRow("attive", {{"ID", "3"}, {"Codice", "007035"}, {"nome", "Porta"}});
+
+  NUM_PUNTI_MODULO = 9;
+  mainWindow().CONTROLLA_MODULO("005B35");
+  EXPECT_EQ(STATO_MODULO, "MODULO_ESISTENTE");
+  EXPECT_EQ(NUM_PUNTI_MODULO, 0);
+  NUM_PUNTI_MODULO = 9;
+  mainWindow().CONTROLLA_MODULO("005C35");
+  EXPECT_EQ(STATO_MODULO, "NUOVO_MODULO");
+  EXPECT_EQ(NUM_PUNTI_MODULO, 9);
+  mainWindow().CONTROLLA_MODULO("006011");
+  EXPECT_EQ(STATO_MODULO, "NUOVO_MODULO");
+
+  struct Case {
+    const char* typed;
+    const char* state;
+    const char* found;
+  };
+  for (const Case& c : {Case{"005B", "MODULO_ESISTENTE", "005B35"}, Case{"0070", "MODULO_ESISTENTE", "007035"},
+                        Case{"0060", "NUOVO_MODULO", ""}}) {
+    SCOPED_TRACE(c.typed);
+    QString code = c.typed;
+    mainWindow().VERIFICA_MODULO(code);
+    EXPECT_EQ(STATO_MODULO, c.state);
+    EXPECT_EQ(CODICE_TROVATO, c.found);
+  }
+
+  MODULO_NOME = "Precedente";
+  mainWindow().LEGGI_MODULO("005B35");
+  EXPECT_EQ(STATO_MODULO, "MODULO_ESISTENTE");
+  EXPECT_EQ(NUM_PUNTI_MODULO, 0);
+  EXPECT_EQ(MODULO_NUO, "");
+  EXPECT_EQ(MODULO_NOME, "Cancello");
+  EXPECT_EQ(MODULO_SET[4], "1");
+}

@@ -294,6 +294,13 @@ TEST(ModuleSave, AModuleOrPointWithoutTheModulesCodeIsRefusedAndNothingIsWritten
        "il punto 9 porta il codice 00B011, non quello del modulo 00A011."},
       {"00A011", [] { NUM_PUNTI_MODULO = 0; }, "il modulo 00A011 non ha punti."},
       {"00A011", [] { PUNTI_CODICE[17].clear(); }, ""},
+      // The points go by the type: a radio device has none of its own, so
+      // one that carries some is no record laid out for it; a radio
+      // command has eight and is refused without them.
+      {"00A035", [] { record_builder::newModule("00A035", 8); },
+       "il modulo 00A035 è di un tipo senza punti, ma ne porta 8."},
+      {"00A034", [] { record_builder::newModule("00A034", 0); }, "il modulo 00A034 non ha punti."},
+      {"00A035", [] { record_builder::newModule("00A035", 0); }, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reason);
@@ -306,6 +313,7 @@ TEST(ModuleSave, AModuleOrPointWithoutTheModulesCodeIsRefusedAndNothingIsWritten
     if (!*c.reason) {
       EXPECT_TRUE(dialogs::shown().empty());
       EXPECT_EQ(count("nick"), 32);
+      EXPECT_EQ(scalar("SELECT count(*) FROM attive WHERE Codice = " + db::sqlText(c.code)), "1");
       continue;
     }
     ASSERT_EQ(dialogs::shown().size(), 1u);
@@ -347,5 +355,45 @@ TEST(ModuleSave, AModulesStoreNeverTakesTheRowsOfAnotherModule) {
   MODULO_NOME = "Quadro A";
   save("00A011");
   EXPECT_EQ(rows(), "1|0051AA|Luci,2|00A011|Quadro A,3|00B011|Modulo 00B011");
+  EXPECT_EQ(count("nick"), 32);
+}
+
+// A radio device has no points of its own: its settings row is the whole
+// module. It takes the next insertion number as its ID, is read back as a
+// stored module with no points, stored again in the same row, and the
+// module after it numbers on past it.
+TEST(ModuleSave, AModuleWhoseTypeHasNoPointsIsItsSettingsRowAlone) {
+  newProject();
+  record_builder::newModule("00A011", 16);
+  save("00A011");
+  record_builder::newModule("005B35", 0);
+  MODULO_SET.fill(QString());
+  MODULO_SET[4] = "1";
+  MODULO_NOME = "Cancello";
+  PROSEGUI = "SI";
+  save("005B35");
+  EXPECT_EQ(PROSEGUI, "SI");
+  EXPECT_EQ(scalar("SELECT ID || '|' || Codice || '|' || nome || '|' || SET4 || '|' || Modificato FROM attive "
+                   "WHERE Codice = '005B35'"),
+            "2|005B35|Cancello|1|Pg");
+  EXPECT_EQ(scalar("SELECT count(*) FROM nick WHERE substr(codice,1,4) = '005B'"), "0");
+
+  record_builder::newModule("00A011", 16);  // another module read in between
+  mainWindow().LEGGI_MODULO("005B35");
+  EXPECT_EQ(STATO_MODULO, "MODULO_ESISTENTE");
+  EXPECT_EQ(NUM_PUNTI_MODULO, 0);
+  EXPECT_EQ(MODULO_NOME, "Cancello");
+  EXPECT_EQ(MODULO_SET[4], "1");
+  EXPECT_EQ(PUNTI_CODICE[1], "");
+
+  MODULO_NOME = "Cancello garage";
+  MODULO_SET[4].clear();
+  save("005B35");
+  EXPECT_EQ(scalar("SELECT group_concat(ID || '|' || nome || '|' || SET4, ',') FROM attive WHERE Codice = '005B35'"),
+            "2|Cancello garage|");
+
+  record_builder::newModule("00C011", 16);
+  save("00C011");
+  EXPECT_EQ(column(connection(), "00C011", "n_ins"), repeat("3", 16));
   EXPECT_EQ(count("nick"), 32);
 }

@@ -287,9 +287,8 @@ TEST_F(MainPage, RadioDevicesOpenTheirEditorWhenTheProjectHasAReceiver) {
   for (const QString receiver : {"12", "4A"}) {
     fixtures::newProject("Radio" + receiver);
     addModule("0020" + receiver);
-    // Type 33 has no editor of its own, and the editor has no points for a
-    // new module of type 35: the module editor refuses both.
-    for (const QString device : {"34"}) {
+    // Type 33 has no editor of its own: the module editor refuses it.
+    for (const QString device : {"34", "35"}) {
       SCOPED_TRACE((receiver + " " + device).toStdString());
       dialogs::clearShown();
       const QString code = "0030" + device;
