@@ -20,8 +20,22 @@
 #include "platform/code_page.h"
 #include "platform/paste_guard.h"
 #include "platform/text_limit.h"
+#include "shared/lingue.h"
 
 namespace {
+
+// The tip's texts: entries of the text table.
+constexpr int kRefused = 600;  // "Testo non accettato."
+constexpr int kNothingMore = 610;  // a box that takes no character
+constexpr int kOnly = 611;  // "... only %1"
+constexpr int kNotTheSigns = 612;  // "... not the signs: %1"
+constexpr int kLetters = 613;
+constexpr int kLettersNoAccents = 614;
+constexpr int kDigits = 615;
+constexpr int kBlanks = 616;
+constexpr int kTheSign = 617;  // "the sign: %1"
+constexpr int kTheSigns = 618;  // "the signs: %1"
+constexpr int kAnd = 619;  // "%1 and %2"
 
 // The text a drag or the clipboard offers, read once (the program that
 // offers it may end meanwhile); null when it holds no text.
@@ -33,10 +47,10 @@ QString textOf(const QMimeData* data) {
 // A line end or a tab (no key types one); a blank when `blanks`.
 bool untyped(QChar c, bool blanks) { return c.isSpace() && (blanks || c.category() != QChar::Separator_Space); }
 
-// "a, b e c".
+// "a, b and c", in the program's language.
 QString listed(const QStringList& parts) {
   if (parts.size() < 2) return parts.join(QString());
-  return parts.mid(0, parts.size() - 1).join(", ") + " e " + parts.last();
+  return LINGUE::text(kAnd).arg(parts.mid(0, parts.size() - 1).join(", "), parts.last());
 }
 
 // What a box takes whose typing takes, of the code page's printable
@@ -57,7 +71,7 @@ QString ofCharacters(const std::function<bool(QChar)>& takes) {
         return QStringView(u"0123456789ABCDEFabcdef").contains(c);
       }))
     return text_limit::whatItTakes(text_limit::Form::Hex);
-  if (taken.isEmpty()) return QStringLiteral("Qui non si inserisce altro testo.");
+  if (taken.isEmpty()) return LINGUE::text(kNothingMore);
   const bool letters = all(u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
   QStringList refused;  // the signs of the keyboard it does not take
   for (char16_t u = 33; u < 127; ++u)
@@ -67,17 +81,18 @@ QString ofCharacters(const std::function<bool(QChar)>& takes) {
   QStringList parts, signs;
   const bool accents =
       std::any_of(taken.begin(), taken.end(), [](QChar c) { return c.isLetter() && c.unicode() >= 192; });
-  if (letters) parts << (accents ? QStringLiteral("lettere") : QStringLiteral("lettere senza accento"));
-  if (all(digits)) parts << QStringLiteral("cifre");
-  if (taken.contains(' ')) parts << QStringLiteral("spazi");
+  if (letters) parts << LINGUE::text(accents ? kLetters : kLettersNoAccents);
+  if (all(digits)) parts << LINGUE::text(kDigits);
+  if (taken.contains(' ')) parts << LINGUE::text(kBlanks);
   for (const QChar c : taken) {
     const bool named = (letters && c.isLetter()) || (all(digits) && c.isDigit()) || c.isSpace();
     if (!named && c.isPrint()) signs << QString(c);
   }
   // Most signs: the few it refuses say more.
-  if (signs.size() > 12 && !refused.isEmpty()) return "Qui non si inseriscono i segni: " + refused.join(' ');
-  if (!signs.isEmpty()) parts << (signs.size() == 1 ? "il segno: " : "i segni: ") + signs.join(' ');
-  return "Qui si inseriscono solo " + listed(parts) + (signs.isEmpty() ? "." : "");
+  if (signs.size() > 12 && !refused.isEmpty()) return LINGUE::text(kNotTheSigns).arg(refused.join(' '));
+  if (!signs.isEmpty()) parts << LINGUE::text(signs.size() == 1 ? kTheSign : kTheSigns).arg(signs.join(' '));
+  // No full stop after a list of signs: it would read as one more.
+  return LINGUE::text(kOnly).arg(listed(parts)) + (signs.isEmpty() ? "." : "");
 }
 
 }  // namespace
@@ -176,7 +191,7 @@ QString LineBox::whatItTakes() const {
 // It goes at the next click or when the box's window is left.
 void LineBox::refused() {
   QApplication::beep();
-  const QString tip = QStringLiteral("Testo non accettato.\n") + whatItTakes();
+  const QString tip = LINGUE::text(kRefused) + "\n" + whatItTakes();
   QToolTip::showText(mapToGlobal(QPoint(0, height())), tip, this, QRect(), 6000);
 }
 
