@@ -15,13 +15,13 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
-#include <QToolTip>
 #include <functional>
 
 #include "platform/control_array.h"
 #include "platform/controls.h"
 #include "platform/events.h"
 #include "platform/text_limit.h"
+#include "platform/waits.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shell/funzioni_comuni.h"
@@ -152,7 +152,10 @@ TEST(LineBox, LoadedElementsTakeTheirOwnFilter) {
 namespace {
 
 // The tip shown at a refusal: its text, or nothing.
-QString tip() { return QToolTip::isVisible() ? QToolTip::text() : QString(); }
+QString tip() {
+  const QLabel* shown = LineBox::shownTip();
+  return shown ? shown->text() : QString();
+}
 
 }  // namespace
 
@@ -242,6 +245,48 @@ TEST(LineBox, TheTipSpeaksTheProgramsLanguage) {
     QTest::keySequence(&box, QKeySequence::Paste);
     EXPECT_EQ(box.text(), c.before);
     EXPECT_EQ(tip(), c.tip);
-    QToolTip::hideText();
+    LineBox::hideTip();
   }
+}
+
+// The tip is a sign at the box, not a window: the box keeps the focus, and
+// typing goes on in it; the tip goes at the next key or click anywhere in
+// the program, when the box's window is left, and after six seconds.
+TEST(LineBox, TheTipGoesAtTheNextKeyOrClickOrWhenTheWindowIsLeft) {
+  QWidget window;
+  auto* name = new LineBox(&window);
+  auto* number = new LineBox(&window);
+  number->move(0, 40);
+  text_limit::setForm(name, text_limit::Form::Digits);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const auto refuse = [&] {
+    name->setFocus();
+    QGuiApplication::clipboard()->setText("x");
+    QTest::keySequence(name, QKeySequence::Paste);
+    EXPECT_NE(LineBox::shownTip(), nullptr);
+  };
+  const std::pair<const char*, std::function<void()>> nextSteps[] = {
+      {"a key in the box", [&] { QTest::keyClick(name, Qt::Key_1); }},
+      {"a click on the next box", [&] { QTest::mouseClick(number, Qt::LeftButton); }},
+      {"a click in the window", [&] { QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(5, 90)); }},
+      {"the window moved", [&] { window.move(window.pos() + QPoint(10, 10)); }},
+      {"the window hidden", [&] { window.hide(); }},
+  };
+  for (const auto& [step, next] : nextSteps) {
+    SCOPED_TRACE(step);
+    window.show();
+    refuse();
+    EXPECT_TRUE(name->hasFocus() || !window.isActiveWindow()) << "the tip takes no focus";
+    next();
+    waits::serveEventsFor(50);
+    EXPECT_EQ(LineBox::shownTip(), nullptr);
+  }
+  // Untouched, it stays six seconds.
+  window.show();
+  refuse();
+  waits::serveEventsFor(5500);
+  EXPECT_NE(LineBox::shownTip(), nullptr);
+  waits::serveEventsFor(1000);
+  EXPECT_EQ(LineBox::shownTip(), nullptr);
 }
