@@ -12,16 +12,38 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QScreen>
 #include <QStringList>
+#include <QStyleOptionFrame>
+#include <QStylePainter>
+#include <QTimer>
 #include <QToolTip>
 #include <QValidator>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/code_page.h"
 #include "platform/paste_guard.h"
 #include "platform/text_limit.h"
+#include "shared/lingue.h"
 
 namespace {
+
+// The tip's texts: entries of the text table.
+constexpr int kRefused = 600;  // "Testo non accettato."
+constexpr int kNothingMore = 610;  // a box that takes no character
+constexpr int kOnly = 611;  // "... only %1"
+constexpr int kNotTheSigns = 612;  // "... not the signs: %1"
+constexpr int kLetters = 613;
+constexpr int kLettersNoAccents = 614;
+constexpr int kDigits = 615;
+constexpr int kBlanks = 616;
+constexpr int kTheSign = 617;  // "the sign: %1"
+constexpr int kTheSigns = 618;  // "the signs: %1"
+constexpr int kAnd = 619;  // "%1 and %2"
+
+constexpr int kTipShownFor = 6000;  // ms
 
 // The text a drag or the clipboard offers, read once (the program that
 // offers it may end meanwhile); null when it holds no text.
@@ -33,10 +55,10 @@ QString textOf(const QMimeData* data) {
 // A line end or a tab (no key types one); a blank when `blanks`.
 bool untyped(QChar c, bool blanks) { return c.isSpace() && (blanks || c.category() != QChar::Separator_Space); }
 
-// "a, b e c".
+// "a, b and c", in the program's language.
 QString listed(const QStringList& parts) {
   if (parts.size() < 2) return parts.join(QString());
-  return parts.mid(0, parts.size() - 1).join(", ") + " e " + parts.last();
+  return LINGUE::text(kAnd).arg(parts.mid(0, parts.size() - 1).join(", "), parts.last());
 }
 
 // What a box takes whose typing takes, of the code page's printable
@@ -57,7 +79,7 @@ QString ofCharacters(const std::function<bool(QChar)>& takes) {
         return QStringView(u"0123456789ABCDEFabcdef").contains(c);
       }))
     return text_limit::whatItTakes(text_limit::Form::Hex);
-  if (taken.isEmpty()) return QStringLiteral("Qui non si inserisce altro testo.");
+  if (taken.isEmpty()) return LINGUE::text(kNothingMore);
   const bool letters = all(u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
   QStringList refused;  // the signs of the keyboard it does not take
   for (char16_t u = 33; u < 127; ++u)
@@ -67,18 +89,148 @@ QString ofCharacters(const std::function<bool(QChar)>& takes) {
   QStringList parts, signs;
   const bool accents =
       std::any_of(taken.begin(), taken.end(), [](QChar c) { return c.isLetter() && c.unicode() >= 192; });
-  if (letters) parts << (accents ? QStringLiteral("lettere") : QStringLiteral("lettere senza accento"));
-  if (all(digits)) parts << QStringLiteral("cifre");
-  if (taken.contains(' ')) parts << QStringLiteral("spazi");
+  if (letters) parts << LINGUE::text(accents ? kLetters : kLettersNoAccents);
+  if (all(digits)) parts << LINGUE::text(kDigits);
+  if (taken.contains(' ')) parts << LINGUE::text(kBlanks);
   for (const QChar c : taken) {
     const bool named = (letters && c.isLetter()) || (all(digits) && c.isDigit()) || c.isSpace();
     if (!named && c.isPrint()) signs << QString(c);
   }
   // Most signs: the few it refuses say more.
-  if (signs.size() > 12 && !refused.isEmpty()) return "Qui non si inseriscono i segni: " + refused.join(' ');
-  if (!signs.isEmpty()) parts << (signs.size() == 1 ? "il segno: " : "i segni: ") + signs.join(' ');
-  return "Qui si inseriscono solo " + listed(parts) + (signs.isEmpty() ? "." : "");
+  if (signs.size() > 12 && !refused.isEmpty()) return LINGUE::text(kNotTheSigns).arg(refused.join(' '));
+  if (!signs.isEmpty()) parts << LINGUE::text(signs.size() == 1 ? kTheSign : kTheSigns).arg(signs.join(' '));
+  // No full stop after a list of signs: it would read as one more.
+  return LINGUE::text(kOnly).arg(listed(parts)) + (signs.isEmpty() ? "." : "");
 }
+
+// The tip at a refusal: a sign under the box. It takes no click, key or
+// focus: on the screen it may cover the next control (the box below), and a
+// click there reaches that control, as if the tip were not there. It goes at
+// the next click or key anywhere in the program, after six seconds, or when
+// the box's window is left, moved or hidden, or the box goes.
+class RefusalTip : public QLabel {
+ public:
+  RefusalTip()
+      : QLabel(nullptr, Qt::ToolTip | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus |
+                            Qt::BypassGraphicsProxyWidget) {
+    setObjectName(QStringLiteral("korvoRefusalTip"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    // Drawn as the platform draws a tool tip.
+    setForegroundRole(QPalette::ToolTipText);
+    setBackgroundRole(QPalette::ToolTipBase);
+    setPalette(QToolTip::palette());
+    setFont(QToolTip::font());
+    ensurePolished();
+    setMargin(1 + style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth, nullptr, this));
+    setFrameStyle(QFrame::NoFrame);
+    setAlignment(Qt::AlignLeft);
+    setIndent(1);
+    setTextFormat(Qt::PlainText);
+    timer_.setSingleShot(true);
+    QObject::connect(&timer_, &QTimer::timeout, this, [this] { end(); });
+  }
+
+  static RefusalTip* shown() { return tip_ && tip_->isVisible() ? tip_.data() : nullptr; }
+
+  static void showAt(QLineEdit* box, const QString& text) {
+    if (!tip_) tip_ = new RefusalTip;
+    tip_->end();
+    tip_->box_ = box;
+    tip_->setText(text);
+    tip_->placeUnder(box);
+    qApp->installEventFilter(tip_);
+    tip_->show();
+    tip_->takeNoInput();
+    tip_->timer_.start(kTipShownFor);
+  }
+
+  static void hideShown() {
+    if (tip_) tip_->end();
+  }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    switch (e->type()) {
+      // Anything the installer does next: the tip has been read.
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::NonClientAreaMouseButtonPress:
+      case QEvent::KeyPress:
+      case QEvent::Wheel:
+      case QEvent::TouchBegin:
+      case QEvent::TabletPress:
+        end();
+        break;
+      // The box's window left, moved or gone, or the box hidden.
+      case QEvent::WindowDeactivate:
+      case QEvent::Move:
+      case QEvent::Hide:
+      case QEvent::Close:
+        if (!box_ || o == box_ || o == box_->window()) end();
+        break;
+      case QEvent::ApplicationStateChange:
+        if (static_cast<QApplicationStateChangeEvent*>(e)->applicationState() != Qt::ApplicationActive) end();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+  void paintEvent(QPaintEvent* e) override {
+    QStylePainter p(this);
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    p.drawPrimitive(QStyle::PE_PanelTipLabel, frame);
+    p.end();
+    QLabel::paintEvent(e);
+  }
+
+ private:
+  // On X, a tip shown anew takes clicks whatever its flags say until they
+  // change: they are changed back and forth after each show, which gives
+  // the window its empty input area.
+  void takeNoInput() {
+    QWindow* window = windowHandle();
+    if (!window) return;
+    window->setFlag(Qt::WindowTransparentForInput, false);
+    window->setFlag(Qt::WindowTransparentForInput, true);
+  }
+
+  void end() {
+    timer_.stop();
+    qApp->removeEventFilter(this);
+    hide();
+    box_ = nullptr;
+  }
+
+  // Just under the box, on its screen: wrapped to the screen's width when
+  // wider, moved left when it would pass the right edge, and put above the
+  // box when there is no room below.
+  void placeUnder(QLineEdit* box) {
+    setWordWrap(false);
+    adjustSize();
+    const QRect boxAt(box->mapToGlobal(QPoint(0, 0)), box->size());
+    const QScreen* screen = box->screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    QPoint at(boxAt.left(), boxAt.bottom() + 1);
+    if (room.isValid()) {
+      if (width() > room.width()) {
+        setWordWrap(true);
+        resize(room.width(), heightForWidth(room.width()));
+      }
+      at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - width())));
+      if (at.y() + height() > room.bottom() + 1) at.setY(std::max(room.top(), boxAt.top() - height()));
+    }
+    move(at);
+  }
+
+  static inline QPointer<RefusalTip> tip_;
+  QPointer<QLineEdit> box_;
+  QTimer timer_;
+};
 
 }  // namespace
 
@@ -172,12 +324,15 @@ QString LineBox::whatItTakes() const {
   });
 }
 
-// A tip under the box for a few seconds, and a beep: the box is as it was.
-// It goes at the next click or when the box's window is left.
+QLabel* LineBox::shownTip() { return RefusalTip::shown(); }
+
+void LineBox::hideTip() { RefusalTip::hideShown(); }
+
+// A beep, and a tip under the box: the box is as it was.
 void LineBox::refused() {
   QApplication::beep();
-  const QString tip = QStringLiteral("Testo non accettato.\n") + whatItTakes();
-  QToolTip::showText(mapToGlobal(QPoint(0, height())), tip, this, QRect(), 6000);
+  const QString takes = whatItTakes();
+  RefusalTip::showAt(this, LINGUE::text(kRefused) + (takes.isEmpty() ? QString() : "\n" + takes));
 }
 
 void LineBox::pasteFrom(int clipboardMode) {

@@ -22,14 +22,19 @@
 // - a long text keeps the beginning that fits, as typing does: the box's
 //   longest text (QLineEdit::setMaxLength) and its form's.
 //
-// A refused paste or drop leaves the box as it was and says so at the box: a
-// tip, in the program's language, saying what the box takes. A drop is
-// judged by the text it carries at the drop, read once there.
+// A refused paste or drop leaves the box as it was, beeps and says so at
+// the box: a tip under it, in the program's language, saying what the box
+// takes. The tip is a sign, not a window: it takes no click, key or focus,
+// so a click on a control under it reaches that control; it goes at the
+// next click or key anywhere in the program, after six seconds, or when
+// the box's window is left. A drop is judged by the text it carries at the
+// drop, read once there.
 //
 // Text set from code is not checked: a stored value is shown as it is.
 // A box that must take any text says so where it is laid out
 // (text_limit::setFreeText).
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QString>
 #include <functional>
@@ -58,6 +63,11 @@ class LineBox : public QLineEdit {
   // What the box takes, in a sentence for the installer: the tip at a
   // refused paste or drop.
   QString whatItTakes() const;
+
+  // The tip of the last refusal while it is shown; null otherwise.
+  static QLabel* shownTip();
+  // Ends the tip before its time.
+  static void hideTip();
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;

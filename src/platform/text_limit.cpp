@@ -18,6 +18,7 @@
 
 #include "platform/code_page.h"
 #include "platform/flex_grid.h"
+#include "shared/lingue.h"
 
 namespace text_limit {
 
@@ -317,25 +318,25 @@ bool tooLong(const QLineEdit* box, const QString& text) {
 }
 
 QString whatItTakes(Form form) {
+  // The sentences are the program's own texts, in its language (the text
+  // table's entries from 602).
   switch (form) {
     case Form::Digits:
-      return QStringLiteral("Qui si inseriscono solo cifre (0-9).");
+      return LINGUE::text(602);
     case Form::Hex:
-      return QStringLiteral("Qui si inserisce solo un codice esadecimale: cifre 0-9 e lettere A-F.");
+      return LINGUE::text(603);
     case Form::Text:
-      return QStringLiteral("Qui si inserisce solo testo su una riga: lettere (anche accentate), cifre, spazi e "
-                            "segni comuni, senza a capo, tabulazioni o simboli speciali.");
+      return LINGUE::text(604);
     case Form::Phone:
-      return QStringLiteral("Qui si inserisce solo un numero di telefono: al massimo 15 cifre, con il + solo "
-                            "all'inizio.");
+      return LINGUE::text(605);
     case Form::Address:
-      return QStringLiteral("Qui si inserisce solo un indirizzo IPv4: quattro numeri da 0 a 255 separati da punti.");
+      return LINGUE::text(606);
     case Form::Port:
-      return QStringLiteral("Qui si inserisce solo una porta: un numero da 1 a 65535.");
+      return LINGUE::text(607);
     case Form::Byte:
-      return QStringLiteral("Qui si inserisce solo un numero da 0 a 255.");
+      return LINGUE::text(608);
     case Form::TwoBytes:
-      return QStringLiteral("Qui si inserisce solo un numero da 0 a 65535.");
+      return LINGUE::text(609);
   }
   return {};
 }

@@ -85,8 +85,9 @@ QString withoutSeparators(const QLineEdit* box, const QString& text);
 // Whether `text` is longer than the form of `box` takes (its longest text,
 // a phone number's 15 digits): a paste keeps the beginning that fits.
 bool tooLong(const QLineEdit* box, const QString& text);
-// What the form of `box` takes, in a sentence for the installer, said when a
-// paste or a drop is refused; empty for a box that takes any text.
+// What the form of `box` takes, in a sentence for the installer in the
+// program's language, said when a paste or a drop is refused; empty for a
+// box that takes any text.
 QString whatItTakes(const QLineEdit* box);
 QString whatItTakes(Form form);
 

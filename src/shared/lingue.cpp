@@ -70,6 +70,14 @@ const std::map<int, QString>& entries(const QString& language) {
   return cache.emplace(language, std::move(table)).first->second;
 }
 
+QString text(int index) {
+  if (index < 0 || index >= VARIABILI::MSG_SIZE) return {};
+  if (!VARIABILI::MSG[index].isEmpty()) return VARIABILI::MSG[index];
+  const auto& italian = entries("ita");
+  const auto it = italian.find(index);
+  return it == italian.end() ? QString() : it->second;
+}
+
 void ITALIANO() { load("ita", "ITA", "it"); }
 void FRANCESE() { load("fra", "FRA", "fr"); }
 void SPAGNOLO() { load("spa", "SPA", "es"); }

@@ -18,4 +18,9 @@ void TEDESCO();
 // program's resources; "ita", "fra", "spa" or "ted".
 const std::map<int, QString>& entries(const QString& language);
 
+// Entry `index` of the text table in the language loaded; its Italian text
+// while the table holds none: no language loaded yet (the window kit may
+// speak before the start window fills the table), or the entry left empty.
+QString text(int index);
+
 }  // namespace LINGUE

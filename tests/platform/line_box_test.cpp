@@ -21,6 +21,10 @@
 #include "platform/controls.h"
 #include "platform/events.h"
 #include "platform/text_limit.h"
+#include "platform/waits.h"
+#include "shared/lingue.h"
+#include "shared/variabili.h"
+#include "shell/funzioni_comuni.h"
 
 namespace {
 
@@ -143,4 +147,146 @@ TEST(LineBox, LoadedElementsTakeTheirOwnFilter) {
   EXPECT_EQ(loaded->text(), "12");
   byKeys(*loaded, "1a");
   EXPECT_EQ(loaded->text(), "12");
+}
+
+namespace {
+
+// The tip shown at a refusal: its text, or nothing.
+QString tip() {
+  const QLabel* shown = LineBox::shownTip();
+  return shown ? shown->text() : QString();
+}
+
+}  // namespace
+
+// The tip is the program's own text: in the language the installer chose,
+// the sentence of each form and those the kit composes of a typing filter's
+// characters, and the Italian text where the table holds none.
+TEST(LineBox, TheTipSpeaksTheProgramsLanguage) {
+  using text_limit::Form;
+  const auto form = [](Form f, int longest = -1) {
+    return [f, longest](LineBox& box) {
+      if (longest > 0) box.setMaxLength(longest);
+      text_limit::setForm(&box, f);
+    };
+  };
+  const auto filter = [](void (*typing)(int&)) {
+    return [typing](LineBox& box) { events::onKeyPress(&box, [typing](int& k) { typing(k); }); };
+  };
+  const auto digitsAndDash = [](int& k) {
+    if (!(k == '-' || (k >= '0' && k <= '9'))) k = 0;
+  };
+  const auto none = [] {};
+  const auto frenchWithoutPort = [] {
+    LINGUE::ITALIANO();
+    LINGUE::FRANCESE();
+    VARIABILI::MSG[607].clear();  // a table without the port's sentence
+  };
+  struct Case {
+    const char* language;
+    std::function<void()> load;
+    std::function<void(LineBox&)> make;
+    QString before;
+    QString pasted;  // at the end of the box's text
+    QString tip;
+  };
+  const std::vector<Case> cases = {
+      {"fra", LINGUE::FRANCESE, form(Form::Port), "", "80 80",
+       QString::fromUtf8("Texte refusé.\nIci, on ne saisit qu'un port : un nombre de 1 à 65535.")},
+      {"fra", LINGUE::FRANCESE, form(Form::Hex), "", "00501G",
+       QString::fromUtf8("Texte refusé.\nIci, on ne saisit qu'un code hexadécimal : chiffres 0-9 et lettres A-F.")},
+      {"fra", LINGUE::FRANCESE, filter(FUNZIONI_COMUNI::FILTRO_NOME), "Sala", "'1",
+       QString::fromUtf8("Texte refusé.\nIci, on ne saisit que des lettres sans accents, des chiffres, des espaces "
+                         "et les signes : , - . / _ \u00B0")},
+      {"fra", LINGUE::FRANCESE, filter(digitsAndDash), "", "12a",
+       QString::fromUtf8("Texte refusé.\nIci, on ne saisit que des chiffres et le signe : -")},
+      {"ted", LINGUE::TEDESCO, form(Form::Address), "192.168.1.", "300",
+       QString::fromUtf8("Text nicht angenommen.\nHier nur eine IPv4-Adresse eingeben: vier Zahlen von 0 bis 255, "
+                         "durch Punkte getrennt.")},
+      {"ted", LINGUE::TEDESCO, form(Form::Phone), "+39", "333x",
+       QString::fromUtf8("Text nicht angenommen.\nHier nur eine Telefonnummer eingeben: höchstens 15 Ziffern, das + "
+                         "nur am Anfang.")},
+      {"ted", LINGUE::TEDESCO, form(Form::Byte, 3), "25", "6",
+       QString::fromUtf8("Text nicht angenommen.\nHier nur eine Zahl von 0 bis 255 eingeben.")},
+      {"ted", LINGUE::TEDESCO, filter(FUNZIONI_COMUNI::FILTRO_NOME), "Sala", "%",
+       QString::fromUtf8("Text nicht angenommen.\nErlaubt sind hier nur Buchstaben ohne Akzent oder Umlaut, Ziffern, "
+                         "Leerzeichen und die Zeichen: , - . / _ \u00B0")},
+      {"ted", LINGUE::TEDESCO, filter(FUNZIONI_COMUNI::FILTRO_NUMERI), "", "4 5",
+       QString::fromUtf8("Text nicht angenommen.\nHier nur Ziffern (0-9) eingeben.")},
+      {"ted", LINGUE::TEDESCO, form(Form::Text), "", "Cena\nsera",
+       QString::fromUtf8("Text nicht angenommen.\nHier nur Text in einer Zeile eingeben: Buchstaben (auch mit Akzent "
+                         "oder Umlaut), Ziffern, Leerzeichen und gängige Zeichen, ohne Zeilenumbruch, Tabulator oder "
+                         "Sonderzeichen.")},
+      {"spa", LINGUE::SPAGNOLO, form(Form::TwoBytes), "6553", "6",
+       QString::fromUtf8("Texto no aceptado.\nAquí solo se introduce un número de 0 a 65535.")},
+      {"ita after fra", [] { LINGUE::FRANCESE(); LINGUE::ITALIANO(); }, form(Form::Port), "", "0",
+       "Testo non accettato.\nQui si inserisce solo una porta: un numero da 1 a 65535."},
+      // No language loaded yet: the Italian texts.
+      {"none", none, form(Form::Port), "", "0",
+       "Testo non accettato.\nQui si inserisce solo una porta: un numero da 1 a 65535."},
+      {"none", none, filter(digitsAndDash), "", "1.2",
+       "Testo non accettato.\nQui si inseriscono solo cifre e il segno: -"},
+      // A sentence the table does not hold: in Italian, the rest in French.
+      {"fra without the port", frenchWithoutPort, form(Form::Port), "", "0",
+       QString::fromUtf8("Texte refusé.\nQui si inserisce solo una porta: un numero da 1 a 65535.")},
+      {"fra without the port", frenchWithoutPort, form(Form::Byte), "", "256",
+       QString::fromUtf8("Texte refusé.\nIci, on ne saisit qu'un nombre de 0 à 255.")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + ": " + c.pasted.toStdString());
+    VARIABILI::MSG = {};
+    VARIABILI::LINGUA.clear();
+    c.load();
+    LineBox box;
+    c.make(box);
+    box.setText(c.before);
+    box.end(false);
+    QGuiApplication::clipboard()->setText(c.pasted);
+    QTest::keySequence(&box, QKeySequence::Paste);
+    EXPECT_EQ(box.text(), c.before);
+    EXPECT_EQ(tip(), c.tip);
+    LineBox::hideTip();
+  }
+}
+
+// The tip is a sign at the box, not a window: the box keeps the focus, and
+// typing goes on in it; the tip goes at the next key or click anywhere in
+// the program, when the box's window is left, and after six seconds.
+TEST(LineBox, TheTipGoesAtTheNextKeyOrClickOrWhenTheWindowIsLeft) {
+  QWidget window;
+  auto* name = new LineBox(&window);
+  auto* number = new LineBox(&window);
+  number->move(0, 40);
+  text_limit::setForm(name, text_limit::Form::Digits);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const auto refuse = [&] {
+    name->setFocus();
+    QGuiApplication::clipboard()->setText("x");
+    QTest::keySequence(name, QKeySequence::Paste);
+    EXPECT_NE(LineBox::shownTip(), nullptr);
+  };
+  const std::pair<const char*, std::function<void()>> nextSteps[] = {
+      {"a key in the box", [&] { QTest::keyClick(name, Qt::Key_1); }},
+      {"a click on the next box", [&] { QTest::mouseClick(number, Qt::LeftButton); }},
+      {"a click in the window", [&] { QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(5, 90)); }},
+      {"the window moved", [&] { window.move(window.pos() + QPoint(10, 10)); }},
+      {"the window hidden", [&] { window.hide(); }},
+  };
+  for (const auto& [step, next] : nextSteps) {
+    SCOPED_TRACE(step);
+    window.show();
+    refuse();
+    EXPECT_TRUE(name->hasFocus() || !window.isActiveWindow()) << "the tip takes no focus";
+    next();
+    waits::serveEventsFor(50);
+    EXPECT_EQ(LineBox::shownTip(), nullptr);
+  }
+  // Untouched, it stays six seconds.
+  window.show();
+  refuse();
+  waits::serveEventsFor(5500);
+  EXPECT_NE(LineBox::shownTip(), nullptr);
+  waits::serveEventsFor(1000);
+  EXPECT_EQ(LineBox::shownTip(), nullptr);
 }

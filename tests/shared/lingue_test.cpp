@@ -20,7 +20,7 @@ std::set<int> ranges(std::initializer_list<std::pair<int, int>> list) {
 }
 
 const std::set<int> kItalian = ranges({{1, 5}, {23, 65}, {70, 88}, {90, 93}, {100, 104}, {107, 167},
-                                       {199, 344}, {346, 542}, {544, 552}, {555, 559}});
+                                       {199, 344}, {346, 542}, {544, 552}, {555, 559}, {600, 619}});
 
 struct Language {
   const char* file;
@@ -33,13 +33,13 @@ const Language kLanguages[] = {
     {"fra", "FRA", LINGUE::FRANCESE,
      ranges({{1, 5}, {23, 37}, {40, 52}, {54, 65}, {70, 85}, {87, 87}, {90, 92}, {100, 104},
              {107, 162}, {200, 214}, {216, 216}, {218, 305}, {307, 341}, {343, 344}, {346, 463},
-             {491, 519}, {535, 536}, {555, 556}})},
+             {491, 519}, {535, 536}, {555, 556}, {600, 619}})},
     {"spa", "SPA", LINGUE::SPAGNOLO,
      ranges({{1, 5}, {23, 53}, {55, 65}, {70, 86}, {90, 93}, {100, 104}, {107, 126}, {128, 167},
-             {200, 344}, {346, 483}, {535, 535}, {555, 556}})},
+             {200, 344}, {346, 483}, {535, 535}, {555, 556}, {600, 619}})},
     {"ted", "TED", LINGUE::TEDESCO,
      ranges({{39, 65}, {70, 85}, {90, 93}, {100, 104}, {107, 126}, {128, 141}, {143, 148},
-             {150, 165}, {200, 220}, {224, 229}, {231, 231}})},
+             {150, 165}, {200, 220}, {224, 229}, {231, 231}, {600, 619}})},
 };
 
 std::set<int> keys(const std::map<int, QString>& m) {
@@ -59,7 +59,7 @@ TEST(LanguageTable, ItalianSetsItsEntriesExactlyAsWritten) {
   LINGUE::ITALIANO();
   EXPECT_EQ(LINGUA, "ITA");
   EXPECT_EQ(keys(LINGUE::entries("ita")), kItalian);
-  EXPECT_EQ(kItalian.size(), 494u);
+  EXPECT_EQ(kItalian.size(), 514u);
   for (int i = 0; i < VARIABILI::MSG_SIZE; ++i)
     if (!kItalian.count(i)) EXPECT_TRUE(MSG[i].isEmpty()) << i;
   EXPECT_EQ(MSG[46], "     Creazione progetto");

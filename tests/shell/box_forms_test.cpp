@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QTest>
-#include <QToolTip>
 #include <functional>
 
 #include "fixtures/fake_programmer.h"
@@ -17,6 +16,7 @@
 #include "fixtures/ui.h"
 #include "link_editor/form9.h"
 #include "module_editor/form11_fixture.h"
+#include "platform/line_box.h"
 #include "service/service.h"
 #include "shared/variabili.h"
 #include "shared/variabili_preferenze.h"
@@ -59,6 +59,12 @@ Zone& zoneEditor(int row) {
   w.Show();
   clickRow(w.List1, row);
   return w;
+}
+
+// The tip shown at a refusal: its text, or nothing.
+QString tip() {
+  const QLabel* shown = LineBox::shownTip();
+  return shown ? shown->text() : QString();
 }
 
 HELP& preferences() {
@@ -312,10 +318,9 @@ TEST_F(BoxForms, APasteTakesWhatTheInstallerMeant) {
     SCOPED_TRACE(std::string(p.box) + ": " + p.pasted.left(40).toStdString());
     QLineEdit* box = p.open();
     box->setText(p.before);
-    QToolTip::hideText();
+    LineBox::hideTip();
     pasteOver(box, p.pasted);
     EXPECT_EQ(box->text(), p.shown);
-    EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(),
-              p.tip.isEmpty() ? QString() : "Testo non accettato.\n" + p.tip);
+    EXPECT_EQ(tip(), p.tip.isEmpty() ? QString() : "Testo non accettato.\n" + p.tip);
   }
 }

@@ -3,7 +3,9 @@
 // Ctrl+V or the middle button, or dragged from its window with the real
 // pointer. A tip under the box says, in Italian, what the box takes, and
 // the box keeps what it showed. A text the box takes comes in by the same
-// roads, and a drop from the other program is taken every time.
+// roads, and a drop from the other program is taken every time. And what
+// the installer does next: the tip lies over the next box, and a click
+// there goes to that box.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,17 +16,23 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QSet>
-#include <QToolTip>
+#include <functional>
 
+#include "fixtures/module_record_builder.h"
 #include "fixtures/project_fixture.h"
 #include "fixtures/real_display.h"
 #include "fixtures/ui.h"
+#include "module_editor/moduli.h"
+#include "platform/line_box.h"
 #include "platform/paste_helpers.h"
 #include "platform/waits.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
+#include "shared/variabili_links.h"
+#include "shared/variabili_records.h"
 #include "shell/help.h"
 #include "shell/mdiform1.h"
+#include "wizards/zone.h"
 
 using namespace VARIABILI;
 
@@ -42,14 +50,10 @@ HELP& preferences() {
 }
 
 // The tip on the screen, if one is shown.
-QLabel* shownTip() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->inherits("QTipLabel") && w->isVisible()) return qobject_cast<QLabel*>(w);
-  return nullptr;
-}
+QLabel* shownTip() { return LineBox::shownTip(); }
 
 void hideTip() {
-  QToolTip::hideText();
+  LineBox::hideTip();
   waits::serveEventsUntil([] { return !shownTip(); }, 2000);
 }
 
@@ -146,4 +150,86 @@ TEST(RealDisplay, ARefusedPasteOrDropSaysAtTheBoxWhatItTakes) {
   }
   QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
   QGuiApplication::clipboard()->clear(QClipboard::Selection);
+}
+
+// The refused box and the box under it, in a window opened for the case.
+struct NextBox {
+  const char* window;
+  std::function<std::pair<QLineEdit*, QLineEdit*>()> open;
+  QString refusedHolds, nextHolds;
+  QString pasted;  // refused by the first box
+};
+
+// The zone editor's name and number; the module editor's names of two
+// inputs, one under the other.
+std::pair<QLineEdit*, QLineEdit*> zoneEditor() {
+  Zone& w = Forms::get<Zone>();
+  w.Show();
+  EXPECT_TRUE(real_display::waitActive(&w));
+  return {w.Text1, w.Text2};
+}
+
+std::pair<QLineEdit*, QLineEdit*> moduleEditor() {
+  record_builder::newModule("003011", 16);
+  fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO("003011", "");
+  CODICE_MODULO = "003011";
+  TIPO_MODULO = "11";
+  MODULI& w = Forms::get<MODULI>();
+  w.Show();
+  EXPECT_TRUE(real_display::waitActive(&w));
+  return {w.Text2[2], w.Text2[3]};
+}
+
+// A paste refused with the keyboard, the tip over the next box, and the
+// installer's next step with the real pointer: a click on the next box
+// where the tip lies, and a key typed. The click reaches that box, the key
+// lands there, the refused box keeps its text and the tip goes. Or the next
+// key typed at once: it goes to the refused box, as the focus stayed there,
+// and the tip goes.
+TEST(RealDisplay, AClickOnTheBoxUnderARefusalTipReachesIt) {
+  ASSERT_TRUE(real_display::active());
+  LINGUE::ITALIANO();
+  fixtures::newProject("Prova");
+  const NextBox cases[] = {
+      {"zone editor", zoneEditor, "Sala", "", "Sala'1"},
+      {"module editor", moduleEditor, "Ingresso 2", "Ingresso 3", "Ingresso 2%"},
+  };
+  for (const NextBox& c : cases) {
+    SCOPED_TRACE(c.window);
+    const auto boxes = c.open();
+    QLineEdit* refusing = boxes.first;
+    QLineEdit* next = boxes.second;
+    refusing->setText(c.refusedHolds);
+    next->setText(c.nextHolds);
+    paste_test::OtherProgram copied(c.pasted);
+    ASSERT_TRUE(real_display::click(refusing));
+    real_display::key("ctrl+a");
+    real_display::key("ctrl+v");
+    QLabel* tip = nullptr;
+    ASSERT_TRUE(fixtures::waitFor([&tip] { return (tip = shownTip()) != nullptr; })) << "no tip";
+    EXPECT_TRUE(tip->text().startsWith("Testo non accettato.\n"));
+    EXPECT_EQ(refusing->text(), c.refusedHolds);
+
+    // The part of the next box the tip covers, clicked there.
+    const QRect nextAt(next->mapToGlobal(QPoint(0, 0)), next->size());
+    const QRect covered = tip->geometry() & nextAt;
+    ASSERT_FALSE(covered.isEmpty()) << "the tip lies over the next box";
+    ASSERT_TRUE(real_display::click(next, next->mapFromGlobal(covered.center())));
+    EXPECT_TRUE(fixtures::waitFor([&] { return next->hasFocus(); })) << "the click reached the next box";
+    EXPECT_EQ(shownTip(), nullptr);
+    real_display::type("9");
+    EXPECT_TRUE(fixtures::waitFor([&] { return next->text().size() == c.nextHolds.size() + 1; }));
+    EXPECT_EQ(QString(next->text()).remove('9'), c.nextHolds) << next->text().toStdString();
+    EXPECT_EQ(refusing->text(), c.refusedHolds);
+
+    // Refused again, and the next key typed at once: the tip goes with it.
+    ASSERT_TRUE(real_display::click(refusing));
+    real_display::key("End");
+    real_display::key("ctrl+v");
+    ASSERT_TRUE(fixtures::waitFor([] { return shownTip() != nullptr; })) << "no tip";
+    real_display::type("4");
+    EXPECT_TRUE(fixtures::waitFor([] { return shownTip() == nullptr; }));
+    EXPECT_EQ(refusing->text(), c.refusedHolds + "4");
+  }
+  QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
 }
