@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include "platform/control_looks.h"
+#include "platform/flex_grid.h"
 #include "platform/handlers.h"
 #include "platform/screen_room.h"
 
@@ -156,12 +157,12 @@ void scaleSections(QHeaderView* header, double ratio) {
   for (const auto& [i, px] : own) header->resizeSection(i, scaled(px));
 }
 
+}  // namespace
+
 void scaleCells(QTableView* grid, double ratio) {
   scaleSections(grid->horizontalHeader(), ratio);
   scaleSections(grid->verticalHeader(), ratio);
 }
-
-}  // namespace
 
 void setScale(QWidget* window, double to) {
   if (std::abs(to - scale(window)) < 1e-6) return;
@@ -191,7 +192,12 @@ static void rescale(QWidget* window, double to, QSizeF size) {
   const double ratio = to / from;
   for (const auto& [w, font] : fonts) scaleFont(w, font, ratio);
   for (const Placed& p : placed) move(p.w, p.t.x(), p.t.y(), p.t.width(), p.t.height());
-  for (QTableView* grid : window->findChildren<QTableView*>()) scaleCells(grid, ratio);
+  for (QTableView* grid : window->findChildren<QTableView*>()) {
+    if (auto* flex = qobject_cast<MSFlexGrid*>(grid))
+      flex->followScale(ratio);
+    else
+      scaleCells(grid, ratio);
+  }
   store(window, QRectF(stored(window).topLeft(), size));
   window->resize(toPx(size.width(), to), toPx(size.height(), to));
 }

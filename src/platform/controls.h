@@ -33,6 +33,7 @@
 #include "platform/paste_guard.h"  // the multi-line boxes
 
 class QPainter;
+class QTableView;
 
 namespace twips {
 
@@ -70,6 +71,9 @@ double perPixel(const QWidget* w);
 // its size, every control's place and size and every font follow, and so
 // does what the window's code places or sizes in twips later.
 void setScale(QWidget* window, double scale);
+// A grid's columns and rows, sized in pixels of their own, drawn at `ratio`
+// of their size (setScale does it for the grids of the window).
+void scaleCells(QTableView* grid, double ratio);
 
 }  // namespace twips
 

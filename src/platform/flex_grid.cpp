@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "platform/controls.h"
 
@@ -49,6 +51,7 @@ void MSFlexGrid::setRows(int n) {
 void MSFlexGrid::setCols(int n) {
   const int before = columnCount();
   setColumnCount(std::max(n, 0));
+  colTwips_.erase(colTwips_.lower_bound(columnCount()), colTwips_.end());
   for (int r = 0; r < rowCount(); ++r)
     for (int c = before; c < columnCount(); ++c) styleCell(r, c);
   col_ = std::min(col_, std::max(columnCount() - 1, 0));
@@ -64,11 +67,37 @@ void MSFlexGrid::setFixedCols(int n) {
   restyle();
 }
 
-double MSFlexGrid::ColWidth(int col) const { return columnWidth(col) * twips::perPixel(this); }
+int MSFlexGrid::pixels(double t) const { return std::max(0, int(std::lround(t / twips::perPixel(this)))); }
+
+double MSFlexGrid::ColWidth(int col) const {
+  // A column the user or the program widened since reads its pixels.
+  const auto given = colTwips_.find(col);
+  if (given != colTwips_.end() && pixels(given->second) == columnWidth(col)) return given->second;
+  return columnWidth(col) * twips::perPixel(this);
+}
 
 void MSFlexGrid::setColWidth(int col, double width) {
   if (col < 0 || col >= columnCount()) return;
-  setColumnWidth(col, int(width / twips::perPixel(this) + 0.5));
+  colTwips_[col] = width;
+  setColumnWidth(col, pixels(width));
+}
+
+void MSFlexGrid::followScale(double ratio) {
+  // The columns that still have the width of their twips, at the old scale.
+  const double before = twips::perPixel(this) * ratio;
+  std::vector<int> given;
+  for (const auto& [col, t] : colTwips_)
+    if (col < columnCount() && std::lround(t / before) == columnWidth(col)) given.push_back(col);
+  QHeaderView* rows = verticalHeader();
+  if (rowPixels_ == 0) rowPixels_ = int(std::lround(rows->defaultSectionSize() * ratio / twips::scale(this)));
+  twips::scaleCells(this, ratio);
+  // From their twips, not from their rounded pixels.
+  for (const int col : given) setColumnWidth(col, pixels(colTwips_[col]));
+  // The rows from their height at the layout's scale: scaled step by step,
+  // a row would not come back to its height.
+  const int row = std::max(1, int(std::lround(rowPixels_ * twips::scale(this))));
+  rows->setMinimumSectionSize(std::min(rows->minimumSectionSize(), row));
+  rows->setDefaultSectionSize(row);
 }
 
 void MSFlexGrid::setRow(int r) {

@@ -9,6 +9,7 @@
 // clicked cell has become the current one (Row, Col).
 
 #include <QTableWidget>
+#include <map>
 
 class MSFlexGrid : public QTableWidget {
   Q_OBJECT
@@ -27,7 +28,8 @@ class MSFlexGrid : public QTableWidget {
   int FixedCols() const { return fixedCols_; }
   void setFixedCols(int n);
 
-  // Column width in twips.
+  // Column width in twips: the twips given, while the column keeps the
+  // width they make at the window's scale (twips::scale).
   double ColWidth(int col) const;
   void setColWidth(int col, double twips);
 
@@ -47,12 +49,23 @@ class MSFlexGrid : public QTableWidget {
   // Adds a row at the end: its cells from `cells`, split at the tabs.
   void AddItem(const QString& cells);
 
+  // Draws the columns and rows at the window's scale, which twips::setScale
+  // has just made `ratio` times what it was: a column given in twips at
+  // its twips again, and the others and the rows in proportion.
+  void followScale(double ratio);
+
  private:
   QTableWidgetItem* cell(int r, int c);
+  // Pixels of `twips` at the window's scale.
+  int pixels(double twips) const;
   void styleCell(int r, int c);
   void restyle();
   int fixedRows_ = 1;
   int fixedCols_ = 1;
   int row_ = 0;
   int col_ = 0;
+  // The twips given to each column sized by the program.
+  std::map<int, double> colTwips_;
+  // The rows' height at the layout's scale, once the window was scaled.
+  int rowPixels_ = 0;
 };

@@ -231,7 +231,7 @@ void Form::keepOnScreen() {
   QScreen* s = QGuiApplication::screenAt(frame.center());
   if (!s) s = screen();
   if (!s) return;
-  const QRect area = s->availableGeometry();
+  const QRect area = screen_room::areaOf(*s);
   const QPoint place(inside(frame.left(), frame.width(), area.left(), area.right() + 1),
                      inside(frame.top(), frame.height(), area.top(), area.bottom() + 1));
   if (place != frame.topLeft()) move(place);

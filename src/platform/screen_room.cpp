@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/controls.h"
 
@@ -33,10 +34,19 @@ QSize roomOf(const QWidget& window) {
   QScreen* s = QGuiApplication::screenAt(frame.center());
   if (!s) s = window.screen();
   if (!s) return {};
-  return s->availableGeometry().size() - edgesOf(window);
+  return areaOf(*s).size() - edgesOf(window);
 }
 
 }  // namespace
+
+QRect areaOf(const QScreen& screen) {
+  // The area and the frame's edges are told in whole windows' pixels, each
+  // rounded from the screen's: a pixel less keeps a frame that ends at the
+  // area's edge within the screen's last pixel.
+  const double ratio = screen.devicePixelRatio();
+  const int rounding = std::abs(ratio - std::round(ratio)) > 1e-6 ? 1 : 0;
+  return screen.availableGeometry().adjusted(0, 0, -rounding, -rounding);
+}
 
 QRect frameOf(const QWidget& window) {
   const QRect frame = window.frameGeometry();

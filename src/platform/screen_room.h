@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QSizeF>
 
+class QScreen;
 class QWidget;
 
 namespace screen_room {
@@ -16,6 +17,12 @@ namespace screen_room {
 // laid out in: a desktop that scales its text to 125 % leaves 1280 x 720 of
 // them on a 1600 x 900 screen.
 QSizeF of(const QWidget& window);
+
+// The screen's available area, in the pixels the windows are laid out in,
+// where a window lies whole on the screen: on a desktop that draws each of
+// those pixels as a fraction more of the screen's (the text at 150 %), less
+// its last column and row, which end past the screen's last pixel.
+QRect areaOf(const QScreen& screen);
 
 // The frame of `window` as it is or will be: its frame once the window
 // system has framed it, else the frame the last window framed had, around

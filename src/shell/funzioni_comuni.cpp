@@ -89,12 +89,17 @@ void scaleControl(QWidget* c, const DecimalFactor& kx, double ky) {
   const int64_t font = kx.timesRounded(roundHalfEven(twips::fontSize(c)));
   const int64_t width = kx.timesRounded(roundHalfEven(twips::width(c)));
   const int64_t height = roundHalfEven(double(roundHalfEven(twips::height(c))) * ky);
+  const double fontBefore = twips::fontSize(c);
   if (hasFont(c)) twips::setFontSize(c, double(font));
   twips::setLeft(c, double(left));
   twips::setTop(c, double(top));
   twips::setWidth(c, double(width));
-  // A combo box's height follows its font.
-  if (!qobject_cast<QComboBox*>(c)) twips::setHeight(c, double(height));
+  // A combo box's height follows its font: kept as it was, a combo box
+  // scaled down with its window would stand out of the row it lies in.
+  if (!qobject_cast<QComboBox*>(c))
+    twips::setHeight(c, double(height));
+  else if (fontBefore > 0 && font > 0)
+    twips::setHeight(c, twips::height(c) * double(font) / fontBefore);
 }
 
 }  // namespace

@@ -32,9 +32,12 @@ QPixmap background(int w, int h) {
 // and pictures kScostoTesto lower.
 constexpr double kRigaTop = 768, kScostoTesto = 48, kPassoRiga = 384;
 
-// A switch picture: a green tick for yes, a red cross for no.
+// A switch picture: a green tick for yes, a red cross for no. Square and
+// narrow enough for the no picture to lie inside its switch box's border
+// (the box ends 276 twips past the no picture's left edge).
+constexpr double kSwitchPicture = 240;
 QPixmap switchPicture(bool yes) {
-  QPixmap pm(20, 16);
+  QPixmap pm(16, 16);
   pm.fill(Qt::transparent);
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
@@ -43,11 +46,11 @@ QPixmap switchPicture(bool yes) {
   p.drawRoundedRect(pm.rect().adjusted(1, 1, -1, -1), 3, 3);
   p.setPen(QPen(Qt::white, 2));
   if (yes) {
-    p.drawLine(5, 8, 9, 12);
-    p.drawLine(9, 12, 15, 4);
+    p.drawLine(4, 8, 7, 12);
+    p.drawLine(7, 12, 12, 4);
   } else {
-    p.drawLine(6, 4, 14, 12);
-    p.drawLine(14, 4, 6, 12);
+    p.drawLine(4, 4, 12, 12);
+    p.drawLine(12, 4, 4, 12);
   }
   return pm;
 }
@@ -116,8 +119,8 @@ HELP::HELP() : Form("HELP") {
     rows.push_back(label(Label10, i, 96, textTop, 2508, 300).in("Frame4").fore(kWhite));
     rows.push_back(textBox(Text3, i, 2688, top, 2868, 300).in("Frame4"));
     rows.push_back(shape(Shape2, i, 5808, top, 732, 324).in("Frame4").border(kWhite));
-    rows.push_back(picture(Image7, i, 5880, textTop, 300, 240).in("Frame4").picture(si));
-    rows.push_back(picture(Image8, i, 6264, textTop, 300, 240).in("Frame4").picture(no));
+    rows.push_back(picture(Image7, i, 5880, textTop, kSwitchPicture, kSwitchPicture).in("Frame4").picture(si));
+    rows.push_back(picture(Image8, i, 6264, textTop, kSwitchPicture, kSwitchPicture).in("Frame4").picture(no));
     rows.push_back(textBox(Text4, i, 8000, top, 600, 300).hidden());
   }
   build(this, rows);

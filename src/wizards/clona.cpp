@@ -48,7 +48,14 @@ int CLONA::sampleCount() const {
   return campioneTroppoGrande ? 0 : int(std::min<int64_t>(kRighe, values::ValInt(ELENCO_MODULI_BASE(0, 0))));
 }
 
-void CLONA::setStrip(double width) { twips::setWidth(Frame4, std::floor(width * kx())); }
+// The strip's width as laid out, at the window's scale. Set while the window
+// loads, before it has scaled itself, it is scaled with every control at the
+// first activation (RIDIMENSIONA_FORM): scaled here too, it would end short
+// of the sample list's drop arrow on a screen where the windows are drawn
+// smaller.
+void CLONA::setStrip(double width) {
+  twips::setWidth(Frame4, std::floor(width * (FINESTRA_SCALATA ? kx() : 1.0)));
+}
 
 // "Esegui" lies inside the strip only when a zone is chosen and every code
 // of the sample is accepted.

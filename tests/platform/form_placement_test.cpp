@@ -42,6 +42,27 @@ class Large : public Form {
   QPointF pressedAt;
 };
 
+// A window of 2000 x 1200 pixels holding a grid whose columns are given in
+// twips when it loads, as the work windows size theirs: together they fill
+// the grid but for its border.
+class WithGrid : public Form {
+ public:
+  static constexpr double kColumns[] = {900, 6000, 6000, 6000, 4500};
+  WithGrid() : Form("WithGrid") {
+    setWidth(30000);
+    setHeight(18000);
+    layout::build(this, {layout::flexGrid(Grid, "Grid", 1500, 1500, 23500, 9000)});
+  }
+  MSFlexGrid* Grid = nullptr;
+
+ protected:
+  void Form_Load() override {
+    Grid->setCols(5);
+    Grid->setRows(12);
+    for (int c = 0; c < 5; ++c) Grid->setColWidth(c, kColumns[c]);
+  }
+};
+
 // Doubles its width when it becomes active, as a calibrated window takes its
 // new size.
 class Growing : public Form {
@@ -286,4 +307,46 @@ TEST(FormPlacement, AWindowAsLargeAsTheScreenKeepsItsSize) {
     w.Unload();
     QTest::qWait(1);
   }
+}
+
+// A grid of a window drawn smaller: each column given in twips is as wide as
+// its twips at the window's scale, so the columns that fill the grid as laid
+// out still lie within it, and its rows are as much lower; ColWidth reads
+// back the twips given, before and after the window was drawn smaller, and
+// a width given while it is smaller takes the window's scale too. Given a
+// size that fits, the grid is as laid out again.
+TEST(FormPlacement, AGridOfAWindowDrawnSmallerFollowsTheWindowsScale) {
+  WithGrid& w = Forms::get<WithGrid>();
+  MSFlexGrid& g = *w.Grid;
+  const int rowAsLaidOut = g.rowHeight(0);
+  w.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  const double scale = w.height() / 1200.0;
+  ASSERT_LT(scale, 0.8);
+  int across = 0;
+  for (int c = 0; c < 5; ++c) {
+    SCOPED_TRACE(c);
+    EXPECT_NEAR(g.columnWidth(c), WithGrid::kColumns[c] / 15 * scale, 1);
+    EXPECT_EQ(g.ColWidth(c), WithGrid::kColumns[c]);
+    across += g.columnWidth(c);
+  }
+  EXPECT_LE(across, g.viewport()->width()) << "the last column lies past the grid's edge";
+  EXPECT_NEAR(g.rowHeight(3), rowAsLaidOut * scale, 1);
+
+  g.setColWidth(1, 4000);
+  EXPECT_NEAR(g.columnWidth(1), 4000 / 15.0 * scale, 0.5);
+  EXPECT_EQ(g.ColWidth(1), 4000);
+
+  w.Hide();
+  w.setWidth(15000);
+  w.setHeight(9000);
+  w.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  ASSERT_EQ(w.size(), QSize(1000, 600));
+  EXPECT_EQ(g.columnWidth(0), 60);
+  EXPECT_EQ(g.columnWidth(1), 267);
+  EXPECT_EQ(g.ColWidth(1), 4000);
+  EXPECT_EQ(g.ColWidth(4), 4500);
+  EXPECT_EQ(g.rowHeight(3), rowAsLaidOut);
+  w.Unload();
 }

@@ -100,6 +100,7 @@ TEST(WindowScaling, HalfScaleRoundsHalvesToEvenNeighbours) {
   twips::move(w.frame, 3000, 3000, 4000, 2000);
   twips::move(w.inner, 101, 103, 500, 300);
   twips::move(w.combo, 500, 700, 1500, 315);
+  twips::setFontSize(w.combo, 10);
   twips::move(w.image, 10, 30, 600, 600);
   twips::setFontSize(w.image, 9);
   w.line->X1 = 101;
@@ -119,8 +120,10 @@ TEST(WindowScaling, HalfScaleRoundsHalvesToEvenNeighbours) {
   // Controls inside a frame scale relative to it.
   EXPECT_EQ(twips::left(w.inner), 50);
   EXPECT_EQ(twips::top(w.inner), 52);
-  // A combo box keeps its height; an image has no font.
+  // A combo box's height follows its font; an image has no font.
   EXPECT_EQ(twips::width(w.combo), 750);
+  EXPECT_EQ(twips::fontSize(w.combo), 5);
+  EXPECT_DOUBLE_EQ(twips::height(w.combo), 157.5);
   EXPECT_EQ(twips::left(w.image), 5);
   EXPECT_EQ(twips::fontSize(w.image), 9);
   // Line ends are not rounded after scaling.

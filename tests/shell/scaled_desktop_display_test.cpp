@@ -1,7 +1,9 @@
 // The program on a desktop that scales its text to 125 % (QT_FONT_DPI=120:
 // each of the windows' pixels is 1.25 pixels of the 1600 x 900 screen, so
 // the screen holds 1280 x 720 of them). ctest runs this suite so
-// (CMakeLists.txt); on a display of the windows' own pixels it is skipped.
+// (CMakeLists.txt); on a display of the windows' own pixels the page fits
+// as laid out whatever the fit does, and the test fails, naming the setting
+// it needs.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -24,8 +26,8 @@ using fixtures::waitFor;
 TEST(ScaledDesktop, TheNewProjectsPageLiesWholeOnTheScreen) {
   ASSERT_TRUE(real_display::active());
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-  if (area.width() >= 1600) GTEST_SKIP() << "runs with QT_FONT_DPI=120";
-  ASSERT_EQ(area.size(), QSize(1280, 720));
+  ASSERT_EQ(area.size(), QSize(1280, 720))
+      << "runs only on a screen of 1600 x 900 whose text is drawn at 125 % (QT_FONT_DPI=120, which ctest gives it)";
   Form1& start = Forms::get<Form1>();
   start.Show();
   ASSERT_TRUE(real_display::waitActive(&start));

@@ -1,11 +1,13 @@
 // The program on laptops smaller than the windows' layout (1527 x 800 of
 // the windows' pixels): every window on a screen of 1366 x 768, the common
-// field laptop, and the start window and the page on one of 1280 x 800 whose
-// desktop draws the text at 150 %. Each window comes up with its whole
-// frame (title bar, close box and borders as the window manager draws them)
-// on the screen, and its own way out takes the pointer's click. ctest runs
+// field laptop, and on one of 1280 x 800 whose desktop draws the text at
+// 150 %. Each window comes up with its whole frame (title bar, close box and
+// borders as the window manager draws them) on the screen, to its last
+// pixel of the screen's own, every control of it shows whole (not cut by
+// its container or the window's edge, nor partly under another control),
+// and its own way out takes the pointer's click. ctest runs
 // these suites on displays of those sizes (CMakeLists.txt, scripts/test);
-// run by hand on another display, they are skipped.
+// run on another display, they fail.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -15,6 +17,7 @@
 #include <cmath>
 
 #include "fixtures/fake_programmer.h"
+#include "fixtures/whole_controls.h"
 #include "platform/dialogs.h"
 #include "platform/waits.h"
 #include "shell/centraggio.h"
@@ -29,7 +32,7 @@ namespace {
 QScreen* screen() { return QGuiApplication::primaryScreen(); }
 
 // Whether the display is a screen of `pixels` whose desktop draws the text
-// at `textScale`. A suite that ctest runs (KORVO_TEST_SCREEN) must have it.
+// at `textScale`.
 ::testing::AssertionResult isScreen(QSize pixels, double textScale) {
   const double ratio = screen()->devicePixelRatio();
   const QSize shown(int(std::lround(screen()->geometry().width() * ratio)),
@@ -39,12 +42,17 @@ QScreen* screen() { return QGuiApplication::primaryScreen(); }
                                        << ratio * 100 << " %";
 }
 
-#define REQUIRE_SCREEN(pixels, textScale)                                                        \
-  if (const ::testing::AssertionResult is = isScreen(pixels, textScale); !is) {                  \
-    if (qEnvironmentVariableIsSet("KORVO_TEST_SCREEN")) FAIL() << is.message();                  \
-    GTEST_SKIP() << "runs on a screen of " << (pixels).width() << " x " << (pixels).height()     \
-                 << " (scripts/display N " << (pixels).width() << "x" << (pixels).height() << ")"; \
-  }
+// A suite of this file checks the fit of windows laid out larger than the
+// screen: on a larger screen every window fits as laid out and each check
+// would pass whatever the fit does, so the test fails there, naming the
+// screen it needs.
+#define REQUIRE_SCREEN(pixels, textScale)                                                                 \
+  if (const ::testing::AssertionResult is = isScreen(pixels, textScale); !is)                             \
+  FAIL() << "runs only on a screen of " << (pixels).width() << " x " << (pixels).height() << " at "       \
+         << (textScale) * 100 << " %, and this display is " << is.message()                               \
+         << ": ctest gives it one (scripts/test), or start one with scripts/display N "                    \
+         << (pixels).width() << "x" << (pixels).height() << " and run with KORVO_TEST_SCREEN="            \
+         << (pixels).width() << "x" << (pixels).height() << ((textScale) > 1 ? "@144" : "")
 
 // The window's frame where the X server shows it: its inner area where
 // the server has it (Qt's own record may lag behind the window manager's
@@ -55,13 +63,32 @@ QRect shownFrame(QWidget* w) {
   return QRect(w->mapToGlobal(QPoint(0, 0)) - edge, frame.size());
 }
 
+// Whether the frame of `w` lies within the screen in the screen's own
+// pixels (a frame of whole pixels of the windows may end within a pixel of
+// the screen's, or one past it, on a desktop that draws the text larger),
+// or what it lacks.
+::testing::AssertionResult withinTheScreensPixels(QWidget* w) {
+  const QRect frame = real_display::frameInScreenPixels(w);
+  const QSize screenSize = real_display::screenPixels();
+  if (QRect(QPoint(0, 0), screenSize).contains(frame)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << w->objectName().toStdString() << "'s frame in the screen's pixels: "
+                                       << frame.width() << " x " << frame.height() << " at " << frame.x() << ", "
+                                       << frame.y() << " (to " << frame.right() << ", " << frame.bottom()
+                                       << "), the screen " << screenSize.width() << " x " << screenSize.height();
+}
+
 // The window with its frame lies whole within the screen's available area,
 // once the window manager has framed it (when it has a frame) and the
 // program has fitted and placed it: waited for, and then for a moment in
-// which it stays so.
+// which it stays so; and then in the screen's own pixels.
 ::testing::AssertionResult wholeOnTheScreen(QWidget* window) {
   const QPointer<QWidget> w(window);
-  const QRect area = screen()->availableGeometry();
+  // The windows' pixels of a desktop that draws them as a fraction more of
+  // the screen's are rounded from the screen's: there the place read back
+  // may lie a pixel off, and the screen's own pixels tell.
+  const double ratio = screen()->devicePixelRatio();
+  const int rounding = std::abs(ratio - std::round(ratio)) > 0.01 ? 1 : 0;
+  const QRect area = screen()->availableGeometry().adjusted(-rounding, -rounding, rounding, rounding);
   const bool framed = !(window->windowFlags() & Qt::FramelessWindowHint);
   int steady = 0;
   QRect last;
@@ -75,11 +102,20 @@ QRect shownFrame(QWidget* w) {
     if (steady < 5) waits::serveEventsFor(20);
   }
   if (!w) return ::testing::AssertionFailure() << "the window went";
-  if (steady >= 5) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << w->objectName().toStdString() << "'s frame " << last.width() << " x "
-                                       << last.height() << " at " << last.x() << ", " << last.y() << " (inner "
-                                       << w->width() << " x " << w->height() << "), the screen's area "
-                                       << area.width() << " x " << area.height();
+  if (steady < 5)
+    return ::testing::AssertionFailure() << w->objectName().toStdString() << "'s frame " << last.width() << " x "
+                                         << last.height() << " at " << last.x() << ", " << last.y() << " (inner "
+                                         << w->width() << " x " << w->height() << "), the screen's area "
+                                         << area.width() << " x " << area.height();
+  return withinTheScreensPixels(w);
+}
+
+// Every visible control of the window shows whole (whole_controls::cut).
+::testing::AssertionResult showsWhole(const QWidget* window) {
+  const QStringList cut = whole_controls::cut(window);
+  if (cut.isEmpty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << window->objectName().toStdString() << ": "
+                                       << cut.join("; ").toStdString();
 }
 
 // The start window shown, as the program starts, and active: there the
@@ -95,15 +131,19 @@ Form1& startWindowUp() {
 // Where a control shows on the screen.
 QRect shownAt(const QWidget* c) { return QRect(c->mapToGlobal(QPoint(0, 0)), c->size()); }
 
-// Each window opened as the installer opens it, on a screen of 1366 x 768,
-// after the start window (which fits the work windows to the screen). Its
-// frame lies within the screen, its own way out (or its close box) leaves
-// it, and the page it came from does too.
+// Each window opened as the installer opens it, on a small screen, after the
+// start window (which fits the work windows to the screen). Its frame lies
+// within the screen, every control of it shows whole, its own way out (or
+// its close box) leaves it, and the page it came from does too.
 class SmallScreenWindows : public ::testing::TestWithParam<Way> {
  protected:
+  // The screen the suite runs on: 1366 x 768 with the text at 100 %.
+  virtual QSize pixels() const { return {1366, 768}; }
+  virtual double textScale() const { return 1.0; }
+
   void SetUp() override {
     ASSERT_TRUE(real_display::active());
-    REQUIRE_SCREEN(QSize(1366, 768), 1.0);
+    REQUIRE_SCREEN(pixels(), textScale());
     startWindowUp().hide();
     project();
     if (GetParam().linked) fixtures::connectLanProgrammer(fake);
@@ -116,6 +156,7 @@ class SmallScreenWindows : public ::testing::TestWithParam<Way> {
     ASSERT_TRUE(real_display::waitActive(&page));
     EXPECT_TRUE(wholeOnTheScreen(&page));
     ::testing::AssertionResult whole = ::testing::AssertionFailure() << "never looked at";
+    ::testing::AssertionResult controls = ::testing::AssertionFailure() << "never looked at";
     bool exitShown = true, left = false, done = false;
     way_back::when([&o] { return way_back::up(o.window()); },
                    [&] {
@@ -125,6 +166,7 @@ class SmallScreenWindows : public ::testing::TestWithParam<Way> {
                        done = true;
                        return;
                      }
+                     controls = showsWhole(w);
                      if (o.exit) {
                        QWidget* exit = o.exit(w);
                        exitShown = screen()->availableGeometry().contains(shownAt(exit)) &&
@@ -139,6 +181,7 @@ class SmallScreenWindows : public ::testing::TestWithParam<Way> {
     o.open(page);
     ASSERT_TRUE(theWindowCame(done));
     EXPECT_TRUE(whole);
+    EXPECT_TRUE(controls);
     EXPECT_TRUE(exitShown) << "its own way out lies off the screen";
     EXPECT_TRUE(left);
     EXPECT_TRUE(fixtures::waitFor([&o] { return o.window() == nullptr; }, 15000))
@@ -157,6 +200,19 @@ class SmallScreenWindowsFromAnother : public SmallScreenWindows {
   }
 };
 
+// The same on 1280 x 800 with the text at 150 %.
+class LargeTextWindows : public SmallScreenWindows {
+ protected:
+  QSize pixels() const override { return {1280, 800}; }
+  double textScale() const override { return 1.5; }
+};
+
+class LargeTextWindowsFromAnother : public SmallScreenWindowsFromAnother {
+ protected:
+  QSize pixels() const override { return {1280, 800}; }
+  double textScale() const override { return 1.5; }
+};
+
 std::vector<Way> thePageOffersAndReports() {
   std::vector<Way> all = thePageOffers();
   for (const Way& w : reports()) all.push_back(w);
@@ -167,11 +223,17 @@ std::vector<Way> thePageOffersAndReports() {
 
 TEST_P(SmallScreenWindows, OpenWholeOnTheScreen) { opensWholeAndLeaves(); }
 TEST_P(SmallScreenWindowsFromAnother, OpenWholeOnTheScreen) { opensWholeAndLeaves(); }
+TEST_P(LargeTextWindows, OpenWholeOnTheScreen) { opensWholeAndLeaves(); }
+TEST_P(LargeTextWindowsFromAnother, OpenWholeOnTheScreen) { opensWholeAndLeaves(); }
 
-INSTANTIATE_TEST_SUITE_P(SmallScreen, SmallScreenWindows, ::testing::ValuesIn(thePageOffersAndReports()),
-                         [](const ::testing::TestParamInfo<Way>& info) { return caseName(info); });
+const auto kCaseName = [](const ::testing::TestParamInfo<Way>& info) { return caseName(info); };
+INSTANTIATE_TEST_SUITE_P(SmallScreen, SmallScreenWindows, ::testing::ValuesIn(thePageOffersAndReports()), kCaseName);
 INSTANTIATE_TEST_SUITE_P(SmallScreen, SmallScreenWindowsFromAnother, ::testing::ValuesIn(openedFromAnother()),
-                         [](const ::testing::TestParamInfo<Way>& info) { return caseName(info); });
+                         kCaseName);
+INSTANTIATE_TEST_SUITE_P(SmallScreenLargeText, LargeTextWindows, ::testing::ValuesIn(thePageOffersAndReports()),
+                         kCaseName);
+INSTANTIATE_TEST_SUITE_P(SmallScreenLargeText, LargeTextWindowsFromAnother,
+                         ::testing::ValuesIn(openedFromAnother()), kCaseName);
 
 // The windows the start window offers on the same screen: itself, the
 // screen calibration, and the page of a new project made there.
@@ -180,11 +242,13 @@ TEST(SmallScreen, TheStartWindowAndWhatItOffers) {
   REQUIRE_SCREEN(QSize(1366, 768), 1.0);
   Form1& start = startWindowUp();
   EXPECT_TRUE(wholeOnTheScreen(&start));
+  EXPECT_TRUE(showsWhole(&start));
 
   ASSERT_TRUE(real_display::click(start.Image2));
   ASSERT_TRUE(fixtures::waitFor([] { return way_back::up(loaded<CENTRAGGIO>()); }, 10000));
   CENTRAGGIO& calibration = Forms::get<CENTRAGGIO>();
   EXPECT_TRUE(wholeOnTheScreen(&calibration));
+  EXPECT_TRUE(showsWhole(&calibration));
   ASSERT_TRUE(real_display::closeBox(&calibration));
   ASSERT_TRUE(fixtures::waitFor([&start] { return real_display::waitActive(&start, 100); }, 5000));
 
@@ -194,18 +258,20 @@ TEST(SmallScreen, TheStartWindowAndWhatItOffers) {
   real_display::key("Return");
   ASSERT_TRUE(fixtures::waitFor([] { return way_back::up(loaded<Form3>()); }, 10000));
   EXPECT_TRUE(wholeOnTheScreen(&Forms::get<Form3>()));
+  EXPECT_TRUE(showsWhole(&Forms::get<Form3>()));
 }
 
 // The start window on a screen of 1280 x 800 whose desktop draws the text
 // at 150 % (853 x 533 of the windows' pixels, where the start window is laid
-// out at 800 x 560): its frame and its pictures lie on the screen, and the
-// page of a new project made there too.
+// out at 800 x 560): its frame and its pictures lie on the screen, its
+// controls show whole, and the page of a new project made there too.
 TEST(SmallScreenLargeText, TheStartWindowAndThePageOfANewProjectLieWholeOnTheScreen) {
   ASSERT_TRUE(real_display::active());
   REQUIRE_SCREEN(QSize(1280, 800), 1.5);
   const QRect area = screen()->availableGeometry();
   Form1& start = startWindowUp();
   EXPECT_TRUE(wholeOnTheScreen(&start));
+  EXPECT_TRUE(showsWhole(&start));
   for (QWidget* w : {static_cast<QWidget*>(start.Image1[0]), static_cast<QWidget*>(start.Image1[1]),
                      static_cast<QWidget*>(start.Image1[2]), static_cast<QWidget*>(start.Image2),
                      static_cast<QWidget*>(start.Image7), static_cast<QWidget*>(start.Label1[4])}) {
@@ -220,4 +286,5 @@ TEST(SmallScreenLargeText, TheStartWindowAndThePageOfANewProjectLieWholeOnTheScr
   fixtures::click(start.Command9);
   ASSERT_TRUE(fixtures::waitFor([] { return way_back::up(loaded<Form3>()); }, 10000));
   EXPECT_TRUE(wholeOnTheScreen(&Forms::get<Form3>()));
+  EXPECT_TRUE(showsWhole(&Forms::get<Form3>()));
 }
