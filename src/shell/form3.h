@@ -205,6 +205,9 @@ class Form3 : public Form {
   // insertion of the new modules.
   void CONFRONTA_SCANSIONE();
   void inserisciNuovo(int k);
+  // After "Tutti insieme": whether every new module is in the project now;
+  // says so, or names those still missing.
+  bool tuttiInseriti();
   // Writes one frame of the scan to the programmer, without waiting.
   void inviaScansione(const QString& frame);
   // Ends a running scan: the modules leave programming mode.
