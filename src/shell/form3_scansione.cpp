@@ -177,6 +177,7 @@ void Form3::CONFRONTA_SCANSIONE() {
   domanda.Show(vbModal);
   if (HELP_RISPOSTA.isEmpty()) HELP_RISPOSTA = "3";
 
+  QStringList rifiutati;
   if (HELP_RISPOSTA == "no") {
     for (int k = 0; k < List2->count(); ++k) {
       inserisciNuovo(k);
@@ -187,28 +188,30 @@ void Form3::CONFRONTA_SCANSIONE() {
   } else if (HELP_RISPOSTA == "si") {
     AGGIUNTA_DA_SCANSIONE = -1;
     for (int k = 0; k < List2->count(); ++k) {
-      inserisciNuovo(k);
+      if (!inserisciNuovo(k)) rifiutati << List2->item(k)->text();
       if (handlers::closing(this)) return;
     }
   }
   AGGIUNTA_DA_SCANSIONE = 0;
   SCANSIONE_ATTIVA.clear();
-  if (HELP_RISPOSTA == "si" && !tuttiInseriti()) return;
+  if (HELP_RISPOSTA == "si" && !tuttiInseriti(rifiutati)) return;
   if (HELP_RISPOSTA != "3") Frame5->hide();
 }
 
 // The end of an insertion of every new module: said done only when the
 // project holds each of them now (the page's module list, and its count,
-// read afresh). An editor left without a save inserted nothing (the DALI
+// read afresh), but those the program refused at once with a message of
+// their own. An editor left without a save inserted nothing (the DALI
 // window waits for the installer's save, as a module editor does for a
 // name it needs): the message names those modules, and the panel stays
 // with them as the new modules still to insert.
-bool Form3::tuttiInseriti() {
+bool Form3::tuttiInseriti(const QStringList& rifiutati) {
   aggiornaIntestazione();
   QStringList mancanti;
   for (int k = 0; k < List2->count(); ++k) {
     const QString codice = List2->item(k)->text();
-    if (Combo1->findText(codice, Qt::MatchStartsWith | Qt::MatchCaseSensitive) < 0) mancanti << codice;
+    if (!rifiutati.contains(codice) && Combo1->findText(codice, Qt::MatchStartsWith | Qt::MatchCaseSensitive) < 0)
+      mancanti << codice;
   }
   if (mancanti.isEmpty()) {
     dialogs::MsgBox(MSG[307], dialogs::vbOKOnly, MSG[304]);
@@ -222,7 +225,7 @@ bool Form3::tuttiInseriti() {
   return false;
 }
 
-void Form3::inserisciNuovo(int k) {
+bool Form3::inserisciNuovo(int k) {
   List2->setCurrentRow(k);
   const QString codice = List2->item(k)->text();
   // Listed, not chosen: the first row of an empty list becomes its choice,
@@ -233,6 +236,9 @@ void Form3::inserisciNuovo(int k) {
   RIEMPIMENTO_COMBO = 0;
   CODICE_MODULO = codice;
   TIPO_MODULO_SCELTO = codice.mid(4, 2);
+  // What the opening says of this module alone, not of one opened before.
+  AVVISO_TIPO_MOSTRATO = 0;
+  PROSEGUI = "SI";
   APRI_FORM();
   // The DALI window, which APRI_FORM leaves open, stores its interface only
   // when the installer saves it: the insertion waits until the installer
@@ -240,6 +246,9 @@ void Form3::inserisciNuovo(int k) {
   // would end without it.
   if (editor_by_type::editorFor(TIPO_MODULO_SCELTO) == editor_by_type::Editor::Dali)
     while (Forms::isLoaded<DALI>() && !handlers::abandoned()) waits::serveEventsFor(20);
+  // A type the editor does not support, or a radio device without a radio
+  // module in the project: refused, and said so, at once.
+  return AVVISO_TIPO_MOSTRATO != -1 && PROSEGUI != "NO";
 }
 
 void Form3::Command2_Click(int index) {

@@ -224,6 +224,24 @@ TEST_P(ScansioneDali, AllTogetherWaitsForTheDaliWindowAndNamesTheInterfaceLeftUn
   EXPECT_TRUE(SCANSIONE_ATTIVA_vuota());
 }
 
+// A module the program refuses at once (a type the editor does not
+// support: its own message says so) is not named again at the end; the
+// DALI interface opened after it and left without a save is.
+TEST_F(Scansione, AllTogetherNamesTheModulesLeftUnsavedButNotThoseRefused) {
+  answering({"005111", "006011", "009011", "009301", "00954E", "009811"});
+  answerWith([](HELP& h) { QTest::mouseClick(h.Command2, Qt::LeftButton); });
+  onceShown("DALI", [](Form& w) { w.close(); });
+  dialogs::clearShown();
+  fixtures::click(page->ImageA8);
+  ASSERT_TRUE(scanEnded());
+
+  EXPECT_EQ(fixtures::messages(),
+            (QStringList{MSG[53] + " | " + MSG[49], MSG[291] + "\r\n\r\n00954E\r\n\r\n" +
+                                                         QString::fromUtf8("La loro finestra è stata chiusa senza salvare.") +
+                                                         " | " + MSG[304]}));
+  EXPECT_EQ(items(page->List2), QStringList{"00954E"});
+}
+
 // After "Tutti insieme" the page's finder is the installer's next way to a
 // module: a module chosen in it opens in its editor.
 TEST_F(Scansione, AfterAllTogetherAModuleChosenInTheFinderOpens) {
