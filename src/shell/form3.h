@@ -204,7 +204,12 @@ class Form3 : public Form {
   // The found modules against the project, the scan list file and the
   // insertion of the new modules.
   void CONFRONTA_SCANSIONE();
-  void inserisciNuovo(int k);
+  // Opens the editor of the new module at row k of List2 and returns when
+  // the installer has left it; false when the program refused the module.
+  bool inserisciNuovo(int k);
+  // After "Tutti insieme": whether every new module but the `rifiutati` is
+  // in the project now; says so, or names those still missing.
+  bool tuttiInseriti(const QStringList& rifiutati);
   // Writes one frame of the scan to the programmer, without waiting.
   void inviaScansione(const QString& frame);
   // Ends a running scan: the modules leave programming mode.

@@ -8,10 +8,13 @@
 #include "buslink/connection_status.h"
 #include "buslink/seriale.h"
 #include "buslink/transport.h"
+#include "climate_lighting/dali.h"
+#include "module_editor/editor_by_type.h"
 #include "platform/dialogs.h"
 #include "platform/handlers.h"
 #include "platform/paths.h"
 #include "platform/start_state.h"
+#include "platform/waits.h"
 #include "programming/form4.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
@@ -43,6 +46,7 @@ constexpr double kPassoBarra = 52;    // twips of progress per poll
 const QString kIngresso = QStringLiteral("00(1E600000055]") + QChar(0);
 const QString kUscita = QStringLiteral("00(366000000AA]") + QChar(0);
 const QString kInCorso = QStringLiteral("SCANSIONE  IN  CORSO . . . . . . . ");
+const QString kChiusiSenzaSalvare = QStringLiteral("La loro finestra è stata chiusa senza salvare.");
 
 }  // namespace
 
@@ -173,6 +177,7 @@ void Form3::CONFRONTA_SCANSIONE() {
   domanda.Show(vbModal);
   if (HELP_RISPOSTA.isEmpty()) HELP_RISPOSTA = "3";
 
+  QStringList rifiutati;
   if (HELP_RISPOSTA == "no") {
     for (int k = 0; k < List2->count(); ++k) {
       inserisciNuovo(k);
@@ -183,17 +188,44 @@ void Form3::CONFRONTA_SCANSIONE() {
   } else if (HELP_RISPOSTA == "si") {
     AGGIUNTA_DA_SCANSIONE = -1;
     for (int k = 0; k < List2->count(); ++k) {
-      inserisciNuovo(k);
+      if (!inserisciNuovo(k)) rifiutati << List2->item(k)->text();
       if (handlers::closing(this)) return;
     }
-    dialogs::MsgBox(MSG[307], dialogs::vbOKOnly, MSG[304]);
   }
   AGGIUNTA_DA_SCANSIONE = 0;
   SCANSIONE_ATTIVA.clear();
+  if (HELP_RISPOSTA == "si" && !tuttiInseriti(rifiutati)) return;
   if (HELP_RISPOSTA != "3") Frame5->hide();
 }
 
-void Form3::inserisciNuovo(int k) {
+// The end of an insertion of every new module: said done only when the
+// project holds each of them now (the page's module list, and its count,
+// read afresh), but those the program refused at once with a message of
+// their own. An editor left without a save inserted nothing (the DALI
+// window waits for the installer's save, as a module editor does for a
+// name it needs): the message names those modules, and the panel stays
+// with them as the new modules still to insert.
+bool Form3::tuttiInseriti(const QStringList& rifiutati) {
+  aggiornaIntestazione();
+  QStringList mancanti;
+  for (int k = 0; k < List2->count(); ++k) {
+    const QString codice = List2->item(k)->text();
+    if (!rifiutati.contains(codice) && Combo1->findText(codice, Qt::MatchStartsWith | Qt::MatchCaseSensitive) < 0)
+      mancanti << codice;
+  }
+  if (mancanti.isEmpty()) {
+    dialogs::MsgBox(MSG[307], dialogs::vbOKOnly, MSG[304]);
+    return true;
+  }
+  dialogs::MsgBox(MSG[291] + kCrLf + kCrLf + mancanti.join(kCrLf) + kCrLf + kCrLf + kChiusiSenzaSalvare,
+                  dialogs::vbOKOnly + dialogs::vbExclamation, MSG[304]);
+  List2->clear();
+  List2->addItems(mancanti);
+  Label4->setText(QString::number(mancanti.size()));
+  return false;
+}
+
+bool Form3::inserisciNuovo(int k) {
   List2->setCurrentRow(k);
   const QString codice = List2->item(k)->text();
   // Listed, not chosen: the first row of an empty list becomes its choice,
@@ -204,7 +236,19 @@ void Form3::inserisciNuovo(int k) {
   RIEMPIMENTO_COMBO = 0;
   CODICE_MODULO = codice;
   TIPO_MODULO_SCELTO = codice.mid(4, 2);
+  // What the opening says of this module alone, not of one opened before.
+  AVVISO_TIPO_MOSTRATO = 0;
+  PROSEGUI = "SI";
   APRI_FORM();
+  // The DALI window, which APRI_FORM leaves open, stores its interface only
+  // when the installer saves it: the insertion waits until the installer
+  // has left it, or the next module's editor would cover it and the scan
+  // would end without it.
+  if (editor_by_type::editorFor(TIPO_MODULO_SCELTO) == editor_by_type::Editor::Dali)
+    while (Forms::isLoaded<DALI>() && !handlers::abandoned()) waits::serveEventsFor(20);
+  // A type the editor does not support, or a radio device without a radio
+  // module in the project: refused, and said so, at once.
+  return AVVISO_TIPO_MOSTRATO != -1 && PROSEGUI != "NO";
 }
 
 void Form3::Command2_Click(int index) {

@@ -3,10 +3,12 @@
 // lists, the scan list file, the insertion question and the ways a scan
 // ends.
 #include <QDir>
+#include <QAbstractItemView>
 #include <QFile>
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include "climate_lighting/dali.h"
 #include "module_editor/moduli.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
@@ -17,16 +19,14 @@
 #include "shared/variabili_pagina.h"
 #include "shared/variabili_records.h"
 #include "shell/help.h"
+#include "shell/scan_bus.h"
 
 using namespace VARIABILI;
 using namespace programming_fixture;
 
 namespace {
 
-QByteArray typeAnswer(const QByteArray& code) {
-  const QByteArray rest = "8" + code.left(4) + "FF" + code.mid(4, 2) + "]";
-  return framed("[" + rest).mid(2);
-}
+using scan_bus::typeAnswer;
 
 class Scansione : public Programmazione {
  public:
@@ -40,29 +40,29 @@ class Scansione : public Programmazione {
     module(1, "005111", "Luci");
     module(2, "006011", "Rele");
     module(3, "007011", "Assente");
-    fake.setResponder([](const QByteArray& frame) -> QByteArray {
-      const qsizetype i = frame.indexOf("A01");
-      if (!frame.contains("[") || i < 0) return {};
-      const QByteArray hh = frame.mid(i + 3, 2);
-      for (const QByteArray code : {"005111", "006011", "009011", "009111"})
-        if (code.mid(2, 2) == hh) return typeAnswer(code);
-      return {};
-    });
+    answering({"005111", "006011", "009011", "009111"});
     connectSerial();
     page = &Forms::get<Form3>();
     page->Show();
   }
-  // Presses a button of the insertion question once it shows.
-  void answerWith(const std::function<void(HELP&)>& press) {
+  void answering(const QList<QByteArray>& codes) { scan_bus::answering(fake, codes); }
+  // Runs `act` on the window named `name` once it shows (from the waits of
+  // the scan, which serve events).
+  void onceShown(const QString& name, const std::function<void(Form&)>& act) {
     auto* t = new QTimer(page);
     t->setInterval(30);
-    QObject::connect(t, &QTimer::timeout, [t, press] {
-      if (!Forms::isLoaded<HELP>() || !Forms::get<HELP>().isVisible()) return;
+    QObject::connect(t, &QTimer::timeout, [t, name, act] {
+      Form* w = Forms::find(name);
+      if (w == nullptr || !w->isVisible()) return;
       t->stop();
-      press(Forms::get<HELP>());
+      act(*w);
       t->deleteLater();
     });
     t->start();
+  }
+  // Presses a button of the insertion question once it shows.
+  void answerWith(const std::function<void(HELP&)>& press) {
+    onceShown("HELP", [press](Form& w) { press(static_cast<HELP&>(w)); });
   }
   bool scanEnded() {
     return fixtures::waitFor([this] { return !page->Timer1->Enabled() && SCANSIONE_ATTIVA_vuota(); }, 20000);
@@ -144,6 +144,128 @@ TEST_F(Scansione, AllTogetherInsertsEveryNewModuleThroughTheModuleEditor) {
   EXPECT_EQ(AGGIUNTA_DA_SCANSIONE, 0);
 }
 
+// "Tutti insieme" with a DALI interface between two new modules. The DALI
+// window does not store its interface by itself as the module editor does:
+// the insertion waits while it is open (the next module's editor would
+// cover it, and the scan would end without it), and goes on once the
+// installer has left it. Saved, the interface is in the project and every
+// module is said inserted; left without a save, the scan's end names it,
+// the panel keeps it as new, and the page counts the modules the project
+// holds.
+struct DaliLeft {
+  const char* how;
+  std::function<void(DALI&)> leave;
+  bool saved;
+};
+
+void PrintTo(const DaliLeft& c, std::ostream* os) { *os << c.how; }
+
+class ScansioneDali : public Scansione, public ::testing::WithParamInterface<DaliLeft> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ScansioneDali,
+    ::testing::Values(DaliLeft{"Salva", [](DALI& w) { fixtures::click(w.Image7); }, true},
+                      DaliLeft{"CloseBox", [](DALI& w) { w.close(); }, false},
+                      DaliLeft{"MenuPrecedente",
+                               [](DALI& w) {
+                                 dialogs::answer(dialogs::vbYes);
+                                 fixtures::click(w.Image1);
+                               },
+                               false}),
+    [](const ::testing::TestParamInfo<DaliLeft>& i) { return std::string(i.param.how); });
+
+TEST_P(ScansioneDali, AllTogetherWaitsForTheDaliWindowAndNamesTheInterfaceLeftUnsaved) {
+  answering({"005111", "006011", "009011", "00954E", "009811"});
+  answerWith([](HELP& h) { QTest::mouseClick(h.Command2, Qt::LeftButton); });
+  QString interface;
+  QStringList editorsMeanwhile, messagesMeanwhile;
+  onceShown("DALI", [&](Form& w) {
+    DALI& dali = static_cast<DALI&>(w);
+    interface = dali.interfaceCode();
+    // The installer takes longer over the window than a module editor
+    // takes to store itself.
+    for (int i = 0; i < 30; ++i) {
+      if (Form* editor = Forms::find("MODULI")) editorsMeanwhile << CODICE_MODULO + " " + editor->formName();
+      QTest::qWait(50);
+    }
+    editorsMeanwhile.removeDuplicates();
+    messagesMeanwhile = fixtures::prompts();
+    EXPECT_TRUE(dali.isVisible());
+    GetParam().leave(dali);
+  });
+  dialogs::clearShown();
+  fixtures::click(page->ImageA8);
+  ASSERT_TRUE(scanEnded());
+
+  EXPECT_EQ(interface, "00954E");
+  EXPECT_EQ(editorsMeanwhile, QStringList()) << "the next module's editor opened over the DALI window";
+  EXPECT_FALSE(messagesMeanwhile.contains(MSG[307]));
+  EXPECT_FALSE(Forms::isLoaded<DALI>());
+  EXPECT_EQ(AGGIUNTA_DA_SCANSIONE, 0);
+  EXPECT_EQ(fixtures::scalar("SELECT group_concat(Codice, ',') FROM (SELECT Codice FROM attive ORDER BY Codice)"),
+            GetParam().saved ? "005111,006011,007011,009011,00954E,009811" : "005111,006011,007011,009011,009811");
+  const QString count = GetParam().saved ? "6" : "5";
+  EXPECT_TRUE(page->Caption().endsWith("moduli    " + count)) << page->Caption().toStdString();
+  EXPECT_EQ(page->Combo1->count(), count.toInt());
+  ASSERT_FALSE(dialogs::shown().empty());
+  EXPECT_EQ(dialogs::shown().back().title, MSG[304]);
+  if (GetParam().saved) {
+    EXPECT_EQ(dialogs::shown().back().prompt, MSG[307]);
+    EXPECT_EQ(fixtures::scalar("SELECT COUNT(*) FROM nick WHERE codice = '00954E' AND tipologia = 'DALI'"), "64");
+    EXPECT_FALSE(page->Frame5->isVisible());
+    return;
+  }
+  EXPECT_EQ(dialogs::shown().back().prompt,
+            MSG[291] + "\r\n\r\n00954E\r\n\r\n" + QString::fromUtf8("La loro finestra è stata chiusa senza salvare."));
+  EXPECT_EQ(fixtures::scalar("SELECT COUNT(*) FROM nick WHERE codice = '00954E'"), "0");
+  EXPECT_TRUE(page->Frame5->isVisible());
+  EXPECT_EQ(items(page->List2), QStringList{"00954E"});
+  EXPECT_EQ(page->Label4->text(), "1");
+  EXPECT_TRUE(SCANSIONE_ATTIVA_vuota());
+}
+
+// A module the program refuses at once (a type the editor does not
+// support: its own message says so) is not named again at the end; the
+// DALI interface opened after it and left without a save is.
+TEST_F(Scansione, AllTogetherNamesTheModulesLeftUnsavedButNotThoseRefused) {
+  answering({"005111", "006011", "009011", "009301", "00954E", "009811"});
+  answerWith([](HELP& h) { QTest::mouseClick(h.Command2, Qt::LeftButton); });
+  onceShown("DALI", [](Form& w) { w.close(); });
+  dialogs::clearShown();
+  fixtures::click(page->ImageA8);
+  ASSERT_TRUE(scanEnded());
+
+  EXPECT_EQ(fixtures::messages(),
+            (QStringList{MSG[53] + " | " + MSG[49], MSG[291] + "\r\n\r\n00954E\r\n\r\n" +
+                                                         QString::fromUtf8("La loro finestra è stata chiusa senza salvare.") +
+                                                         " | " + MSG[304]}));
+  EXPECT_EQ(items(page->List2), QStringList{"00954E"});
+}
+
+// After "Tutti insieme" the page's finder is the installer's next way to a
+// module: a module chosen in it opens in its editor.
+TEST_F(Scansione, AfterAllTogetherAModuleChosenInTheFinderOpens) {
+  answerWith([](HELP& h) { QTest::mouseClick(h.Command2, Qt::LeftButton); });
+  fixtures::click(page->ImageA8);
+  ASSERT_TRUE(scanEnded());
+  ASSERT_TRUE(fixtures::waitFor([] { return EDITOR_MODULO_APERTO == 0 && !Forms::isLoaded<MODULI>(); }, 5000));
+
+  fixtures::click(page->Image6);
+  ASSERT_TRUE(page->Combo1->isVisible());
+  const int row = page->Combo1->findText("009111", Qt::MatchStartsWith);
+  ASSERT_GE(row, 0);
+  // Chosen in the dropped list with the mouse, as the installer does.
+  page->Combo1->showPopup();
+  QAbstractItemView* list = page->Combo1->view();
+  ASSERT_TRUE(fixtures::waitFor([list] { return list->isVisible(); }));
+  const QRect item = list->visualRect(list->model()->index(row, 0));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+
+  ASSERT_TRUE(fixtures::waitFor([] { return Forms::isLoaded<MODULI>(); }, 3000)) << "the finder opened nothing";
+  EXPECT_EQ(CODICE_MODULO, "009111");
+  EXPECT_TRUE(Forms::get<MODULI>().isVisible());
+}
+
 // In a project without modules the first module inserted is also the first
 // row of the page's finder: listing it must not choose it, or the page
 // opens that module's editor once more by itself and goes, and the
@@ -218,14 +340,7 @@ TEST_F(Scansione, TheScanButtonStopsARunningScanAndComparesOnce) {
 // A module that answers at the address of a project module with another
 // type is a new module, and the project's module is missing.
 TEST_F(Scansione, AnAddressAnsweringWithAnotherTypeIsNewAndTheProjectsModuleMissing) {
-  fake.setResponder([](const QByteArray& frame) -> QByteArray {
-    const qsizetype i = frame.indexOf("A01");
-    if (!frame.contains("[") || i < 0) return {};
-    const QByteArray hh = frame.mid(i + 3, 2);
-    for (const QByteArray code : {"005111", "006011", "007012"})
-      if (code.mid(2, 2) == hh) return typeAnswer(code);
-    return {};
-  });
+  answering({"005111", "006011", "007012"});
   answerWith([](HELP& h) { QTest::mouseClick(h.Command3, Qt::LeftButton); });
   fixtures::click(page->ImageA8);
   ASSERT_TRUE(scanEnded());
