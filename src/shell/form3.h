@@ -134,8 +134,9 @@ class Form3 : public Form {
   QString SCANSIONE_ATTIVA;
 
   // Opens the editor for TIPO_MODULO_SCELTO and CODICE_MODULO, and returns
-  // when the module editor has closed.
-  void APRI_FORM();
+  // when the module editor has closed. False when it opened none (a radio
+  // device in a project without a radio module, said so).
+  bool APRI_FORM();
   // Starts the bus scan, or ends the running one with the comparison
   // (form3_scansione.cpp).
   void SCANSIONE_ONeOFF();

@@ -157,13 +157,13 @@ void Form3::Timer2_Timer() {
   if (AVVISO_TIPO_MOSTRATO != -1 && PROSEGUI != "NO") Unload();
 }
 
-void Form3::APRI_FORM() {
+bool Form3::APRI_FORM() {
   STATO_MODULO = "NUOVO_MODULO";
   aggiornaIntestazione();
   TIPO_MODULO = TIPO_MODULO_SCELTO;
   if (isRadioDevice(TIPO_MODULO)) {
     VERIFICA_MODULO_RADIO();
-    if (PROSEGUI == "NO") return;
+    if (PROSEGUI == "NO") return false;
   }
   editor_by_type::open(TIPO_MODULO);
   // Run from the link editor's reception too: nothing of this window is
@@ -172,6 +172,7 @@ void Form3::APRI_FORM() {
   // The editor itself warned about a type it does not support.
   // The page may have been unloaded while the editor was open.
   if (AVVISO_TIPO_MOSTRATO == -1 && Forms::isLoaded<Form3>()) Forms::get<Form3>().Text3->clear();
+  return true;
 }
 
 void Form3::VERIFICA_MODULO_RADIO() {

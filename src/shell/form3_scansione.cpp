@@ -236,19 +236,21 @@ bool Form3::inserisciNuovo(int k) {
   RIEMPIMENTO_COMBO = 0;
   CODICE_MODULO = codice;
   TIPO_MODULO_SCELTO = codice.mid(4, 2);
-  // What the opening says of this module alone, not of one opened before.
+  // What the opening says is of this module alone, not of one opened
+  // before: the editor's refusal of the type, and the radio rule, which
+  // only ever says "NO".
   AVVISO_TIPO_MOSTRATO = 0;
   PROSEGUI = "SI";
-  APRI_FORM();
+  const bool aperto = APRI_FORM();
   // The DALI window, which APRI_FORM leaves open, stores its interface only
   // when the installer saves it: the insertion waits until the installer
   // has left it, or the next module's editor would cover it and the scan
   // would end without it.
   if (editor_by_type::editorFor(TIPO_MODULO_SCELTO) == editor_by_type::Editor::Dali)
     while (Forms::isLoaded<DALI>() && !handlers::abandoned()) waits::serveEventsFor(20);
-  // A type the editor does not support, or a radio device without a radio
-  // module in the project: refused, and said so, at once.
-  return AVVISO_TIPO_MOSTRATO != -1 && PROSEGUI != "NO";
+  // A radio device without a radio module in the project, or a type the
+  // editor does not support: refused, and said so, at once.
+  return aperto && AVVISO_TIPO_MOSTRATO != -1;
 }
 
 void Form3::Command2_Click(int index) {

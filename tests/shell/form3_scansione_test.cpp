@@ -2,8 +2,8 @@
 // the type queries of three addresses: the frames on the wire, the three
 // lists, the scan list file, the insertion question and the ways a scan
 // ends.
-#include <QDir>
 #include <QAbstractItemView>
+#include <QDir>
 #include <QFile>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -177,11 +177,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(ScansioneDali, AllTogetherWaitsForTheDaliWindowAndNamesTheInterfaceLeftUnsaved) {
   answering({"005111", "006011", "009011", "00954E", "009811"});
   answerWith([](HELP& h) { QTest::mouseClick(h.Command2, Qt::LeftButton); });
-  QString interface;
+  QString opened;
   QStringList editorsMeanwhile, messagesMeanwhile;
   onceShown("DALI", [&](Form& w) {
     DALI& dali = static_cast<DALI&>(w);
-    interface = dali.interfaceCode();
+    opened = dali.interfaceCode();
     // The installer takes longer over the window than a module editor
     // takes to store itself.
     for (int i = 0; i < 30; ++i) {
@@ -197,7 +197,7 @@ TEST_P(ScansioneDali, AllTogetherWaitsForTheDaliWindowAndNamesTheInterfaceLeftUn
   fixtures::click(page->ImageA8);
   ASSERT_TRUE(scanEnded());
 
-  EXPECT_EQ(interface, "00954E");
+  EXPECT_EQ(opened, "00954E");
   EXPECT_EQ(editorsMeanwhile, QStringList()) << "the next module's editor opened over the DALI window";
   EXPECT_FALSE(messagesMeanwhile.contains(MSG[307]));
   EXPECT_FALSE(Forms::isLoaded<DALI>());
@@ -225,21 +225,35 @@ TEST_P(ScansioneDali, AllTogetherWaitsForTheDaliWindowAndNamesTheInterfaceLeftUn
 }
 
 // A module the program refuses at once (a type the editor does not
-// support: its own message says so) is not named again at the end; the
-// DALI interface opened after it and left without a save is.
+// support, a radio device in a project without a radio module: its own
+// message says so) is not named again at the end. The modules whose window
+// was left without a save are: the DALI interface closed, and a module
+// whose editor asked for a name (its address is below 80) and was closed
+// by its close box.
 TEST_F(Scansione, AllTogetherNamesTheModulesLeftUnsavedButNotThoseRefused) {
-  answering({"005111", "006011", "009011", "009301", "00954E", "009811"});
+  answering({"003011", "005111", "006011", "009011", "009301", "009434", "00954E", "009811"});
   answerWith([](HELP& h) { QTest::mouseClick(h.Command2, Qt::LeftButton); });
+  onceShown("MODULI", [](Form& w) {
+    EXPECT_EQ(CODICE_MODULO, "003011");
+    ASSERT_TRUE(fixtures::waitFor([] { return fixtures::prompts().contains(MSG[314]); }, 5000));
+    dialogs::answer(dialogs::vbYes);  // leave without saving
+    w.close();
+  });
   onceShown("DALI", [](Form& w) { w.close(); });
   dialogs::clearShown();
   fixtures::click(page->ImageA8);
   ASSERT_TRUE(scanEnded());
 
-  EXPECT_EQ(fixtures::messages(),
-            (QStringList{MSG[53] + " | " + MSG[49], MSG[291] + "\r\n\r\n00954E\r\n\r\n" +
-                                                         QString::fromUtf8("La loro finestra è stata chiusa senza salvare.") +
-                                                         " | " + MSG[304]}));
-  EXPECT_EQ(items(page->List2), QStringList{"00954E"});
+  const QStringList messages = fixtures::messages();
+  EXPECT_EQ(messages.count(MSG[53] + " | " + MSG[49]), 1);
+  EXPECT_EQ(messages.count(MSG[52] + " | " + MSG[49]), 1);
+  EXPECT_FALSE(messages.contains(MSG[307] + " | " + MSG[304]));
+  ASSERT_FALSE(messages.isEmpty());
+  EXPECT_EQ(messages.back(), MSG[291] + "\r\n\r\n003011\r\n00954E\r\n\r\n" +
+                                 QString::fromUtf8("La loro finestra è stata chiusa senza salvare.") + " | " + MSG[304]);
+  EXPECT_EQ(items(page->List2), (QStringList{"003011", "00954E"}));
+  EXPECT_EQ(fixtures::scalar("SELECT group_concat(Codice, ',') FROM (SELECT Codice FROM attive ORDER BY Codice)"),
+            "005111,006011,007011,009011,009811");
 }
 
 // After "Tutti insieme" the page's finder is the installer's next way to a
