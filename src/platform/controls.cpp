@@ -298,9 +298,15 @@ void Shape::paintEvent(QPaintEvent*) {
   pen.setJoinStyle(Qt::MiterJoin);
   p.setPen(pen);
   if (filled) p.setBrush(colors::toQColor(FillColor));
-  // A wide border stays inside the shape.
+  // A wide border stays inside the shape, and so does a thin one where each
+  // of the windows' pixels is a fraction more of the screen's (the text at
+  // 150 %): drawn along the shape's edge, half of it would fall outside and
+  // the top and left lines would be lost.
   const int inset = BorderWidth / 2;
-  if (!control_looks::isRound(this)) return p.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+  if (!control_looks::isRound(this)) {
+    const double half = BorderWidth / 2.0;
+    return p.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+  }
   // A circle in the middle, as wide as the shorter side.
   p.setRenderHint(QPainter::Antialiasing);
   const int side = std::min(width(), height()) - 2 * inset - 1;
