@@ -324,3 +324,63 @@ TEST_F(BoxForms, APasteTakesWhatTheInstallerMeant) {
     EXPECT_EQ(tip(), p.tip.isEmpty() ? QString() : "Testo non accettato.\n" + p.tip);
   }
 }
+
+// A paste into part of a box, at the cursor or over a part selected, is
+// judged with the text around it: a piece that alone is in the box's form
+// may make the whole a text outside it. Refused, the box keeps its text and
+// says what it takes; the last whole text taken comes in.
+TEST_F(BoxForms, APasteIntoPartOfABoxIsJudgedWithTheWholeText) {
+  FakeProgrammer fake;
+  fixtures::connectLanProgrammer(fake);
+  MODO_SERVICE = "SI";
+  const auto service = [] {
+    SERVICE& w = Forms::get<SERVICE>();
+    w.Show();
+    return &w;
+  };
+  const auto byteBox = [&] { return service()->Text10[1]; };
+  const auto lanPort = [&] { return service()->Text8; };
+  const auto lanAddress = [&] { return service()->Text7; };
+  const QString aByte = "Qui si inserisce solo un numero da 0 a 255.";
+  const QString aPort = "Qui si inserisce solo una porta: un numero da 1 a 65535.";
+  const QString anAddress = "Qui si inserisce solo un indirizzo IPv4: quattro numeri da 0 a 255 separati da punti.";
+  struct Paste {
+    const char* box;
+    std::function<QLineEdit*()> open;
+    QString before;
+    int from, selected;  // the cursor, and the characters selected after it
+    QString pasted;
+    QString shown;  // after: `before` when refused
+    QString tip;
+  };
+  const std::vector<Paste> pastes = {
+      {"byte", byteBox, "25", 2, 0, "6", "25", aByte},
+      {"byte", byteBox, "25", 2, 0, "5", "255", ""},
+      {"byte", byteBox, "25", 0, 0, "3", "25", aByte},
+      {"byte", byteBox, "25", 0, 0, "0", "025", ""},
+      {"byte", byteBox, "25", 1, 1, "9", "29", ""},
+      {"byte", byteBox, "55", 1, 1, "60", "55", aByte},
+      {"LAN port", lanPort, "6553", 4, 0, "6", "6553", aPort},
+      {"LAN port", lanPort, "6553", 4, 0, "5", "65535", ""},
+      {"LAN port", lanPort, "5000", 0, 0, "0", "5000", aPort},
+      {"LAN port", lanPort, "5000", 0, 1, "8", "8000", ""},
+      {"LAN address", lanAddress, "192.168.1.2", 11, 0, "56", "192.168.1.2", anAddress},
+      {"LAN address", lanAddress, "192.168.1.2", 11, 0, "55", "192.168.1.255", ""},
+      {"LAN address", lanAddress, "192.168.1.20", 10, 0, ".", "192.168.1.20", anAddress},
+      {"LAN address", lanAddress, "192.168.1.20", 8, 1, "3", "192.168.3.20", ""},
+  };
+  for (const Paste& p : pastes) {
+    SCOPED_TRACE(std::string(p.box) + " " + p.before.toStdString() + " + " + p.pasted.toStdString() + " at " +
+                 std::to_string(p.from));
+    QLineEdit* box = p.open();
+    box->setText(p.before);
+    fixtures::click(box);
+    box->setSelection(p.from, p.selected);
+    if (p.selected == 0) box->setCursorPosition(p.from);
+    LineBox::hideTip();
+    QGuiApplication::clipboard()->setText(p.pasted);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), p.shown);
+    EXPECT_EQ(tip(), p.tip.isEmpty() ? QString() : "Testo non accettato.\n" + p.tip);
+  }
+}
