@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTest>
 #include <functional>
 
@@ -382,5 +383,86 @@ TEST_F(BoxForms, APasteIntoPartOfABoxIsJudgedWithTheWholeText) {
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(box->text(), p.shown);
     EXPECT_EQ(tip(), p.tip.isEmpty() ? QString() : "Testo non accettato.\n" + p.tip);
+  }
+}
+
+// A paste or a drop of which a box keeps nothing, because it is full, says
+// so as a refusal does: the box as it was and the tip. One of which the box
+// keeps a beginning is taken as typing on would take it; over a part
+// selected, the paste comes in.
+TEST_F(BoxForms, APasteIntoAFullBoxSaysSo) {
+  FakeProgrammer fake;
+  fixtures::connectLanProgrammer(fake);
+  MODO_SERVICE = "SI";
+  store("00403E", {});
+  const auto lanPort = [] {
+    SERVICE& w = Forms::get<SERVICE>();
+    w.Show();
+    return w.Text8;
+  };
+  const auto scenarioName = [] {
+    SCENARI& w = Forms::get<SCENARI>();
+    w.Show();
+    return w.Text3;
+  };
+  const auto smsNumber = [] { return open("00403E").Text7; };
+  const QString full = "La casella \u00E8 gi\u00E0 piena.";
+  const QString aPort = "Qui si inserisce solo una porta: un numero da 1 a 65535.";
+  // Pasted with the paste key at the cursor, or over the characters
+  // selected; or dropped at the end of the box's text.
+  const auto paste = [](QLineEdit* box, const QString& text, int selected) {
+    fixtures::click(box);
+    box->setSelection(int(box->text().size()), -selected);
+    if (selected == 0) box->end(false);
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+  };
+  const auto drop = [](QLineEdit* box, const QString& text, int) {
+    QMimeData data;
+    data.setText(text);
+    const QPointF at(box->width() - 2, box->height() / 2.0);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+    QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &move);
+    QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &dropped);
+  };
+  using Road = std::function<void(QLineEdit*, const QString&, int)>;
+  struct Case {
+    const char* box;
+    std::function<QLineEdit*()> open;
+    Road road;
+    QString before;
+    QString pasted;
+    int selected;   // characters selected at the end of the box's text
+    QString shown;  // after: `before` when refused
+    QString tip;
+  };
+  const QString s30(30, 'S'), s29(29, 'S');
+  const std::vector<Case> cases = {
+      {"LAN port", lanPort, paste, "58180", "0", 0, "58180", full},
+      {"LAN port", lanPort, paste, "58180", "01", 0, "58180", full},
+      {"LAN port", lanPort, paste, "58180", "x", 0, "58180", aPort},
+      {"LAN port", lanPort, paste, "58180", "0", 5, "58180", aPort},  // "0" alone is no port
+      {"LAN port", lanPort, paste, "58180", "1", 1, "58181", ""},
+      {"LAN port", lanPort, paste, "5818", "01", 0, "58180", ""},
+      {"LAN port", lanPort, drop, "58180", "0", 0, "58180", full},
+      {"LAN port", lanPort, drop, "5818", "0", 0, "58180", ""},
+      {"scenario name", scenarioName, paste, s30, "Cena", 0, s30, full},
+      {"scenario name", scenarioName, paste, s29, "Cena", 0, s29 + "C", ""},
+      {"scenario name", scenarioName, paste, s30, "Cena", 4, QString(26, 'S') + "Cena", ""},
+      {"scenario name", scenarioName, drop, s30, "Cena", 0, s30, full},
+      {"SMS number", smsNumber, paste, "+393331234567890", "1", 0, "+393331234567890", full},
+      {"SMS number", smsNumber, paste, "+39333123456789", "01", 0, "+393331234567890", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.box) + " " + c.before.toStdString() + " + " + c.pasted.toStdString());
+    QLineEdit* box = c.open();
+    box->setText(c.before);
+    LineBox::hideTip();
+    c.road(box, c.pasted, c.selected);
+    EXPECT_EQ(box->text(), c.shown);
+    EXPECT_EQ(tip(), c.tip.isEmpty() ? QString() : "Testo non accettato.\n" + c.tip);
   }
 }
