@@ -68,6 +68,9 @@ QString tip() {
   return shown ? shown->text() : QString();
 }
 
+// The tip of a refusal that says `takes`; none where `takes` is empty.
+QString refusal(const QString& takes) { return takes.isEmpty() ? QString() : "Testo non accettato.\n" + takes; }
+
 HELP& preferences() {
   if (Forms::isLoaded<HELP>()) Forms::get<HELP>().Unload();
   HELP_MODALITA = "MODALITA_PREFERENZE";
@@ -322,7 +325,7 @@ TEST_F(BoxForms, APasteTakesWhatTheInstallerMeant) {
     LineBox::hideTip();
     pasteOver(box, p.pasted);
     EXPECT_EQ(box->text(), p.shown);
-    EXPECT_EQ(tip(), p.tip.isEmpty() ? QString() : "Testo non accettato.\n" + p.tip);
+    EXPECT_EQ(tip(), refusal(p.tip));
   }
 }
 
@@ -382,7 +385,7 @@ TEST_F(BoxForms, APasteIntoPartOfABoxIsJudgedWithTheWholeText) {
     QGuiApplication::clipboard()->setText(p.pasted);
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(box->text(), p.shown);
-    EXPECT_EQ(tip(), p.tip.isEmpty() ? QString() : "Testo non accettato.\n" + p.tip);
+    EXPECT_EQ(tip(), refusal(p.tip));
   }
 }
 
@@ -463,6 +466,6 @@ TEST_F(BoxForms, APasteIntoAFullBoxSaysSo) {
     LineBox::hideTip();
     c.road(box, c.pasted, c.selected);
     EXPECT_EQ(box->text(), c.shown);
-    EXPECT_EQ(tip(), c.tip.isEmpty() ? QString() : "Testo non accettato.\n" + c.tip);
+    EXPECT_EQ(tip(), refusal(c.tip));
   }
 }
