@@ -32,6 +32,7 @@ namespace {
 
 // The tip's texts: entries of the text table.
 constexpr int kRefused = 600;  // "Testo non accettato."
+constexpr int kFull = 601;  // the box is full already
 constexpr int kNothingMore = 610;  // a box that takes no character
 constexpr int kOnly = 611;  // "... only %1"
 constexpr int kNotTheSigns = 612;  // "... not the signs: %1"
@@ -292,29 +293,45 @@ QString LineBox::cutToFit(const QString& piece, int from, int replaced) const {
   return piece.left(fits);
 }
 
-std::optional<QString> LineBox::taken(const QString& text, int from, int replaced) const {
+LineBox::Judged LineBox::judged(const QString& text, int from, int replaced) const {
   const QString meant = text_limit::withoutSeparators(this, trimmed(text));
-  if (meant.isEmpty() && !text.isEmpty()) return std::nullopt;  // nothing a key types
-  std::optional<QString> piece = typed(meant);
-  if (!piece) return std::nullopt;
+  if (meant.isEmpty() && !text.isEmpty()) return {};  // nothing a key types
+  const std::optional<QString> typedText = typed(meant);
+  if (!typedText) return {};
   // The box keeps the beginning that fits, as it does of a text typed on.
+  // None of it fitting is a refusal too, said at the box as one: that the
+  // box is full, when it takes each character (else what it takes says
+  // more).
   const qsizetype room = maxLength() - (this->text().size() - replaced);
-  piece = cutToFit(piece->left(std::max<qsizetype>(room, 0)), from, replaced);
-  // Judged whole, also over a text set from code that is outside the form
-  // (a prompt), which the box itself would let any edit change.
+  const QString piece = cutToFit(typedText->left(std::max<qsizetype>(room, 0)), from, replaced);
+  if (piece.isEmpty() && !typedText->isEmpty()) {
+    const bool takesEach = std::all_of(typedText->begin(), typedText->end(),
+                                       [this](QChar c) { return text_limit::takes(this, c); });
+    return {std::nullopt, takesEach};
+  }
+  // Judged whole, with the text around it: a piece that alone is in the
+  // form may make the whole a text outside it ("6" after "25" in a box of
+  // a byte); also over a text set from code that is outside the form (a
+  // prompt), which the box itself would let any edit change.
   if (const QValidator* form = validator()) {
     QString whole = this->text();
-    whole.replace(from, replaced, *piece);
-    int pos = from + int(piece->size());
-    if (form->validate(whole, pos) == QValidator::Invalid) return std::nullopt;
+    whole.replace(from, replaced, piece);
+    int pos = from + int(piece.size());
+    if (form->validate(whole, pos) == QValidator::Invalid) return {};
   }
-  return piece;
+  return {piece};
 }
 
-std::optional<QString> LineBox::taken(const QString& text) const {
-  if (hasSelectedText()) return taken(text, selectionStart(), int(selectedText().size()));
-  return taken(text, cursorPosition(), 0);
+LineBox::Judged LineBox::judged(const QString& text) const {
+  if (hasSelectedText()) return judged(text, selectionStart(), int(selectedText().size()));
+  return judged(text, cursorPosition(), 0);
 }
+
+std::optional<QString> LineBox::taken(const QString& text, int from, int replaced) const {
+  return judged(text, from, replaced).piece;
+}
+
+std::optional<QString> LineBox::taken(const QString& text) const { return judged(text).piece; }
 
 QString LineBox::whatItTakes() const {
   if (!typing_ || text_limit::hasOwnForm(this)) return text_limit::whatItTakes(this);
@@ -329,9 +346,9 @@ QLabel* LineBox::shownTip() { return RefusalTip::shown(); }
 void LineBox::hideTip() { RefusalTip::hideShown(); }
 
 // A beep, and a tip under the box: the box is as it was.
-void LineBox::refused() {
+void LineBox::refused(bool full) {
   QApplication::beep();
-  const QString takes = whatItTakes();
+  const QString takes = full ? LINGUE::text(kFull) : whatItTakes();
   RefusalTip::showAt(this, LINGUE::text(kRefused) + (takes.isEmpty() ? QString() : "\n" + takes));
 }
 
@@ -340,10 +357,11 @@ void LineBox::pasteFrom(int clipboardMode) {
   const QClipboard* clipboard = QGuiApplication::clipboard();
   const QString text = clipboard ? textOf(clipboard->mimeData(QClipboard::Mode(clipboardMode))) : QString();
   if (text.isEmpty()) return;
-  if (const std::optional<QString> t = taken(text))
-    insert(*t);
+  const Judged j = judged(text);
+  if (j.piece)
+    insert(*j.piece);
   else
-    refused();
+    refused(j.full);
 }
 
 void LineBox::keyPressEvent(QKeyEvent* e) {
@@ -387,16 +405,15 @@ void LineBox::dropEvent(QDropEvent* e) {
   // earlier from another program, it may not be there yet.
   const QString text = isReadOnly() ? QString() : textOf(e->mimeData());
   // Dropped where the pointer is, the selection left in place.
-  const std::optional<QString> t =
-      text.isEmpty() ? std::nullopt : taken(text, cursorPositionAt(e->position().toPoint()), 0);
-  if (!t) {
+  const Judged j = text.isEmpty() ? Judged{} : judged(text, cursorPositionAt(e->position().toPoint()), 0);
+  if (!j.piece) {
     e->ignore();
-    if (!text.isEmpty()) refused();
+    if (!text.isEmpty()) refused(j.full);
     return;
   }
   // The box drops what the event carries: the text as typing takes it.
   QMimeData data;
-  data.setText(*t);
+  data.setText(*j.piece);
   QDropEvent as(e->position(), e->possibleActions(), &data, e->buttons(), e->modifiers(), e->type());
   as.setDropAction(e->dropAction());
   QLineEdit::dropEvent(&as);

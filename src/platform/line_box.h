@@ -22,13 +22,16 @@
 // - a long text keeps the beginning that fits, as typing does: the box's
 //   longest text (QLineEdit::setMaxLength) and its form's.
 //
-// A refused paste or drop leaves the box as it was, beeps and says so at
-// the box: a tip under it, in the program's language, saying what the box
-// takes. The tip is a sign, not a window: it takes no click, key or focus,
-// so a click on a control under it reaches that control; it goes at the
-// next click or key anywhere in the program, after six seconds, or when
-// the box's window is left. A drop is judged by the text it carries at the
-// drop, read once there.
+// A paste or drop of which the box keeps nothing is refused: one with a
+// character the box does not take, one the box's form refuses as a whole,
+// one into a box already full. A refused paste or drop leaves the box as it
+// was, beeps and says so at the box: a tip under it, in the program's
+// language, saying what the box takes (or that it is full). The tip is a
+// sign, not a window: it takes no click, key or focus, so a click on a
+// control under it reaches that control; it goes at the next click or key
+// anywhere in the program, after six seconds, or when the box's window is
+// left. A drop is judged by the text it carries at the drop, read once
+// there.
 //
 // Text set from code is not checked: a stored value is shown as it is.
 // A box that must take any text says so where it is laid out
@@ -54,8 +57,8 @@ class LineBox : public QLineEdit {
   // What a paste or drop of `text` puts at `from` in place of `replaced`
   // characters: the text without what no key types at its ends, as the
   // typing filter changes it, cut to the box's length as typing is; nothing
-  // when it is refused whole (a character the filter drops, or a whole text
-  // outside the box's form).
+  // when it is refused (a character the filter drops, a whole text outside
+  // the box's form, no room for any of it).
   std::optional<QString> taken(const QString& text, int from, int replaced) const;
   // The same in place of the selection, or at the cursor.
   std::optional<QString> taken(const QString& text) const;
@@ -81,6 +84,13 @@ class LineBox : public QLineEdit {
   bool takesBlank() const;
   std::optional<QString> typed(const QString& text) const;
   QString cutToFit(const QString& piece, int from, int replaced) const;
-  void refused();
+  // A paste's piece, or why it is refused.
+  struct Judged {
+    std::optional<QString> piece;
+    bool full = false;  // refused for want of room only
+  };
+  Judged judged(const QString& text, int from, int replaced) const;
+  Judged judged(const QString& text) const;
+  void refused(bool full);
   Typing typing_;
 };

@@ -200,6 +200,8 @@ TEST(LineBox, TheTipSpeaksTheProgramsLanguage) {
                          "et les signes : , - . / _ \u00B0")},
       {"fra", LINGUE::FRANCESE, filter(digitsAndDash), "", "12a",
        QString::fromUtf8("Texte refusé.\nIci, on ne saisit que des chiffres et le signe : -")},
+      {"fra", LINGUE::FRANCESE, form(Form::Digits, 4), "1234", "5",
+       QString::fromUtf8("Texte refusé.\nLe champ est déjà plein.")},
       {"ted", LINGUE::TEDESCO, form(Form::Address), "192.168.1.", "300",
        QString::fromUtf8("Text nicht angenommen.\nHier nur eine IPv4-Adresse eingeben: vier Zahlen von 0 bis 255, "
                          "durch Punkte getrennt.")},

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTest>
 #include <functional>
 
@@ -66,6 +67,9 @@ QString tip() {
   const QLabel* shown = LineBox::shownTip();
   return shown ? shown->text() : QString();
 }
+
+// The tip of a refusal that says `takes`; none where `takes` is empty.
+QString refusal(const QString& takes) { return takes.isEmpty() ? QString() : "Testo non accettato.\n" + takes; }
 
 HELP& preferences() {
   if (Forms::isLoaded<HELP>()) Forms::get<HELP>().Unload();
@@ -321,6 +325,147 @@ TEST_F(BoxForms, APasteTakesWhatTheInstallerMeant) {
     LineBox::hideTip();
     pasteOver(box, p.pasted);
     EXPECT_EQ(box->text(), p.shown);
-    EXPECT_EQ(tip(), p.tip.isEmpty() ? QString() : "Testo non accettato.\n" + p.tip);
+    EXPECT_EQ(tip(), refusal(p.tip));
+  }
+}
+
+// A paste into part of a box, at the cursor or over a part selected, is
+// judged with the text around it: a piece that alone is in the box's form
+// may make the whole a text outside it. Refused, the box keeps its text and
+// says what it takes; the last whole text taken comes in.
+TEST_F(BoxForms, APasteIntoPartOfABoxIsJudgedWithTheWholeText) {
+  FakeProgrammer fake;
+  fixtures::connectLanProgrammer(fake);
+  MODO_SERVICE = "SI";
+  const auto service = [] {
+    SERVICE& w = Forms::get<SERVICE>();
+    w.Show();
+    return &w;
+  };
+  const auto byteBox = [&] { return service()->Text10[1]; };
+  const auto lanPort = [&] { return service()->Text8; };
+  const auto lanAddress = [&] { return service()->Text7; };
+  const QString aByte = "Qui si inserisce solo un numero da 0 a 255.";
+  const QString aPort = "Qui si inserisce solo una porta: un numero da 1 a 65535.";
+  const QString anAddress = "Qui si inserisce solo un indirizzo IPv4: quattro numeri da 0 a 255 separati da punti.";
+  struct Paste {
+    const char* box;
+    std::function<QLineEdit*()> open;
+    QString before;
+    int from, selected;  // the cursor, and the characters selected after it
+    QString pasted;
+    QString shown;  // after: `before` when refused
+    QString tip;
+  };
+  const std::vector<Paste> pastes = {
+      {"byte", byteBox, "25", 2, 0, "6", "25", aByte},
+      {"byte", byteBox, "25", 2, 0, "5", "255", ""},
+      {"byte", byteBox, "25", 0, 0, "3", "25", aByte},
+      {"byte", byteBox, "25", 0, 0, "0", "025", ""},
+      {"byte", byteBox, "25", 1, 1, "9", "29", ""},
+      {"byte", byteBox, "55", 1, 1, "60", "55", aByte},
+      {"LAN port", lanPort, "6553", 4, 0, "6", "6553", aPort},
+      {"LAN port", lanPort, "6553", 4, 0, "5", "65535", ""},
+      {"LAN port", lanPort, "5000", 0, 0, "0", "5000", aPort},
+      {"LAN port", lanPort, "5000", 0, 1, "8", "8000", ""},
+      {"LAN address", lanAddress, "192.168.1.2", 11, 0, "56", "192.168.1.2", anAddress},
+      {"LAN address", lanAddress, "192.168.1.2", 11, 0, "55", "192.168.1.255", ""},
+      {"LAN address", lanAddress, "192.168.1.20", 10, 0, ".", "192.168.1.20", anAddress},
+      {"LAN address", lanAddress, "192.168.1.20", 8, 1, "3", "192.168.3.20", ""},
+  };
+  for (const Paste& p : pastes) {
+    SCOPED_TRACE(std::string(p.box) + " " + p.before.toStdString() + " + " + p.pasted.toStdString() + " at " +
+                 std::to_string(p.from));
+    QLineEdit* box = p.open();
+    box->setText(p.before);
+    fixtures::click(box);
+    box->setSelection(p.from, p.selected);
+    if (p.selected == 0) box->setCursorPosition(p.from);
+    LineBox::hideTip();
+    QGuiApplication::clipboard()->setText(p.pasted);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), p.shown);
+    EXPECT_EQ(tip(), refusal(p.tip));
+  }
+}
+
+// A paste or a drop of which a box keeps nothing, because it is full, says
+// so as a refusal does: the box as it was and the tip. One of which the box
+// keeps a beginning is taken as typing on would take it; over a part
+// selected, the paste comes in.
+TEST_F(BoxForms, APasteIntoAFullBoxSaysSo) {
+  FakeProgrammer fake;
+  fixtures::connectLanProgrammer(fake);
+  MODO_SERVICE = "SI";
+  store("00403E", {});
+  const auto lanPort = [] {
+    SERVICE& w = Forms::get<SERVICE>();
+    w.Show();
+    return w.Text8;
+  };
+  const auto scenarioName = [] {
+    SCENARI& w = Forms::get<SCENARI>();
+    w.Show();
+    return w.Text3;
+  };
+  const auto smsNumber = [] { return open("00403E").Text7; };
+  const QString full = "La casella \u00E8 gi\u00E0 piena.";
+  const QString aPort = "Qui si inserisce solo una porta: un numero da 1 a 65535.";
+  // Pasted with the paste key at the cursor, or over the characters
+  // selected; or dropped at the end of the box's text.
+  const auto paste = [](QLineEdit* box, const QString& text, int selected) {
+    fixtures::click(box);
+    box->setSelection(int(box->text().size()), -selected);
+    if (selected == 0) box->end(false);
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+  };
+  const auto drop = [](QLineEdit* box, const QString& text, int) {
+    QMimeData data;
+    data.setText(text);
+    const QPointF at(box->width() - 2, box->height() / 2.0);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+    QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &move);
+    QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &dropped);
+  };
+  using Road = std::function<void(QLineEdit*, const QString&, int)>;
+  struct Case {
+    const char* box;
+    std::function<QLineEdit*()> open;
+    Road road;
+    QString before;
+    QString pasted;
+    int selected;   // characters selected at the end of the box's text
+    QString shown;  // after: `before` when refused
+    QString tip;
+  };
+  const QString s30(30, 'S'), s29(29, 'S');
+  const std::vector<Case> cases = {
+      {"LAN port", lanPort, paste, "58180", "0", 0, "58180", full},
+      {"LAN port", lanPort, paste, "58180", "01", 0, "58180", full},
+      {"LAN port", lanPort, paste, "58180", "x", 0, "58180", aPort},
+      {"LAN port", lanPort, paste, "58180", "0", 5, "58180", aPort},  // "0" alone is no port
+      {"LAN port", lanPort, paste, "58180", "1", 1, "58181", ""},
+      {"LAN port", lanPort, paste, "5818", "01", 0, "58180", ""},
+      {"LAN port", lanPort, drop, "58180", "0", 0, "58180", full},
+      {"LAN port", lanPort, drop, "5818", "0", 0, "58180", ""},
+      {"scenario name", scenarioName, paste, s30, "Cena", 0, s30, full},
+      {"scenario name", scenarioName, paste, s29, "Cena", 0, s29 + "C", ""},
+      {"scenario name", scenarioName, paste, s30, "Cena", 4, QString(26, 'S') + "Cena", ""},
+      {"scenario name", scenarioName, drop, s30, "Cena", 0, s30, full},
+      {"SMS number", smsNumber, paste, "+393331234567890", "1", 0, "+393331234567890", full},
+      {"SMS number", smsNumber, paste, "+39333123456789", "01", 0, "+393331234567890", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.box) + " " + c.before.toStdString() + " + " + c.pasted.toStdString());
+    QLineEdit* box = c.open();
+    box->setText(c.before);
+    LineBox::hideTip();
+    c.road(box, c.pasted, c.selected);
+    EXPECT_EQ(box->text(), c.shown);
+    EXPECT_EQ(tip(), refusal(c.tip));
   }
 }

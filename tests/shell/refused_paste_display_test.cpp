@@ -152,6 +152,8 @@ TEST(RealDisplay, ARefusedPasteOrDropSaysAtTheBoxWhatItTakes) {
   QGuiApplication::clipboard()->clear(QClipboard::Selection);
 }
 
+namespace {
+
 // The refused box and the box under it, in a window opened for the case.
 struct NextBox {
   const char* window;
@@ -180,6 +182,8 @@ std::pair<QLineEdit*, QLineEdit*> moduleEditor() {
   return {w.Text2[2], w.Text2[3]};
 }
 
+}  // namespace
+
 // A paste refused with the keyboard, the tip over the next box, and the
 // installer's next step with the real pointer: a click on the next box
 // where the tip lies, and a key typed. The click reaches that box, the key
@@ -203,7 +207,7 @@ TEST(RealDisplay, AClickOnTheBoxUnderARefusalTipReachesIt) {
     next->setText(c.nextHolds);
     paste_test::OtherProgram copied(c.pasted);
     ASSERT_TRUE(real_display::click(refusing));
-    real_display::key("ctrl+a");
+    real_display::key("End");
     real_display::key("ctrl+v");
     QLabel* tip = nullptr;
     ASSERT_TRUE(fixtures::waitFor([&tip] { return (tip = shownTip()) != nullptr; })) << "no tip";
