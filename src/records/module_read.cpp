@@ -52,14 +52,6 @@ void readSettings(db::Recordset& rs, const QString& moduleCode) {
   MODULO_SET[2] = module_record::readSet2(moduleCode, MODULO_SET[2]);
 }
 
-// Whether module `code` has its settings row: a module whose type has no
-// points is that row alone.
-bool hasSettingsRow(const db::Connection& cn, const QString& code) {
-  db::Recordset rs;
-  rs.Open("Select ID From attive WHERE Codice = ?", cn, {code});
-  return !rs.isEOF();
-}
-
 // The live module at address `address` (four characters) in the settings
 // rows, "" when none: every module the project holds has its settings row,
 // one whose type has no points nothing else.
@@ -92,7 +84,9 @@ void MDIForm1::LEGGI_MODULO(const QString& NUMERO) {
 
 void MDIForm1::CONTROLLA_MODULO(const QString& NUMERO) {
   RS.Open(module_record::kPointRows, CN, {NUMERO});
-  if (RS.isEOF() && GRAFICA::tipoSenzaPunti(NUMERO.mid(4, 2)) && hasSettingsRow(CN, NUMERO)) {
+  // A module whose type has no points exists by its settings row.
+  if (RS.isEOF() && GRAFICA::tipoSenzaPunti(NUMERO.mid(4, 2)) &&
+      !module_record::settingsRowId(CN, NUMERO).isEmpty()) {
     NUM_PUNTI_MODULO = 0;
     STATO_MODULO = "MODULO_ESISTENTE";
     return;

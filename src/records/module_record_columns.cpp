@@ -71,4 +71,10 @@ void readLogicGroups(db::Recordset& rs) {
   LOGICA_PRESENTE = "SI";
 }
 
+QString settingsRowId(const db::Connection& cn, const QString& code) {
+  db::Recordset rs;
+  rs.Open("Select ID From attive WHERE Codice = ?", cn, {code});
+  return rs.isEOF() ? QString() : rs.text("ID");
+}
+
 }  // namespace module_record

@@ -54,6 +54,10 @@ QString numberText(double v);
 // 9 to 16 of every live module except type "28".
 bool takesOutputNumber(const QString& moduleCode, double point);
 
+// The ID of module `code`'s settings row (table attive), "" when it has
+// none. A module whose type has no points is that row alone.
+QString settingsRowId(const db::Connection& cn, const QString& code);
+
 // Empties elements 1 to 4 of the three logic-group arrays.
 void clearLogicGroups();
 // Copies the logic groups of the first logiche_HW row of `rs` into the record

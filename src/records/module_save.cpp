@@ -184,9 +184,7 @@ bool refusedForItsCodes(const QString& code) {
 QString storedInsertionNumber(const db::Recordset& pointRows, const db::Connection& cn, const QString& code) {
   if (!pointRows.isEOF()) return pointRows.text("n_ins");
   if (!GRAFICA::tipoSenzaPunti(code.mid(4, 2))) return QString();
-  db::Recordset rs;
-  rs.Open("Select ID From attive WHERE Codice = ?", cn, {code});
-  return rs.isEOF() ? QString() : rs.text("ID");
+  return module_record::settingsRowId(cn, code);
 }
 
 }  // namespace
