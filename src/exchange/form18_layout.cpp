@@ -108,4 +108,8 @@ void Form18::fontReport() {
   progetto.setPointSize(10);
   progetto.setBold(true);
   Label6->setFont(progetto);
+  // The report's fonts are its own, chosen to fit its rows: its layout's.
+  for (QWidget* w : {static_cast<QWidget*>(Text2), static_cast<QWidget*>(Text3), static_cast<QWidget*>(Frame1[0]),
+                     static_cast<QWidget*>(Text1[0]), static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label6)})
+    twips::noteLaidOutFont(w);
 }

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
@@ -15,7 +16,9 @@
 #include <QStyleOptionFrame>
 #include <QStyleOptionViewItem>
 #include <QStylePainter>
+#include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/controls.h"
 #include "platform/flex_grid.h"
@@ -82,6 +85,42 @@ bool wrapsCaption(const QCheckBox* box) { return box->property(kWrapped).toBool(
 QRect captionRect(const QCheckBox* box) {
   const QStyleOptionButton opt = checkBoxOption(box);
   return box->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, box);
+}
+
+void drawCloseLines(QPainter& painter, const QRect& rect, const QString& text) {
+  const QFontMetricsF metrics(painter.font(), painter.device());
+  QTextLayout layout(text, painter.font(), painter.device());
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  QStringList lines;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(rect.width());
+    lines << text.mid(line.textStart(), line.textLength()).trimmed();
+  }
+  layout.endLayout();
+  if (lines.isEmpty()) return;
+  // The letters of each line above and below its base line.
+  std::vector<QRectF> ink;
+  for (const QString& line : lines) ink.push_back(metrics.tightBoundingRect(line));
+  // The pitch of the lines: the font's, or less where the rect is short,
+  // never so little that the letters of two lines meet.
+  double pitch = metrics.height();
+  const double letters = ink.back().bottom() - ink.front().top();
+  if (lines.size() > 1) {
+    double least = 0;
+    for (size_t i = 0; i + 1 < ink.size(); ++i) least = std::max(least, ink[i].bottom() - ink[i + 1].top() + 1);
+    const double fits = (rect.height() - letters) / double(lines.size() - 1);
+    pitch = std::max(least, std::min(pitch, fits));
+  }
+  const double tall = letters + pitch * double(lines.size() - 1);
+  double base = rect.top() + (rect.height() - tall) / 2 - ink.front().top();
+  for (const QString& line : lines) {
+    const double left = rect.left() + (rect.width() - metrics.horizontalAdvance(line)) / 2;
+    painter.drawText(QPointF(left, base), line);
+    base += pitch;
+  }
 }
 
 namespace {
@@ -204,6 +243,30 @@ class CaptionRoom : public QProxyStyle {
     const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
     if (element == PE_FrameGroupBox && frame && (frame->features & QStyleOptionFrame::Flat)) return;
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+  }
+
+  // The mark of a check box or an option button is drawn at the scale of
+  // its window, as its caption is, and no larger than its control leaves
+  // room for, a pixel to spare above and below: a window drawn smaller (on
+  // a small screen, more so where the desktop draws the text at 150 %)
+  // makes its controls smaller than the platform's mark, which then lost
+  // its borders at the control's edges, touched the mark of the row below
+  // and left no room for the picture beside it. A control as large as laid
+  // out keeps the platform's mark.
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    const int size = QProxyStyle::pixelMetric(metric, option, widget);
+    switch (metric) {
+      case PM_IndicatorWidth:
+      case PM_IndicatorHeight:
+      case PM_ExclusiveIndicatorWidth:
+      case PM_ExclusiveIndicatorHeight: {
+        if (!widget || widget->size().isEmpty()) return size;
+        const int scaled = int(std::lround(size * twips::scale(widget)));
+        return std::max(1, std::min({scaled, widget->width(), widget->height() - 2}));
+      }
+      default:
+        return size;
+    }
   }
 
   // The text of a cell of a list or grid (a grid's headings among them),

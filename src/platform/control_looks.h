@@ -30,6 +30,7 @@
 #include <Qt>
 
 class QCheckBox;
+class QPainter;
 class QStyle;
 class QWidget;
 class MSFlexGrid;
@@ -55,6 +56,14 @@ QRect captionRect(const QCheckBox* box);
 // does not wrap, else the font condensed as little as makes the wrapped
 // caption fit, not below 75 %.
 QFont captionFont(const QFont& font, const QRect& rect, int flags, const QString& text);
+
+// ---- captions of more lines than their control holds ----
+// Draws `text` wrapped at the blanks within the width of `rect`, each line
+// centred, with the painter's font and pen; the lines come closer than the
+// font's line height where their letters leave room (down to no room
+// between them), and the letters are centred in `rect`, so that a caption
+// whose lines' boxes are taller than its control shows its letters whole.
+void drawCloseLines(QPainter& painter, const QRect& rect, const QString& text);
 
 // ---- grid headings ----
 // Widens each column of `grid` whose heading (the text of a fixed row) is

@@ -12,6 +12,7 @@
 #include <limits>
 #include <QPalette>
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QLineEdit>
@@ -116,12 +117,50 @@ void move(QWidget* w, double l, double t, double wd, double h) {
 
 double fontSize(const QWidget* w) { return w->font().pointSizeF() / scale(w); }
 
+namespace {
+// The controls lying in `container` keep the size of their font as it is.
+// A control's font is its own: a frame's or picture's new size leaves the
+// controls in it as they were, as the original's controls kept theirs. A
+// Qt widget follows its container's font, and the calibration, which sizes
+// each control's font by itself, would size a control in a frame twice and
+// one in a frame within a frame three times (texts at a third of their
+// size on a small screen whose desktop draws the text at 150 %). Only the
+// controls are kept so: the parts of a control (a combo box's text line, a
+// list's viewport) follow the control.
+void keepControlsFonts(QWidget* container) {
+  for (QWidget* c : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (c->isWindow() || !c->property("isControl").toBool()) continue;
+    QFont f = c->font();
+    if (f.pointSizeF() > 0)
+      f.setPointSizeF(f.pointSizeF());
+    else
+      f.setPixelSize(f.pixelSize());
+    c->setFont(f);
+  }
+}
+}  // namespace
+
 void setFontSize(QWidget* w, double points) {
   if (points <= 0) points = 1;  // a font cannot shrink to nothing
+  keepControlsFonts(w);
   QFont f = w->font();
   f.setPointSizeF(points * scale(w));
   w->setFont(f);
 }
+
+namespace {
+constexpr const char* kLaidOutFont = "korvo.laidOutFont";
+constexpr const char* kCalibratedFonts = "korvo.calibratedFonts";
+}  // namespace
+
+void noteLaidOutFont(QWidget* w) { w->setProperty(kLaidOutFont, fontSize(w)); }
+double laidOutFont(const QWidget* w) { return w->property(kLaidOutFont).toDouble(); }
+
+double calibratedFonts(const QWidget* window) {
+  const QVariant v = window->property(kCalibratedFonts);
+  return v.isValid() ? v.toDouble() : 1.0;
+}
+void calibrateFonts(QWidget* window, double factor) { window->setProperty(kCalibratedFonts, calibratedFonts(window) * factor); }
 
 namespace {
 
@@ -179,9 +218,14 @@ static void rescale(QWidget* window, double to, QSizeF size) {
   };
   std::vector<Placed> placed;
   std::vector<std::pair<QWidget*, QFont>> fonts{{window, window->font()}};
+  std::vector<std::pair<QAbstractButton*, QSize>> icons;
   // Parents come before what lies in them.
   for (QWidget* w : window->findChildren<QWidget*>()) {
     fonts.emplace_back(w, w->font());
+    // A button's picture (the monitor's loudspeakers) is drawn at the
+    // window's scale, as its caption: kept at its own size, it would crowd
+    // out the caption and be drawn shrunk to a dot.
+    if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->icon().isNull()) icons.emplace_back(b, b->iconSize());
     // A line covers its container and follows its size.
     if (dynamic_cast<ContainerCover*>(w)) continue;
     if (w->property("isControl").toBool() || w->property(kTwips).isValid())
@@ -191,6 +235,9 @@ static void rescale(QWidget* window, double to, QSizeF size) {
   window->setProperty(kScale, to);
   const double ratio = to / from;
   for (const auto& [w, font] : fonts) scaleFont(w, font, ratio);
+  for (const auto& [b, size] : icons)
+    b->setIconSize(QSize(std::max(1, int(std::lround(size.width() * ratio))),
+                         std::max(1, int(std::lround(size.height() * ratio)))));
   for (const Placed& p : placed) move(p.w, p.t.x(), p.t.y(), p.t.width(), p.t.height());
   for (QTableView* grid : window->findChildren<QTableView*>()) {
     if (auto* flex = qobject_cast<MSFlexGrid*>(grid))
@@ -410,6 +457,19 @@ void Lines::paintEvent(QPaintEvent*) {
   }
 }
 
+// Whether the letters of `caption`, drawn within `contents` as the
+// platform draws it (its lines centred there, each a line's height apart),
+// would reach past the button's top or bottom edge.
+bool Button::lettersCut(const QRect& contents, int flags, const QString& caption) const {
+  const QFontMetrics metrics = fontMetrics();
+  const QRect lines = metrics.boundingRect(contents, flags, caption);
+  if (lines.height() <= contents.height()) return false;
+  const QRect letters = metrics.tightBoundingRect(caption);  // about the base line
+  const int firstBase = lines.top() + metrics.ascent();
+  const int lastBase = lines.bottom() + 1 - metrics.descent();
+  return firstBase + letters.top() < 0 || lastBase + letters.bottom() >= height();
+}
+
 void Button::paintEvent(QPaintEvent* e) {
   if (!icon().isNull()) return QPushButton::paintEvent(e);  // a picture button
   // The bevel without text, then the caption wrapped within the contents.
@@ -419,9 +479,19 @@ void Button::paintEvent(QPaintEvent* e) {
   const QString caption = opt.text;
   opt.text.clear();
   p.drawControl(QStyle::CE_PushButton, opt);
+  const int flags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
   const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
-  p.drawItemText(contents, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(), isEnabled(),
-                 caption, QPalette::ButtonText);
+  // The platform's margins keep their size on a window drawn smaller (a
+  // small screen, more so where the desktop draws the text at 150 %), where
+  // a caption of two lines lost the top and bottom of both: one whose
+  // letters would be cut is drawn on the button's whole face, its lines as
+  // close as their letters allow.
+  if (lettersCut(contents, flags, caption)) {
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    control_looks::drawCloseLines(p, QRect(contents.left(), 1, contents.width(), std::max(1, height() - 2)), caption);
+    return;
+  }
+  p.drawItemText(contents, flags, palette(), isEnabled(), caption, QPalette::ButtonText);
 }
 
 namespace {

@@ -58,8 +58,21 @@ void setSize(QWidget* w, double width, double height);
 void move(QWidget* w, double left, double top, double width, double height);
 
 // Font sizes in points, at the scale of the control's window as geometry.
+// A control's font is its own: a container's new size leaves the controls
+// lying in it as they are.
 double fontSize(const QWidget* w);
 void setFontSize(QWidget* w, double points);
+
+// The size in points the layout gave a control's font (its own, or its
+// container's it took), noted when the control is made and kept by the
+// copies a control array loads; 0 for a control the layout did not make.
+// With the factor the calibration sized the window's fonts by (1 until it
+// does), the size a text is drawn at: laid out x calibrated x the window's
+// scale.
+void noteLaidOutFont(QWidget* w);
+double laidOutFont(const QWidget* w);
+double calibratedFonts(const QWidget* window);
+void calibrateFonts(QWidget* window, double factor);
 
 // The scale of the window `w` lies in (or is): 1 but for a window shrunk to
 // fit its screen.
@@ -213,6 +226,8 @@ class Button : public QPushButton {
   using QPushButton::QPushButton;
  protected:
   void paintEvent(QPaintEvent* e) override;
+ private:
+  bool lettersCut(const QRect& contents, int flags, const QString& caption) const;
 };
 
 // A check box and an option button that take a click anywhere on them, as

@@ -138,6 +138,7 @@ struct Builder {
     place(r, w);
     style(r, w);
     settings(r, w);
+    twips::noteLaidOutFont(w);
   }
 
   static void place(const Row& r, QWidget* w) {

@@ -109,6 +109,7 @@ void RIDIMENSIONA_FORM(QWidget& window) {
   const double ky = VARIABILI::SCALA_ALTEZZA / 100.0;
   twips::setSize(&window, double(float(VARIABILI::LARGHEZZA_FINESTRA)), VARIABILI::ALTEZZA_FINESTRA);
   for (QWidget* c : controlsOf(&window)) scaleControl(c, kx, ky);
+  twips::calibrateFonts(&window, VARIABILI::SCALA_LARGHEZZA / 100.0);
 }
 
 void POSIZIONA_SFONDO(QWidget& window) {

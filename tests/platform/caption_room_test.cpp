@@ -66,7 +66,10 @@ TEST_F(Service, CaptionsWithoutAnAccentedCapitalAreDrawnWhereThePlatformDrawsThe
   }
 
   // The same button with an accented capital is given the room: drawn lower.
-  twoLines->setText(QStringLiteral("ANALISI    CENTRALE ÉLECTRIQUE"));
+  // (A caption whose letters the button would cut is drawn by its letters,
+  // whatever the style: here one line, in a button that holds just one.)
+  twoLines->setText(QStringLiteral("ÉLECTRIQUE"));
+  twoLines->resize(twoLines->width(), twoLines->fontMetrics().height() + 4);
   EXPECT_FALSE(painted(twoLines, nullptr) == painted(twoLines, platform.get()));
 }
 

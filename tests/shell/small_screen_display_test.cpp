@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <cmath>
 
+#include "fixtures/drawn_text.h"
 #include "fixtures/fake_programmer.h"
 #include "fixtures/whole_controls.h"
 #include "platform/dialogs.h"
@@ -118,6 +119,15 @@ QRect shownFrame(QWidget* w) {
                                        << cut.join("; ").toStdString();
 }
 
+// Every text of the window is drawn at the size of its layout at the
+// window's scale, and fits its control (drawn_text::wrong).
+::testing::AssertionResult textsAtTheirSize(const QWidget* window) {
+  const QStringList wrong = drawn_text::wrong(window);
+  if (wrong.isEmpty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << window->objectName().toStdString() << ": "
+                                       << wrong.join("; ").toStdString();
+}
+
 // The start window shown, as the program starts, and active: there the
 // work windows are fitted to the screen.
 Form1& startWindowUp() {
@@ -130,6 +140,30 @@ Form1& startWindowUp() {
 
 // Where a control shows on the screen.
 QRect shownAt(const QWidget* c) { return QRect(c->mapToGlobal(QPoint(0, 0)), c->size()); }
+
+// Modules of other kinds than the project's relays, whose editor's rows,
+// captions and boxes differ by type: code and points.
+const std::pair<const char*, int> kMoreModules[] = {{"00600C", 64}, {"007012", 32}, {"008014", 8},
+                                                    {"00902A", 8}, {"00A047", 8}};
+
+void storeMoreModules() {
+  for (const auto& [code, points] : kMoreModules) {
+    record_builder::newModule(code, points, "Punto");
+    fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO(code, "");
+  }
+  fixtures::mainWindow().ELENCO_MODULI();
+}
+
+// Their editors, opened by their codes typed in the page's entry box.
+std::vector<Way> moreModuleEditors() {
+  std::vector<Way> out;
+  for (const char* name : {"module editor 00600C", "module editor 007012", "module editor 008014",
+                           "module editor 00902A", "module editor 00A047"}) {
+    const QString typed = QString::fromLatin1(name).section(' ', -1);
+    out.push_back({name, code(typed), loaded<MODULI>, element(&MODULI::Image1, 9), true});
+  }
+  return out;
+}
 
 // Each window opened as the installer opens it, on a small screen, after the
 // start window (which fits the work windows to the screen). Its frame lies
@@ -146,6 +180,7 @@ class SmallScreenWindows : public ::testing::TestWithParam<Way> {
     REQUIRE_SCREEN(pixels(), textScale());
     startWindowUp().hide();
     project();
+    storeMoreModules();
     if (GetParam().linked) fixtures::connectLanProgrammer(fake);
   }
 
@@ -157,6 +192,7 @@ class SmallScreenWindows : public ::testing::TestWithParam<Way> {
     EXPECT_TRUE(wholeOnTheScreen(&page));
     ::testing::AssertionResult whole = ::testing::AssertionFailure() << "never looked at";
     ::testing::AssertionResult controls = ::testing::AssertionFailure() << "never looked at";
+    ::testing::AssertionResult texts = ::testing::AssertionFailure() << "never looked at";
     bool exitShown = true, left = false, done = false;
     way_back::when([&o] { return way_back::up(o.window()); },
                    [&] {
@@ -167,6 +203,7 @@ class SmallScreenWindows : public ::testing::TestWithParam<Way> {
                        return;
                      }
                      controls = showsWhole(w);
+                     texts = textsAtTheirSize(w);
                      if (o.exit) {
                        QWidget* exit = o.exit(w);
                        exitShown = screen()->availableGeometry().contains(shownAt(exit)) &&
@@ -182,6 +219,7 @@ class SmallScreenWindows : public ::testing::TestWithParam<Way> {
     ASSERT_TRUE(theWindowCame(done));
     EXPECT_TRUE(whole);
     EXPECT_TRUE(controls);
+    EXPECT_TRUE(texts);
     EXPECT_TRUE(exitShown) << "its own way out lies off the screen";
     EXPECT_TRUE(left);
     EXPECT_TRUE(fixtures::waitFor([&o] { return o.window() == nullptr; }, 15000))
@@ -216,6 +254,7 @@ class LargeTextWindowsFromAnother : public SmallScreenWindowsFromAnother {
 std::vector<Way> thePageOffersAndReports() {
   std::vector<Way> all = thePageOffers();
   for (const Way& w : reports()) all.push_back(w);
+  for (const Way& w : moreModuleEditors()) all.push_back(w);
   return all;
 }
 
@@ -243,12 +282,14 @@ TEST(SmallScreen, TheStartWindowAndWhatItOffers) {
   Form1& start = startWindowUp();
   EXPECT_TRUE(wholeOnTheScreen(&start));
   EXPECT_TRUE(showsWhole(&start));
+  EXPECT_TRUE(textsAtTheirSize(&start));
 
   ASSERT_TRUE(real_display::click(start.Image2));
   ASSERT_TRUE(fixtures::waitFor([] { return way_back::up(loaded<CENTRAGGIO>()); }, 10000));
   CENTRAGGIO& calibration = Forms::get<CENTRAGGIO>();
   EXPECT_TRUE(wholeOnTheScreen(&calibration));
   EXPECT_TRUE(showsWhole(&calibration));
+  EXPECT_TRUE(textsAtTheirSize(&calibration));
   ASSERT_TRUE(real_display::closeBox(&calibration));
   ASSERT_TRUE(fixtures::waitFor([&start] { return real_display::waitActive(&start, 100); }, 5000));
 
@@ -259,6 +300,7 @@ TEST(SmallScreen, TheStartWindowAndWhatItOffers) {
   ASSERT_TRUE(fixtures::waitFor([] { return way_back::up(loaded<Form3>()); }, 10000));
   EXPECT_TRUE(wholeOnTheScreen(&Forms::get<Form3>()));
   EXPECT_TRUE(showsWhole(&Forms::get<Form3>()));
+  EXPECT_TRUE(textsAtTheirSize(&Forms::get<Form3>()));
 }
 
 // The start window on a screen of 1280 x 800 whose desktop draws the text
@@ -272,6 +314,7 @@ TEST(SmallScreenLargeText, TheStartWindowAndThePageOfANewProjectLieWholeOnTheScr
   Form1& start = startWindowUp();
   EXPECT_TRUE(wholeOnTheScreen(&start));
   EXPECT_TRUE(showsWhole(&start));
+  EXPECT_TRUE(textsAtTheirSize(&start));
   for (QWidget* w : {static_cast<QWidget*>(start.Image1[0]), static_cast<QWidget*>(start.Image1[1]),
                      static_cast<QWidget*>(start.Image1[2]), static_cast<QWidget*>(start.Image2),
                      static_cast<QWidget*>(start.Image7), static_cast<QWidget*>(start.Label1[4])}) {
@@ -287,4 +330,5 @@ TEST(SmallScreenLargeText, TheStartWindowAndThePageOfANewProjectLieWholeOnTheScr
   ASSERT_TRUE(fixtures::waitFor([] { return way_back::up(loaded<Form3>()); }, 10000));
   EXPECT_TRUE(wholeOnTheScreen(&Forms::get<Form3>()));
   EXPECT_TRUE(showsWhole(&Forms::get<Form3>()));
+  EXPECT_TRUE(textsAtTheirSize(&Forms::get<Form3>()));
 }
