@@ -178,7 +178,12 @@ void VALORI_BASE() {
   for (int k = 1; k <= 6; ++k) stored += MODULO_SET[size_t(k)];
   IMPOSTAZIONI_PRESENTI = stored.isEmpty() ? 0 : -1;
 
-  if (const TypeParams* t = grafica_types::rowFor(kTypes)) {
+  const TypeParams* t = grafica_types::rowFor(kTypes);
+  // A type listed without rows (the radio devices, whose page holds their
+  // code kind only) shows no value panel: its boxes would stand there with
+  // no caption, and what they took would mean nothing to the module.
+  m.Frame11->setVisible(!t || !t->rows.empty());
+  if (t) {
     for (size_t i = 0; i < t->rows.size(); ++i) writeRow(m, int(i), t->rows[i]);
     for (size_t i = 0; i < t->rows.size(); ++i)
       if (t->rows[i].msg || *t->rows[i].extra) m.Label4[int(i)]->setText(description(t->rows[i]));

@@ -135,12 +135,16 @@ class RefusalTip : public QLabel {
 
   static RefusalTip* shown() { return tip_ && tip_->isVisible() ? tip_.data() : nullptr; }
 
+  // Under the part of `box` the installer sees; nowhere for a box out of
+  // sight (the tip would land where nothing of it shows).
   static void showAt(QLineEdit* box, const QString& text) {
+    const QRect seen = paste_guard::seenPart(box);
+    if (seen.isEmpty()) return;
     if (!tip_) tip_ = new RefusalTip;
     tip_->end();
     tip_->box_ = box;
     tip_->setText(text);
-    tip_->placeUnder(box);
+    tip_->placeUnder(seen, box->screen());
     qApp->installEventFilter(tip_);
     tip_->show();
     tip_->takeNoInput();
@@ -207,23 +211,23 @@ class RefusalTip : public QLabel {
     box_ = nullptr;
   }
 
-  // Just under the box, on its screen: wrapped to the screen's width when
-  // wider, moved left when it would pass the right edge, and put above the
-  // box when there is no room below.
-  void placeUnder(QLineEdit* box) {
+  // Just under `seen` (the part of the box the installer sees), on the
+  // screen: wrapped to the screen's width when wider, moved left when it
+  // would pass the right edge, put above the box when there is no room
+  // below, and kept whole inside the screen's room at every edge.
+  void placeUnder(const QRect& seen, const QScreen* screen) {
     setWordWrap(false);
     adjustSize();
-    const QRect boxAt(box->mapToGlobal(QPoint(0, 0)), box->size());
-    const QScreen* screen = box->screen();
     const QRect room = screen ? screen->availableGeometry() : QRect();
-    QPoint at(boxAt.left(), boxAt.bottom() + 1);
+    QPoint at(seen.left(), seen.bottom() + 1);
     if (room.isValid()) {
       if (width() > room.width()) {
         setWordWrap(true);
         resize(room.width(), heightForWidth(room.width()));
       }
+      if (at.y() + height() > room.bottom() + 1) at.setY(seen.top() - height());
       at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - width())));
-      if (at.y() + height() > room.bottom() + 1) at.setY(std::max(room.top(), boxAt.top() - height()));
+      at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - height())));
     }
     move(at);
   }
@@ -353,7 +357,10 @@ void LineBox::refused(bool full) {
 }
 
 void LineBox::pasteFrom(int clipboardMode) {
-  if (isReadOnly()) return;
+  // A box out of the installer's sight (one that holds the focus unseen)
+  // takes nothing and says nothing: what it would take or refuse shows
+  // nowhere.
+  if (isReadOnly() || paste_guard::seenPart(this).isEmpty()) return;
   const QClipboard* clipboard = QGuiApplication::clipboard();
   const QString text = clipboard ? textOf(clipboard->mimeData(QClipboard::Mode(clipboardMode))) : QString();
   if (text.isEmpty()) return;

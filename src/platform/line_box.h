@@ -31,7 +31,10 @@
 // control under it reaches that control; it goes at the next click or key
 // anywhere in the program, after six seconds, or when the box's window is
 // left. A drop is judged by the text it carries at the drop, read once
-// there.
+// there. The tip lies on the screen, under the part of the box the
+// installer sees. A box out of sight (one a window places outside itself to
+// hold the focus unseen) takes no paste and shows no tip: nothing of either
+// would show.
 //
 // Text set from code is not checked: a stored value is shown as it is.
 // A box that must take any text says so where it is laid out

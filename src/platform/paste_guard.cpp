@@ -8,6 +8,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QRegion>
+#include <QScreen>
 #include <QTextEdit>
 
 namespace paste_guard {
@@ -22,6 +24,13 @@ bool isTextBoxViewport(const QObject* o) {
   return box && box->viewport() == o && isTextBox(box);
 }
 
+// The multi-line box a key event on its way to `o` is for, if it is for one.
+const QWidget* textBoxOf(QObject* o) {
+  if (isTextBox(o)) return static_cast<const QWidget*>(o);
+  if (isTextBoxViewport(o)) return static_cast<const QWidget*>(o->parent());
+  return nullptr;
+}
+
 // Whether the clipboard (or the selection) holds text.
 bool holdsText(QClipboard::Mode mode) {
   const QClipboard* clipboard = QGuiApplication::clipboard();
@@ -33,6 +42,20 @@ bool holdsText(QClipboard::Mode mode) {
 QClipboard::Mode clipboardOfKey(const QKeyEvent* key) {
   const bool selection = key->key() == Qt::Key_Insert && key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
   return selection && QGuiApplication::clipboard()->supportsSelection() ? QClipboard::Selection : QClipboard::Clipboard;
+}
+
+QRect seenPart(const QWidget* box) {
+  if (!box || !box->isVisible() || box->window()->isMinimized()) return {};
+  // What its containers leave of it, less the controls drawn over it; of a
+  // scrolled box, of the area that shows its text (the box's own region
+  // leaves out that area, a child that paints itself whole).
+  const auto* area = qobject_cast<const QAbstractScrollArea*>(box);
+  const QWidget* shows = area ? area->viewport() : box;
+  const QRect shown = shows->visibleRegion().boundingRect();
+  if (shown.isEmpty()) return {};
+  const QRect onScreen(shows->mapToGlobal(shown.topLeft()), shown.size());
+  const QScreen* screen = box->screen();
+  return screen ? onScreen & screen->geometry() : onScreen;
 }
 
 bool hasTextToPaste(const QMimeData* data) { return data && !data->formats().isEmpty() && data->hasText(); }
@@ -56,8 +79,9 @@ bool refuses(QObject* receiver, const QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress: {
       const auto* key = static_cast<const QKeyEvent*>(event);
-      return key->matches(QKeySequence::Paste) && (isTextBox(receiver) || isTextBoxViewport(receiver)) &&
-             !holdsText(clipboardOfKey(key));
+      if (!key->matches(QKeySequence::Paste)) return false;
+      const QWidget* box = textBoxOf(receiver);
+      return box && (seenPart(box).isEmpty() || !holdsText(clipboardOfKey(key)));
     }
     case QEvent::MouseButtonRelease: {
       const auto* mouse = static_cast<const QMouseEvent*>(event);

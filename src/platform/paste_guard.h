@@ -8,6 +8,11 @@
 // program. A paste with nothing on the clipboard it reads, or with no text
 // in it (a picture), does nothing.
 //
+// A paste into a box the installer cannot see (a box a window keeps out of
+// sight to hold the focus, placed outside its window) does nothing and shows
+// nothing, whatever the clipboard holds: the kit's one-line boxes check it
+// where they paste, the multi-line ones here, at the paste keys (seenPart).
+//
 // Two guards, one rule (hasTextToPaste):
 // - the kit's multi-line boxes (MultiLineBox, PlainMultiLineBox: what the
 //   layout and ControlArray::Load make for a QTextEdit or QPlainTextEdit)
@@ -21,10 +26,12 @@
 
 #include <QClipboard>
 #include <QPlainTextEdit>
+#include <QRect>
 #include <QTextEdit>
 #include <memory>
 
 class QEvent;
+class QWidget;
 class QKeyEvent;
 class QMimeData;
 class QObject;
@@ -36,6 +43,12 @@ namespace paste_guard {
 // platform says.
 bool hasTextToPaste(const QMimeData* data);
 
+// The part of `box` the installer sees, in the screen's coordinates: what
+// its window shows of it (not cut off by its containers, not under a control
+// drawn over it), on its screen. Empty for a hidden box and for one placed
+// out of its window's sight.
+QRect seenPart(const QWidget* box);
+
 // The text of `source` as it is at this moment (plain, HTML and Qt's rich
 // text, where present) in data of our own; null when there is no text to
 // paste.
@@ -46,8 +59,9 @@ std::unique_ptr<QMimeData> textToPaste(const QMimeData* source);
 QClipboard::Mode clipboardOfKey(const QKeyEvent* key);
 
 // Whether `event`, on its way to `receiver`, is a paste into a multi-line
-// box with no text on the clipboard it reads: the application drops it
-// before any window or box sees it (Application::notify).
+// box with no text on the clipboard it reads, or into one the installer
+// cannot see: the application drops it before any window or box sees it
+// (Application::notify).
 bool refuses(QObject* receiver, const QEvent* event);
 
 }  // namespace paste_guard

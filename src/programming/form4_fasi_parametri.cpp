@@ -58,6 +58,8 @@ bool colonnaUsata(int colonna) {
 
 }  // namespace
 
+bool Form4::impostazioniSonoRegistri(const QString& tipo) { return tipo != "34" && tipo != "35"; }
+
 void Form4::FASE_TIPOLOGIE_INGRESSI() {
   ENTRA_PROGRAMMAZIONE();
   CONTROLLA_quante(13);
@@ -98,6 +100,9 @@ void Form4::FASE_PARAMETRI() {
     for (int64_t r = 1; r <= NUM_RIGHE_ARRAY; ++r) {
       const QString indirizzo = ARRAY_PROGRAMMAZIONE(0, r), valore = ARRAY_PROGRAMMAZIONE(colonna, r);
       if (valore.isEmpty() || parzialeLoEsclude(indirizzo) || singoloLoEsclude(indirizzo)) continue;
+      // An older project file may hold values in a radio device's settings:
+      // they are no register of the device.
+      if (!impostazioniSonoRegistri(ARRAY_PROGRAMMAZIONE(1, r))) continue;
       if (!haRegistro(valore)) {
         annotaNonInviato(indirizzo, "impostazione SET" + QString::number(colonna - 2) + " \"" + valore +
                                         "\" senza codice di registro: nessun invio");

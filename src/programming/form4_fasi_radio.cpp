@@ -31,20 +31,21 @@ void Form4::FASE_RADIO() {
 }
 
 void Form4::FASE_PRESENZA_CLONE() {
-  // One register write per module that has the value in `colonna`.
-  const auto serie = [this](int colonna, const QString& titolo, const auto& registro) {
+  // One register write per module that has the value in `colonna`; of the
+  // module settings (`impostazione`), only those that are registers.
+  const auto serie = [this](int colonna, bool impostazione, const QString& titolo, const auto& registro) {
     CONTROLLA_quante(colonna);
     if (QUANTE_DA_INVIARE == 0) return;
     didascalia(titolo);
     for (int64_t r = 1; r <= NUM_RIGHE_ARRAY; ++r) {
       const QString valore = ARRAY_PROGRAMMAZIONE(colonna, r);
-      if (!valore.isEmpty())
-        inviaRegistro(ARRAY_PROGRAMMAZIONE(0, r), registro(valore), FUNZIONI_CALCOLO::TRE_CIFRE_A_HEX2(valore), 0, 0,
-                      false);
+      if (valore.isEmpty() || (impostazione && !impostazioniSonoRegistri(ARRAY_PROGRAMMAZIONE(1, r)))) continue;
+      inviaRegistro(ARRAY_PROGRAMMAZIONE(0, r), registro(valore), FUNZIONI_CALCOLO::TRE_CIFRE_A_HEX2(valore), 0, 0,
+                    false);
     }
   };
-  serie(3, " Avviso presenza ", [](const QString& set1) { return FUNZIONI_CALCOLO::BYTE_DA_CAMPO(set1); });
-  serie(19, " Dati per clone ", [](const QString&) { return QStringLiteral("88"); });
+  serie(3, true, " Avviso presenza ", [](const QString& set1) { return FUNZIONI_CALCOLO::BYTE_DA_CAMPO(set1); });
+  serie(19, false, " Dati per clone ", [](const QString&) { return QStringLiteral("88"); });
   FUNZIONI_CALCOLO::ATTENDI_MILLISECONDI(kPausaFineFase);
 }
 

@@ -44,8 +44,9 @@ void type(QWidget* box, const QString& text) {
   for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, box, Qt::Key(c.unicode()), QString(c), Qt::NoModifier);
 }
 
-// By the paste keys, over the whole text.
+// By the paste keys, over the whole text, into the box on the screen.
 void pasteOver(QLineEdit& box, const QString& text) {
+  box.show();
   box.selectAll();
   QGuiApplication::clipboard()->setText(text);
   QTest::keySequence(&box, QKeySequence::Paste);

@@ -20,6 +20,7 @@
 #include "platform/control_array.h"
 #include "platform/controls.h"
 #include "platform/events.h"
+#include "platform/paste_guard.h"
 #include "platform/text_limit.h"
 #include "platform/waits.h"
 #include "shared/lingue.h"
@@ -30,7 +31,9 @@ namespace {
 
 using Road = std::function<void(LineBox&, const QString&)>;
 
+// The installer pastes into a box on the screen.
 void byKeys(LineBox& box, const QString& text) {
+  box.show();
   QGuiApplication::clipboard()->setText(text);
   box.selectAll();
   QTest::keySequence(&box, QKeySequence::Paste);
@@ -38,6 +41,7 @@ void byKeys(LineBox& box, const QString& text) {
 
 // The context menu opened on the box, its Paste chosen.
 void byMenu(LineBox& box, const QString& text) {
+  box.show();
   QGuiApplication::clipboard()->setText(text);
   box.selectAll();
   QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(2, 2), box.mapToGlobal(QPoint(2, 2)));
@@ -141,6 +145,7 @@ TEST(LineBox, LoadedElementsTakeTheirOwnFilter) {
     if (i == 1 && (k < '0' || k > '9')) k = 0;
   });
   boxes.Load(1);
+  window.show();
   auto* loaded = qobject_cast<LineBox*>(boxes[1]);
   ASSERT_NE(loaded, nullptr);
   byKeys(*loaded, "12");
@@ -243,12 +248,76 @@ TEST(LineBox, TheTipSpeaksTheProgramsLanguage) {
     c.make(box);
     box.setText(c.before);
     box.end(false);
+    box.show();
     QGuiApplication::clipboard()->setText(c.pasted);
     QTest::keySequence(&box, QKeySequence::Paste);
     EXPECT_EQ(box.text(), c.before);
     EXPECT_EQ(tip(), c.tip);
     LineBox::hideTip();
   }
+}
+
+// A box the installer cannot see takes no paste and shows no tip: one its
+// window keeps above its top edge to hold the focus unseen, one its frame
+// cuts off whole, one under a solid panel; one-line and multi-line alike. Moved into sight, the same
+// boxes take the paste, and a text of two lines is refused at the one-line
+// box with the tip under it.
+TEST(LineBox, ABoxOutOfSightTakesNoPasteAndShowsNoTip) {
+  QWidget window;
+  window.resize(400, 300);
+  auto* frame = new QWidget(&window);
+  frame->setGeometry(10, 10, 300, 200);
+  struct Box {
+    const char* name;
+    QWidget* box;
+    QRect unseen, seen;  // in its parent
+    std::function<QString()> text;
+  };
+  auto* line = new LineBox(&window);
+  auto* cut = new LineBox(frame);
+  auto* rich = new MultiLineBox(&window);
+  auto* plain = new PlainMultiLineBox(&window);
+  auto* covered = new LineBox(&window);
+  auto* panel = new QWidget(&window);  // a solid panel over the box
+  panel->setAutoFillBackground(true);
+  panel->setGeometry(10, 230, 130, 40);
+  const Box boxes[] = {
+      {"above the window", line, {0, -40, 100, 24}, {320, 10, 70, 24}, [line] { return line->text(); }},
+      {"past its frame's edge", cut, {305, 10, 100, 24}, {10, 150, 100, 24}, [cut] { return cut->text(); }},
+      {"rich text above the window", rich, {0, -90, 100, 60}, {320, 100, 70, 60},
+       [rich] { return rich->toPlainText(); }},
+      {"plain text past the window's edge", plain, {410, 0, 100, 60}, {320, 200, 70, 60},
+       [plain] { return plain->toPlainText(); }},
+      {"under a solid panel", covered, {20, 238, 100, 24}, {150, 238, 100, 24}, [covered] { return covered->text(); }},
+  };
+  for (const Box& b : boxes) b.box->setGeometry(b.unseen);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const auto paste = [](QWidget* box, const QString& text) {
+    box->setFocus();
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keySequence(box, QKeySequence::Paste);
+  };
+  for (const Box& b : boxes) {
+    SCOPED_TRACE(b.name);
+    paste(b.box, "Sala");
+    EXPECT_EQ(b.text(), "");
+    paste(b.box, "Sala\nCucina");
+    EXPECT_EQ(b.text(), "");
+    EXPECT_EQ(LineBox::shownTip(), nullptr);
+
+    b.box->setGeometry(b.seen);
+    paste(b.box, "Sala");
+    EXPECT_EQ(b.text(), "Sala");
+  }
+  paste(line, "Sala\nCucina");
+  EXPECT_EQ(line->text(), "Sala");
+  const QLabel* tip = LineBox::shownTip();
+  ASSERT_NE(tip, nullptr);
+  const int under = tip->geometry().top() - line->mapToGlobal(QPoint(0, line->height())).y();
+  EXPECT_GE(under, 0);
+  EXPECT_LE(under, 4) << "just under the box";
+  LineBox::hideTip();
 }
 
 // The tip is a sign at the box, not a window: the box keeps the focus, and

@@ -195,6 +195,29 @@ TEST_F(Fasi, EverySettingGoesOutAndOneWithoutARegisterCodeIsSkipped) {
   EXPECT_EQ(NUMERO_ERRORI, 0);
 }
 
+// The settings row of a radio device (34, 35) holds its code kind alone;
+// values an older project file stored in its other settings, with register
+// codes, are no register of the device: the run sends none of them (nor
+// notes the code kind as a setting without a register), while a relay's
+// same settings still go out.
+TEST_F(Fasi, ARadioDeviceGetsNoneOfItsSettingsWhateverTheFileHolds) {
+  const Row settings = {{"SET1", "  9EC"}, {"SET2", "200ED"}, {"SET3", "  5D3"}, {"SET4", "1"},
+                        {"SET5", "  1B5"}, {"SET6", "  0A3"}, {"SET7", "128A4"}};
+  put({modulo("005212"), modulo("005735", settings), modulo("005834", settings), modulo("005911", settings)});
+  connectSerial();
+  Form4& w = open();
+  fixtures::click(w.Image1);
+  // The relay's settings, the receiver's radio function, the relay's
+  // presence notice.
+  EXPECT_EQ(phaseFrames(), framedAll({"(30059EDC8]", "(30059D305]", "(30059B501]", "(30059A300]", "(30059A480]",
+                                      "(300520801]", "(30059EC09]"}));
+  for (const char* radio : {"0057", "0058"}) {
+    EXPECT_FALSE(w.testoInviate.contains(QString("Modulo n° ") + radio + "   Personalizzazione")) << radio;
+    for (const FakeProgrammer::Frame& f : fake.frames())
+      EXPECT_FALSE(f.address() == radio && f.text.mid(10, 2) != "6F") << f.text.toStdString();
+  }
+}
+
 // A reader holds up to ten cards: the tenth goes out, an eleventh slice
 // does not; the cards go out card index by card index over the readers.
 TEST_F(Fasi, AReaderWithTenCardsGetsAllOfThemAndNoMore) {

@@ -342,7 +342,11 @@ TEST_F(BoxForms, APasteIntoPartOfABoxIsJudgedWithTheWholeText) {
     w.Show();
     return &w;
   };
-  const auto byteBox = [&] { return service()->Text10[1]; };
+  // A byte of the direct command panel, opened as the installer opens it.
+  const auto byteBox = [&] {
+    fixtures::click(service()->Command3);
+    return service()->Text10[1];
+  };
   const auto lanPort = [&] { return service()->Text8; };
   const auto lanAddress = [&] { return service()->Text7; };
   const QString aByte = "Qui si inserisce solo un numero da 0 a 255.";

@@ -5,7 +5,8 @@
 // the box keeps what it showed. A text the box takes comes in by the same
 // roads, and a drop from the other program is taken every time. And what
 // the installer does next: the tip lies over the next box, and a click
-// there goes to that box.
+// there goes to that box. A box the installer cannot see (one that holds
+// the focus out of sight) takes no paste and shows no tip.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -235,5 +236,68 @@ TEST(RealDisplay, AClickOnTheBoxUnderARefusalTipReachesIt) {
     EXPECT_TRUE(fixtures::waitFor([] { return shownTip() == nullptr; }));
     EXPECT_EQ(refusing->text(), c.refusedHolds + "4");
   }
+  QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
+}
+
+namespace {
+
+// A point of `frame`'s own background, no control on it, nearest its middle.
+QPoint emptyBackground(QWidget* frame) {
+  const QRect inside = frame->rect().adjusted(6, 6, -6, -6);
+  QPoint best(-1, -1);
+  for (int y = inside.top(); y <= inside.bottom(); y += 2)
+    for (int x = inside.left(); x <= inside.right(); x += 2) {
+      const QPoint p(x, y);
+      if (frame->childAt(p)) continue;
+      if (best.x() < 0 || (p - inside.center()).manhattanLength() < (best - inside.center()).manhattanLength()) best = p;
+    }
+  return best;
+}
+
+}  // namespace
+
+// The module editor keeps a box above its window's top edge to hold the
+// focus out of sight; the pointer over the empty background of the INGRESSI
+// frame gives it the focus. A text of two lines pasted then shows nothing
+// (no tip at the screen's corner over the title bar) and changes nothing.
+// The same text pasted into the name box the installer sees is refused
+// there: the tip lies under that box, on the screen, below the title.
+TEST(RealDisplay, APasteIntoTheBoxThatHoldsTheFocusUnseenShowsNothing) {
+  ASSERT_TRUE(real_display::active());
+  LINGUE::ITALIANO();
+  fixtures::newProject("Prova");
+  QLineEdit* name = moduleEditor().first;
+  MODULI& m = Forms::get<MODULI>();
+  QLineEdit* unseen = m.Text5;
+  ASSERT_FALSE(m.rect().intersects(QRect(unseen->mapTo(&m, QPoint(0, 0)), unseen->size())))
+      << "the focus box lies outside the window";
+  name->setText("Ingresso 2");
+  const QString unseenHolds = unseen->text();
+  paste_test::OtherProgram copied("Luce cucina\nLuce sala");
+
+  ASSERT_TRUE(real_display::click(name));
+  const QPoint background = emptyBackground(m.Frame1);
+  ASSERT_GE(background.x(), 0) << "no empty background in the frame";
+  ASSERT_TRUE(real_display::click(m.Frame1, background));
+  ASSERT_TRUE(fixtures::waitFor([&] { return unseen->hasFocus(); })) << "the focus box took the focus";
+  real_display::key("ctrl+v");
+  waits::serveEventsFor(500);
+  const QLabel* tip = shownTip();
+  EXPECT_EQ(tip, nullptr) << "a tip at " << tip->geometry().x() << "," << tip->geometry().y();
+  EXPECT_EQ(unseen->text(), unseenHolds);
+  EXPECT_EQ(name->text(), "Ingresso 2");
+
+  ASSERT_TRUE(real_display::click(name));
+  real_display::key("End");
+  real_display::key("ctrl+v");
+  ASSERT_TRUE(fixtures::waitFor([&tip] { return (tip = shownTip()) != nullptr; })) << "no tip at the name box";
+  EXPECT_TRUE(tip->text().startsWith("Testo non accettato.\n"));
+  const QRect at = tip->geometry();
+  const QRect nameAt(name->mapToGlobal(QPoint(0, 0)), name->size());
+  EXPECT_GE(at.top(), nameAt.bottom() - 2) << "under the box";
+  EXPECT_LE(std::abs(at.left() - nameAt.left()), 40) << "next to the box";
+  EXPECT_GE(at.top(), m.mapToGlobal(QPoint(0, 0)).y()) << "below the window's title";
+  EXPECT_TRUE(tip->screen()->availableGeometry().contains(at)) << "whole on the screen";
+  EXPECT_EQ(name->text(), "Ingresso 2");
   QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
 }
