@@ -16,6 +16,7 @@
 #include "platform/start_state.h"
 #include "platform/waits.h"
 #include "programming/form4.h"
+#include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_pagina.h"
@@ -46,7 +47,6 @@ constexpr double kPassoBarra = 52;    // twips of progress per poll
 const QString kIngresso = QStringLiteral("00(1E600000055]") + QChar(0);
 const QString kUscita = QStringLiteral("00(366000000AA]") + QChar(0);
 const QString kInCorso = QStringLiteral("SCANSIONE  IN  CORSO . . . . . . . ");
-const QString kChiusiSenzaSalvare = QStringLiteral("La loro finestra è stata chiusa senza salvare.");
 
 }  // namespace
 
@@ -228,7 +228,7 @@ bool Form3::tuttiInseriti(const QStringList& rifiutati) {
     dialogs::MsgBox(MSG[307], dialogs::vbOKOnly, MSG[304]);
     return true;
   }
-  dialogs::MsgBox(MSG[291] + kCrLf + kCrLf + mancanti.join(kCrLf) + kCrLf + kCrLf + kChiusiSenzaSalvare,
+  dialogs::MsgBox(MSG[291] + kCrLf + kCrLf + mancanti.join(kCrLf) + kCrLf + kCrLf + LINGUE::text(620),
                   dialogs::vbOKOnly + dialogs::vbExclamation, MSG[304]);
   List2->clear();
   List2->addItems(mancanti);

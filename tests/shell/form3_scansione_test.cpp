@@ -14,6 +14,7 @@
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "programming/programming_fixture.h"
+#include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_progetto.h"
@@ -231,6 +232,40 @@ TEST_P(ScansioneDali, AllTogetherWaitsForTheDaliWindowAndNamesTheInterfaceLeftUn
   EXPECT_EQ(items(page->List2), QStringList{"00954E"});
   EXPECT_EQ(page->Label4->text(), "1");
   EXPECT_TRUE(SCANSIONE_ATTIVA_vuota());
+}
+
+// The end of "Tutti insieme" that names a module left without a save speaks
+// the program's language whole: the table's heading, the module, and why.
+// The German table has no heading of its own: it keeps the Italian one.
+TEST_F(Scansione, TheEndOfAllTogetherNamesTheModulesLeftUnsavedInTheProgramsLanguage) {
+  const struct {
+    const char* lingua;
+    void (*carica)();
+    const char* messaggio;
+  } lingue[] = {
+      {"ita", LINGUE::ITALIANO,
+       "Rilevati moduli non inseriti nel progetto\r\n\r\n00954E\r\n\r\nLa loro finestra è stata chiusa senza salvare."},
+      {"fra", LINGUE::FRANCESE,
+       "Modules détectés non insérés dans le projet\r\n\r\n00954E\r\n\r\nLeur fenêtre a été fermée sans enregistrer."},
+      {"spa", LINGUE::SPAGNOLO,
+       "Detectados módulos no incluidos en el proyecto\r\n\r\n00954E\r\n\r\nSu ventana se cerró sin guardar."},
+      {"ted", LINGUE::TEDESCO,
+       "Rilevati moduli non inseriti nel progetto\r\n\r\n00954E\r\n\r\nIhr Fenster wurde ohne Speichern geschlossen."},
+  };
+  answering({"005111", "006011", "00954E"});
+  for (const auto& l : lingue) {
+    SCOPED_TRACE(l.lingua);
+    LINGUE::ITALIANO();  // as the start window does before another language
+    l.carica();
+    answerWith([](HELP& h) { QTest::mouseClick(h.Command2, Qt::LeftButton); });
+    onceShown("DALI", [](Form& w) { w.close(); });
+    dialogs::clearShown();
+    fixtures::click(page->ImageA8);
+    ASSERT_TRUE(scanEnded());
+    ASSERT_FALSE(dialogs::shown().empty());
+    EXPECT_EQ(dialogs::shown().back().prompt, QString::fromUtf8(l.messaggio));
+    EXPECT_EQ(dialogs::shown().back().title, MSG[304]);
+  }
 }
 
 // While "Tutti insieme" waits for the DALI window, the first of three new
