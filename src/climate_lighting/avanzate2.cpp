@@ -6,6 +6,7 @@
 #include "module_editor/grafica.h"
 #include "platform/dialogs.h"
 #include "platform/values.h"
+#include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_records.h"
@@ -36,9 +37,8 @@ bool AVANZATE2::regulatorInProject() {
 
 void AVANZATE2::Form_Load() {
   if (!regulatorInProject()) {
-    dialogs::MsgBox("Il codice " + CODICE_REGOLATORE +
-                        " non corrisponde a un regolatore di luce costante del progetto.",
-                    dialogs::vbOKOnly + dialogs::vbExclamation, "ATTENZIONE");
+    dialogs::MsgBox(LINGUE::text(621).arg(CODICE_REGOLATORE), dialogs::vbOKOnly + dialogs::vbExclamation,
+                    LINGUE::text(49));
     Unload();
     return;
   }

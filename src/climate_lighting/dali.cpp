@@ -9,6 +9,7 @@
 #include "platform/unsaved_edits.h"
 #include "platform/values.h"
 #include "records/module_record_columns.h"
+#include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_pagina.h"
@@ -46,8 +47,7 @@ void DALI::Form_Load() {
   // Another module's record would lose its point names and its name to the
   // lamp rows and the slave list.
   if (codice_.size() != 6 || values::Mid(codice_, 5, 2) != kInterfaceType) {
-    dialogs::MsgBox("Il modulo " + codice_ + " non è un'interfaccia DALI: la finestra DALI si apre solo per i moduli TZ4E.",
-                    dialogs::vbOKOnly + dialogs::vbExclamation, kAttention);
+    dialogs::MsgBox(LINGUE::text(622).arg(codice_), dialogs::vbOKOnly + dialogs::vbExclamation, LINGUE::text(49));
     Unload();
     return;
   }

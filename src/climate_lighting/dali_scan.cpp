@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/handlers.h"
 #include "platform/values.h"
+#include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
 
@@ -86,8 +87,6 @@ void DALI::RIC() {
   Command1->show();
   Timer1->setEnabled(false);
   if (lamps > kPoints)
-    dialogs::MsgBox(QStringLiteral("Hanno risposto %1 lampade: l'interfaccia ne registra %2, sono tenute le prime %2.")
-                        .arg(lamps)
-                        .arg(kPoints),
-                    dialogs::vbOKOnly + dialogs::vbInformation, "ATTENZIONE");
+    dialogs::MsgBox(LINGUE::text(623).arg(QString::number(lamps), QString::number(kPoints)),
+                    dialogs::vbOKOnly + dialogs::vbInformation, LINGUE::text(49));
 }

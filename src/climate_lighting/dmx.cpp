@@ -5,6 +5,7 @@
 #include "link_editor/variabili_link_editor.h"
 #include "links/store_or_replace.h"
 #include "platform/dialogs.h"
+#include "shared/lingue.h"
 #include "shared/variabili_links.h"
 #include "shell/mdiform1.h"
 
@@ -39,8 +40,7 @@ void DMX::Timer1_Timer() {
 // of whatever link was handled last (or none): it could replace another
 // window's link or add a row without a receiver. Nothing is stored.
 void DMX::Image7_Click() {
-  dialogs::MsgBox("Il collegamento dei canali DMX non è ancora disponibile: nessun collegamento è stato salvato.",
-                  dialogs::vbOKOnly + dialogs::vbInformation, "Form DMX");
+  dialogs::MsgBox(LINGUE::text(624), dialogs::vbOKOnly + dialogs::vbInformation, "Form DMX");
 }
 
 void DMX::IMPOSTA_CAMPI_SALVATAGGIO() {

@@ -6,6 +6,7 @@
 #include "platform/database.h"
 #include "platform/dialogs.h"
 #include "platform/values.h"
+#include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_elenchi.h"
 #include "shared/variabili_links.h"
@@ -179,9 +180,8 @@ void Z_CLIMA::CARICA_PID() {
   // The diagram has eight rows; the outputs beyond stay in the lists and
   // in the table, so a save keeps them and the user can still remove them.
   if (uscite > kRigheUscite)
-    dialogs::MsgBox("Questa funzione comanda " + QString::number(uscite) + " uscite: lo schema mostra le prime " +
-                        QString::number(kRigheUscite) + ".",
-                    dialogs::vbOKOnly, MSG[49]);
+    dialogs::MsgBox(LINGUE::text(625).arg(QString::number(uscite), QString::number(kRigheUscite)), dialogs::vbOKOnly,
+                    MSG[49]);
 }
 
 void Z_CLIMA::CARICA_ANALOGICI() {

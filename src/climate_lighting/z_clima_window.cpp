@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/text_room.h"
 #include "platform/values.h"
+#include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_elenchi.h"
@@ -220,9 +221,7 @@ void Z_CLIMA::Combo_PID_Click() {
   const int c = canale();
   if (c < 35 || c > 42) {
     azzeraVisualizzazione();
-    dialogs::MsgBox("La funzione " + Combo_PID->currentText() + " usa il canale " + ELENCO_PID(k, 2) +
-                        ": una funzione di regolazione usa i canali da 35 a 42.",
-                    dialogs::vbOKOnly, MSG[49]);
+    dialogs::MsgBox(LINGUE::text(626).arg(Combo_PID->currentText(), ELENCO_PID(k, 2)), dialogs::vbOKOnly, MSG[49]);
     return;
   }
   Command3->setVisible(c <= 36);

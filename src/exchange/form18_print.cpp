@@ -3,6 +3,7 @@
 #include "exchange/form18.h"
 #include "platform/dialogs.h"
 #include "platform/printing.h"
+#include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_liste.h"
 #include "shared/variabili_progetto.h"
@@ -12,7 +13,6 @@ using namespace VARIABILI;
 
 namespace {
 constexpr double kLarghezzaPrincipale = 12000;
-const char* const kNessunaStampante = "Nessuna stampante predefinita: il report non è stato stampato.";
 const char* const kNonStampato = "Il report non è stato stampato.";
 }  // namespace
 
@@ -64,7 +64,7 @@ void Form18::mostraComandi(bool visible) {
 // user is told once, after the controls are back.
 void Form18::Command3_Click() {
   if (!printing::hasDefaultPrinter()) {
-    dialogs::MsgBox(kNessunaStampante, dialogs::vbExclamation, MSG[49]);
+    dialogs::MsgBox(LINGUE::text(653), dialogs::vbExclamation, MSG[49]);  // no default printer
     return;
   }
   FINE_ELENCO = "";

@@ -13,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/waits.h"
+#include "shared/lingue.h"
 #include "shared/variabili_bus.h"
 #include "buslink/port_table.h"
 #include "shell/mdiform1.h"
@@ -46,7 +47,7 @@ void showError(const QString& text) { dialogs::MsgBox(text, dialogs::vbExclamati
 
 bool sendOn(QTcpSocket* socket, const QByteArray& bytes) {
   if (!connected(socket)) {
-    showError(QStringLiteral("Il gateway %1 non è connesso: nessun dato inviato.").arg(INDIRIZZO_QWG));
+    showError(LINGUE::text(633).arg(INDIRIZZO_QWG));
     return false;
   }
   socket->write(bytes);
@@ -57,16 +58,13 @@ bool sendOn(QTcpSocket* socket, const QByteArray& bytes) {
 std::optional<QByteArray> readFileToSend(const QString& programPath) {
   QFile file(paths::local(programPath));
   if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) {
-    showError(QStringLiteral("File non trovato: %1").arg(programPath));
+    showError(LINGUE::text(634).arg(programPath));
     return std::nullopt;
   }
   // The header carries the length in six hexadecimal digits: a longer file
   // cannot be announced, and the gateway would take its bytes for messages.
   if (file.size() > kMaxFileLength) {
-    showError(QStringLiteral("Il file %1 è troppo grande (%2 byte, al massimo %3): non è stato inviato.")
-                  .arg(programPath)
-                  .arg(file.size())
-                  .arg(kMaxFileLength));
+    showError(LINGUE::text(635).arg(programPath, QString::number(file.size()), QString::number(kMaxFileLength)));
     return std::nullopt;
   }
   return file.readAll();
@@ -141,7 +139,7 @@ bool MDIForm1::RICEVI_DB() {
   // nothing that answers it can be missed.
   if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
     delete file;
-    showError(QStringLiteral("Impossibile creare il file %1").arg(kCartellaProgetti + "progetto_ricevuto.ZTP"));
+    showError(LINGUE::text(636).arg(kCartellaProgetti + "progetto_ricevuto.ZTP"));
     return false;
   }
   fileRicevuto_ = file;
@@ -160,7 +158,7 @@ bool MDIForm1::ESPORTA_PROGETTO() {
   if (!bytes) return false;
   QSerialPort* port = MSComm5();
   if (!port->isOpen() && !port_table::open(*port, PORTA_SERIALE_VELOCE, IMPOSTAZIONI_SERIALE_VELOCE)) {
-    showError(QStringLiteral("La porta COM%1 non è disponibile: nessun dato inviato.").arg(PORTA_SERIALE_VELOCE));
+    showError(LINGUE::text(637).arg(PORTA_SERIALE_VELOCE));
     return false;
   }
   port->write(fileHeader(bytes->size()));
@@ -177,7 +175,7 @@ bool MDIForm1::ESPORTA_PROGETTO() {
 
 bool MDIForm1::ESPORTA_PROGETTO2() {
   if (!QFileInfo(paths::local(QStringLiteral("MIOFILE.TXT"))).isFile()) {
-    showError(QStringLiteral("File non trovato: MIOFILE.TXT"));
+    showError(LINGUE::text(634).arg(QStringLiteral("MIOFILE.TXT")));
     return false;
   }
   QTcpSocket* s = Winsock1;

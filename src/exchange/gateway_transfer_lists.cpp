@@ -10,6 +10,7 @@
 #include "platform/code_page.h"
 #include "platform/values.h"
 #include "platform/waits.h"
+#include "shared/lingue.h"
 #include "shell/mdiform1.h"
 
 using namespace gateway_transfer;
@@ -44,8 +45,7 @@ std::vector<PointRow> readPoints(db::Connection& cn) {
 }
 
 void tellTimeOut(const QByteArray& message) {
-  showError(QStringLiteral("Il gateway non ha risposto al messaggio %1: invio della lista interrotto.")
-                .arg(QString::fromLatin1(message)));
+  showError(LINGUE::text(638).arg(QString::fromLatin1(message)));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/start_state.h"
+#include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shell/mdiform1.h"
 #include "shell/one_transaction.h"
@@ -20,8 +21,6 @@ const char* const kTitolo = "             Selezionare  il  file  da  acquisire";
 const char* const kCartella = "C:\\ZEZUDODE-ZENTRA\\KORVO\\Progetti";
 const char* const kFiltro = "*.mdb;*.ZTR;*.ZTP (*.mdb *.ZTR *.ZTP)";
 const char* const kInUso = "Il file è in uso in un'altra applicazione";
-const char* const kNessunaSorgente =
-    "Nessun progetto da acquisire: chiudere questa finestra e riaprirla per scegliere il file.";
 const char* const kNonUnito = "Il progetto non è stato acquisito: il progetto aperto è rimasto com'era.";
 
 // Tells the user why the chosen file is not taken as the source.
@@ -71,7 +70,7 @@ void MERGE::Command1_Click() { Unload(); }
 
 void MERGE::Command2_Click() {
   if (!mergeKept().DB_DA_UNIRE.isOpen()) {
-    dialogs::MsgBox(kNessunaSorgente, dialogs::vbOKOnly, MSG[49]);
+    dialogs::MsgBox(LINGUE::text(652), dialogs::vbOKOnly, MSG[49]);  // no source chosen
     return;
   }
   // All of it or nothing: a source that fails halfway leaves the open

@@ -16,6 +16,7 @@
 #include "platform/handlers.h"
 #include "platform/paths.h"
 #include "platform/values.h"
+#include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_records.h"
@@ -30,8 +31,6 @@ namespace {
 constexpr uint32_t kSfondoPannello = 0x00B06F2D;  // RGB 45, 111, 176
 // An emitter has eight outputs (points 9 to 16), one per filter number.
 constexpr int kUltimoFiltro = 8;
-const QString kTroppeFunzioni = QStringLiteral(
-    "Questo emettitore ha già 8 funzioni, una per ogni uscita: non se ne possono aggiungere altre.");
 
 }  // namespace
 
@@ -272,7 +271,7 @@ void Form_IR::Command2_Click() {
   if (TIPO_CODICI == "1" || TIPO_CODICI == "2" || TIPO_CODICI == "3") {
     main.CERCA_ULTIMO_FILTRO();
     if (values::ValInt(ULTIMO_FILTRO) >= kUltimoFiltro) {
-      dialogs::MsgBox(kTroppeFunzioni, dialogs::vbOKOnly, MSG[263]);
+      dialogs::MsgBox(LINGUE::text(627), dialogs::vbOKOnly, MSG[263]);  // every output has its function
     } else {
       CODICE_MODULO = CODICE_EMETTITORE;
       TIPO_MODULO = "07";

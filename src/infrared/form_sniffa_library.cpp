@@ -7,17 +7,11 @@
 #include "infrared/variabili_infrarossi.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
+#include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_records.h"
 
 using namespace VARIABILI;
-
-namespace {
-
-const QString kOffertaCreazione =
-    QStringLiteral("Il file dei codici IR non esiste.\r\nCreare ora un archivio vuoto dei codici IR ?");
-
-}  // namespace
 
 // A missing library is offered to be made empty (on a fresh install this
 // is the first thing the installer reads, so it is the only question); one
@@ -25,7 +19,7 @@ const QString kOffertaCreazione =
 // stays without lists.
 bool Form_sniffa::libreriaPronta() {
   const bool esiste = paths::exists(kLibreria);
-  if (!esiste && dialogs::MsgBox(kOffertaCreazione, dialogs::vbYesNo, MSG[49]) != dialogs::vbYes) return false;
+  if (!esiste && dialogs::MsgBox(LINGUE::text(628), dialogs::vbYesNo, MSG[49]) != dialogs::vbYes) return false;
   try {
     if (esiste)
       APRI_DB_CODICI();

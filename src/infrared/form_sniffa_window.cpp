@@ -10,6 +10,7 @@
 #include "platform/handlers.h"
 #include "platform/values.h"
 #include "platform/waits.h"
+#include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shell/mdiform1.h"
 
@@ -24,9 +25,6 @@ const std::pair<const char*, int> kTipi[] = {
 };
 
 constexpr int kPortaLettura = 8;
-const QString kScegliPorta = QString::fromUtf8(
-    "Nessuna porta del learner aperta.\r\nScegliere in \"Porta del learner\" la porta (da Com 1 a Com 10) a cui è "
-    "collegato il learner IR: il suo pulsante diventa verde quando la porta è aperta.");
 constexpr int kAttesaCodiceMs = 500;
 
 }  // namespace
@@ -154,7 +152,7 @@ void Form_sniffa::mostraRisultato(bool visibile) {
 // told which port to choose first.
 void Form_sniffa::Command1_Click() {
   if (!Forms::get<MDIForm1>().MSComm2->isOpen()) {
-    dialogs::MsgBox(kScegliPorta, dialogs::vbExclamation, MSG[49]);
+    dialogs::MsgBox(LINGUE::text(629), dialogs::vbExclamation, MSG[49]);  // choose the learner's port
     return;
   }
   Command1->hide();
@@ -182,8 +180,7 @@ void Form_sniffa::Command6_Click() {
 // capture (or an empty one) must not be filed under this command's name.
 void Form_sniffa::Command2_Click() {
   if (ACQUISIZIONE_IN_CORSO == -1 || NUMERO_IMPULSI < 10) {
-    dialogs::MsgBox(QStringLiteral("Codice non acquisito: premere R I PROVA e ripetere il tasto"), dialogs::vbOKOnly,
-                    MSG[263]);
+    dialogs::MsgBox(LINGUE::text(630), dialogs::vbOKOnly, MSG[263]);  // nothing captured
     return;
   }
   SALVA_CODICE();
@@ -198,8 +195,7 @@ void Form_sniffa::Command4_Click() {
   LEGGI_CODICE();
   MDIForm1& main = Forms::get<MDIForm1>();
   if (!main.MSComm3->isOpen() && !main.openInfraredPort(*main.MSComm3, kPortaLettura))
-    dialogs::MsgBox(QStringLiteral("Impossibile aprire la porta Com 8 del ricevitore IR di controllo"),
-                    dialogs::vbOKOnly, MSG[263]);
+    dialogs::MsgBox(LINGUE::text(631), dialogs::vbOKOnly, MSG[263]);
   for (QWidget* w : std::initializer_list<QWidget*>{HScroll2, HScroll3, Label32, Frame3, Frame4, Command5}) w->show();
   for (QWidget* w : std::initializer_list<QWidget*>{MSFlexGrid1, Label5, Combo_TIPO}) w->hide();
 }

@@ -5,6 +5,7 @@
 #include "link_editor/variabili_link_editor.h"
 #include "platform/dialogs.h"
 #include "platform/values.h"
+#include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_elenchi.h"
@@ -87,9 +88,7 @@ void Form9::VERIFICA_COMPATIBILITA() {
     // to synchronise: the pair is refused like a self-link, and said so.
     main().LEGGI_I_COMANDATI(CODICE_RX + "/" + LINK_OUT_RX);
     if (values::ValInt(ELENCO_COLLEGATI.cell(0, 0)) < 1) {
-      dialogs::MsgBox(QString::fromUtf8("Il relè virtuale non comanda ancora nessun punto: "
-                                        "non c'è un sincronizzatore da collegare."),
-                      dialogs::vbOKOnly, MSG[117]);
+      dialogs::MsgBox(LINGUE::text(639), dialogs::vbOKOnly, MSG[117]);
       return refuse();
     }
     CODICE_TX = values::Left(ELENCO_COLLEGATI.cell(1, 1), 6);

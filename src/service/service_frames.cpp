@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "service/hex_fields.h"
 #include "service/service.h"
+#include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
 #include "shell/funzioni_comuni.h"
@@ -22,8 +23,7 @@ void SERVICE::Text10_KeyPress(int Index, int& KeyAscii) {
 void SERVICE::Command10_Click() {
   const std::optional<QString> address = hex_fields::moduleAddress(Text10[0]->text());
   if (!address) {
-    dialogs::MsgBox(QStringLiteral("Il codice della centralina deve essere di quattro cifre esadecimali."),
-                    dialogs::vbExclamation, MSG[49]);
+    dialogs::MsgBox(LINGUE::text(640), dialogs::vbExclamation, MSG[49]);  // an address of four hex digits
     return;
   }
   hex_fields::showSent(Text10[0], *address);

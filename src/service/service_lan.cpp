@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/handlers.h"
 #include "service/service.h"
+#include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
 #include "shell/mdiform1.h"
@@ -63,9 +64,9 @@ void SERVICE::Check8_Click() {
     Check8->setChecked(false);
   };
   int number = 0;
-  if (!wholeNumber(answer, number)) return refuse(QStringLiteral("Numero di porta non valido."));
-  if (port.isOpen()) return refuse(QStringLiteral("La porta seriale è già aperta."));
-  if (!port_table::open(port, number)) return refuse("Impossibile aprire la porta COM" + QString::number(number) + ".");
+  if (!wholeNumber(answer, number)) return refuse(LINGUE::text(644));
+  if (port.isOpen()) return refuse(LINGUE::text(645));
+  if (!port_table::open(port, number)) return refuse(LINGUE::text(646).arg(number));
   REPLICA_LAN_SU_BUS = -1;
 }
 

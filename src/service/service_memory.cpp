@@ -10,6 +10,7 @@
 #include "platform/values.h"
 #include "service/hex_fields.h"
 #include "service/service.h"
+#include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
 #include "shell/funzioni_comuni.h"
@@ -35,7 +36,7 @@ void tell(const QString& message) { dialogs::MsgBox(message, dialogs::vbExclamat
 // into the module, so such a request is refused with the field named.
 std::optional<QString> SERVICE::memoryAddress(bool tellWhy) {
   const std::optional<QString> address = hex_fields::moduleAddress(Text1->text());
-  if (!address && tellWhy) tell("Il codice della centralina deve essere di quattro cifre esadecimali.");
+  if (!address && tellWhy) tell(LINGUE::text(640));  // an address of four hex digits
   return address;
 }
 
@@ -44,12 +45,12 @@ std::optional<SERVICE::MemoryFields> SERVICE::memoryFields(bool withValue) {
   if (!address) return std::nullopt;
   const std::optional<QString> cell = hex_fields::digits(Text2->text(), 0, 2);
   if (!cell) {
-    tell("La cella deve essere di una o due cifre esadecimali.");
+    tell(LINGUE::text(642));
     return std::nullopt;
   }
   const std::optional<QString> value = hex_fields::digits(withValue ? Text3->text() : QString(), 0, 2);
   if (!value) {
-    tell("Il valore deve essere di una o due cifre esadecimali.");
+    tell(LINGUE::text(643));
     return std::nullopt;
   }
   hex_fields::showSent(Text1, *address);

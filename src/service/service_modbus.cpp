@@ -7,6 +7,7 @@
 #include "platform/values.h"
 #include "service/hex_fields.h"
 #include "service/service.h"
+#include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
 #include "shell/funzioni_comuni.h"
@@ -35,8 +36,7 @@ bool SERVICE::gatewayAddress(QString& address) {
     hex_fields::showSent(Text20, address);
     return true;
   }
-  dialogs::MsgBox(QStringLiteral("Il codice della centralina Modbus deve essere di quattro cifre esadecimali."),
-                  dialogs::vbExclamation, MSG[49]);
+  dialogs::MsgBox(LINGUE::text(641), dialogs::vbExclamation, MSG[49]);
   return false;
 }
 

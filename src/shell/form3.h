@@ -202,6 +202,9 @@ class Form3 : public Form {
   void VERIFICA_MODULO_RADIO();
   // ---- bus scan (form3_scansione.cpp) ----
   int16_t TICK_SCANSIONE = 0;
+  // The scans started on this page, counted: an insertion of new modules
+  // knows by it that a later scan has replaced its lists.
+  int scansioniAvviate_ = 0;
   // The found modules against the project, the scan list file and the
   // insertion of the new modules.
   void CONFRONTA_SCANSIONE();

@@ -16,6 +16,7 @@
 #include "platform/start_state.h"
 #include "platform/waits.h"
 #include "programming/form4.h"
+#include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_pagina.h"
@@ -46,7 +47,6 @@ constexpr double kPassoBarra = 52;    // twips of progress per poll
 const QString kIngresso = QStringLiteral("00(1E600000055]") + QChar(0);
 const QString kUscita = QStringLiteral("00(366000000AA]") + QChar(0);
 const QString kInCorso = QStringLiteral("SCANSIONE  IN  CORSO . . . . . . . ");
-const QString kChiusiSenzaSalvare = QStringLiteral("La loro finestra è stata chiusa senza salvare.");
 
 }  // namespace
 
@@ -81,6 +81,7 @@ void Form3::SCANSIONE_ONeOFF() {
     return;
   }
   SCANSIONE_ATTIVA = "SI";
+  ++scansioniAvviate_;
   Label9->setText(kInCorso);
   INDICE_SCANSIONE = "0";
   TICK_SCANSIONE = 0;
@@ -177,19 +178,29 @@ void Form3::CONFRONTA_SCANSIONE() {
   domanda.Show(vbModal);
   if (HELP_RISPOSTA.isEmpty()) HELP_RISPOSTA = "3";
 
+  // The insertion ends where the page was closed while an editor was open,
+  // or where a later scan took the panel over while the DALI window was
+  // waited for: that scan's lists and end are the installer's now, and a
+  // module of this list it inserted would open here again as a new one.
+  const int questaScansione = scansioniAvviate_;
+  const auto finita = [this, questaScansione] {
+    return handlers::closing(this) || scansioniAvviate_ != questaScansione;
+  };
   QStringList rifiutati;
   if (HELP_RISPOSTA == "no") {
     for (int k = 0; k < List2->count(); ++k) {
       inserisciNuovo(k);
-      if (handlers::closing(this)) return;  // the page was closed while the editor was open
+      if (finita()) return;
       if (k == List2->count() - 1) break;
       if (dialogs::MsgBox(MSG[305], dialogs::vbYesNo, MSG[306]) == dialogs::vbYes) break;
     }
   } else if (HELP_RISPOSTA == "si") {
     AGGIUNTA_DA_SCANSIONE = -1;
     for (int k = 0; k < List2->count(); ++k) {
-      if (!inserisciNuovo(k)) rifiutati << List2->item(k)->text();
-      if (handlers::closing(this)) return;
+      const QString codice = List2->item(k)->text();
+      const bool aperto = inserisciNuovo(k);
+      if (finita()) return;
+      if (!aperto) rifiutati << codice;
     }
   }
   AGGIUNTA_DA_SCANSIONE = 0;
@@ -217,7 +228,7 @@ bool Form3::tuttiInseriti(const QStringList& rifiutati) {
     dialogs::MsgBox(MSG[307], dialogs::vbOKOnly, MSG[304]);
     return true;
   }
-  dialogs::MsgBox(MSG[291] + kCrLf + kCrLf + mancanti.join(kCrLf) + kCrLf + kCrLf + kChiusiSenzaSalvare,
+  dialogs::MsgBox(MSG[291] + kCrLf + kCrLf + mancanti.join(kCrLf) + kCrLf + kCrLf + LINGUE::text(620),
                   dialogs::vbOKOnly + dialogs::vbExclamation, MSG[304]);
   List2->clear();
   List2->addItems(mancanti);

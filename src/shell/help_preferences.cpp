@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/unsaved_edits.h"
 #include "platform/values.h"
+#include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_preferenze.h"
 #include "shell/help.h"
@@ -107,8 +108,7 @@ void HELP::Image2_Click() {
   // a whole one (or none) reaches a programmer, so a beginning is not kept.
   QLineEdit* address = Text3[kRigaIndirizzo];
   if (!address->text().isEmpty() && !address->hasAcceptableInput()) {
-    dialogs::MsgBox(QString::fromUtf8("L'indirizzo IP non è completo: quattro numeri da 0 a 255 separati da punti."),
-                    dialogs::vbExclamation, "A T T E N Z I O N E");
+    dialogs::MsgBox(LINGUE::text(632), dialogs::vbExclamation, "A T T E N Z I O N E");
     address->setFocus();
     return;
   }

@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/unsaved_edits.h"
 #include "platform/values.h"
+#include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_elenchi.h"
 #include "shared/variabili_liste.h"
@@ -163,8 +164,7 @@ void CLONA::Combo_TIPI_Click() {
   if (campioneTroppoGrande) {
     Frame1->hide();
     setStrip(6000);
-    dialogs::MsgBox(QString::fromUtf8("Il campione ha più di %1 moduli: non può essere clonato").arg(kRighe),
-                    dialogs::vbOKOnly, MSG[49]);
+    dialogs::MsgBox(LINGUE::text(651).arg(kRighe), dialogs::vbOKOnly, MSG[49]);
     return;
   }
   ELENCA_MODULI_CLONABILI();

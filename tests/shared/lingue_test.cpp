@@ -2,6 +2,7 @@
 // switch keeps, and that the translations keep the shape of the Italian texts.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <set>
 
 #include "shared/lingue.h"
@@ -20,7 +21,7 @@ std::set<int> ranges(std::initializer_list<std::pair<int, int>> list) {
 }
 
 const std::set<int> kItalian = ranges({{1, 5}, {23, 65}, {70, 88}, {90, 93}, {100, 104}, {107, 167},
-                                       {199, 344}, {346, 542}, {544, 552}, {555, 559}, {600, 619}});
+                                       {199, 344}, {346, 542}, {544, 552}, {555, 559}, {600, 653}});
 
 struct Language {
   const char* file;
@@ -33,13 +34,13 @@ const Language kLanguages[] = {
     {"fra", "FRA", LINGUE::FRANCESE,
      ranges({{1, 5}, {23, 37}, {40, 52}, {54, 65}, {70, 85}, {87, 87}, {90, 92}, {100, 104},
              {107, 162}, {200, 214}, {216, 216}, {218, 305}, {307, 341}, {343, 344}, {346, 463},
-             {491, 519}, {535, 536}, {555, 556}, {600, 619}})},
+             {491, 519}, {535, 536}, {555, 556}, {600, 653}})},
     {"spa", "SPA", LINGUE::SPAGNOLO,
      ranges({{1, 5}, {23, 53}, {55, 65}, {70, 86}, {90, 93}, {100, 104}, {107, 126}, {128, 167},
-             {200, 344}, {346, 483}, {535, 535}, {555, 556}, {600, 619}})},
+             {200, 344}, {346, 483}, {535, 535}, {555, 556}, {600, 653}})},
     {"ted", "TED", LINGUE::TEDESCO,
      ranges({{39, 65}, {70, 85}, {90, 93}, {100, 104}, {107, 126}, {128, 141}, {143, 148},
-             {150, 165}, {200, 220}, {224, 229}, {231, 231}, {600, 619}})},
+             {150, 165}, {200, 220}, {224, 229}, {231, 231}, {600, 653}})},
 };
 
 std::set<int> keys(const std::map<int, QString>& m) {
@@ -59,7 +60,7 @@ TEST(LanguageTable, ItalianSetsItsEntriesExactlyAsWritten) {
   LINGUE::ITALIANO();
   EXPECT_EQ(LINGUA, "ITA");
   EXPECT_EQ(keys(LINGUE::entries("ita")), kItalian);
-  EXPECT_EQ(kItalian.size(), 514u);
+  EXPECT_EQ(kItalian.size(), 548u);
   for (int i = 0; i < VARIABILI::MSG_SIZE; ++i)
     if (!kItalian.count(i)) EXPECT_TRUE(MSG[i].isEmpty()) << i;
   EXPECT_EQ(MSG[46], "     Creazione progetto");
@@ -111,4 +112,20 @@ TEST(LanguageTable, TranslationsKeepTheLineBreaksOfTheItalianTexts) {
       EXPECT_EQ(breaks, italian.at(i).count("\r\n")) << lang.file << " " << i;
     }
   }
+}
+
+// A text the program completes (a module code, a file name, a count) keeps
+// each of its places in every language: a translation without "%2" would
+// show the marker, or drop the count, where the Italian text has it.
+TEST(LanguageTable, TranslationsKeepThePlacesOfTheItalianTexts) {
+  const auto places = [](const QString& text) {
+    std::set<std::string> out;
+    static const QRegularExpression marker(QStringLiteral("%[1-9]"));
+    for (auto it = marker.globalMatch(text); it.hasNext();) out.insert(it.next().captured().toStdString());
+    return out;
+  };
+  const auto& italian = LINGUE::entries("ita");
+  for (const Language& lang : kLanguages)
+    for (const auto& [i, text] : LINGUE::entries(lang.file))
+      EXPECT_EQ(places(text), places(italian.at(i))) << lang.file << " " << i;
 }

@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -13,6 +14,7 @@
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "programming/programming_fixture.h"
+#include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_progetto.h"
@@ -46,19 +48,27 @@ class Scansione : public Programmazione {
     page->Show();
   }
   void answering(const QList<QByteArray>& codes) { scan_bus::answering(fake, codes); }
-  // Runs `act` on the window named `name` once it shows (from the waits of
-  // the scan, which serve events).
-  void onceShown(const QString& name, const std::function<void(Form&)>& act) {
+  // Runs `act` once `ready` holds (looked at from the waits of the scan,
+  // which serve events).
+  void when(const std::function<bool()>& ready, const std::function<void()>& act) {
     auto* t = new QTimer(page);
     t->setInterval(30);
-    QObject::connect(t, &QTimer::timeout, [t, name, act] {
-      Form* w = Forms::find(name);
-      if (w == nullptr || !w->isVisible()) return;
+    QObject::connect(t, &QTimer::timeout, [t, ready, act] {
+      if (!ready()) return;
       t->stop();
-      act(*w);
+      act();
       t->deleteLater();
     });
     t->start();
+  }
+  // Runs `act` on the window named `name` once it shows.
+  void onceShown(const QString& name, const std::function<void(Form&)>& act) {
+    when(
+        [name] {
+          Form* w = Forms::find(name);
+          return w != nullptr && w->isVisible();
+        },
+        [name, act] { act(*Forms::find(name)); });
   }
   // Presses a button of the insertion question once it shows.
   void answerWith(const std::function<void(HELP&)>& press) {
@@ -221,6 +231,100 @@ TEST_P(ScansioneDali, AllTogetherWaitsForTheDaliWindowAndNamesTheInterfaceLeftUn
   EXPECT_TRUE(page->Frame5->isVisible());
   EXPECT_EQ(items(page->List2), QStringList{"00954E"});
   EXPECT_EQ(page->Label4->text(), "1");
+  EXPECT_TRUE(SCANSIONE_ATTIVA_vuota());
+}
+
+// The end of "Tutti insieme" that names a module left without a save speaks
+// the program's language whole: the table's heading, the module, and why.
+// The German table has no heading of its own: it keeps the Italian one.
+TEST_F(Scansione, TheEndOfAllTogetherNamesTheModulesLeftUnsavedInTheProgramsLanguage) {
+  const struct {
+    const char* lingua;
+    void (*carica)();
+    const char* messaggio;
+  } lingue[] = {
+      {"ita", LINGUE::ITALIANO,
+       "Rilevati moduli non inseriti nel progetto\r\n\r\n00954E\r\n\r\nLa loro finestra è stata chiusa senza salvare."},
+      {"fra", LINGUE::FRANCESE,
+       "Modules détectés non insérés dans le projet\r\n\r\n00954E\r\n\r\nLeur fenêtre a été fermée sans enregistrer."},
+      {"spa", LINGUE::SPAGNOLO,
+       "Detectados módulos no incluidos en el proyecto\r\n\r\n00954E\r\n\r\nSu ventana se cerró sin guardar."},
+      {"ted", LINGUE::TEDESCO,
+       "Rilevati moduli non inseriti nel progetto\r\n\r\n00954E\r\n\r\nIhr Fenster wurde ohne Speichern geschlossen."},
+  };
+  answering({"005111", "006011", "00954E"});
+  for (const auto& l : lingue) {
+    SCOPED_TRACE(l.lingua);
+    LINGUE::ITALIANO();  // as the start window does before another language
+    l.carica();
+    answerWith([](HELP& h) { QTest::mouseClick(h.Command2, Qt::LeftButton); });
+    onceShown("DALI", [](Form& w) { w.close(); });
+    dialogs::clearShown();
+    fixtures::click(page->ImageA8);
+    ASSERT_TRUE(scanEnded());
+    ASSERT_FALSE(dialogs::shown().empty());
+    EXPECT_EQ(dialogs::shown().back().prompt, QString::fromUtf8(l.messaggio));
+    EXPECT_EQ(dialogs::shown().back().title, MSG[304]);
+  }
+}
+
+// While "Tutti insieme" waits for the DALI window, the first of three new
+// modules, the installer leaves the panel with ESCI and scans again, "Tutti
+// insieme" once more: that second insertion takes the DALI window still
+// open and the two relays after it. Once the DALI window is saved, the
+// second insertion stores the relays and ends; the first one ends with it:
+// no editor opens again for a module already stored, each module is stored
+// once, and the end is said once.
+TEST_F(Scansione, AllTogetherEndsWhenASecondScanInsertedItsModulesMeanwhile) {
+  answering({"005111", "006011", "00854E", "009011", "009811"});
+  // Every opening of the module editor, with its module (an editor shown
+  // for another module, or a new editor); one for a module the project
+  // holds already is left at once, as the installer would.
+  QStringList opened;
+  QTimer editors;
+  editors.setInterval(20);
+  QPointer<Form> last;
+  QObject::connect(&editors, &QTimer::timeout, [&opened, &last] {
+    Form* editor = Forms::find("MODULI");
+    if (editor == nullptr || !editor->isVisible()) return;
+    if (editor == last && !opened.isEmpty() && opened.back() == CODICE_MODULO) return;
+    last = editor;
+    opened << CODICE_MODULO;
+    if (opened.count(CODICE_MODULO) > 1) editor->Unload();
+  });
+  editors.start();
+  const auto tuttiInsieme = [](HELP& h) { QTest::mouseClick(h.Command2, Qt::LeftButton); };
+  bool secondAnswered = false;
+  answerWith(tuttiInsieme);
+  onceShown("DALI", [&](Form&) {
+    fixtures::click(page->Command2[0]);  // ESCI
+    EXPECT_FALSE(page->Frame5->isVisible());
+    answerWith([&](HELP& h) {
+      EXPECT_EQ(items(page->List2), (QStringList{"00854E", "009011", "009811"}));
+      tuttiInsieme(h);
+      secondAnswered = true;
+    });
+    fixtures::click(page->ImageA8);
+  });
+  // Saved once the second insertion waits for it.
+  when([&] { return secondAnswered && AGGIUNTA_DA_SCANSIONE == -1 && Forms::isLoaded<DALI>(); },
+       [] { fixtures::click(Forms::get<DALI>().Image7); });
+  dialogs::clearShown();
+  fixtures::click(page->ImageA8);
+  // The second scan and its insertion run inside the first one's wait: the
+  // scan is seen ended once both have returned.
+  ASSERT_TRUE(scanEnded());
+  ASSERT_TRUE(secondAnswered);
+
+  EXPECT_EQ(opened, (QStringList{"009011", "009811"}));
+  EXPECT_FALSE(Forms::isLoaded<MODULI>());
+  EXPECT_EQ(fixtures::scalar("SELECT group_concat(Codice, ',') FROM (SELECT Codice FROM attive ORDER BY Codice)"),
+            "005111,006011,007011,00854E,009011,009811");
+  EXPECT_EQ(fixtures::scalar("SELECT COUNT(*) FROM nick WHERE codice = '00854E' AND tipologia = 'DALI'"), "64");
+  EXPECT_TRUE(page->Caption().endsWith("moduli    6")) << page->Caption().toStdString();
+  EXPECT_EQ(fixtures::messages().count(MSG[307] + " | " + MSG[304]), 1);
+  EXPECT_EQ(fixtures::messages().back(), MSG[307] + " | " + MSG[304]);
+  EXPECT_FALSE(page->Frame5->isVisible());
   EXPECT_TRUE(SCANSIONE_ATTIVA_vuota());
 }
 
