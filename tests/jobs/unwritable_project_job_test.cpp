@@ -6,6 +6,7 @@
 // folder stay as they were, and only the leave broadcast reaches the bus.
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <optional>
@@ -20,8 +21,8 @@
 #include "programming/programming_fixture.h"
 #include "programming/variabili_programmazione.h"
 #include "shared/lingue.h"
-#include "shared/variabili_links.h"
 #include "shared/variabili.h"
+#include "shared/variabili_links.h"
 #include "shell/form3.h"
 
 using fixtures::click;
@@ -39,13 +40,13 @@ void fillUp(const QString& folder) {
   }
 }
 
-// The files of `folder` and their bytes.
+// The files of `folder`, each with a digest of its bytes.
 QStringList contents(const QString& folder) {
   QStringList out;
   const QDir dir(folder);
   for (const QString& name : dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name))
-    out << name + ": " + QString::fromLatin1(fixtures::fileBytes(dir.filePath(name)).toHex().left(64)) + " " +
-               QString::number(QFileInfo(dir.filePath(name)).size());
+    out << name + " " +
+               QCryptographicHash::hash(fixtures::fileBytes(dir.filePath(name)), QCryptographicHash::Sha1).toHex();
   return out;
 }
 
@@ -69,7 +70,8 @@ TEST(UnwritableProject, TheSaveAndTheRunsNameWhyTheProjectCannotBeWritten) {
   QStringList notMade;  // the faults this machine does not allow
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    // Each case on a project of its own; a full disk holds its folder.
+    // Each case on a project of its own; for a full disk, the projects'
+    // folder is a small disk.
     const QString name = "Tetto" + QString::number(++project);
     const QString folder = fixtures::projectFolder(name);
     std::optional<fixtures::SmallDisk> disk;
