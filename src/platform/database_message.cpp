@@ -94,6 +94,18 @@ QString systemFault(const paths::FileError& e) {
   }
 }
 
+// Before it changes a file, the database makes its journal beside it: in a
+// folder that cannot be written it cannot, and says only that a file could
+// not be opened or was read-only, of a file that is neither. What is wrong
+// with the folder, when the error is of that kind and something is: ""
+// otherwise.
+QString folderFault(const Error& e, const QString& file) {
+  const int kind = e.code() & 0xFF;
+  if (file.isEmpty() || (kind != SQLITE_CANTOPEN && kind != SQLITE_READONLY)) return QString();
+  paths::FileError why;
+  return paths::canWriteBeside(file, &why) ? QString() : systemFault(why);
+}
+
 // What could not be done, the file on its own line, and why.
 QString compose(const QString& what, const QString& file, const QString& why) {
   QString out = what.isEmpty() ? QString() : what + "\r\n";
@@ -107,7 +119,8 @@ QString userReason(const Error& e, const QString& file) {
   const QString meant = fileMeant(e, file);
   qWarning("database error on %s: %s", qPrintable(meant.isEmpty() ? QStringLiteral("?") : meant),
            qPrintable(e.message()));
-  const QString fault = fileFault(meant);
+  QString fault = fileFault(meant);
+  if (fault.isEmpty()) fault = folderFault(e, meant);
   return fault.isEmpty() ? kindFault(e) : fault;
 }
 

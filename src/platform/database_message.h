@@ -13,7 +13,9 @@ namespace db {
 
 // Why the work failed, in one Italian sentence ("Il file non esiste."),
 // from the state of the file on disk first (missing, a folder in its place,
-// unreadable, empty), then from the kind of the error. `file` (a real path)
+// unreadable, empty), then, for a file that could not be opened or written,
+// from its folder (write-protected, on a read-only disk), then from the
+// kind of the error. `file` (a real path)
 // is the file meant when the error does not name one itself. The layer's
 // text is logged.
 QString userReason(const Error& e, const QString& file = QString());

@@ -6,9 +6,11 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSpacerItem>
+#include <algorithm>
 
 #include "platform/controls.h"
 #include "platform/handlers.h"
@@ -79,6 +81,51 @@ QString titleBar(const QString& title) {
   return line;
 }
 
+// Whether a file's full path ("/..." or "C:\...") starts at `i` of `text`:
+// at the start of a line, or after a blank or a quote.
+bool pathStarts(const QString& text, qsizetype i) {
+  if (i > 0 && !text[i - 1].isSpace() && text[i - 1] != '"') return false;
+  if (text[i] == '/') return i + 1 < text.size() && !text[i + 1].isSpace();
+  return text[i].isLetter() && text.mid(i + 1, 2) == QLatin1String(":\\");
+}
+
+// Each line of `text` that names a file, from its start to the end of the
+// (last) name on it: a name ends at its closing quote, or with its line.
+QStringList linesToFileNames(const QString& text) {
+  QStringList out;
+  for (QString line : text.split('\n')) {
+    if (line.endsWith('\r')) line.chop(1);
+    qsizetype end = 0;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+      if (!pathStarts(line, i)) continue;
+      const qsizetype close = i > 0 && line[i - 1] == '"' ? line.indexOf('"', i) : -1;
+      end = i = close < 0 ? line.size() : close + 1;
+    }
+    if (end > 0) out << line.left(end);
+  }
+  return out;
+}
+
+// A message box wraps a line too wide for it wherever a line may break (at
+// a blank, after a "/"), which splits a file's name over two lines
+// ("…/Tetto(Ver" and "3).ZTP"). The box's text is made as wide as each line
+// that names a file, up to the end of the name, so that the line breaks
+// only after it. Qt makes the box no wider than the screen allows: a name
+// wider than that is broken where it must.
+void keepFileNamesWhole(QMessageBox& box) {
+  const QStringList lines = linesToFileNames(box.text());
+  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (lines.isEmpty() || !label || !grid) return;
+  int needed = 0;
+  for (const QString& line : lines) needed = std::max(needed, label->fontMetrics().horizontalAdvance(line) + 1);
+  // An empty row that wide under the text widens the text's column.
+  int row = 0, column = 0, rows = 0, columns = 0;
+  grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+  grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), column, 1,
+                columns);
+}
+
 int showQtMessage(const QString& prompt, int buttons, const QString& title) {
   QMessageBox box;
   box.setWindowTitle(titleBar(title));
@@ -103,6 +150,7 @@ int showQtMessage(const QString& prompt, int buttons, const QString& title) {
     default:
       box.setStandardButtons(QMessageBox::Ok);
   }
+  keepFileNamesWhole(box);
   widenForTitle(box);
   int pressed = 0;
   {

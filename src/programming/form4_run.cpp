@@ -70,14 +70,19 @@ void Form4::PROGRAMMA_IMPIANTO() {
   Label22->repaint();
   Label22->setText(statoInCorso());
 
+  // The message of a database error says which of the two failed: the
+  // project is written first, then only read.
+  QString interrotta = "Programmazione interrotta: il progetto non si può aggiornare.";
   try {
-    // The main window rewrites the project next: nothing of ours may hold
-    // the file open for reading meanwhile.
+    // The main window rewrites the project next (the voice links, the
+    // gateway's tables): nothing of ours may hold the file open for
+    // reading meanwhile.
     RS4.Close();
     MDIForm1& main = Forms::get<MDIForm1>();
     main.CANCELLA_ASSOCIAZIONI_VOCALI();
     main.AGGIUNTE_ASSOCIAZIONI_VOCALI_NEW();
     main.AGGIUNGE_COLONNE();
+    interrotta = "Programmazione interrotta: il progetto non si può leggere.";
     NUMERA_SCENARI();
     Label6[0]->setText(STATO_VOCABOLARIO);
     Label6[1]->setText(STATO_COMANDI_VOCALI);
@@ -85,11 +90,11 @@ void Form4::PROGRAMMA_IMPIANTO() {
     DOMANDA_SOSPENSIONE_FATTA = 0;
     eseguiFasi();
   } catch (const db::Error& e) {
-    // A project the run cannot read (a missing table or column): the
-    // modules are left out of programming mode and keep their marks.
+    // A project the run cannot write (a full disk, a folder that cannot be
+    // written) or read (a missing table or column): the modules are left
+    // out of programming mode and keep their marks.
     RS4.Close();
-    dialogs::MsgBox(db::userMessage(e, "Programmazione interrotta: il progetto non si può leggere.", CN4.fileName()),
-                    dialogs::vbCritical, "Programmazione");
+    dialogs::MsgBox(db::userMessage(e, interrotta, CN4.fileName()), dialogs::vbCritical, "Programmazione");
     AZIONI_FINALI(false, false);
     colors::setForeColor(Label22, kRosso);
     Label22->setText("PROGRAMMAZIONE INTERROTTA");

@@ -108,7 +108,7 @@ TEST_F(DatabaseErrorJob, TheProgrammingWindowAndItsRunOnARemovedFile) {
   dialogs::clearShown();
   click(w.Image1);
   ASSERT_EQ(dialogs::shown().size(), 1u);
-  expectUsersMessage(dialogs::shown()[0].prompt, "Programmazione interrotta: il progetto non si può leggere.",
+  expectUsersMessage(dialogs::shown()[0].prompt, "Programmazione interrotta: il progetto non si può aggiornare.",
                      file, "Il file non esiste.");
   EXPECT_EQ(fake.frameTexts(), QList<QByteArray>{programming_fixture::kLeave});
   EXPECT_EQ(w.Label22->text(), "PROGRAMMAZIONE INTERROTTA");
@@ -127,7 +127,8 @@ TEST_F(DatabaseErrorJob, TheRunAggiornaAndTheInfraredRunOnAnOverwrittenFile) {
     const char* what;
   };
   const Road roads[] = {
-      {"Start Tutto", w.Image1, "Programmazione interrotta: il progetto non si può leggere."},
+      // The run writes the project before it reads it.
+      {"Start Tutto", w.Image1, "Programmazione interrotta: il progetto non si può aggiornare."},
       {"AGGIORNA", w.Image2, "Impossibile leggere il progetto."},
       {"IR", w.Command2, "Impossibile leggere il progetto."},
   };

@@ -3,6 +3,9 @@
 // short its prompt.
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QTextLayout>
+#include <algorithm>
 #include <functional>
 
 #include "fixtures/fit.h"
@@ -63,4 +66,69 @@ TEST(Dialogs, ATitlesLineBreakShowsAsOneBlank) {
   dialogs::MsgBox("OK?", dialogs::vbOKOnly, "Uno\r\nDue");
   ASSERT_FALSE(dialogs::shown().empty());
   EXPECT_EQ(dialogs::shown().back().title, "Uno\r\nDue");
+}
+
+namespace {
+
+// The lines a message box's text shows on the screen: each of its lines
+// laid out at the width of the box's text, as the box does, wrapped at a
+// blank or a "/" where one can be.
+QStringList shownLines(const QLabel& label) {
+  QStringList out;
+  for (const QString& paragraph : label.text().split("\r\n")) {
+    QTextLayout layout(paragraph, label.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(label.contentsRect().width());
+      out << paragraph.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+  }
+  return out;
+}
+
+}  // namespace
+
+// A message too wide for one line is wrapped, but a line that names a file
+// is not broken before the end of the name ("…/Tetto(Ver" over "3).ZTP"),
+// wherever the name stands on it. The box shows the prompt as it was given.
+TEST(Dialogs, AFilesNameIsNotBrokenAcrossLines) {
+  const QString path = "/home/installatore/Documenti/ZEZUDODE-ZENTRA/KORVO/Progetti/Tetto del capannone/"
+                       "Tetto(Ver 3).ZTP";
+  const QString programPath = "C:\\ZEZUDODE-ZENTRA\\KORVO\\Progetti\\Tetto del capannone\\Tetto(Ver 3).ZTP";
+  struct Case {
+    const char* what;
+    QString line;   // the line that names the file
+    QString whole;  // what of it shows on one line
+  };
+  const Case cases[] = {
+      {"on a line of its own", "File: " + path, "File: " + path},
+      {"in quotes in a sentence", "La cartella del progetto \"" + path + "\" non si può creare.",
+       "La cartella del progetto \"" + path + "\""},
+      {"a program path", "File: " + programPath, "File: " + programPath},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString prompt =
+        "Il modulo non è stato salvato.\r\n" + c.line + "\r\nLa cartella del file è protetta da scrittura.";
+    EXPECT_TRUE(fixtures::whileBoxOpen([&] { dialogs::MsgBox(prompt, dialogs::vbExclamation); }, [&](QWidget* box) {
+      auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+      ASSERT_TRUE(label);
+      EXPECT_EQ(label->text(), prompt);
+      const QStringList lines = shownLines(*label);
+      EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(c.whole); }))
+          << lines.join(" | ").toStdString();
+    }));
+  }
+  // A name wider than the screen is broken where it must, with the box's
+  // text inside the box.
+  const QString huge = "File: /" + QString("cartella dei progetti/").repeated(20) + "Tetto(Ver 3).ZTP";
+  EXPECT_TRUE(fixtures::whileBoxOpen([&] { dialogs::MsgBox(huge, dialogs::vbExclamation); }, [&](QWidget* box) {
+    auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+    ASSERT_TRUE(label);
+    EXPECT_TRUE(box->rect().contains(label->geometry())) << box->width() << " " << label->geometry().right();
+  }));
 }

@@ -1,9 +1,15 @@
 // Program paths mapped under the data root, and the file operations on them.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
 
+#include "fixtures/file_faults.h"
+#include "fixtures/project_fixture.h"
 #include "platform/paths.h"
 
 TEST(Paths, DrivePathsMapUnderTheRootAndBack) {
@@ -35,4 +41,52 @@ TEST(Paths, FileOperations) {
   EXPECT_FALSE(paths::exists(a));
   EXPECT_TRUE(paths::exists(b));
   EXPECT_FALSE(paths::FileCopy(a, b));  // no source
+}
+
+// A copy that fails on its way, once its source is open and part of it is
+// written, onto a file that is there: the file stays as it was, nothing is
+// left beside it, and the failure is the target's, being written.
+TEST(Paths, ACopyThatFailsOnItsWayLeavesTheTargetAsItWas) {
+  QTemporaryDir dir;
+  const QString source = dir.filePath("Casa.ZTP");
+  fixtures::writeFile(source, QByteArray(256 * 1024, 'p'));
+  struct Case {
+    const char* what;
+    QString folder;
+    // Makes every write past the first pages fail while it lives; none
+    // where this machine does not allow it (`why` says why).
+    std::function<std::shared_ptr<void>(QString* why)> limit;
+  };
+  const Case cases[] = {
+      {"a file-size limit", dir.filePath("Copie"),
+       [](QString*) { return std::make_shared<fixtures::FileSizeLimit>(64 * 1024); }},
+      {"a full disk", dir.filePath("Disco"),
+       [&dir](QString* why) -> std::shared_ptr<void> {
+         auto disk = std::make_shared<fixtures::SmallDisk>(dir.filePath("Disco"), 64 * 1024);
+         if (disk->mounted()) return disk;
+         *why = disk->why();
+         return nullptr;
+       }},
+  };
+  QStringList notMade;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QDir().mkpath(c.folder);
+    const QString target = c.folder + "/Casa.ZTP";
+    QString why;
+    std::shared_ptr<void> limit = c.limit(&why);
+    if (!limit) {
+      notMade << c.what + (": " + why);
+      continue;
+    }
+    fixtures::writeFile(target, "prima");
+    paths::FileError error;
+    EXPECT_FALSE(paths::FileCopy(source, target, &error));
+    EXPECT_EQ(error.file, target);
+    EXPECT_TRUE(error.writing);
+    EXPECT_EQ(fixtures::fileBytes(target), QByteArray("prima"));
+    EXPECT_EQ(QDir(c.folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"Casa.ZTP"});
+  }
+  if (!notMade.isEmpty()) GTEST_SKIP() << "not made here: " << notMade.join("; ").toStdString();
 }
