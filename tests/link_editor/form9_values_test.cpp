@@ -113,6 +113,9 @@ TEST(Form9Values, ValueRowsReadTheirBytesAndTheSliderWritesTheSelectedRow) {
 TEST(Form9Values, APastedSignOrLetterLeavesTheValueRowAsItWas) {
   project();
   Form9& f = openEditor();
+  // The value rows on the screen, as an option that has them shows them: a
+  // box out of sight takes no paste.
+  f.Frame8->show();
   fixtures::click(f.Text21[3]);
   QTest::keyClicks(f.Text22, "100");
   ASSERT_EQ(f.Text12[3]->text(), "92");

@@ -184,8 +184,10 @@ class SmallScreenWindows : public ::testing::TestWithParam<Way> {
     if (GetParam().linked) fixtures::connectLanProgrammer(fake);
   }
 
-  void opensWholeAndLeaves() {
-    const Way& o = GetParam();
+  void opensWholeAndLeaves() { opensWholeAndLeaves(GetParam()); }
+
+  static void opensWholeAndLeaves(const Way& o) {
+    SCOPED_TRACE(o.name);
     Form3& page = Forms::get<Form3>();
     page.Show();
     ASSERT_TRUE(real_display::waitActive(&page));
@@ -251,14 +253,64 @@ class LargeTextWindowsFromAnother : public SmallScreenWindowsFromAnother {
   double textScale() const override { return 1.5; }
 };
 
+// The scenario wizard at its second phase, where a row of check boxes (OFF,
+// ON) and values stands for each output: a name typed, then "Avanti".
+Way scenarioOutputs() {
+  const auto open = [](Form3& page) {
+    real_display::click(page.ImageA5);
+    if (!fixtures::waitFor([] { return way_back::up(loaded<SCENARI>()); }, 10000)) return;
+    SCENARI& wizard = Forms::get<SCENARI>();
+    real_display::click(wizard.Text3);
+    fixtures::waitFor([&wizard] { return wizard.Text3->hasFocus(); }, 2000);
+    real_display::type("Sera");
+    fixtures::waitFor([&wizard] { return wizard.Command_AVANTI->isVisible(); }, 2000);
+    real_display::click(wizard.Command_AVANTI);
+    fixtures::waitFor([&wizard] { return wizard.Frame1->isVisible(); }, 5000);
+  };
+  return {"scenario outputs", open, [] { return way_back::up(loaded<SCENARI>()) && Forms::get<SCENARI>().Frame1->isVisible()
+                                                   ? loaded<SCENARI>()
+                                                   : nullptr; },
+          control(&SCENARI::Image7), true, true, thePage()};
+}
+
 std::vector<Way> thePageOffersAndReports() {
   std::vector<Way> all = thePageOffers();
+  all.push_back(scenarioOutputs());
   for (const Way& w : reports()) all.push_back(w);
   for (const Way& w : moreModuleEditors()) all.push_back(w);
   return all;
 }
 
 }  // namespace
+
+// Windows opened one after another, as an installer works through a
+// house: each opens with its whole frame on the screen whatever was opened
+// before it (a window placed by the frame of the last window framed, or
+// before the window manager framed it, opened with its title bar above the
+// screen), and the page it comes back to keeps its place.
+class LargeTextWindowsInTurn : public LargeTextWindows {};
+TEST_P(LargeTextWindowsInTurn, OpenWholeOnTheScreenWhateverCameBefore) {
+  const std::vector<Way> offered = thePageOffers(), fromAnother = openedFromAnother();
+  const auto way = [](const std::vector<Way>& ways, const char* name) {
+    for (const Way& w : ways)
+      if (std::string(w.name) == name) return w;
+    throw std::logic_error(name);
+  };
+  const Way editor = way(offered, "module editor (replaces the page)");
+  const std::vector<Way> turns = {
+      way(offered, "message module editor (replaces the page)"), editor,
+      way(fromAnother, "zones over the module editor (modal)"),  way(offered, "clone"),
+      editor, way(offered, "scenarios"), way(offered, "message module editor (replaces the page)"),
+      editor, way(offered, "DALI (replaces the page)"), editor,
+  };
+  for (int round = 0; round < 2; ++round)
+    for (const Way& w : turns) {
+      opensWholeAndLeaves(w);
+      Form3& page = Forms::get<Form3>();
+      EXPECT_TRUE(wholeOnTheScreen(&page)) << "the page after " << w.name;
+      if (HasFatalFailure()) return;
+    }
+}
 
 TEST_P(SmallScreenWindows, OpenWholeOnTheScreen) { opensWholeAndLeaves(); }
 TEST_P(SmallScreenWindowsFromAnother, OpenWholeOnTheScreen) { opensWholeAndLeaves(); }
@@ -271,6 +323,8 @@ INSTANTIATE_TEST_SUITE_P(SmallScreen, SmallScreenWindowsFromAnother, ::testing::
                          kCaseName);
 INSTANTIATE_TEST_SUITE_P(SmallScreenLargeText, LargeTextWindows, ::testing::ValuesIn(thePageOffersAndReports()),
                          kCaseName);
+INSTANTIATE_TEST_SUITE_P(SmallScreenLargeText, LargeTextWindowsInTurn,
+                         ::testing::Values(Way{"in turn", nullptr, nullptr, nullptr}), kCaseName);
 INSTANTIATE_TEST_SUITE_P(SmallScreenLargeText, LargeTextWindowsFromAnother,
                          ::testing::ValuesIn(openedFromAnother()), kCaseName);
 
