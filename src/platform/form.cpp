@@ -258,6 +258,19 @@ void Form::settle() {
   placing_ = false;
   if (pos() != placedAt_) move(placedAt_);
   keepOnScreen();
+  settledAt_.start();
+}
+
+// The window became active before the window manager told its frame (a
+// busy machine, or a window whose native window was made before it was
+// placed): placed then, it would be placed by its inner area, and the
+// frame told afterwards would leave its title bar above the screen. It is
+// placed once the frame is known, looked for a little while; a window the
+// window manager never frames keeps the place it has.
+void Form::settleWhenFramed(int triesLeft) {
+  if (!placing_ || !isVisible()) return;
+  if (screen_room::framed(*this) || triesLeft <= 0) return settle();
+  QTimer::singleShot(50, this, [this, triesLeft] { settleWhenFramed(triesLeft - 1); });
 }
 
 void Form::Hide() { hide(); }
@@ -330,10 +343,17 @@ QPointer<Form>& lastActivated() {
 bool Form::event(QEvent* e) {
   // The window system has put the window up with its frame: at its first
   // activation, or when it reports a place or size with the frame known.
+  const bool reported = (e->type() == QEvent::Move || e->type() == QEvent::Resize) && e->spontaneous() &&
+                        frameGeometry() != geometry();
   if (placing_ && isVisible()) {
-    const bool reported = (e->type() == QEvent::Move || e->type() == QEvent::Resize) && e->spontaneous() &&
-                          frameGeometry() != geometry();
-    if (e->type() == QEvent::WindowActivate || reported) settle();
+    if (reported) settle();
+    else if (e->type() == QEvent::WindowActivate) settleWhenFramed(kFrameTries);
+  } else if (reported && settledAt_.isValid() && !settledAt_.hasExpired(kLateAnswers) && isVisible()) {
+    // A late answer of the window manager to a request made before the
+    // window was placed (on a busy machine, its first place by its inner
+    // area, the title bar above the screen) comes after the window was
+    // put in its place: the window goes back inside the screen.
+    keepOnScreen();
   }
   if (e->type() == QEvent::WindowActivate && loaded_ && lastActivated() != this) {
     lastActivated() = this;

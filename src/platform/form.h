@@ -25,6 +25,7 @@
 // Closing (or hiding) the active window brings back the window from which
 // it was shown, when that one is still on the screen.
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -96,6 +97,13 @@ class Form : public QWidget {
   // Where the program put the frame, until the window system has shown the
   // window with its frame (placing_).
   void settle();
+  void settleWhenFramed(int triesLeft);
+  static constexpr int kFrameTries = 40;  // of 50 ms: two seconds
+  // How long after it was placed the window system's moves of a window are
+  // taken as late answers, kept within the screen; then the moves are the
+  // user's.
+  static constexpr int kLateAnswers = 2000;  // ms
+  QElapsedTimer settledAt_;
   // Puts a window that was given no place where the work windows open.
   void placeUnplaced();
   bool placed_ = false;  // Left or Top was given

@@ -54,6 +54,12 @@ QRect frameOf(const QWidget& window) {
   return QRect(frame.topLeft(), window.size() + edgesOf(window));
 }
 
+bool framed(const QWidget& window) {
+  if (window.windowFlags() & Qt::FramelessWindowHint) return true;
+  if (QGuiApplication::platformName() == QLatin1String("offscreen")) return true;
+  return window.frameGeometry() != window.geometry();
+}
+
 QSizeF of(const QWidget& window) {
   const QSize room = roomOf(window);
   return QSizeF(room.width() * twips::kPerPixel, room.height() * twips::kPerPixel);

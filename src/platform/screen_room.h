@@ -29,6 +29,10 @@ QRect areaOf(const QScreen& screen);
 // the window's place and size.
 QRect frameOf(const QWidget& window);
 
+// Whether the window system has told the frame of `window` (a window drawn
+// without a frame, or on a platform that frames none, has all it will get).
+bool framed(const QWidget& window);
+
 // Draws `window` at the largest scale, up to its layout's own, at which it
 // lies whole within that room (twips::setScale): a window laid out for a
 // larger screen than the laptop's it opens on (1527 x 800 on 1366 x 768)
