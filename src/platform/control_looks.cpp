@@ -87,6 +87,17 @@ QRect captionRect(const QCheckBox* box) {
   return box->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, box);
 }
 
+namespace {
+const QString& accentedCapitals();
+// `text` with its accented letters as their plain ones.
+QString withoutAccents(const QString& text) {
+  QString plain;
+  for (const QChar c : text.normalized(QString::NormalizationForm_D))
+    if (c.category() != QChar::Mark_NonSpacing) plain += c;
+  return plain;
+}
+}  // namespace
+
 void drawCloseLines(QPainter& painter, const QRect& rect, const QString& text) {
   const QFontMetricsF metrics(painter.font(), painter.device());
   QTextLayout layout(text, painter.font(), painter.device());
@@ -101,9 +112,11 @@ void drawCloseLines(QPainter& painter, const QRect& rect, const QString& text) {
   }
   layout.endLayout();
   if (lines.isEmpty()) return;
-  // The letters of each line above and below its base line.
+  // The letters of each line above and below its base line, without their
+  // accents: a caption is placed by its letters, the same with accents or
+  // without, and its accents stand above them.
   std::vector<QRectF> ink;
-  for (const QString& line : lines) ink.push_back(metrics.tightBoundingRect(line));
+  for (const QString& line : lines) ink.push_back(metrics.tightBoundingRect(withoutAccents(line)));
   // The pitch of the lines: the font's, or less where the rect is short,
   // never so little that the letters of two lines meet.
   double pitch = metrics.height();
@@ -115,7 +128,21 @@ void drawCloseLines(QPainter& painter, const QRect& rect, const QString& text) {
     pitch = std::max(least, std::min(pitch, fits));
   }
   const double tall = letters + pitch * double(lines.size() - 1);
+  // The first line's top with the room its accents take, the same whether
+  // it has any: its capitals are placed alike either way.
+  const double firstTop = std::min(ink.front().top(), metrics.tightBoundingRect(accentedCapitals()).top());
   double base = rect.top() + (rect.height() - tall) / 2 - ink.front().top();
+  if (tall > rect.height()) {
+    // Letters that cannot all show: the first line shows whole, accents
+    // included, and the last lose their bottom rows.
+    base = rect.top() - firstTop;
+  } else {
+    // Accents above the rect come down into it, as far as the room below
+    // the last line allows.
+    const double above = rect.top() - (base + firstTop);
+    const double below = rect.bottom() + 1 - (base + pitch * double(lines.size() - 1) + ink.back().bottom());
+    if (above > 0 && below > 0) base += std::min(above, below);
+  }
   for (const QString& line : lines) {
     const double left = rect.left() + (rect.width() - metrics.horizontalAdvance(line)) / 2;
     painter.drawText(QPointF(left, base), line);
