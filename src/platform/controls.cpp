@@ -460,8 +460,7 @@ void Lines::paintEvent(QPaintEvent*) {
 // Whether the letters of `caption`, drawn within `contents` as the
 // platform draws it (its lines centred there, each a line's height apart),
 // would reach past the button's top or bottom edge.
-bool Button::lettersCut(const QRect& contents, int flags, const QString& caption) const {
-  const QFontMetrics metrics = fontMetrics();
+bool Button::lettersCut(const QFontMetrics& metrics, const QRect& contents, int flags, const QString& caption) const {
   const QRect lines = metrics.boundingRect(contents, flags, caption);
   if (lines.height() <= contents.height()) return false;
   const QRect letters = metrics.tightBoundingRect(caption);  // about the base line
@@ -484,11 +483,14 @@ void Button::paintEvent(QPaintEvent* e) {
   // The platform's margins keep their size on a window drawn smaller (a
   // small screen, more so where the desktop draws the text at 150 %), where
   // a caption of two lines lost the top and bottom of both: one whose
-  // letters would be cut is drawn on the button's whole face, its lines as
-  // close as their letters allow.
-  if (lettersCut(contents, flags, caption)) {
+  // letters would be cut, even condensed as the style condenses a caption,
+  // is drawn on the button's whole height, its lines as close as their
+  // letters allow.
+  const QFont condensed = control_looks::captionFont(font(), contents, flags, caption);
+  if (lettersCut(QFontMetrics(condensed, this), contents, flags, caption)) {
+    p.setFont(condensed);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    control_looks::drawCloseLines(p, QRect(contents.left(), 1, contents.width(), std::max(1, height() - 2)), caption);
+    control_looks::drawCloseLines(p, QRect(contents.left(), 0, contents.width(), height()), caption);
     return;
   }
   p.drawItemText(contents, flags, palette(), isEnabled(), caption, QPalette::ButtonText);

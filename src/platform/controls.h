@@ -227,7 +227,7 @@ class Button : public QPushButton {
  protected:
   void paintEvent(QPaintEvent* e) override;
  private:
-  bool lettersCut(const QRect& contents, int flags, const QString& caption) const;
+  bool lettersCut(const QFontMetrics& metrics, const QRect& contents, int flags, const QString& caption) const;
 };
 
 // A check box and an option button that take a click anywhere on them, as
