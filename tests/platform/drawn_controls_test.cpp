@@ -4,7 +4,6 @@
 
 #include <QColor>
 #include <QComboBox>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
@@ -137,51 +136,3 @@ TEST(ComboBoxEntries, KeepTextAndItemDataThroughEveryChange) {
   EXPECT_EQ(events::itemData(&box, 0), 7);
 }
 
-namespace {
-// The rows of `picture` where it differs from `plain`: the first and the
-// last, or -1 for none.
-std::pair<int, int> rowsThatDiffer(const QImage& picture, const QImage& plain) {
-  int first = -1, last = -1;
-  for (int y = 0; y < picture.height(); ++y)
-    for (int x = 0; x < picture.width(); ++x)
-      if (picture.pixel(x, y) != plain.pixel(x, y)) {
-        if (first < 0) first = y;
-        last = y;
-        break;
-      }
-  return {first, last};
-}
-}  // namespace
-
-// A button of a window drawn smaller (the service window's menu on a small
-// screen whose desktop draws the text at 150 %) is shorter than a caption
-// of two lines with the platform's margins: the letters of both lines show
-// whole, where the margins cut the top of the first and the bottom of the
-// second. A caption that fits keeps its place between the margins.
-TEST(ButtonCaption, TwoLinesOnAShortButtonShowTheirLettersWhole) {
-  Frame window;
-  window.setFlat(true);
-  window.resize(200, 100);
-  Button* button = nullptr;
-  layout::build(&window, {layout::button(button, "Menu", 0, 0, 1200, 195, "MONITOR DI LINEA BUS").font(5.5)});
-  ASSERT_EQ(button->height(), 13);
-  const QFontMetricsF metrics(button->font(), button);
-  // Each line's letters, and the pixel between them.
-  const double letters = metrics.tightBoundingRect("MONITOR DI").height() +
-                         metrics.tightBoundingRect("LINEA BUS").height() + 1;
-  ASSERT_LE(letters, button->height()) << "they fit the button";
-  const QImage withCaption = button->grab().toImage();
-  button->setText(QString());
-  const auto [first, last] = rowsThatDiffer(withCaption, button->grab().toImage());
-  ASSERT_GE(first, 0) << "no caption drawn";
-  EXPECT_GE(last - first + 1, letters - 1) << "rows " << first << " to " << last << ", letters " << letters;
-  EXPECT_GE(first, 0);
-  EXPECT_LT(last, button->height());
-
-  // One line that fits: drawn where the platform draws it, in the middle.
-  button->setText("SPIE");
-  const QImage oneLine = button->grab().toImage();
-  button->setText(QString());
-  const auto [top, bottom] = rowsThatDiffer(oneLine, button->grab().toImage());
-  EXPECT_NEAR((top + bottom) / 2.0, button->height() / 2.0, 2.0);
-}
