@@ -137,7 +137,7 @@ TEST_F(LeavingTheProject, TheWindowWithEditsAsksInFrontBeforeAnyWindowGoes) {
   dialogs::clearShown();
   activations.clear();
   dialogs::answer(dialogs::vbNo);
-  EXPECT_FALSE(real_display::closeBox(&page));
+  EXPECT_FALSE(real_display::closeBox(&page, 3000));
   EXPECT_EQ(fixtures::messages(), asked);
   EXPECT_EQ(activations.inFrontAt(1), "SCENARI");
   for (const QPointer<Form>& w : windows) {
@@ -251,7 +251,7 @@ TEST_F(LeavingDuringARun, ThePageTheProgrammingWindowAndTheRunStay) {
       page.Show();
       if (!real_display::waitActive(&page)) ADD_FAILURE() << "the page is not in front";
       if (byCloseBox)
-        real_display::closeBox(&page);
+        real_display::closeBox(&page, 3000);
       else
         real_display::click(page.Image1);
       waits::serveEventsFor(300);

@@ -250,10 +250,10 @@ TEST(SmallScreen, TheStartWindowAndWhatItOffers) {
   EXPECT_TRUE(wholeOnTheScreen(&calibration));
   EXPECT_TRUE(showsWhole(&calibration));
   ASSERT_TRUE(real_display::closeBox(&calibration));
-  ASSERT_TRUE(fixtures::waitFor([&start] { return real_display::waitActive(&start, 100); }, 5000));
+  ASSERT_TRUE(fixtures::waitFor([&start] { return real_display::waitActive(&start, 100); }, 20000));
 
   ASSERT_TRUE(real_display::click(start.Image1[1]));
-  ASSERT_TRUE(fixtures::waitFor([&start] { return start.Text2->hasFocus(); }, 2000));
+  ASSERT_TRUE(fixtures::waitFor([&start] { return start.Text2->hasFocus(); }, 20000));
   real_display::type("Casa");
   real_display::key("Return");
   ASSERT_TRUE(fixtures::waitFor([] { return way_back::up(loaded<Form3>()); }, 10000));

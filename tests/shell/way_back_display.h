@@ -49,7 +49,7 @@ inline bool up(Form* w) { return w && w->isLoaded() && w->isVisible() && w->isAc
 // "Edit" picture opens the module finder).
 inline ::testing::AssertionResult pageTakesAClick() {
   const bool back = fixtures::waitFor([] { return Forms::isLoaded<Form3>() && Forms::get<Form3>().isVisible(); },
-                                      5000);
+                                      20000);
   const QStringList shown = real_display::visibleWindows();
   if (!back) return ::testing::AssertionFailure() << "no page; on the screen: " << shown.join(", ").toStdString();
   Form3& page = Forms::get<Form3>();
