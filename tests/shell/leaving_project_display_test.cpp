@@ -184,11 +184,14 @@ TEST_F(LeavingTheProject, EachWindowWithEditsAsksUnderItsOwnCaption) {
   const QStringList bothAsked{question(zone), question(wizard)};
   Activations activations;
 
-  // "Torna alla pagina iniziale", clicked on the page brought in front.
+  // "Torna alla pagina iniziale", clicked on the page brought in front:
+  // once the window manager has put it above the others (it may make it
+  // the active window before it has raised it).
   const auto leave = [&page] {
     page.raise();
     page.activateWindow();
     ASSERT_TRUE(real_display::waitActive(&page));
+    ASSERT_TRUE(fixtures::waitFor([&page] { return real_display::onTop(&page); }, 20000));
     ASSERT_TRUE(real_display::click(page.Image1));
   };
 

@@ -94,7 +94,7 @@ QRect shownFrame(QWidget* w) {
   QRect last;
   QElapsedTimer waited;
   waited.start();
-  while (w && steady < 5 && waited.elapsed() < 5000) {
+  while (w && steady < 5 && waited.elapsed() < 20000) {
     const QRect f = shownFrame(w);
     const bool inside = (!framed || w->frameGeometry() != w->geometry()) && area.contains(f);
     steady = inside && f == last ? steady + 1 : 0;

@@ -54,8 +54,9 @@ inline ::testing::AssertionResult pageTakesAClick() {
   if (!back) return ::testing::AssertionFailure() << "no page; on the screen: " << shown.join(", ").toStdString();
   Form3& page = Forms::get<Form3>();
   page.Frame3->hide();
-  // The window manager may need a moment to give the page the focus back.
-  real_display::waitActive(&page, 2000);
+  // The window manager may need a moment to give the page the focus back
+  // (seconds on a busy machine).
+  real_display::waitActive(&page);
   if (!real_display::click(page.Image6))
     return ::testing::AssertionFailure()
            << "the click on the page reached no window; on the screen: " << shown.join(", ").toStdString()

@@ -95,7 +95,7 @@ class WayBack : public ::testing::Test {
                    // over it)
                    still->raise();
                    still->activateWindow();
-                   real_display::waitActive(still, 2000);
+                   real_display::waitActive(still);
                    if (o.asksFirst) dialogs::answer(dialogs::vbYes);
                    clicked = real_display::click(o.exit(still))
                                  ? ::testing::AssertionSuccess()
