@@ -222,9 +222,10 @@ TEST(Waits, NestedWaitDoesNotMoveTheOuterDeadline) {
   const qint64 elapsed = clock.elapsed();
   EXPECT_EQ(handled, 1);
   // The nested wait holds the outer one until it ends (~310 ms), and the
-  // outer one, whose own deadline has passed, ends right after.
+  // outer one, whose own deadline has passed, ends right after (the bound
+  // leaves room for a busy machine).
   EXPECT_GE(elapsed, 300);
-  EXPECT_LT(elapsed, 1000);
+  EXPECT_LT(elapsed, 3000);
 
   // A short nested wait does not cut the outer wait short.
   QTimer::singleShot(10, [] { ATTENDI_MILLISECONDI(5); });

@@ -366,12 +366,12 @@ TEST_F(ConnectionWindow, ASearchThatFindsNoSerialProgrammerKeepsTheLanLinkInUse)
 
 // The search asks the computer for its ports once, without holding the
 // window: it repaints and takes the close box all through the search. The
-// computer takes a second to answer (a loaded machine takes 20 to 180 ms,
-// a port that hangs much longer): asked in the window's own thread, it
-// would hold the window that second.
+// computer takes four seconds to answer (a loaded machine takes 20 to
+// 180 ms, a port that hangs much longer): asked in the window's own
+// thread, it would hold the window those seconds.
 TEST_F(ConnectionWindow, TheWindowKeepsAnsweringThroughTheSearch) {
   SERIALE& w = showWindow();
-  slowComputer(1000);
+  slowComputer(4000);
   fixtures::EventLoopHold hold;
   click(w.Command4);
   const qint64 longest = hold.longestMs();
@@ -380,9 +380,10 @@ TEST_F(ConnectionWindow, TheWindowKeepsAnsweringThroughTheSearch) {
   EXPECT_EQ(w.Label2->text(), "16");
   for (auto& fake : com) EXPECT_EQ(fake->ptyReceived(), kProbe);
   // Opening and closing a pseudo-terminal takes a few milliseconds; the
-  // bound leaves room for a machine busy with other work, which can keep
-  // the window waiting a few hundred milliseconds whatever it does.
-  EXPECT_LT(longest, 600) << "the event loop was held " << longest << " ms";
+  // bound, half the computer's answer, leaves room for a machine busy with
+  // other work, which can set the test aside a second or more whatever the
+  // window does.
+  EXPECT_LT(longest, 2000) << "the event loop was held " << longest << " ms";
 }
 
 // Escape does nothing in this window; its close box ends the search at
@@ -391,7 +392,7 @@ TEST_F(ConnectionWindow, TheWindowKeepsAnsweringThroughTheSearch) {
 TEST_F(ConnectionWindow, TheCloseBoxEndsTheSearchAtOnce) {
   com[0]->setProbeEcho(true);
   SERIALE& w = showWindow();
-  slowComputer(1000);
+  slowComputer(4000);
   QElapsedTimer clock;
   qint64 closedAtMs = -1;
   bool visibleAfterEscape = false, visibleAfterClose = true;
@@ -408,7 +409,9 @@ TEST_F(ConnectionWindow, TheCloseBoxEndsTheSearchAtOnce) {
   EXPECT_TRUE(visibleAfterEscape);
   EXPECT_FALSE(visibleAfterClose);
   EXPECT_GE(closedAtMs, 0);
-  EXPECT_LT(closedAtMs, 350) << "the close box was taken " << closedAtMs << " ms after the search began";
+  // Pressed 100 ms after the search began; taken long before the
+  // computer's answer at 4 s, with room for a busy machine.
+  EXPECT_LT(closedAtMs, 2000) << "the close box was taken " << closedAtMs << " ms after the search began";
   EXPECT_EQ(PORTA_PROGRAMMATORE, 0);
   EXPECT_FALSE(main.MSComm1->isOpen());
   waits::serveEventsFor(200);

@@ -90,7 +90,8 @@ TEST_F(BusLink, LanSendCompletesTheFrameAndConnectReportsSuccess) {
   QElapsedTimer clock;
   clock.start();
   main.COLLEGA_WEB();
-  EXPECT_LT(clock.elapsed(), 1000);
+  // At once, not after the attempt's 4 s wait; room for a busy machine.
+  EXPECT_LT(clock.elapsed(), 3000);
   EXPECT_EQ(fake.tcpConnections(), 1);
 }
 

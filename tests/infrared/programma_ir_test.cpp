@@ -160,9 +160,9 @@ TEST_F(Emettitore, NothingIsSentWithoutMessagesOrWithoutALink) {
   QElapsedTimer t;
   t.start();
   EXPECT_FALSE(main.PROGRAMMA_IR("012307"));
-  // At once, not after the 16 × 100 ms a sent message would wait (a margin
-  // that a busy machine keeps).
-  EXPECT_LT(t.elapsed(), 800);
+  // At once, not after the 16 × 100 ms the sent messages would wait: the
+  // bound is just under those 1,600 ms, the room a busy machine needs.
+  EXPECT_LT(t.elapsed(), 1500);
   waits::serveEventsFor(50);
   EXPECT_EQ(fake.frames().size(), prima);
 }

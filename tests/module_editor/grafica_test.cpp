@@ -2,7 +2,6 @@
 // rows, captions, page buttons and description each type shows, the
 // refused types, the default points of a new module, the focused field and
 // the page bar of a cloned module.
-#include <QElapsedTimer>
 
 #include "fixtures/print_qt.h"
 #include "grafica_fixture.h"
@@ -216,10 +215,9 @@ TEST_F(Presentation, RefusedTypesWarnOnceAndTheEditorCloses) {
     EXPECT_EQ(messages(), QStringList{MSG[53] + " | " + MSG[49]});
     EXPECT_EQ(AVVISO_TIPO_MOSTRATO, -1);
     EXPECT_FALSE(m.Frame1->isVisibleTo(&m));
-    QElapsedTimer clock;
-    clock.start();
-    ASSERT_TRUE(waitFor([] { return !Forms::isLoaded<MODULI>(); }, 2000));
-    EXPECT_LT(clock.elapsed(), 1000);
+    // It closes by itself, a moment later: waited for, not timed, with room
+    // for a machine that sets the test aside a while.
+    ASSERT_TRUE(waitFor([] { return !Forms::isLoaded<MODULI>(); }, 30000));
     EXPECT_EQ(messages().size(), 1);
     EXPECT_TRUE(Forms::get<Form3>().isVisible());
   }

@@ -138,7 +138,7 @@ TEST(RealDisplay, APasteIntoAMultiLineBoxTakesOnlyText) {
         SCOPED_TRACE("middle button");
         paste_test::setText(b.box, "");
         ASSERT_TRUE(real_display::click(b.box));
-        paste_test::xdotool({"click", "2"});
+        ASSERT_TRUE(real_display::clickHere(2));
         EXPECT_EQ(paste_test::textOf(b.box), b.editable ? expected : "");
       }
       {
@@ -176,8 +176,7 @@ TEST(RealDisplay, TheMiddleButtonPastesIntoAOneLineBoxOnlyWhatItsTypingTakes) {
     w.Name->clear();
     paste_test::OtherProgram other(c.selected, QClipboard::Selection);
     ASSERT_TRUE(other.owns());
-    paste_test::xdotool({"click", "2"});
-    waits::serveEventsFor(200);
+    ASSERT_TRUE(real_display::clickHere(2));
     EXPECT_EQ(w.Name->text(), c.held);
     EXPECT_TRUE(other.owns()) << "the selection stays the other program's";
   }

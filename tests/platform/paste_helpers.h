@@ -31,19 +31,12 @@ inline void setText(QWidget* box, const QString& text) {
   else static_cast<QPlainTextEdit*>(box)->setPlainText(text);
 }
 
-inline void xdotool(const QStringList& args) {
-  QProcess p;
-  p.start("xdotool", args);
-  if (!p.waitForFinished(10000)) p.kill();
-  waits::serveEventsFor(100);
-}
-
 // The context menu of the widget under the pointer, opened with the right
 // button; null (and a failure) when none opens.
 inline QMenu* openContextMenu() {
-  xdotool({"click", "3"});
+  real_display::clickHere(3);
   QMenu* menu = nullptr;
-  waits::serveEventsUntil([&menu] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }, 3000);
+  waits::serveEventsUntil([&menu] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }, 20000);
   if (!menu) ADD_FAILURE() << "no context menu";
   return menu;
 }
@@ -53,7 +46,7 @@ inline QMenu* openContextMenu() {
 inline void choose(QMenu* menu, QAction* entry) {
   if (entry) real_display::click(menu, menu->actionGeometry(entry).center());
   else real_display::key("Escape");
-  waits::serveEventsUntil([] { return !QApplication::activePopupWidget(); }, 3000);
+  waits::serveEventsUntil([] { return !QApplication::activePopupWidget(); }, 20000);
 }
 
 // Another program (xclip) that copied `text` and owns the clipboard until
@@ -68,7 +61,10 @@ class OtherProgram {
     process_.waitForStarted(5000);
     process_.write(text.toUtf8());
     process_.closeWriteChannel();
-    waits::serveEventsUntil([this] { return owns(); }, 5000);
+    // xclip takes the clipboard once it has started and read the text: on a
+    // busy machine that takes a while.
+    if (!waits::serveEventsUntil([this] { return owns(); }, 30000))
+      ADD_FAILURE() << "xclip did not take the clipboard";
   }
   ~OtherProgram() { end(); }
   OtherProgram(const OtherProgram&) = delete;
@@ -126,22 +122,26 @@ class DragSource {
 
   // `text` pressed in the other program's window, dragged with the real
   // pointer and let go over `target` at `at` (its centre when not given);
-  // whether the other program offered it.
+  // whether the drag went from the other program's window to its end, the
+  // drop served. Each step waits for the one before it to be done, as long
+  // as a busy machine takes: the window up in its place, the drag started
+  // by the press, the drop taken or refused by the target.
   bool dragTo(QWidget* target, const QString& text, QPoint at = QPoint(-1, -1)) {
     process_.write(text.toUtf8().toPercentEncoding() + "\n");
-    QByteArray ready;
-    waits::serveEventsUntil(
-        [this, &ready] {
-          if (process_.canReadLine()) ready = process_.readLine().trimmed();
-          return !ready.isEmpty() || process_.state() == QProcess::NotRunning;
-        },
-        10000);
-    const QList<QByteArray> words = ready.split(' ');
-    if (words.size() != 3 || words[0] != "ready") return false;
-    const QPoint from(words[1].toInt(), words[2].toInt());
+    const QList<QByteArray> ready = heard().split(' ');
+    if (ready.size() != 3 || ready[0] != "ready") return false;
+    const QPoint from(ready[1].toInt(), ready[2].toInt());
     const QPoint to = target->mapToGlobal(at.x() < 0 ? target->rect().center() : at);
     xdotoolServing({"mousemove", QString::number(from.x()), QString::number(from.y())});
     xdotoolServing({"mousedown", "1"});
+    if (heard() != "dragging") return false;
+    // The press makes the other program's window the active one (or it is
+    // already, since it came up): the program hears that its own window was
+    // left before the drag goes on. A window manager busy with other work
+    // says so late, and the program would then hear it only after the drop,
+    // as a step the installer took after it.
+    QWidget* const window = target->window();
+    waits::serveEventsUntil([window] { return !window->isActiveWindow(); }, 20000);
     // Over the way in small steps, as a hand moves: the target hears of the
     // drag as it enters and as it moves over the box.
     constexpr int kSteps = 8;
@@ -151,11 +151,24 @@ class DragSource {
     }
     xdotoolServing({"mousemove", QString::number(to.x() + 1), QString::number(to.y())});
     xdotoolServing({"mouseup", "1"});
-    waits::serveEventsFor(300);
-    return true;
+    return heard() == "dropped";
   }
 
  private:
+  // The other program's next line, waited for while the program serves its
+  // events (the drag goes on by messages each answers); empty when none
+  // comes, or the other program has ended.
+  QByteArray heard() {
+    QByteArray line;
+    waits::serveEventsUntil(
+        [this, &line] {
+          if (process_.canReadLine()) line = process_.readLine().trimmed();
+          return !line.isEmpty() || process_.state() == QProcess::NotRunning;
+        },
+        60000);
+    return line;
+  }
+
   QProcess process_;
 };
 

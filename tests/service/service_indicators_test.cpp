@@ -2,6 +2,7 @@
 // scroll bands, the cells per type, the input cells coloured by input
 // events, the name popup and the green mark; and the link inspector of a
 // relay or flag cell.
+#include <QElapsedTimer>
 #include <QTest>
 
 #include "service/service_panels_fixture.h"
@@ -181,13 +182,16 @@ TEST_F(Indicators, InputNamePopupAndRowMark) {
   EXPECT_EQ(twips::top(w.Label12), w.spia(slot).top);
   EXPECT_TRUE(w.spia(slot).cell[2].border);
   EXPECT_TRUE(w.Timer2->Enabled());
-  // Shortened on the control after that check: a second click restarts it.
+  // Shortened on the control after that check: a second click restarts it,
+  // and the popup stays its whole interval from that click (measured from
+  // before the click: a busy machine only makes the measure longer).
   w.Timer2->setInterval(600);
   waits::serveEventsFor(400);
+  QElapsedTimer sinceSecondClick;
+  sinceSecondClick.start();
   fixtures::click(w.spiaWidget(slot, 2));
-  waits::serveEventsFor(400);
-  EXPECT_TRUE(w.Label12->isVisible());
-  ASSERT_TRUE(fixtures::waitFor([&] { return !w.Label12->isVisible(); }, 1000));
+  ASSERT_TRUE(fixtures::waitFor([&] { return !w.Label12->isVisible(); }, 20000));
+  EXPECT_GE(sinceSecondClick.elapsed(), 600);
   EXPECT_FALSE(w.spia(slot).cell[2].border);
   EXPECT_FALSE(w.Timer2->Enabled());
 

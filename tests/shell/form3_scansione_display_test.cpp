@@ -65,7 +65,7 @@ class ScanDisplay : public programming_fixture::Programmazione {
         },
         [&seen, &done] {
           const QPointer<DALI> dali(static_cast<DALI*>(Forms::find("DALI")));
-          seen.activeAtOpen = real_display::waitActive(dali, 5000);
+          seen.activeAtOpen = real_display::waitActive(dali);
           seen.onTopAtOpen = real_display::onTop(dali);
           for (int i = 0; i < 50 && dali; ++i) {
             if (Forms::find("MODULI")) seen.editorsMeanwhile << CODICE_MODULO;

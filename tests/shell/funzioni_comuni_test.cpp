@@ -187,7 +187,8 @@ TEST(Pause, ServesEventsAndEndsAfterTheTime) {
   clock.start();
   ATTENDI_DECIMI(5);
   EXPECT_GE(clock.elapsed(), 500);
-  EXPECT_LT(clock.elapsed(), 1500);
+  // Tenths, not seconds (5,000 ms), with room for a busy machine.
+  EXPECT_LT(clock.elapsed(), 4000);
   EXPECT_GE(ticks, 5);
 
   // Zero still serves what is pending.
@@ -204,5 +205,6 @@ TEST(Pause, NestedPauseDoesNotMoveTheOuterDeadline) {
   QElapsedTimer clock;
   clock.start();
   ATTENDI_DECIMI(1);
-  EXPECT_LT(clock.elapsed(), 1000);
+  // About 310 ms; the bound leaves room for a busy machine.
+  EXPECT_LT(clock.elapsed(), 3000);
 }

@@ -137,7 +137,7 @@ TEST_F(LeavingTheProject, TheWindowWithEditsAsksInFrontBeforeAnyWindowGoes) {
   dialogs::clearShown();
   activations.clear();
   dialogs::answer(dialogs::vbNo);
-  EXPECT_FALSE(real_display::closeBox(&page));
+  EXPECT_FALSE(real_display::closeBox(&page, 3000));
   EXPECT_EQ(fixtures::messages(), asked);
   EXPECT_EQ(activations.inFrontAt(1), "SCENARI");
   for (const QPointer<Form>& w : windows) {
@@ -184,11 +184,14 @@ TEST_F(LeavingTheProject, EachWindowWithEditsAsksUnderItsOwnCaption) {
   const QStringList bothAsked{question(zone), question(wizard)};
   Activations activations;
 
-  // "Torna alla pagina iniziale", clicked on the page brought in front.
+  // "Torna alla pagina iniziale", clicked on the page brought in front:
+  // once the window manager has put it above the others (it may make it
+  // the active window before it has raised it).
   const auto leave = [&page] {
     page.raise();
     page.activateWindow();
     ASSERT_TRUE(real_display::waitActive(&page));
+    ASSERT_TRUE(fixtures::waitFor([&page] { return real_display::onTop(&page); }, 20000));
     ASSERT_TRUE(real_display::click(page.Image1));
   };
 
@@ -251,7 +254,7 @@ TEST_F(LeavingDuringARun, ThePageTheProgrammingWindowAndTheRunStay) {
       page.Show();
       if (!real_display::waitActive(&page)) ADD_FAILURE() << "the page is not in front";
       if (byCloseBox)
-        real_display::closeBox(&page);
+        real_display::closeBox(&page, 3000);
       else
         real_display::click(page.Image1);
       waits::serveEventsFor(300);

@@ -45,7 +45,7 @@ TEST(ProjectWindowsOnScreen, ThePageCloseBoxTakesTheScenarioWizardWithIt) {
 
   dialogs::clearShown();
   dialogs::answer(dialogs::vbNo);
-  EXPECT_FALSE(real_display::closeBox(&page));
+  EXPECT_FALSE(real_display::closeBox(&page, 3000));
   EXPECT_EQ(fixtures::messages(), question);
   ASSERT_TRUE(Forms::isLoaded<SCENARI>());
   EXPECT_TRUE(w.isVisible());

@@ -58,11 +58,20 @@ void hideTip() {
   waits::serveEventsUntil([] { return !shownTip(); }, 2000);
 }
 
+// How many colours the screen shows at `at`, where `tip` lies.
+qsizetype coloursShown(QLabel* tip, const QRect& at) {
+  const QImage shown = tip->screen()->grabWindow(0, at.x(), at.y(), at.width(), at.height()).toImage();
+  QSet<QRgb> colours;
+  for (int y = 0; y < shown.height(); y += 2)
+    for (int x = 0; x < shown.width(); ++x) colours.insert(shown.pixel(x, y));
+  return colours.size();
+}
+
 // The tip an installer reads after a refusal at `box`: on the screen, just
 // under the box, saying `says` in letters the screen shows.
 void expectTip(QLineEdit* box, const QString& says) {
   QLabel* tip = nullptr;
-  waits::serveEventsUntil([&tip] { return (tip = shownTip()) != nullptr; }, 3000);
+  waits::serveEventsUntil([&tip] { return (tip = shownTip()) != nullptr; }, 20000);
   ASSERT_NE(tip, nullptr) << "no tip at the box";
   EXPECT_EQ(tip->text(), "Testo non accettato.\n" + says);
   const QRect at = tip->geometry();
@@ -71,13 +80,11 @@ void expectTip(QLineEdit* box, const QString& says) {
   EXPECT_LE(at.top() - boxAt.bottom(), 40) << "next to the box";
   EXPECT_LE(std::abs(at.left() - boxAt.left()), 40) << "next to the box";
   EXPECT_TRUE(tip->screen()->geometry().contains(at)) << "on the screen";
-  // The screen shows letters there: the tip's colour and another.
-  waits::serveEventsFor(100);
-  const QImage shown = tip->screen()->grabWindow(0, at.x(), at.y(), at.width(), at.height()).toImage();
-  QSet<QRgb> colours;
-  for (int y = 0; y < shown.height(); y += 2)
-    for (int x = 0; x < shown.width(); ++x) colours.insert(shown.pixel(x, y));
-  EXPECT_GT(colours.size(), 2);
+  // The screen shows letters there: the tip's colour and another, once the
+  // X server has drawn what the program painted.
+  qsizetype colours = 0;
+  waits::serveEventsUntil([&] { return (colours = coloursShown(tip, at)) > 2; }, 20000);
+  EXPECT_GT(colours, 2);
 }
 
 void expectNoTip() {
@@ -112,7 +119,7 @@ TEST(RealDisplay, ARefusedPasteOrDropSaysAtTheBoxWhatItTakes) {
     hideTip();
     real_display::key("ctrl+a");
     real_display::key("ctrl+v");
-    EXPECT_EQ(address->text(), "192.168.1.30");
+    EXPECT_TRUE(fixtures::waitFor([&] { return address->text() == "192.168.1.30"; }, 20000)) << address->text().toStdString();
     expectNoTip();
   }
   {
@@ -121,7 +128,7 @@ TEST(RealDisplay, ARefusedPasteOrDropSaysAtTheBoxWhatItTakes) {
     paste_test::OtherProgram selected("Camera dell'ospite", QClipboard::Selection);
     ASSERT_TRUE(real_display::click(name));
     hideTip();
-    paste_test::xdotool({"click", "2"});
+    ASSERT_TRUE(real_display::clickHere(2));
     expectTip(name, "Qui si inseriscono solo lettere senza accento, cifre, spazi e i segni: , - . / _ \u00B0");
     EXPECT_EQ(name->text(), "Zona");
   }

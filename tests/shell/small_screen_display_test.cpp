@@ -95,7 +95,7 @@ QRect shownFrame(QWidget* w) {
   QRect last;
   QElapsedTimer waited;
   waited.start();
-  while (w && steady < 5 && waited.elapsed() < 5000) {
+  while (w && steady < 5 && waited.elapsed() < 20000) {
     const QRect f = shownFrame(w);
     const bool inside = (!framed || w->frameGeometry() != w->geometry()) && area.contains(f);
     steady = inside && f == last ? steady + 1 : 0;
@@ -345,10 +345,10 @@ TEST(SmallScreen, TheStartWindowAndWhatItOffers) {
   EXPECT_TRUE(showsWhole(&calibration));
   EXPECT_TRUE(textsAtTheirSize(&calibration));
   ASSERT_TRUE(real_display::closeBox(&calibration));
-  ASSERT_TRUE(fixtures::waitFor([&start] { return real_display::waitActive(&start, 100); }, 5000));
+  ASSERT_TRUE(fixtures::waitFor([&start] { return real_display::waitActive(&start, 100); }, 20000));
 
   ASSERT_TRUE(real_display::click(start.Image1[1]));
-  ASSERT_TRUE(fixtures::waitFor([&start] { return start.Text2->hasFocus(); }, 2000));
+  ASSERT_TRUE(fixtures::waitFor([&start] { return start.Text2->hasFocus(); }, 20000));
   real_display::type("Casa");
   real_display::key("Return");
   ASSERT_TRUE(fixtures::waitFor([] { return way_back::up(loaded<Form3>()); }, 10000));

@@ -49,13 +49,14 @@ inline bool up(Form* w) { return w && w->isLoaded() && w->isVisible() && w->isAc
 // "Edit" picture opens the module finder).
 inline ::testing::AssertionResult pageTakesAClick() {
   const bool back = fixtures::waitFor([] { return Forms::isLoaded<Form3>() && Forms::get<Form3>().isVisible(); },
-                                      5000);
+                                      20000);
   const QStringList shown = real_display::visibleWindows();
   if (!back) return ::testing::AssertionFailure() << "no page; on the screen: " << shown.join(", ").toStdString();
   Form3& page = Forms::get<Form3>();
   page.Frame3->hide();
-  // The window manager may need a moment to give the page the focus back.
-  real_display::waitActive(&page, 2000);
+  // The window manager may need a moment to give the page the focus back
+  // (seconds on a busy machine).
+  real_display::waitActive(&page);
   if (!real_display::click(page.Image6))
     return ::testing::AssertionFailure()
            << "the click on the page reached no window; on the screen: " << shown.join(", ").toStdString()

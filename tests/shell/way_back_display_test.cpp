@@ -84,7 +84,7 @@ class WayBack : public ::testing::Test {
                  left = real_display::closeBox(w);
                } else {
                  if (o.beneathAsks) dialogs::answer(dialogs::vbYes);
-                 real_display::closeBox(o.beneath());
+                 real_display::closeBox(o.beneath(), 3000);
                  waits::serveEventsFor(300);
                  // The window still up (a modal one refuses the close box
                  // beneath it) takes the click of its own way out; a window
@@ -95,7 +95,7 @@ class WayBack : public ::testing::Test {
                    // over it)
                    still->raise();
                    still->activateWindow();
-                   real_display::waitActive(still, 2000);
+                   real_display::waitActive(still);
                    if (o.asksFirst) dialogs::answer(dialogs::vbYes);
                    clicked = real_display::click(o.exit(still))
                                  ? ::testing::AssertionSuccess()

@@ -29,7 +29,7 @@ Zone& typed(const QString& name) {
   EXPECT_TRUE(real_display::waitActive(&w));
   EXPECT_TRUE(real_display::click(w.Text1));
   real_display::type(name);
-  EXPECT_TRUE(fixtures::waitFor([&] { return w.Text1->text() == name; }, 3000)) << w.Text1->text().toStdString();
+  EXPECT_TRUE(fixtures::waitFor([&] { return w.Text1->text() == name; }, 20000)) << w.Text1->text().toStdString();
   return w;
 }
 
@@ -44,7 +44,7 @@ TEST(ZoneEditorCloseBox, AsksBeforeItDropsATypedName) {
   Zone& w = typed("Cantina");
   dialogs::clearShown();
   dialogs::answer(dialogs::vbNo);
-  EXPECT_FALSE(real_display::closeBox(&w));
+  EXPECT_FALSE(real_display::closeBox(&w, 3000));
   EXPECT_EQ(fixtures::messages(), question);
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(w.Text1->text(), "Cantina");

@@ -39,7 +39,7 @@ TEST_F(ScenarioListOnScreen, NothingIsChosenUntilAScenarioIsClicked) {
 
   ASSERT_TRUE(real_display::click(w.Text3));
   real_display::type("Notte");
-  EXPECT_TRUE(fixtures::waitFor([&w] { return w.Text3->text() == "Notte"; }, 3000)) << w.Text3->text().toStdString();
+  EXPECT_TRUE(fixtures::waitFor([&w] { return w.Text3->text() == "Notte"; }, 20000)) << w.Text3->text().toStdString();
   ASSERT_TRUE(real_display::click(w.Command_AVANTI));
   EXPECT_EQ(w.Label12->text(), "Nome scenario   Notte");
   EXPECT_EQ(NUMERO_WIZARD.toInt(), 0);
@@ -48,7 +48,7 @@ TEST_F(ScenarioListOnScreen, NothingIsChosenUntilAScenarioIsClicked) {
   // A click on a stored scenario chooses it.
   const QRect item = w.List1->visualItemRect(w.List1->item(0));
   ASSERT_TRUE(real_display::click(w.List1->viewport(), item.center()));
-  EXPECT_TRUE(fixtures::waitFor([&w] { return w.Text3->text() == "Sera estate"; }, 3000));
+  EXPECT_TRUE(fixtures::waitFor([&w] { return w.Text3->text() == "Sera estate"; }, 20000));
   EXPECT_EQ(NUMERO_WIZARD, "1");
   EXPECT_TRUE(w.Command_CANCELLA->isVisible());
 }

@@ -21,7 +21,7 @@ namespace {
     return ::testing::AssertionFailure() << "the notice stayed";
   if (!window.isVisible())
     return ::testing::AssertionFailure() << window.objectName().toStdString() << " left the screen";
-  if (!real_display::waitActive(&window, 3000))
+  if (!real_display::waitActive(&window))
     return ::testing::AssertionFailure() << window.objectName().toStdString() << " is not active again";
   if (!real_display::click(target))
     return ::testing::AssertionFailure() << "the click reached no window; on the screen: "
