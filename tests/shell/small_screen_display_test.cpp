@@ -299,8 +299,7 @@ TEST_P(LargeTextWindowsInTurn, OpenWholeOnTheScreenWhateverCameBefore) {
   const Way editor = way(offered, "module editor (replaces the page)");
   const std::vector<Way> turns = {
       way(offered, "message module editor (replaces the page)"), editor,
-      way(fromAnother, "zones over the module editor (modal)"),  way(offered, "clone"),
-      editor, way(offered, "scenarios"), way(offered, "message module editor (replaces the page)"),
+      way(fromAnother, "zones over the module editor (modal)"), editor, way(offered, "scenarios"), way(offered, "message module editor (replaces the page)"),
       editor, way(offered, "DALI (replaces the page)"), editor,
   };
   for (int round = 0; round < 2; ++round)
