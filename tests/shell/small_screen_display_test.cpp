@@ -297,10 +297,10 @@ TEST_P(LargeTextWindowsInTurn, OpenWholeOnTheScreenWhateverCameBefore) {
     throw std::logic_error(name);
   };
   const Way editor = way(offered, "module editor (replaces the page)");
+  const Way messages = way(offered, "message module editor (replaces the page)");
   const std::vector<Way> turns = {
-      way(offered, "message module editor (replaces the page)"), editor,
-      way(fromAnother, "zones over the module editor (modal)"), editor, way(offered, "scenarios"), way(offered, "message module editor (replaces the page)"),
-      editor, way(offered, "DALI (replaces the page)"), editor,
+      messages, editor, way(fromAnother, "zones over the module editor (modal)"), editor, way(offered, "scenarios"),
+      messages, editor, way(offered, "DALI (replaces the page)"), editor,
   };
   for (int round = 0; round < 2; ++round)
     for (const Way& w : turns) {
