@@ -41,25 +41,12 @@ void useLaptopScreen(const QTemporaryDir& dir) {
   qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + file).toLocal8Bit());
 }
 
-// The display ctest gave this process, as ":91"; empty when ctest gave
-// none. scripts/test tells ctest the displays it started as resources (one
-// type per screen size, each display's number as its id), and every case of
-// the real-display tier asks for one display of its screen's size: ctest
-// starts no case of the tier before a display of that size is free, and
-// none waits for one while its time runs.
-QByteArray displayGivenByCtest() {
-  if (qgetenv("CTEST_RESOURCE_GROUP_COUNT").toInt() < 1) return {};
-  const QByteArray type = qgetenv("CTEST_RESOURCE_GROUP_0").split(',').first();  // "displays_1366x768"
-  const QByteArray given = qgetenv("CTEST_RESOURCE_GROUP_0_" + type.toUpper());   // "id:91,slots:1"
-  if (!given.startsWith("id:")) return {};
-  return ":" + given.mid(3).split(',').first();
-}
-
-// Without ctest's choice, a pool of displays given by hand (KORVO_TEST_DISPLAYS,
-// ":90 :91 ...", as scripts/test-suites starts them): the first that no other
-// test process holds, locked until this process ends, so that the
-// activation and focus of one test never reach another. It waits while all
-// are taken, for as long as whoever runs it lets it. A suite that needs a
+// The pool of displays scripts/test and scripts/test-suites start
+// (KORVO_TEST_DISPLAYS, ":90 :91 ..."): the first that no other test process
+// holds, locked until this process ends, so that the activation and focus
+// of one test never reach another. scripts/test starts as many as ctest runs
+// tests at once, so one is free as a case starts; with fewer, a case waits
+// while all are taken, for as long as whoever runs it lets it. A suite that needs a
 // screen of another size (KORVO_TEST_SCREEN: "1366x768") takes one of that
 // size's pool (KORVO_TEST_DISPLAYS_1366x768) when there is one.
 QByteArray displayFromPool(const QByteArray& size) {
@@ -78,16 +65,15 @@ QByteArray displayFromPool(const QByteArray& size) {
   }
 }
 
-// The real-display tier runs on the display ctest gave it, or one of a pool,
-// or else the one DISPLAY names. KORVO_TEST_SCREEN, which ctest gives a
+// The real-display tier runs on a display of the pool, or else on the one
+// DISPLAY names. KORVO_TEST_SCREEN, which ctest gives a
 // suite that needs a screen of its own size, may also give the text scale
 // ("1280x800@144": the desktop draws the text at 144 dpi, 150 %). Whether
 // there is a display.
 bool useRealDisplay() {
   const QList<QByteArray> screen = qgetenv("KORVO_TEST_SCREEN").split('@');
   if (screen.size() == 2) qputenv("QT_FONT_DPI", screen[1]);
-  QByteArray display = displayGivenByCtest();
-  if (display.isEmpty()) display = displayFromPool(screen[0]);
+  const QByteArray display = displayFromPool(screen[0]);
   if (!display.isEmpty()) qputenv("DISPLAY", display);
   return !qgetenv("DISPLAY").isEmpty();
 }
