@@ -39,6 +39,11 @@ bool tipoSupportato(const QString& type);
 // "35"). Such a module is its settings row alone; the module store and
 // reading go by this rule too.
 bool tipoSenzaPunti(const QString& type);
+// Whether the modules of a type have no setting values (SET1 .. SET7) of
+// their own: their options page lists no value row (the radio devices, 34
+// and 35, whose settings row holds their code kind alone). The page shows
+// them no value boxes and the programming run writes no register of them.
+bool tipoSenzaImpostazioni(const QString& type);
 void POSIZIONE_FRAME1();
 void NASCONDI_FRAME1();
 void NASCONDI_LED_INGRESSI();

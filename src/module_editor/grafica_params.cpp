@@ -167,6 +167,12 @@ void display(MODULI& m) {
 
 namespace GRAFICA {
 
+bool tipoSenzaImpostazioni(const QString& type) {
+  for (const TypeParams& t : kTypes)
+    if (grafica_types::listed(t.types, type)) return t.rows.empty();
+  return false;
+}
+
 void VALORI_BASE() {
   MODULI& m = Forms::get<MODULI>();
   m.riempimentoValoriBase = true;
@@ -179,10 +185,10 @@ void VALORI_BASE() {
   IMPOSTAZIONI_PRESENTI = stored.isEmpty() ? 0 : -1;
 
   const TypeParams* t = grafica_types::rowFor(kTypes);
-  // A type listed without rows (the radio devices, whose page holds their
-  // code kind only) shows no value panel: its boxes would stand there with
-  // no caption, and what they took would mean nothing to the module.
-  m.Frame11->setVisible(!t || !t->rows.empty());
+  // A type without setting values shows no value panel: its boxes would
+  // stand there with no caption, and what they took would mean nothing to
+  // the module.
+  m.Frame11->setVisible(!tipoSenzaImpostazioni(TIPO_MODULO));
   if (t) {
     for (size_t i = 0; i < t->rows.size(); ++i) writeRow(m, int(i), t->rows[i]);
     for (size_t i = 0; i < t->rows.size(); ++i)

@@ -264,10 +264,6 @@ class Form4 : public Form {
   // asks for the one repetition.
   void inviaRegistro(const QString& indirizzo, const QString& registro, const QString& valore, int margine, int pausa,
                      bool ripeti);
-  // Whether the module settings (SET1 .. SET7) of a module of type `tipo`
-  // are registers of the module: not those of the radio devices (34, 35),
-  // whose settings row holds their code kind alone.
-  static bool impostazioniSonoRegistri(const QString& tipo);
   // The `codice` of every row of a query on table `attive`, in its order.
   QStringList leggiCodici(const QString& sql);
   // A line in the log of the frames sent for a frame the run left out.

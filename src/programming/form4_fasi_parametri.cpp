@@ -3,6 +3,7 @@
 // the badge readers' variant and the keypads' slave role, the point
 // parameters and reciprocal settings, and the keypads' access codes.
 #include "buslink/funzioni_calcolo.h"
+#include "module_editor/grafica.h"
 #include "platform/values.h"
 #include "programming/form4.h"
 #include "programming/variabili_programmazione.h"
@@ -58,8 +59,6 @@ bool colonnaUsata(int colonna) {
 
 }  // namespace
 
-bool Form4::impostazioniSonoRegistri(const QString& tipo) { return tipo != "34" && tipo != "35"; }
-
 void Form4::FASE_TIPOLOGIE_INGRESSI() {
   ENTRA_PROGRAMMAZIONE();
   CONTROLLA_quante(13);
@@ -102,7 +101,7 @@ void Form4::FASE_PARAMETRI() {
       if (valore.isEmpty() || parzialeLoEsclude(indirizzo) || singoloLoEsclude(indirizzo)) continue;
       // An older project file may hold values in a radio device's settings:
       // they are no register of the device.
-      if (!impostazioniSonoRegistri(ARRAY_PROGRAMMAZIONE(1, r))) continue;
+      if (GRAFICA::tipoSenzaImpostazioni(ARRAY_PROGRAMMAZIONE(1, r))) continue;
       if (!haRegistro(valore)) {
         annotaNonInviato(indirizzo, "impostazione SET" + QString::number(colonna - 2) + " \"" + valore +
                                         "\" senza codice di registro: nessun invio");

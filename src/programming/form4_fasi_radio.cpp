@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "buslink/funzioni_calcolo.h"
+#include "module_editor/grafica.h"
 #include "platform/dialogs.h"
 #include "platform/handlers.h"
 #include "programming/form4.h"
@@ -39,7 +40,7 @@ void Form4::FASE_PRESENZA_CLONE() {
     didascalia(titolo);
     for (int64_t r = 1; r <= NUM_RIGHE_ARRAY; ++r) {
       const QString valore = ARRAY_PROGRAMMAZIONE(colonna, r);
-      if (valore.isEmpty() || (impostazione && !impostazioniSonoRegistri(ARRAY_PROGRAMMAZIONE(1, r)))) continue;
+      if (valore.isEmpty() || (impostazione && GRAFICA::tipoSenzaImpostazioni(ARRAY_PROGRAMMAZIONE(1, r)))) continue;
       inviaRegistro(ARRAY_PROGRAMMAZIONE(0, r), registro(valore), FUNZIONI_CALCOLO::TRE_CIFRE_A_HEX2(valore), 0, 0,
                     false);
     }
