@@ -351,6 +351,9 @@ Statement::Statement(ConnectionState& cs, const QString& sql, StatementCache::Ki
 
 void Statement::lend(ConnectionState& cs, const QString& sql, StatementCache::Kind kind) {
   own_.reset();
+  // While the user was told of a file opened anew, other work may have
+  // closed the connection.
+  if (!cs.db) throw Error::notOpen("the database connection is not open", cs.file);
   entry_ = cs.cache.get(cs.db, sql, kind);
   if (!entry_) {
     own_ = std::make_unique<CachedStatement>();
