@@ -28,6 +28,9 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   // The style keeps pictures of the bevels it has drawn, one per size and
   // state, up to 10 MB by default; a few MB hold those of the windows in use.
   QPixmapCache::setCacheLimit(2048);
+  // A file removed and copied back under the program is opened anew by the
+  // database layer at its next write; the user is told that it was.
+  db::onFileReplaced([](const QString& file) { report(db::replacedFileMessage(file)); });
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -5,6 +5,8 @@
 // style is the window kit's (control_looks::makeStyle: captions that keep
 // the accents of their capitals). A paste into a multi-line box with no
 // text to paste is dropped before it reaches the box (platform/paste_guard.h).
+// A database file replaced under the program, which the database layer opens
+// anew (db::onFileReplaced), is told to the user once.
 
 #include <QApplication>
 

@@ -4,11 +4,13 @@
 #include "platform/database.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <QByteArray>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QUrl>
 #include <algorithm>
@@ -341,13 +343,23 @@ void StatementCache::makeRoom(Map& map) {
 }
 
 Statement::Statement(ConnectionState& cs, const QString& sql, StatementCache::Kind kind) {
+  lend(cs, sql, kind);
+  // Whether a statement writes is known once it is prepared.
+  if (entry_->writes && cs.reopenForWriting()) lend(cs, sql, kind);
+  entry_->busy = true;
+}
+
+void Statement::lend(ConnectionState& cs, const QString& sql, StatementCache::Kind kind) {
+  own_.reset();
+  // While the user was told of a file opened anew, other work may have
+  // closed the connection.
+  if (!cs.db) throw Error::notOpen("the database connection is not open", cs.file);
   entry_ = cs.cache.get(cs.db, sql, kind);
   if (!entry_) {
     own_ = std::make_unique<CachedStatement>();
     prepare(cs.db, sql, kind, *own_);
     entry_ = own_.get();
   }
-  entry_->busy = true;
 }
 
 Statement& Statement::operator=(Statement&& o) noexcept {
@@ -454,41 +466,8 @@ int openFile(const QString& file, int mode, ReadOnlyWay way, sqlite3** h) {
   return sqlite3_open_v2(file.toUtf8().constData(), h, mode | kOpenFlags, nullptr);
 }
 
-}  // namespace
-
-Connection::Connection() : state_(std::make_shared<ConnectionState>()) {}
-Connection::~Connection() = default;
-Connection::Connection(const Connection&) = default;
-Connection& Connection::operator=(const Connection&) = default;
-
-void Connection::Create(const QString& file) {
-  Close();
-  state_->file = file;
-  if (QFileInfo::exists(file)) throw Error("cannot create \"" + file + "\": the file exists already", 0, file);
-  sqlite3* h = nullptr;
-  const int rc = sqlite3_open_v2(file.toUtf8().constData(), &h,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kOpenFlags, nullptr);
-  if (rc != SQLITE_OK) {
-    const QString msg = "cannot create \"" + file + "\": " + detail::sqliteMessage(h);
-    sqlite3_close_v2(h);
-    throw Error(msg, rc, file);
-  }
-  configure(h);
-  // Writes the file header, so the new file is a database from now on.
-  char* err = nullptr;
-  if (sqlite3_exec(h, "PRAGMA user_version = 0", nullptr, nullptr, &err) != SQLITE_OK) {
-    const QString msg = "cannot create \"" + file + "\": " + QString::fromUtf8(err ? err : "");
-    sqlite3_free(err);
-    sqlite3_close_v2(h);
-    QFile::remove(file);
-    throw Error(msg, 0, file);
-  }
-  state_->db = h;
-}
-
-void Connection::Open(const QString& file, Access access) {
-  Close();
-  state_->file = file;
+// Opens an existing database file as Connection::Open says; throws.
+sqlite3* openHandle(const QString& file, Connection::Access access) {
   const QFileInfo info(file);
   const QString where = "cannot open \"" + file + "\": ";
   if (!info.exists()) throw Error(where + "the file does not exist", SQLITE_CANTOPEN, file);
@@ -496,8 +475,8 @@ void Connection::Open(const QString& file, Access access) {
   if (!info.isReadable()) throw Error(where + "the file cannot be read", SQLITE_CANTOPEN, file);
   if (info.size() == 0) throw Error(where + "the file is empty, it is not a database", SQLITE_NOTADB, file);
   sqlite3* h = nullptr;
-  const int mode = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
-  const ReadOnlyWay way = access == Access::ReadOnly ? readOnlyWay(file) : ReadOnlyWay::Plain;
+  const int mode = access == Connection::Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+  const ReadOnlyWay way = access == Connection::Access::ReadOnly ? readOnlyWay(file) : ReadOnlyWay::Plain;
   const int rc = openFile(file, mode, way, &h);
   if (rc != SQLITE_OK) {
     const QString msg = where + detail::sqliteMessage(h);
@@ -525,7 +504,101 @@ void Connection::Open(const QString& file, Access access) {
     throw Error(msg, code, file);
   }
   sqlite3_finalize(st);
+  return h;
+}
+
+}  // namespace
+
+Connection::Connection() : state_(std::make_shared<ConnectionState>()) {}
+Connection::~Connection() = default;
+Connection::Connection(const Connection&) = default;
+Connection& Connection::operator=(const Connection&) = default;
+
+void Connection::Create(const QString& file) {
+  Close();
+  state_->file = file;
+  state_->access = Access::ReadWrite;
+  if (QFileInfo::exists(file)) throw Error("cannot create \"" + file + "\": the file exists already", 0, file);
+  sqlite3* h = nullptr;
+  const int rc = sqlite3_open_v2(file.toUtf8().constData(), &h,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kOpenFlags, nullptr);
+  if (rc != SQLITE_OK) {
+    const QString msg = "cannot create \"" + file + "\": " + detail::sqliteMessage(h);
+    sqlite3_close_v2(h);
+    throw Error(msg, rc, file);
+  }
+  configure(h);
+  // Writes the file header, so the new file is a database from now on.
+  char* err = nullptr;
+  if (sqlite3_exec(h, "PRAGMA user_version = 0", nullptr, nullptr, &err) != SQLITE_OK) {
+    const QString msg = "cannot create \"" + file + "\": " + QString::fromUtf8(err ? err : "");
+    sqlite3_free(err);
+    sqlite3_close_v2(h);
+    QFile::remove(file);
+    throw Error(msg, 0, file);
+  }
   state_->db = h;
+}
+
+void Connection::Open(const QString& file, Access access) {
+  Close();
+  state_->file = file;
+  state_->access = access;
+  state_->db = openHandle(file, access);
+}
+
+namespace {
+
+std::function<void(const QString&)>& replacedNotice() {
+  static std::function<void(const QString&)> told;
+  return told;
+}
+
+// The file now at `file`'s name, as the system tells one file from another.
+QString identity(const QString& file) {
+  struct stat info {};
+  if (::stat(QFile::encodeName(file).constData(), &info) != 0) return QString();
+  return QString::number(info.st_dev) + ":" + QString::number(info.st_ino);
+}
+
+// Tells once of each file put in the place of another: the other
+// connections on the same name open it anew in silence.
+void tellReplaced(const QString& file) {
+  static QHash<QString, QString> told;  // file name -> the file last told of
+  const QString now = identity(file);
+  if (told.value(file) == now) return;
+  told.insert(file, now);
+  qWarning("database file replaced while open, opened anew: %s", qPrintable(file));
+  if (replacedNotice()) replacedNotice()(file);
+}
+
+}  // namespace
+
+void onFileReplaced(std::function<void(const QString&)> told) { replacedNotice() = std::move(told); }
+
+bool ConnectionState::reopenForWriting() {
+  if (!db || access != Connection::Access::ReadWrite || !sqlite3_get_autocommit(db)) return false;
+  int moved = 0;
+  sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved);
+  if (!moved && sqlite3_db_readonly(db, "main") != 1) return false;
+  sqlite3* h = nullptr;
+  try {
+    h = openHandle(file, Connection::Access::ReadWrite);
+  } catch (const Error& e) {
+    // Nothing usable at the name: the write fails on the file held, and
+    // the user is told what is at the name.
+    qWarning("%s", qPrintable(e.message()));
+    return false;
+  }
+  if (!moved && sqlite3_db_readonly(h, "main") == 1) {
+    // Still read-only: the cause is still there, and the write says so.
+    sqlite3_close_v2(h);
+    return false;
+  }
+  close();
+  db = h;
+  if (moved) tellReplaced(file);
+  return true;
 }
 
 bool Connection::isOpen() const { return state_ && state_->db; }
@@ -535,8 +608,9 @@ QString Connection::fileName() const { return state_ ? state_->file : QString();
 sqlite3* Connection::handle() const { return state_ ? state_->db : nullptr; }
 
 void Connection::Execute(const QString& sql, const Values& values) {
-  sqlite3* h = requireOpen(state_);
+  requireOpen(state_);
   detail::Statement st(*state_, sql, detail::StatementCache::Kind::Plain);
+  sqlite3* h = state_->db;  // the statement may have opened the file anew
   if (st.entry().writes) Recordset::copyWalks(nullptr);
   detail::bindValues(h, st.get(), values, sql);
   while (detail::step(h, st.get(), sql)) {
@@ -563,6 +637,7 @@ QStringList Connection::ExecuteEach(const QStringList& statements) noexcept {
     return errors;
   }
   Recordset::copyWalks(nullptr);
+  state_->reopenForWriting();
   sqlite3* h = state_->db;
   auto run = [h](const char* sql) { return sqlite3_exec(h, sql, nullptr, nullptr, nullptr) == SQLITE_OK; };
   const bool outer = !inTransaction() && run("BEGIN IMMEDIATE");
@@ -595,8 +670,9 @@ QStringList Connection::ExecuteEach(const QStringList& statements) noexcept {
 }
 
 QString Connection::Scalar(const QString& sql, const Values& values) {
-  sqlite3* h = requireOpen(state_);
+  requireOpen(state_);
   detail::Statement st(*state_, sql, detail::StatementCache::Kind::Plain);
+  sqlite3* h = state_->db;  // the statement may have opened the file anew
   if (st.entry().writes) Recordset::copyWalks(nullptr);
   detail::bindValues(h, st.get(), values, sql);
   if (!detail::step(h, st.get(), sql)) return QString();

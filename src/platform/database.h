@@ -196,6 +196,10 @@ class Connection {
   // Opens an existing database file (real path). A missing file, a folder, an
   // empty file, a file that is not an SQLite database or cannot be read is an
   // Error; the file is left exactly as it was (nothing is written to it).
+  // For reading and writing, a file that cannot be written then (write-
+  // protected, on a read-only disk) is opened for reading: its first write
+  // once it can be written opens it anew (as does a file replaced under the
+  // connection, see onFileReplaced), one made while it cannot fails.
   void Open(const QString& file, Access access = Access::ReadWrite);
   bool isOpen() const;
   // The file of the last Open or Create, also of one that failed and after
@@ -489,6 +493,15 @@ class Recordset {
   std::vector<uint8_t> pendingState_;
   std::vector<QString> pending_;
 };
+
+// ---- a file replaced under an open connection ----
+// A connection that may write opens its file anew before a write (outside a
+// transaction) when the file it holds is no longer the one at its name:
+// removed and copied back, as a copy from a stick or a synchronising folder
+// does. The write then lands in the file on the disk. `told` is called with
+// the file's name once for each file put in the place of another (the
+// application tells the user); by default nobody is told.
+void onFileReplaced(std::function<void(const QString& file)> told);
 
 // ---- engine ----
 // The component's application object: gives new connections.

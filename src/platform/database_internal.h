@@ -127,6 +127,7 @@ class Statement {
   void release() noexcept;
 
  private:
+  void lend(ConnectionState& cs, const QString& sql, StatementCache::Kind kind);
   CachedStatement* entry_ = nullptr;
   std::unique_ptr<CachedStatement> own_;  // set when not lent by the cache
 };
@@ -136,6 +137,7 @@ class Statement {
 struct ConnectionState {
   sqlite3* db = nullptr;
   QString file;
+  Connection::Access access = Connection::Access::ReadWrite;  // as asked of Open
   detail::StatementCache cache;
   // Recordsets with an edit not stored yet, and the number of the last
   // transaction begun: undoing a transaction drops the edits begun since.
@@ -144,6 +146,15 @@ struct ConnectionState {
   uint64_t outerSeq = 0;  // the number of the outermost transaction open
   ~ConnectionState() { close(); }
   void close();
+  // Called before a statement that writes: a connection asked for writing
+  // whose file cannot take the write for a cause that may have gone since
+  // it was opened is opened anew on its file's name, when no transaction is
+  // open. SQLite opens a file it cannot write then (a write-protected file,
+  // a read-only disk) read-only without a word, and keeps it so; and it
+  // refuses to write a file that is no longer at its name (removed, or
+  // replaced by a copy put back). Whether it was opened anew: the prepared
+  // statements and `db` are then new.
+  bool reopenForWriting();
 };
 
 // Runs a statement that changes data or transactions on `cs` (walks are

@@ -33,6 +33,9 @@ QString fileFault(const QString& file) {
 QString kindFault(const Error& e) {
   if (e.isForUser()) return e.message();
   if (e.isNotOpen()) return QStringLiteral("Il file non è aperto.");
+  // What is at the file's name now could not be opened in its place.
+  if (e.code() == SQLITE_READONLY_DBMOVED)
+    return QStringLiteral("Il file è stato sostituito mentre era aperto: riaprire il progetto.");
   if (e.missing() == Error::Missing::Table) return "Nel file manca la tabella \"" + e.missingName() + "\".";
   if (e.missing() == Error::Missing::Column) return "Nel file manca la colonna \"" + e.missingName() + "\".";
   switch (e.code() & 0xFF) {
@@ -101,7 +104,8 @@ QString systemFault(const paths::FileError& e) {
 // otherwise.
 QString folderFault(const Error& e, const QString& file) {
   const int kind = e.code() & 0xFF;
-  if (file.isEmpty() || (kind != SQLITE_CANTOPEN && kind != SQLITE_READONLY)) return QString();
+  if (file.isEmpty() || e.code() == SQLITE_READONLY_DBMOVED || (kind != SQLITE_CANTOPEN && kind != SQLITE_READONLY))
+    return QString();
   paths::FileError why;
   return paths::canWriteBeside(file, &why) ? QString() : systemFault(why);
 }
@@ -127,6 +131,11 @@ QString userReason(const Error& e, const QString& file) {
 QString userMessage(const Error& e, const QString& what, const QString& file) {
   const QString meant = fileMeant(e, file);
   return compose(what, meant, userReason(e, meant));
+}
+
+QString replacedFileMessage(const QString& file) {
+  return compose(QStringLiteral("Il file è stato sostituito mentre il programma lo teneva aperto."), file,
+                 QStringLiteral("Il file è stato riaperto: da ora si lavora sul file che è sul disco."));
 }
 
 QString userReason(const paths::FileError& e) {

@@ -25,6 +25,11 @@ QString userReason(const Error& e, const QString& file = QString());
 // file is known), then userReason. An empty `what` leaves its line out.
 QString userMessage(const Error& e, const QString& what, const QString& file = QString());
 
+// The notice that a file was replaced under the program and opened anew
+// (db::onFileReplaced): what happened, the file on its own line, and that
+// the work goes on in the file on the disk.
+QString replacedFileMessage(const QString& file);
+
 // The same for a file that could not be read or written (a copy, say):
 // why, in one Italian sentence ("Il disco è pieno."), from the system's
 // error and whether the file was being written; the whole message with

@@ -391,9 +391,8 @@ void Recordset::Open(const QString& sql, const Connection& cn, const Values& val
   conn_ = cn.state_;
   if (!conn_ || !conn_->db)
     throw Error::notOpen("the database connection is not open", conn_ ? conn_->file : QString());
-  sqlite3* h = conn_->db;
-
   detail::Statement st(*conn_, sql, detail::StatementCache::Kind::Recordset);
+  sqlite3* h = conn_->db;  // the statement may have opened the file anew
   const bool writes = st.entry().writes;
   if (writes) copyWalks(nullptr);
   detail::bindValues(h, st.get(), values, sql);
@@ -878,7 +877,7 @@ const QString& storeStatement(const detail::Columns& c, bool insert, const std::
 
 void Recordset::storePending() {
   if (edit_ == Edit::None) return;
-  sqlite3* h = liveHandle("storing the row");
+  liveHandle("storing the row");
   const detail::Columns& c = *cols_;
   const uint32_t row = physRow();
 
@@ -901,6 +900,7 @@ void Recordset::storePending() {
 
   copyWalks(nullptr);
   detail::Statement st(*conn_, sql, detail::StatementCache::Kind::Plain);
+  sqlite3* h = conn_->db;  // the statement may have opened the file anew
   int k = 1;
   for (int w : written) {
     const size_t i = static_cast<size_t>(w);
@@ -961,10 +961,11 @@ void Recordset::Delete() {
     order_.erase(order_.begin() + pos_);
     return;
   }
-  sqlite3* h = liveHandle("Delete");
+  liveHandle("Delete");
   copyWalks(nullptr);
   const QString sql = "DELETE FROM " + sqlName(cols_->table) + " WHERE rowid = ?";
   detail::Statement st(*conn_, sql, detail::StatementCache::Kind::Plain);
+  sqlite3* h = conn_->db;  // the statement may have opened the file anew
   sqlite3_bind_int64(st.get(), 1, rowids_[physRow()]);
   detail::step(h, st.get(), sql);
   discardPending();

@@ -333,16 +333,21 @@ void Form1::APRI_BACKUP() {
   main.CHIUDI_DATABASE();
   // The backup itself is opened and upgraded in place: it must be a sound
   // project and writable before anything is written to it.
-  Difetto d = verificaProgetto(file);
-  if (d == Difetto::Nessuno && !scrivibile(file)) d = Difetto::NonScrivibile;
+  const Difetto d = verificaProgetto(file);
   if (d != Difetto::Nessuno && d != Difetto::Indici) {
     rifiuta(file, d);
     return;
   }
-  // Every write to it goes through a journal beside it.
+  // Every write to it goes through a journal beside it. Its folder is asked
+  // first: on a disk that can only be read the file cannot be written
+  // either, and the cause is the disk, which the folder's answer names.
   paths::FileError perche;
   if (!paths::canWriteBeside(file, &perche)) {
     rifiuta(file, "Il file non si può modificare", true, db::userMessage(perche, QString()));
+    return;
+  }
+  if (d == Difetto::Nessuno && !scrivibile(file)) {
+    rifiuta(file, Difetto::NonScrivibile);
     return;
   }
   // Sound rows under damaged indexes: the file chosen is left as it was,

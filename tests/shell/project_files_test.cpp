@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 
 #include "fixtures/file_faults.h"
 #include "fixtures/start_window.h"
@@ -695,27 +696,47 @@ TEST(ProjectFiles, AProjectAnotherProgramHoldsIsToldAsAlreadyOpen) {
 }
 
 // "Open Old" upgrades the backup in place, and every write to it goes
-// through a journal beside it: a backup in a folder that cannot be written
-// would open, but nothing could be saved. It is refused, untouched, with
-// the file and why.
-TEST(ProjectFiles, ABackupInAWriteProtectedFolderIsNotOpenedInPlace) {
-  QDir().mkpath(projectFolder("Casa") + "/OLD");
-  const QString backup = projectFile("Casa", "OLD/Casa(Ver 2).KVB");
-  writeFile(backup, projectBytes(0));
-  const QByteArray bytes = fileBytes(backup);
-  const QStringList before = tree(projectFolder("Casa"));
-  const QString old = projectFolder("Casa") + "/OLD";
-  ASSERT_TRUE(QFile::setPermissions(old, QFile::ReadOwner | QFile::ExeOwner));
-  dialogs::clearShown();
-  {
-    AsOrdinaryUser user;
-    openFromLauncher(2, programPath("Casa", "OLD\\Casa(Ver 2).KVB"));
-  }
-  ASSERT_TRUE(QFile::setPermissions(old, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+// through a journal beside it: a backup in a folder that cannot be written,
+// or on a disk that can only be read, would open, but nothing could be
+// saved. It is refused, untouched, with the file and why: the folder, or
+// the disk, not the file itself.
+TEST(ProjectFiles, ABackupInAFolderThatCannotBeWrittenIsNotOpenedInPlace) {
+  struct Case {
+    const char* what;
+    bool readOnlyDisk;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"write-protected folder", false, "La cartella del file è protetta da scrittura."},
+      {"read-only disk", true, "Il disco è protetto da scrittura."},
+  };
+  const QByteArray project = projectBytes(0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QDir().mkpath(projectFolder("Casa") + "/OLD");
+    const QString backup = projectFile("Casa", "OLD/Casa(Ver 2).KVB");
+    writeFile(backup, project);
+    const QByteArray bytes = fileBytes(backup);
+    const QStringList before = tree(projectFolder("Casa"));
+    const QString old = projectFolder("Casa") + "/OLD";
+    dialogs::clearShown();
+    {
+      std::optional<ReadOnlyView> view;
+      std::optional<AsOrdinaryUser> user;
+      if (c.readOnlyDisk) {
+        view.emplace(old);
+        if (!view->mounted()) GTEST_SKIP() << view->why().toStdString();
+      } else {
+        ASSERT_TRUE(QFile::setPermissions(old, QFile::ReadOwner | QFile::ExeOwner));
+        user.emplace();
+      }
+      openFromLauncher(2, programPath("Casa", "OLD\\Casa(Ver 2).KVB"));
+    }
+    ASSERT_TRUE(QFile::setPermissions(old, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
-  EXPECT_EQ(messagesAfterTheDialog(),
-            QStringList{"Non è possibile aprire il file \"Casa(Ver 2).KVB\"\r\nIl file non si può modificare\r\n"
-                        "File: " + backup + "\r\nLa cartella del file è protetta da scrittura." + kUnchanged +
-                        " | ATTENZIONE"});
-  expectLeftAsItWas(backup, bytes, before);
+    EXPECT_EQ(messagesAfterTheDialog(),
+              QStringList{"Non è possibile aprire il file \"Casa(Ver 2).KVB\"\r\nIl file non si può modificare\r\n"
+                          "File: " + backup + "\r\n" + c.why + kUnchanged + " | ATTENZIONE"});
+    expectLeftAsItWas(backup, bytes, before);
+  }
 }

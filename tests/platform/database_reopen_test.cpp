@@ -1,0 +1,146 @@
+// A connection whose file could not take a write when it was opened, or
+// whose file was removed and copied back since: every way of writing works
+// again once the cause has gone, lands in the file at the connection's
+// name, and a walk under way keeps its rows.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <optional>
+
+#include "fixtures/file_faults.h"
+#include "fixtures/project_fixture.h"
+#include "fixtures/ui.h"
+#include "platform/database.h"
+#include "platform/dialogs.h"
+
+namespace {
+
+// A database file with table t and rows 1 to 3.
+QString makeFile(const QTemporaryDir& dir) {
+  const QString file = dir.filePath("t.db");
+  db::Connection cn;
+  cn.Create(file);
+  cn.Execute("CREATE TABLE t(ID INTEGER NOT NULL, nick TEXT(50))");
+  for (int id = 1; id <= 3; ++id) fixtures::insertRow(cn, "t", {{"ID", QString::number(id)}, {"nick", "riga"}});
+  return file;
+}
+
+// What the file at `file`'s name holds, read on a connection of its own.
+QString onDisk(const QString& file, const QString& sql) {
+  db::Connection cn;
+  cn.Open(file, db::Connection::Access::ReadOnly);
+  return cn.Scalar(sql);
+}
+
+// Each way a connection writes: row 2 named "scritta".
+struct Write {
+  const char* how;
+  std::function<void(db::Connection&)> run;
+  bool throws = true;  // a failure is an error (not only a list of them)
+};
+const Write kWrites[] = {
+    {"Execute", [](db::Connection& cn) { cn.Execute("UPDATE t SET nick = 'scritta' WHERE ID = 2"); }},
+    {"a recordset's edit",
+     [](db::Connection& cn) {
+       db::Recordset rs;
+       rs.Open("SELECT * FROM t WHERE ID = 2", cn);
+       rs("nick") = "scritta";
+       rs.Update();
+     }},
+    {"a transaction",
+     [](db::Connection& cn) {
+       db::Transaction t(cn);
+       cn.Execute("UPDATE t SET nick = 'scritta' WHERE ID = 2");
+       t.commit();
+     }},
+    {"statements each on its own",
+     [](db::Connection& cn) { cn.ExecuteEach({"UPDATE t SET nick = 'scritta' WHERE ID = 2"}); }, false},
+};
+
+// A walk over the three rows, on its first row.
+void startWalk(db::Recordset& rs, db::Connection& cn) {
+  rs.Open("SELECT * FROM t ORDER BY ID", cn);
+  ASSERT_EQ(rs.text("ID"), "1");
+}
+
+void expectWalkGoesOn(db::Recordset& rs) {
+  QStringList ids;
+  for (rs.MoveNext(); !rs.isEOF(); rs.MoveNext()) ids << rs.text("ID");
+  EXPECT_EQ(ids, (QStringList{"2", "3"}));
+}
+
+}  // namespace
+
+// The file write-protected when the connection opened it (SQLite then opens
+// it read-only): a write fails while it stays so, and works once it can be
+// written.
+TEST(DatabaseReopen, AFileThatCouldNotBeWrittenWhenOpenedIsWrittenOnceItCanBe) {
+  for (const Write& w : kWrites) {
+    SCOPED_TRACE(w.how);
+    QTemporaryDir dir;
+    const QString file = makeFile(dir);
+    ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner));
+    db::Connection cn;
+    {
+      fixtures::AsOrdinaryUser user;
+      cn.Open(file);
+      if (w.throws) {
+        try {
+          w.run(cn);
+          ADD_FAILURE() << "written while write-protected";
+        } catch (const db::Error& e) {
+          EXPECT_EQ(e.code() & 0xFF, SQLITE_READONLY) << e.message().toStdString();
+        }
+      }
+    }
+    ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
+    db::Recordset walk;
+    startWalk(walk, cn);
+
+    w.run(cn);
+
+    EXPECT_EQ(onDisk(file, "SELECT nick FROM t WHERE ID = 2"), "scritta");
+    expectWalkGoesOn(walk);
+  }
+}
+
+// The file removed and the same bytes copied back under two connections:
+// each write lands in the file at the name, and the user is told once for
+// each file put in the place of another.
+TEST(DatabaseReopen, AFileCopiedBackIsWrittenAndToldOncePerCopy) {
+  for (const Write& w : kWrites) {
+    SCOPED_TRACE(w.how);
+    QTemporaryDir dir;
+    const QString file = makeFile(dir);
+    db::Connection first, second;
+    first.Open(file);
+    second.Open(file);
+    const auto copyBack = [&file] {
+      ASSERT_TRUE(QFile::copy(file, file + ".copia"));
+      ASSERT_TRUE(QFile::remove(file));
+      ASSERT_TRUE(QFile::rename(file + ".copia", file));
+    };
+    const QString told = "Il file è stato sostituito mentre il programma lo teneva aperto.\r\nFile: " + file +
+                         "\r\nIl file è stato riaperto: da ora si lavora sul file che è sul disco.";
+    copyBack();
+    db::Recordset walk;
+    startWalk(walk, first);
+    dialogs::clearShown();
+
+    w.run(first);
+    EXPECT_EQ(onDisk(file, "SELECT nick FROM t WHERE ID = 2"), "scritta");
+    second.Execute("UPDATE t SET nick = 'seconda' WHERE ID = 3");
+    EXPECT_EQ(onDisk(file, "SELECT nick FROM t WHERE ID = 3"), "seconda");
+    EXPECT_EQ(fixtures::prompts(), QStringList{told});
+    expectWalkGoesOn(walk);
+
+    copyBack();
+    dialogs::clearShown();
+    second.Execute("UPDATE t SET nick = 'terza' WHERE ID = 1");
+    EXPECT_EQ(onDisk(file, "SELECT nick FROM t WHERE ID = 1"), "terza");
+    EXPECT_EQ(fixtures::prompts(), QStringList{told});
+  }
+}
