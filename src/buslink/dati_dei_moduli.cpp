@@ -83,6 +83,12 @@ void PREFISSO_SET_NUOVI(const QString& voce) {
   }
 }
 
+QString codiceImpostazione(int n) {
+  if (MODULO_NUO == "NUO") PREFISSO_SET_NUOVI("SET" + QString::number(n));
+  else PREFISSO_SET("SET" + QString::number(n));
+  return PREFISSO_COMANDO;
+}
+
 QString CODICE_MESSAGGIO(const QString& valore, int n, int p, const QString& tipo) {
   PREFISSO_COMANDO.clear();
   if (valore.size() == 8) {
@@ -94,8 +100,7 @@ QString CODICE_MESSAGGIO(const QString& valore, int n, int p, const QString& tip
   if (valore.isEmpty() || valore == " ") return QString();
   const QString item = "S" + QString::number(n);
   if (tipo == "M") {
-    if (MODULO_NUO == "NUO") PREFISSO_SET_NUOVI("SET" + QString::number(n));
-    else PREFISSO_SET("SET" + QString::number(n));
+    codiceImpostazione(n);
   } else if (tipo == "I") {
     PREFISSO_INGRESSO(item, p);
   } else if (tipo == "O") {

@@ -25,5 +25,8 @@ void PREFISSO_INGRESSO(const QString& voce, int p);
 // Module settings "SET1" to "SET8" of old- and new-generation modules.
 void PREFISSO_SET(const QString& voce);
 void PREFISSO_SET_NUOVI(const QString& voce);
+// The code of module setting n (SETn) of the module being edited, by its
+// generation: the one CODICE_MESSAGGIO stores a setting with (kind "M").
+QString codiceImpostazione(int n);
 
 }  // namespace DATI_DEI_MODULI

@@ -5,10 +5,12 @@
 
 #include <optional>
 
+#include "buslink/dati_dei_moduli.h"
 #include "module_editor/grafica.h"
 #include "module_editor/grafica_types.h"
 #include "module_editor/moduli.h"
 #include "module_editor/variabili_moduli.h"
+#include "records/module_record_columns.h"
 #include "shared/variabili.h"
 #include "shared/variabili_records.h"
 
@@ -143,6 +145,15 @@ void writeRow(MODULI& m, int i, const ParamRow& r) {
   m.Text4[i]->setText(shownValue(MODULO_SET[size_t(r.setting)], r));
 }
 
+// A row takes no more than the store keeps of its setting: a larger value
+// would be stored smaller than the box shows it (the SET2 of the modules
+// that store it shifted keeps 0 to 127).
+void holdToWhatIsKept(int row, int setting) {
+  const std::optional<int> kept =
+      module_record::largestKeptSetting(CODICE_MODULO, setting, DATI_DEI_MODULI::codiceImpostazione(setting));
+  if (kept && *kept < VALORI_MASSIMI[size_t(row)]) VALORI_MASSIMI[size_t(row)] = int16_t(*kept);
+}
+
 // The light sensor shows fewer rows for some input modes.
 void lightSensor(MODULI& m) {
   if (ULTIMA_MODALITA_INGRESSO == "M") twips::setHeight(m.Frame11, frameHeight(1));
@@ -195,6 +206,7 @@ void VALORI_BASE() {
       if (t->rows[i].msg || *t->rows[i].extra) m.Label4[int(i)]->setText(description(t->rows[i]));
     for (int i : t->zeroDefaults) VALORI_DEFAULT[size_t(i)] = 0;
     for (auto [i, limit] : t->limits) VALORI_MASSIMI[size_t(i)] = int16_t(limit);
+    for (size_t i = 0; i < t->rows.size(); ++i) holdToWhatIsKept(int(i), t->rows[i].setting);
     if (t->visibleRows) twips::setHeight(m.Frame11, frameHeight(t->visibleRows));
   }
   if (is("19")) lightSensor(m);

@@ -213,6 +213,9 @@ class MODULI : public Form {
   // value in: the confirm stores these only, so a row the mode does not
   // show keeps its stored setting.
   std::array<bool, 7> righeParametriCompilate{};
+  // The largest value each of rows 1 to 6 of the per-input page takes: a
+  // byte, the ambient sensor's signed offset no more than its magnitude.
+  std::array<int, 7> massimiParametri{255, 255, 255, 255, 255, 255, 255};
 
   // ---- page bar and pages ----
   void Image1_Click(int Index);

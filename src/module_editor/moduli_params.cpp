@@ -37,6 +37,7 @@ void clearRows(MODULI& m) {
   }
   CARICAMENTO_IN_CORSO = 0;
   for (int n = 1; n <= 6; ++n) PARAMETRI_DEFAULT[size_t(n)] = 0;
+  m.massimiParametri.fill(kByteLimit);
   m.righeParametriCompilate.fill(false);
 }
 

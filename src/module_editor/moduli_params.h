@@ -24,6 +24,9 @@ std::optional<int> leadingNumber(const QString& text);
 // The same, 0 for a text without a number: the value of a box.
 int boxValue(const QString& text);
 
+// The largest value of a per-input row: a byte.
+constexpr int kByteLimit = 255;
+
 // Setting k (1 to 6) of point row r: PUNTI_S1(r) to PUNTI_S6(r).
 QString& setting(int k, int r);
 
@@ -40,8 +43,8 @@ int scaledHeight(int design);
 
 // ---- steps both generations take ----
 // Empties the six boxes with their change handler held off, gives them the
-// default colour, sets PARAMETRI_DEFAULT 1 to 6 to 0 and marks no row as
-// filled.
+// default colour, sets PARAMETRI_DEFAULT 1 to 6 to 0, the rows' limits to a
+// byte and marks no row as filled.
 void clearRows(MODULI& m);
 // Row n shows `value`, or its default when `value` is empty, and counts as
 // filled: the confirm will store it. The change handler colours the box.

@@ -12,6 +12,7 @@
 #include "buslink/funzioni_calcolo.h"
 #include "module_editor/moduli.h"
 #include "module_editor/moduli_params.h"
+#include "module_editor/signed_offset.h"
 #include "module_editor/variabili_moduli.h"
 #include "shared/variabili.h"
 #include "shared/variabili_elenchi.h"
@@ -142,6 +143,7 @@ void MODULI::MOSTRA_PARAMETRI_ESTESI(int riga) {
     }
     if (mode->extra == Extra::Bits) tickBits(*this);
     if (offset) {
+      massimiParametri[kSpecialRow] = signed_offset::kLargest;
       for (int i : {0, 1}) {
         Command2[i]->show();
         twips::setTop(Command2[i], kStepButtonsTop);

@@ -42,18 +42,16 @@ using namespace parametri_ingresso;
 
 namespace {
 
-// The largest value of a per-input row.
-constexpr int kByteLimit = 255;
 constexpr uint16_t kNegativeOffset = 128;  // added to the magnitude of a negative offset
 
-// Digits and Backspace only. A box that shows the limit 255 or 0 is typed
-// over: a digit replaces its whole text. Backspace edits it as any text,
-// and a dropped key leaves it as it is.
-void digitsOnly(QLineEdit* box, int& key) {
+// Digits and Backspace only. A box that shows its limit (255 on most rows)
+// or 0 is typed over: a digit replaces its whole text. Backspace edits it as
+// any text, and a dropped key leaves it as it is.
+void digitsOnly(QLineEdit* box, int& key, int limit = kByteLimit) {
   FUNZIONI_COMUNI::FILTRO_NUMERI(key);
   if (key < '0' || key > '9') return;
   const QString text = box->text();
-  if (text != "255" && text != "0") return;
+  if (text != "255" && text != QString::number(limit) && text != "0") return;
   box->setText(QString(QChar(key)));
   key = 0;
 }
@@ -66,9 +64,13 @@ void colourAgainst(QLineEdit* box, int value, int byDefault) {
 
 // ---------------------------------------------------------------- typing
 
-void MODULI::Text4_KeyPress(int Index, int& KeyAscii) { digitsOnly(Text4[Index], KeyAscii); }
+void MODULI::Text4_KeyPress(int Index, int& KeyAscii) {
+  digitsOnly(Text4[Index], KeyAscii, VALORI_MASSIMI[size_t(Index)]);
+}
 
-void MODULI::Text10_KeyPress(int Index, int& KeyAscii) { digitsOnly(Text10[Index], KeyAscii); }
+void MODULI::Text10_KeyPress(int Index, int& KeyAscii) {
+  digitsOnly(Text10[Index], KeyAscii, massimiParametri[size_t(Index)]);
+}
 
 // While the options page is filled the box is only coloured: a stored value
 // is shown as it is, even above the limit or 0 on a row whose default is 0.
@@ -90,8 +92,9 @@ void MODULI::Text10_Change(int Index) {
   if (CARICAMENTO_IN_CORSO == -1) return;
   QLineEdit* box = Text10[Index];
   const int value = boxValue(box->text());
-  if (value > kByteLimit) {
-    box->setText(QString::number(kByteLimit));
+  const int limit = massimiParametri[size_t(Index)];
+  if (value > limit) {
+    box->setText(QString::number(limit));
     return;
   }
   colourAgainst(box, value, PARAMETRI_DEFAULT[size_t(Index)]);
@@ -106,14 +109,16 @@ void MODULI::Label16_Click() {
   const bool newGeneration = MODULO_NUO == "NUO";
   // The offset of a type-2B ambient sensor is stored as a sign-and-magnitude
   // byte. Its box may show the sign in front (as read back) or behind (as
-  // the step buttons write it).
-  if (newGeneration && TIPO_MODULO == "2B") {
-    const int offset = signed_offset::parse(Text10[6]->text());
-    if (offset < 0) Text10[6]->setText(QString::number(-offset + kNegativeOffset));
-  }
+  // the step buttons write it); the byte of a negative one is larger than
+  // the box takes, so it is not put in the box.
+  const bool signedOffset = newGeneration && TIPO_MODULO == "2B";
   for (int k = 1; k <= 6; ++k) {
     if (!righeParametriCompilate[size_t(k)]) continue;
-    const QString text = Text10[k]->text();
+    QString text = Text10[k]->text();
+    if (signedOffset && k == 6) {
+      const int offset = signed_offset::parse(text);
+      if (offset < 0) text = QString::number(-offset + kNegativeOffset);
+    }
     const int value = boxValue(text);
     const int byDefault = PARAMETRI_DEFAULT[size_t(k)];
     QString& stored = setting(k, r);

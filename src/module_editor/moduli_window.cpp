@@ -34,7 +34,6 @@ constexpr uint32_t kFocusedField = 0xFFFFC0;  // the field asked for at opening
 constexpr uint32_t kChosenZone = 0xC0FFFF;
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kRed = 0xFF;  // an output a test switched on
-constexpr int kOffsetLimit = 120;
 // Modules at bus addresses below this one are always named before a save.
 constexpr int kFirstFreeAddress = 80;
 
@@ -307,7 +306,7 @@ void MODULI::Check3_Click(int) {
 
 void MODULI::Command2_Click(int Index) {
   int value = signed_offset::parse(Text10[6]->text());
-  value = Index == 0 ? std::min(value + 1, kOffsetLimit) : std::max(value - 1, -kOffsetLimit);
+  value = Index == 0 ? std::min(value + 1, signed_offset::kLargest) : std::max(value - 1, -signed_offset::kLargest);
   Text10[6]->setText(signed_offset::format(value));
 }
 

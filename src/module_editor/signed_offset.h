@@ -8,6 +8,10 @@
 
 namespace signed_offset {
 
+// The largest magnitude an offset takes: the module reads a byte above 128
+// as a negative offset, so a larger positive one would turn negative.
+constexpr int kLargest = 120;
+
 // The value of a text with an optional leading or trailing sign; 0 for a
 // text without digits.
 int parse(const QString& text);

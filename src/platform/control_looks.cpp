@@ -7,18 +7,22 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QGroupBox>
+#include <QImage>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComplex>
 #include <QStyleOptionFrame>
 #include <QStyleOptionViewItem>
 #include <QStylePainter>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/controls.h"
 #include "platform/flex_grid.h"
@@ -269,8 +273,70 @@ class CaptionRoom : public QProxyStyle {
                      const QWidget* widget) const override {
     const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
     if (element == PE_FrameGroupBox && frame && (frame->features & QStyleOptionFrame::Flat)) return;
+    if (element == PE_FrameGroupBox && frame) {
+      if (const int up = raisedBy(*frame, qobject_cast<const QGroupBox*>(widget)); up > 0) {
+        QStyleOptionFrame raised(*frame);
+        raised.rect.setTop(raised.rect.top() - up);
+        return QProxyStyle::drawPrimitive(element, &raised, painter, widget);
+      }
+    }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
   }
+
+  // How many pixels above the platform's place a titled frame's top line is
+  // drawn. The platform puts it below the title's whole height, and below
+  // the mark of a checkable frame at its full size, whatever the window's
+  // scale: where the title's text is larger (150 %) or the window drawn
+  // smaller, that is lower than the controls laid out under the title, and
+  // the line ran through their captions ("Ingresso 1"). It comes up to lie
+  // above the highest control in the frame, a pixel clear, but never into
+  // the title's letters; where it lies above the controls it stays.
+  int raisedBy(const QStyleOptionFrame& frame, const QGroupBox* box) const {
+    if (!box || box->title().isEmpty() || box->isCheckable()) return 0;
+    int contents = std::numeric_limits<int>::max();
+    for (const QWidget* c : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (!c->isHidden() && c->geometry().intersects(box->rect())) contents = std::min(contents, c->y());
+    const int line = frame.rect.top() + platformTopLine(frame, box);
+    const int wanted = contents - 2;
+    if (contents == std::numeric_limits<int>::max() || line <= wanted) return 0;
+    return std::max(0, line - std::max(wanted, titleLetters(box) + 1));
+  }
+
+  // The row a titled frame's top line is drawn on by the platform, below the
+  // top of the frame: measured once for each height of the title's font, on
+  // a frame drawn for the purpose.
+  int platformTopLine(const QStyleOptionFrame& frame, const QWidget* box) const {
+    const int key = frame.fontMetrics.height();
+    if (const auto it = topLines_.constFind(key); it != topLines_.constEnd()) return *it;
+    QImage probe(40, 4 * key + 40, QImage::Format_ARGB32_Premultiplied);
+    probe.fill(Qt::transparent);
+    QStyleOptionFrame drawn(frame);
+    drawn.rect = probe.rect();
+    {
+      QPainter p(&probe);
+      baseStyle()->drawPrimitive(PE_FrameGroupBox, &drawn, &p, box);
+    }
+    int line = 0;
+    while (line < probe.height() - 1 && qAlpha(probe.pixel(probe.width() / 2, line)) < 16) ++line;
+    topLines_.insert(key, line);
+    return line;
+  }
+
+  // The last pixel row of the title's letters (its base line, or its
+  // descenders'), where the frame draws it.
+  int titleLetters(const QGroupBox* box) const {
+    QStyleOptionGroupBox opt;
+    opt.initFrom(box);
+    opt.text = box->title();
+    opt.textAlignment = box->alignment();
+    opt.subControls = SC_GroupBoxFrame | SC_GroupBoxLabel;
+    const QRect label = subControlRect(CC_GroupBox, &opt, SC_GroupBoxLabel, box);
+    const QFontMetrics metrics(box->font());
+    const int accents = needsAccentRoom(box->title()) ? accentRoom(box->font()) : 0;
+    return label.top() + accents + metrics.ascent() + std::max(0, metrics.tightBoundingRect(box->title()).bottom());
+  }
+
+  mutable QHash<int, int> topLines_;
 
   // The mark of a check box or an option button is drawn at the scale of
   // its window, as its caption is, and no larger than its control leaves

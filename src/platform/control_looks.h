@@ -22,7 +22,11 @@
 //   whole;
 // - a picture larger than its control (a window scaled down by the screen
 //   calibration) shows whole, shrunk into the control: the program's style
-//   draws it so.
+//   draws it so;
+// - a titled frame's top line lies above the controls laid out under its
+//   title and below the title's letters: the platform places it by the
+//   title's height alone, which at a larger text or on a window drawn
+//   smaller ran it through the captions of the frame's first row.
 
 #include <QFont>
 #include <QRect>

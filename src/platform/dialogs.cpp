@@ -15,6 +15,7 @@
 #include "platform/controls.h"
 #include "platform/handlers.h"
 #include "platform/paths.h"
+#include "platform/screen_room.h"
 #include "platform/start_state.h"
 
 namespace dialogs {
@@ -106,12 +107,56 @@ QStringList linesToFileNames(const QString& text) {
   return out;
 }
 
+// The widest the text of `box` can be with the box and its frame whole on
+// the screen: the screen's room less the frame the window system draws and
+// the box's own width beside the text (its margins, its icon). That width
+// is read from one trial layout of the box, wider than any screen.
+int textRoom(QMessageBox& box, QLabel& label) {
+  const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+  if (!screen || !box.layout()) return 0;
+  const QRect trial(0, 0, 8000, 4000);
+  box.layout()->setGeometry(trial);
+  const int beside = trial.width() - label.width();
+  const int frame = screen_room::frameOf(box).width() - box.width();
+  return screen_room::areaOf(*screen).width() - std::max(0, frame) - beside;
+}
+
+// Whether a line may break after `c` (a blank, a path's separator).
+bool breaksAfter(QChar c) { return c.isSpace() || c == '/' || c == '\\'; }
+
+// `text` with a place to break, invisible, between the characters of each
+// piece wider than `room` that has none of its own (a file's name without a
+// blank or a separator in it): such a piece is broken where it must, at the
+// box's edge, and shows whole over its lines, where it ran off the box.
+QString breakableWithin(const QString& text, const QFontMetrics& metrics, int room) {
+  constexpr QChar kBreak(0x200B);  // zero width space
+  QString out;
+  qsizetype start = 0;
+  const auto piece = [&](qsizetype end) {
+    const QString run = text.mid(start, end - start);
+    if (metrics.horizontalAdvance(run) <= room) {
+      out += run;
+    } else {
+      for (qsizetype i = 0; i < run.size(); ++i) {
+        out += run[i];
+        if (i + 1 < run.size() && !run[i].isHighSurrogate()) out += kBreak;
+      }
+    }
+    start = end;
+  };
+  for (qsizetype i = 0; i < text.size(); ++i)
+    if (breaksAfter(text[i])) piece(i + 1);
+  piece(text.size());
+  return out;
+}
+
 // A message box wraps a line too wide for it wherever a line may break (at
 // a blank, after a "/"), which splits a file's name over two lines
 // ("…/Tetto(Ver" and "3).ZTP"). The box's text is made as wide as each line
 // that names a file, up to the end of the name, so that the line breaks
-// only after it. Qt makes the box no wider than the screen allows: a name
-// wider than that is broken where it must.
+// only after it; but no wider than the screen leaves room for, the box and
+// its frame whole on the screen: a name wider than that is broken where it
+// must, its every character shown.
 void keepFileNamesWhole(QMessageBox& box) {
   const QStringList lines = linesToFileNames(box.text());
   auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
@@ -119,6 +164,10 @@ void keepFileNamesWhole(QMessageBox& box) {
   if (lines.isEmpty() || !label || !grid) return;
   int needed = 0;
   for (const QString& line : lines) needed = std::max(needed, label->fontMetrics().horizontalAdvance(line) + 1);
+  if (const int room = textRoom(box, *label); room > 0 && needed > room) {
+    box.setText(breakableWithin(box.text(), label->fontMetrics(), room));
+    needed = room;
+  }
   // An empty row that wide under the text widens the text's column.
   int row = 0, column = 0, rows = 0, columns = 0;
   grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);

@@ -40,6 +40,11 @@ bool hasShiftedSet2(const QString& moduleCode) {
   return types.contains(moduleCode.mid(4, 2));
 }
 
+std::optional<int> largestKeptSetting(const QString& moduleCode, int k, const QString& code) {
+  if (k == 2 && code == QLatin1String("ED") && hasShiftedSet2(moduleCode)) return kLargestShiftedSet2;
+  return std::nullopt;
+}
+
 QString readSet2(const QString& moduleCode, const QString& stored) {
   if (!hasShiftedSet2(moduleCode) || !stored.endsWith(QLatin1String("ED"))) return stored;
   const double v = FUNZIONI_CALCOLO::VALORE_TRE_CIFRE(stored).value_or(0);

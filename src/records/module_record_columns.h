@@ -4,6 +4,7 @@
 // types whose SET2 brightness is stored with 128 added.
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "platform/database.h"
@@ -40,6 +41,13 @@ const std::vector<PointColumn>& pointColumns();
 // Type code (characters 5-6 of a module code) of the modules whose SET2 with
 // the code "ED" is stored with 128 added.
 bool hasShiftedSet2(const QString& moduleCode);
+// The largest such SET2 the store keeps as it is: one above is stored as
+// this (with the 128 added, 255).
+inline constexpr int kLargestShiftedSet2 = 127;
+// The largest value of setting `k` (1 to 8) that the store keeps for module
+// `moduleCode` when the setting carries the bus code `code`: 127 for a SET2
+// stored shifted, none where the store keeps any value.
+std::optional<int> largestKeptSetting(const QString& moduleCode, int k, const QString& code);
 // SET2 as the record holds it, from the value stored for module
 // `moduleCode`: on those types an "ED" value of 128 or more is stored with
 // 128 added ("200ED" is 72ED, "128ED" is 0ED); every other value is read as

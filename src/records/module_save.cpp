@@ -51,8 +51,9 @@ void writePointColumns(db::Recordset& rs, int i) {
 // form after the store.
 void shiftSet2(const QString& moduleCode) {
   QString& set2 = MODULO_SET[2];
-  if (!module_record::hasShiftedSet2(moduleCode) || !set2.endsWith(QLatin1String("ED"))) return;
-  if (FUNZIONI_CALCOLO::VALORE_TRE_CIFRE(set2).value_or(0) > 127) set2 = "127ED";
+  const std::optional<int> largest = module_record::largestKeptSetting(moduleCode, 2, set2.right(2));
+  if (!largest) return;
+  if (FUNZIONI_CALCOLO::VALORE_TRE_CIFRE(set2).value_or(0) > *largest) set2 = QString::number(*largest) + "ED";
   set2 = module_record::numberText(FUNZIONI_CALCOLO::VALORE_TRE_CIFRE(set2).value_or(0) + 128) + "ED";
 }
 

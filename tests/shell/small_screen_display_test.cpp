@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <cmath>
 
+#include "fixtures/drawn_pixels.h"
 #include "fixtures/drawn_text.h"
 #include "fixtures/fake_programmer.h"
 #include "fixtures/whole_controls.h"
@@ -128,6 +129,15 @@ QRect shownFrame(QWidget* w) {
                                        << wrong.join("; ").toStdString();
 }
 
+// Every mark and caption of the window drawn as the installer should see it,
+// read from its pixels (drawn_pixels::wrong).
+::testing::AssertionResult drawnAtScale(QWidget* window) {
+  const QStringList wrong = drawn_pixels::wrong(window);
+  if (wrong.isEmpty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << window->objectName().toStdString() << ": "
+                                       << wrong.join("; ").toStdString();
+}
+
 // The start window shown, as the program starts, and active: there the
 // work windows are fitted to the screen.
 Form1& startWindowUp() {
@@ -195,6 +205,7 @@ class SmallScreenWindows : public ::testing::TestWithParam<Way> {
     ::testing::AssertionResult whole = ::testing::AssertionFailure() << "never looked at";
     ::testing::AssertionResult controls = ::testing::AssertionFailure() << "never looked at";
     ::testing::AssertionResult texts = ::testing::AssertionFailure() << "never looked at";
+    ::testing::AssertionResult drawn = ::testing::AssertionFailure() << "never looked at";
     bool exitShown = true, left = false, done = false;
     way_back::when([&o] { return way_back::up(o.window()); },
                    [&] {
@@ -206,6 +217,7 @@ class SmallScreenWindows : public ::testing::TestWithParam<Way> {
                      }
                      controls = showsWhole(w);
                      texts = textsAtTheirSize(w);
+                     drawn = drawnAtScale(w);
                      if (o.exit) {
                        QWidget* exit = o.exit(w);
                        exitShown = screen()->availableGeometry().contains(shownAt(exit)) &&
@@ -222,6 +234,7 @@ class SmallScreenWindows : public ::testing::TestWithParam<Way> {
     EXPECT_TRUE(whole);
     EXPECT_TRUE(controls);
     EXPECT_TRUE(texts);
+    EXPECT_TRUE(drawn);
     EXPECT_TRUE(exitShown) << "its own way out lies off the screen";
     EXPECT_TRUE(left);
     EXPECT_TRUE(fixtures::waitFor([&o] { return o.window() == nullptr; }, 15000))
