@@ -271,9 +271,15 @@ class Form4 : public Form {
   // Caption of the running phase, drawn at once.
   void didascalia(const QString& testo);
   // `azzeraMarche`: the run programmed everything it was started for;
-  // `copia`: the project goes into "ULTIMA CARICATA".
+  // `copia`: the project goes into "ULTIMA CARICATA". What of the end, or
+  // of the preparation, could not be written is told in one message.
   void AZIONI_FINALI(bool azzeraMarche, bool copia);
-  void copiaUltimaCaricata();
+  // The gateway copy of the project, made anew; "" when it is, else what
+  // the installer is told at the run's end.
+  QString aggiornaCopiaGateway();
+  // The copy of the programmed project; "" when it was made, else what the
+  // installer is told.
+  QString copiaUltimaCaricata();
   // Appends a line (starting with CR LF) to a log's text; the box shows the
   // new lines at most every few tenths of a second, and all of them after
   // mostraRighe().
@@ -284,4 +290,5 @@ class Form4 : public Form {
   QElapsedTimer righeMostrate_;
   bool riscalata_ = false;
   bool fermata_ = false;  // the run ends before its next step
+  QString avvisoGateway_;  // the gateway copy of this run is not up to date
 };
