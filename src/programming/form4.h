@@ -19,6 +19,7 @@
 // channels, special links), form4_fasi_radio.cpp (radio, presence, clone,
 // security inputs, infrared).
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,7 @@
 #include "platform/controls.h"
 #include "platform/database.h"
 #include "platform/form.h"
+#include "platform/paths.h"
 
 namespace programming {
 
@@ -64,10 +66,11 @@ void sendEnterBroadcast();
 
 // The date and time of a file name: the short system formats joined by "-",
 // every "/" and ":" made "-".
-QString timbro();
-// Writes a text file for people new, in UTF-8; false when it cannot be
-// written.
-bool scriviFile(const QString& nome, const QString& testo);
+QString timbro(const QDateTime& quando = QDateTime::currentDateTime());
+// Writes a text file for people anew, in UTF-8, whole or not at all (a file
+// of that name is kept as it was when the new one cannot be written);
+// false, with why in `perche` when it is given, when it cannot be written.
+bool scriviFile(const QString& nome, const QString& testo, paths::FileError* perche = nullptr);
 
 }  // namespace programming
 

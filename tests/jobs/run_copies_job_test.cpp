@@ -5,6 +5,7 @@
 // is not up to date, its file and why; a previous copy or report stays
 // whole until a whole new one replaces it, which the next try makes once
 // the cause has gone.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
@@ -206,6 +207,84 @@ TEST(RunCopies, ACopyThatCannotBeMadeIsToldAtTheRunsEndAndThePreviousOneStays) {
     const QString point = c.programmedBefore ? "Luce nuova" : "Punto 9";
     EXPECT_EQ(point9(gatewayCopy), point);
     EXPECT_EQ(point9(lastLoaded), point);
+    run.Unload();
+  }
+  if (!notMade.isEmpty()) GTEST_SKIP() << "not made here: " << notMade.join("; ").toStdString();
+}
+
+// "SALVA  REPORT" where no file can be made: the cause, as every save says
+// it, and no piece of a report; a report of the same name is kept whole.
+TEST(RunCopies, AReportThatCannotBeWrittenSaysWhyAndLeavesNoPieceOfIt) {
+  LINGUE::ITALIANO();
+  programming::attese() = {60000, 20, 50};
+  FakeProgrammer fake;
+  struct Case {
+    const char* what;
+    Fault fault;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"full disk", Fault::FullDisk, "Il disco è pieno."},
+      {"write-protected folder", Fault::WriteProtectedFolder, "La cartella del file è protetta da scrittura."},
+      {"read-only disk", Fault::ReadOnlyFolder, "Il disco è protetto da scrittura."},
+  };
+  int project = 0;
+  QStringList notMade;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString name = "Casa" + QString::number(++project);
+    QString why;
+    std::optional<fixtures::SmallDisk> disk;
+    if (!makeDisk(c.fault, disk, &why)) {
+      notMade << c.what + (": " + why);
+      continue;
+    }
+    Form4& run = programmingWindow(fake, name);
+    click(run.Image1);
+    ASSERT_TRUE(run.Command1->isVisible());
+    // The report's name holds the minute: either name the click may give.
+    const QString folder = fixtures::projectFolder(name);
+    const QDateTime now = QDateTime::currentDateTime();
+    const QStringList reports = {folder + "/ " + programming::timbro(now) + " REPORT.txt",
+                                 folder + "/ " + programming::timbro(now.addSecs(60)) + " REPORT.txt"};
+    const auto told = [&](const QString& report) {
+      return QStringList{"Impossibile scrivere il report\r\nFile: " + report + "\r\n" + c.why};
+    };
+    bool made = true;
+    for (const bool reportThere : {false, true}) {
+      SCOPED_TRACE(reportThere ? "a report of its name there" : "no report of its name");
+      if (reportThere)
+        for (const QString& report : reports) fixtures::writeFile(report, "report precedente");
+      MadeFault fault;
+      if (!fault.make(c.fault, folder, 0, &why)) {
+        made = false;
+        break;
+      }
+      const QStringList before = entries(folder);
+      dialogs::clearShown();
+      click(run.Command1);
+      EXPECT_THAT(prompts(), testing::AnyOf(told(reports[0]), told(reports[1])));
+      EXPECT_EQ(entries(folder), before);
+      if (reportThere)
+        for (const QString& report : reports) EXPECT_EQ(fixtures::fileBytes(report), "report precedente");
+      EXPECT_TRUE(run.Command1->isVisible());
+      fault.lift();
+    }
+    if (!made) {
+      notMade << c.what + (": " + why);
+      run.Unload();
+      continue;
+    }
+
+    // The cause gone, the report is written.
+    dialogs::clearShown();
+    click(run.Command1);
+    EXPECT_EQ(prompts(), QStringList());
+    EXPECT_FALSE(run.Command1->isVisible());
+    int written = 0;
+    for (const QString& file : QDir(folder).entryList({"* REPORT.txt"}, QDir::Files))
+      written += fixtures::fileBytes(folder + "/" + file).trimmed().startsWith("REPORT DELLA PROGRAMMAZIONE IMPIANTO");
+    EXPECT_EQ(written, 1);
     run.Unload();
   }
   if (!notMade.isEmpty()) GTEST_SKIP() << "not made here: " << notMade.join("; ").toStdString();
