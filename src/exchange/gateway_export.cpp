@@ -2,10 +2,8 @@
 // project gets the tables the network gateway reads (VOCABOLI, accomunati,
 // correlati and the column `nick.modo`), and the project file is copied
 // beside itself, under its own name with the extension ".DB".
-#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
-#include <filesystem>
 
 #include "platform/database.h"
 #include "platform/paths.h"
@@ -19,7 +17,7 @@ using namespace VARIABILI;
 namespace {
 
 // Columns the gateway reads; an export after the first finds them there and
-// their statements fail harmlessly.
+// their statements are passed over.
 const QStringList& schemaStatements() {
   static const QStringList s = [] {
     QStringList out;
@@ -79,47 +77,29 @@ void writeVocabulary(db::Connection& cn) {
   for (int64_t i = 0; i <= last; ++i) addWordRows(cn, TABELLA_VOCABOLI[size_t(i)], id);
 }
 
-// Replaces `target` by a copy of `source` in one move: the copy is made
-// under a name of its own first, so a failed copy leaves the old target (or
-// none) and never a half file. A failure is only logged.
-void replaceByCopy(const QString& source, const QString& target) {
-  const QString temporary = target + ".tmp";
-  paths::Kill(temporary);
-  if (!paths::FileCopy(source, temporary)) {
-    qWarning("AGGIUNGE_COLONNE: cannot copy the project to %s", qPrintable(paths::local(temporary)));
-    paths::Kill(temporary);
-    return;
-  }
-  std::error_code error;
-  std::filesystem::rename(paths::local(temporary).toStdString(), paths::local(target).toStdString(), error);
-  if (error) {
-    qWarning("AGGIUNGE_COLONNE: cannot move the copy into place: %s", error.message().c_str());
-    paths::Kill(temporary);
-  }
-}
-
 }  // namespace
 
-void MDIForm1::AGGIUNGE_COLONNE() {
-  CN.ExecuteEach(schemaStatements());
-  if (CN.Scalar("SELECT count(*) FROM nick").toLongLong() == 0) return;
+bool MDIForm1::AGGIUNGE_COLONNE(paths::FileError* perche) {
+  CN.ExecuteSchema(schemaStatements());
+  if (CN.Scalar("SELECT count(*) FROM nick").toLongLong() == 0) return true;
 
   {
     db::Transaction transaction(CN);
     CN.Execute("UPDATE nick SET modo = substr(ifnull(Ing, ''), 1, 1)");
     writeVocabulary(CN);
-    CN.ExecuteEach(gatewayTables());
+    CN.ExecuteSchema(gatewayTables());
     CREA_ACCOMUNATI();
     transaction.commit();
   }
 
   // The project file is complete in itself now that no transaction is open.
   // It is the file this window has open, whatever its name and extension
-  // (a backup opened in place is a ".KVB" in the folder OLD).
+  // (a backup opened in place is a ".KVB" in the folder OLD). The copy
+  // replaces the previous one only once it is whole.
   const QFileInfo progetto(fileProgetto());
   const QString base = progetto.path() + "/";
   paths::Kill(base + "DATA_QWG.DB");
-  replaceByCopy(progetto.filePath(), base + progetto.completeBaseName() + ".DB");
+  return paths::FileCopy(progetto.filePath(), base + progetto.completeBaseName() + ".DB", perche);
 }
 
 void MDIForm1::CREA_ACCOMUNATI() {

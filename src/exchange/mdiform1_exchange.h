@@ -18,9 +18,11 @@
   // `correlati` from the named outputs and their links, all in one
   // transaction, then replaces NOME_PROGETTO & ".DB" beside the project
   // with a copy of the project file (never a half copy). A project
-  // without points stops after the schema. A database error reaches the
-  // caller with nothing written.
-  void AGGIUNGE_COLONNE();
+  // without points stops after the schema. A database error (the first
+  // one: a full disk, not the missing column it leaves behind) reaches the
+  // caller with nothing written; a copy that cannot be made leaves the
+  // previous one and gives false, with why in `perche` when it is given.
+  bool AGGIUNGE_COLONNE(paths::FileError* perche = nullptr);
   // The report lists: rows 1 to NUM_RIGHE_ELENCO of the STAMPA_ arrays.
   // Named points module by module ...
   void LISTA_PER_STAMPA_MODULI();

@@ -669,6 +669,23 @@ QStringList Connection::ExecuteEach(const QStringList& statements) noexcept {
   return errors;
 }
 
+void Connection::ExecuteSchema(const QStringList& statements) {
+  Transaction transaction(*this);
+  sqlite3* h = state_->db;
+  for (const QString& sql : statements) {
+    QString error;
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> st(prepareOne(h, sql, &error), sqlite3_finalize);
+    if (!st) {
+      // SQLite's refusal of what has been done already, before it runs.
+      if (sqlite3_errcode(h) == SQLITE_ERROR) continue;
+      detail::fail(h, "the statement cannot be prepared (" + error + ")", sql);
+    }
+    while (detail::step(h, st.get(), sql)) {
+    }
+  }
+  transaction.commit();
+}
+
 QString Connection::Scalar(const QString& sql, const Values& values) {
   requireOpen(state_);
   detail::Statement st(*state_, sql, detail::StatementCache::Kind::Plain);

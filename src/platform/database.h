@@ -218,6 +218,15 @@ class Connection {
   // rolled back alone and the next one runs. Returns each statement's error
   // ("" for the ones that worked).
   QStringList ExecuteEach(const QStringList& statements) noexcept;
+  // Runs schema statements that may have run before, each on its own, all
+  // in one transaction (a savepoint when one is open): a statement SQLite
+  // refuses before it runs (the column or table it adds is there already,
+  // the table it drops is gone) is passed over. Any other failure (a
+  // statement that fails while it runs, on a full disk say, or the
+  // transaction's start or end) undoes them all and is thrown: the cause
+  // told is the first failure, not that of a later statement that needed
+  // what failed.
+  void ExecuteSchema(const QStringList& statements);
   // The first column of the first row of a query; "" when there is no row.
   QString Scalar(const QString& sql, const Values& values = {});
 

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <functional>
 #include <utility>
 
 namespace paths {
@@ -67,6 +68,20 @@ struct Fd {
   }
 };
 
+// `n` bytes onto `out`; false, with errno as the failing write set it, when
+// they cannot all be written.
+bool writeAll(int out, const char* bytes, size_t n) {
+  for (size_t done = 0; done < n;) {
+    const ssize_t w = ::write(out, bytes + done, n - done);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += size_t(w);
+  }
+  return true;
+}
+
 // The bytes of `in` onto `out`; the first read or write that fails tells
 // which side failed (errno is left as it set it).
 bool copyBytes(int in, int out, bool* writing) {
@@ -79,22 +94,48 @@ bool copyBytes(int in, int out, bool* writing) {
       *writing = false;
       return false;
     }
-    for (ssize_t done = 0; done < n;) {
-      const ssize_t w = ::write(out, buffer + done, size_t(n - done));
-      if (w < 0) {
-        if (errno == EINTR) continue;
-        *writing = true;
-        return false;
-      }
-      done += w;
+    if (!writeAll(out, buffer, size_t(n))) {
+      *writing = true;
+      return false;
     }
   }
 }
 
-// Copies `src` to `dst` (real paths) through a hidden file beside `dst`
-// that takes its name only once it is complete, with the permissions of
-// `src`. The system's own error is kept, so that the user is told why (a
-// folder that cannot be written, a full disk, a missing file).
+// What filling a new file came to: 0 or the system's error, and whether
+// that came from writing it (a copy also reads its source).
+struct Filled {
+  int code = 0;
+  bool writing = true;
+};
+
+// Makes `dst` (a real path) anew through a hidden file beside it that takes
+// its name only once `fill` has written it whole and it is closed, with the
+// permissions `mode`: a failure at any point leaves `dst` as it was, and no
+// piece of the new file. `fill` writes into the descriptor it is given;
+// `src` is the file an error of reading is about. The system's own error is
+// kept, so that the user is told why (a folder that cannot be written, a
+// full disk, a missing file).
+bool replaceWhole(const QString& dst, mode_t mode, const std::function<Filled(int)>& fill, const QString& src,
+                  FileError& e) {
+  QByteArray hidden = QFile::encodeName(QFileInfo(dst).absolutePath() + "/.copiaXXXXXX");
+  Fd out{::mkostemp(hidden.data(), O_CLOEXEC)};
+  if (out.fd < 0) {
+    e = FileError{std::error_code(errno, std::generic_category()), dst, true};
+    return false;
+  }
+  Filled f = fill(out.fd);
+  if (f.code == 0 && ::fchmod(out.fd, mode) != 0) f.code = errno;
+  // A disk that fills up may say so only when the file is closed.
+  if (::close(std::exchange(out.fd, -1)) != 0 && f.code == 0) f.code = errno;
+  if (f.code == 0 && ::rename(hidden.constData(), QFile::encodeName(dst).constData()) != 0) f.code = errno;
+  if (f.code == 0) return true;
+  ::unlink(hidden.constData());
+  e = FileError{std::error_code(f.code, std::generic_category()), f.writing ? dst : src, f.writing};
+  return false;
+}
+
+// Copies `src` to `dst` (real paths), whole or not at all, with the
+// permissions of `src`.
 bool copyFile(const QString& src, const QString& dst, FileError& e) {
   const auto fail = [&e](const QString& file, bool writing, int code) {
     e = FileError{std::error_code(code, std::generic_category()), file, writing};
@@ -105,21 +146,22 @@ bool copyFile(const QString& src, const QString& dst, FileError& e) {
   struct stat info {};
   if (in.fd < 0 || ::fstat(in.fd, &info) != 0) return fail(src, false, errno);
   if (!S_ISREG(info.st_mode)) return fail(src, false, S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
-  QByteArray hidden = QFile::encodeName(QFileInfo(dst).absolutePath() + "/.copiaXXXXXX");
-  Fd out{::mkostemp(hidden.data(), O_CLOEXEC)};
-  if (out.fd < 0) return fail(dst, true, errno);
-  bool writing = true;
-  int code = 0;
-  if (!copyBytes(in.fd, out.fd, &writing))
-    code = errno;
-  else if (::fchmod(out.fd, info.st_mode & 07777) != 0)
-    code = errno;
-  // A disk that fills up may say so only when the file is closed.
-  if (::close(std::exchange(out.fd, -1)) != 0 && code == 0) code = errno;
-  if (code == 0 && ::rename(hidden.constData(), QFile::encodeName(dst).constData()) != 0) code = errno;
-  if (code == 0) return true;
-  ::unlink(hidden.constData());
-  return fail(writing ? dst : src, writing, code);
+  const auto fill = [&in](int out) {
+    Filled f;
+    if (!copyBytes(in.fd, out, &f.writing)) f.code = errno;
+    return f;
+  };
+  return replaceWhole(dst, info.st_mode & 07777, fill, src, e);
+}
+
+// The permissions a new file gets: those of the file it replaces, else
+// what the process's mask leaves of read and write for everyone.
+mode_t newFileMode(const QString& file) {
+  struct stat info {};
+  if (::stat(QFile::encodeName(file).constData(), &info) == 0 && S_ISREG(info.st_mode)) return info.st_mode & 07777;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
 }
 
 }  // namespace
@@ -133,6 +175,19 @@ bool FileCopy(const QString& from, const QString& to, FileError* why) {
     return true;
   FileError e;
   if (copyFile(src, dst, e)) return true;
+  if (why) *why = e;
+  return false;
+}
+
+bool writeFile(const QString& file, const QByteArray& bytes, FileError* why) {
+  const QString dst = local(file);
+  const auto fill = [&bytes](int out) {
+    Filled f;
+    if (!writeAll(out, bytes.constData(), size_t(bytes.size()))) f.code = errno;
+    return f;
+  };
+  FileError e;
+  if (replaceWhole(dst, newFileMode(dst), fill, dst, e)) return true;
   if (why) *why = e;
   return false;
 }

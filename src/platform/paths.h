@@ -5,6 +5,7 @@
 // root (the user's home directory; tests set a temporary one) and every
 // backslash becomes a folder separator.
 
+#include <QByteArray>
 #include <QString>
 #include <system_error>
 
@@ -41,6 +42,11 @@ bool makePath(const QString& dir);        // every missing folder of the path
 // leaves it, and its folder, as they were). `why`, when given, tells why
 // it failed.
 bool FileCopy(const QString& from, const QString& to, FileError* why = nullptr);
+// Writes `bytes` as the whole content of `file`, which is replaced only by
+// a complete new file (a failed write leaves it as it was, or none, and
+// never a piece of the new one); a new file takes the permissions of the
+// one it replaces. `why`, when given, tells why it failed.
+bool writeFile(const QString& file, const QByteArray& bytes, FileError* why = nullptr);
 // Whether a new file can be made beside `file` (one is made and removed
 // again): what a database needs for its journal before it changes the
 // file. `why`, when given, tells why not, about `file`.

@@ -3,10 +3,7 @@
 // the report file and the line monitor.
 #include "programming/form4.h"
 
-#include <QDate>
-#include <QFile>
 #include <QLocale>
-#include <QTime>
 
 #include "buslink/connection_status.h"
 #include "buslink/seriale.h"
@@ -265,8 +262,9 @@ void Form4::Command1_Click() {
   const QString testo = "                                REPORT DELLA PROGRAMMAZIONE IMPIANTO" + testoInviate + kCrLf +
                         kCrLf + "                          LISTA DEI MODULI CHE NON HANNO RISPOSTO" +
                         testoSenzaRisposta + kCrLf;
-  if (!programming::scriviFile(nome, testo)) {
-    dialogs::MsgBox("Impossibile scrivere il report" + kCrLf + nome, dialogs::vbExclamation);
+  paths::FileError perche;
+  if (!programming::scriviFile(nome, testo, &perche)) {
+    dialogs::MsgBox(db::userMessage(perche, "Impossibile scrivere il report"), dialogs::vbExclamation);
     return;
   }
   Command1->hide();
@@ -274,19 +272,17 @@ void Form4::Command1_Click() {
 
 namespace programming {
 
-QString timbro() {
+QString timbro(const QDateTime& quando) {
   const QLocale locale = QLocale::system();
-  QString stamp = locale.toString(QDate::currentDate(), QLocale::ShortFormat) + "-" +
-                  locale.toString(QTime::currentTime(), QLocale::ShortFormat);
+  QString stamp = locale.toString(quando.date(), QLocale::ShortFormat) + "-" +
+                  locale.toString(quando.time(), QLocale::ShortFormat);
   return stamp.replace('/', '-').replace(':', '-');
 }
 
-bool scriviFile(const QString& nome, const QString& testo) {
+bool scriviFile(const QString& nome, const QString& testo, paths::FileError* perche) {
   // UTF-8, as a text editor of today reads a file without being told: the
   // "n°" of the report stays a degree sign.
-  QFile file(nome);
-  const QByteArray bytes = testo.toUtf8();
-  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush();
+  return paths::writeFile(nome, testo.toUtf8(), perche);
 }
 
 }  // namespace programming

@@ -19,6 +19,7 @@
 // channels, special links), form4_fasi_radio.cpp (radio, presence, clone,
 // security inputs, infrared).
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,7 @@
 #include "platform/controls.h"
 #include "platform/database.h"
 #include "platform/form.h"
+#include "platform/paths.h"
 
 namespace programming {
 
@@ -64,10 +66,11 @@ void sendEnterBroadcast();
 
 // The date and time of a file name: the short system formats joined by "-",
 // every "/" and ":" made "-".
-QString timbro();
-// Writes a text file for people new, in UTF-8; false when it cannot be
-// written.
-bool scriviFile(const QString& nome, const QString& testo);
+QString timbro(const QDateTime& quando = QDateTime::currentDateTime());
+// Writes a text file for people anew, in UTF-8, whole or not at all (a file
+// of that name is kept as it was when the new one cannot be written);
+// false, with why in `perche` when it is given, when it cannot be written.
+bool scriviFile(const QString& nome, const QString& testo, paths::FileError* perche = nullptr);
 
 }  // namespace programming
 
@@ -271,9 +274,15 @@ class Form4 : public Form {
   // Caption of the running phase, drawn at once.
   void didascalia(const QString& testo);
   // `azzeraMarche`: the run programmed everything it was started for;
-  // `copia`: the project goes into "ULTIMA CARICATA".
+  // `copia`: the project goes into "ULTIMA CARICATA". What of the end, or
+  // of the preparation, could not be written is told in one message.
   void AZIONI_FINALI(bool azzeraMarche, bool copia);
-  void copiaUltimaCaricata();
+  // The gateway copy of the project, made anew; "" when it is, else what
+  // the installer is told at the run's end.
+  QString aggiornaCopiaGateway();
+  // The copy of the programmed project; "" when it was made, else what the
+  // installer is told.
+  QString copiaUltimaCaricata();
   // Appends a line (starting with CR LF) to a log's text; the box shows the
   // new lines at most every few tenths of a second, and all of them after
   // mostraRighe().
@@ -284,4 +293,5 @@ class Form4 : public Form {
   QElapsedTimer righeMostrate_;
   bool riscalata_ = false;
   bool fermata_ = false;  // the run ends before its next step
+  QString avvisoGateway_;  // the gateway copy of this run is not up to date
 };

@@ -3,6 +3,7 @@
 // each and the pauses, the check between phases that offers to suspend the
 // run or honours STOP, and the end actions.
 #include <QDir>
+#include <QFileInfo>
 #include <functional>
 
 #include "buslink/funzioni_calcolo.h"
@@ -44,6 +45,7 @@ void Form4::apriPannelloCorsa() {
   BLOCCO_RICHIESTO = 0;
   NUMERO_ERRORI = 0;
   fermata_ = false;
+  avvisoGateway_.clear();
   PROGRAMMAZIONE_IN_CORSO = "IN CORSO";
   Command1->hide();
   twips::setWidth(Shape2, 0);
@@ -81,7 +83,7 @@ void Form4::PROGRAMMA_IMPIANTO() {
     MDIForm1& main = Forms::get<MDIForm1>();
     main.CANCELLA_ASSOCIAZIONI_VOCALI();
     main.AGGIUNTE_ASSOCIAZIONI_VOCALI_NEW();
-    main.AGGIUNGE_COLONNE();
+    avvisoGateway_ = aggiornaCopiaGateway();
     interrotta = "Programmazione interrotta: il progetto non si può leggere.";
     NUMERA_SCENARI();
     Label6[0]->setText(STATO_VOCABOLARIO);
@@ -152,6 +154,23 @@ bool Form4::sospensioneRichiesta() {
   return false;
 }
 
+// The gateway reads its copy of the project; none of the programming of the
+// modules comes from it, so a copy that cannot be made does not stop the
+// run: its end tells that the copy is not up to date, and why (the first
+// failure: the full disk, not the column the failed schema change left
+// missing).
+QString Form4::aggiornaCopiaGateway() {
+  const QString nonAggiornata = "La copia del progetto per il gateway non è aggiornata";
+  MDIForm1& main = Forms::get<MDIForm1>();
+  try {
+    paths::FileError perche;
+    if (!main.AGGIUNGE_COLONNE(&perche)) return db::userMessage(perche, nonAggiornata + ".");
+  } catch (const db::Error& e) {
+    return db::userMessage(e, nonAggiornata + ": il progetto non si può aggiornare.", main.fileProgetto());
+  }
+  return QString();
+}
+
 void Form4::AZIONI_FINALI(bool azzeraMarche, bool copia) {
   mostraRighe();
   Frame4->show();
@@ -160,17 +179,19 @@ void Form4::AZIONI_FINALI(bool azzeraMarche, bool copia) {
   mostraEsito();
   FRASE_DA_PRONUNCIARE = "Programmazione terminata";
   Forms::get<MDIForm1>().PARLA();
+  QStringList avvisi;
   if (azzeraMarche) {
     try {
       AZZERA_MARCHE_PG();
     } catch (const db::Error& e) {
-      dialogs::MsgBox(
-          db::userMessage(e, "I moduli programmati restano segnati \"Pg\": il progetto non si può aggiornare.",
-                          CN4.fileName()),
-          dialogs::vbExclamation, "Programmazione");
+      avvisi << db::userMessage(e, "I moduli programmati restano segnati \"Pg\": il progetto non si può aggiornare.",
+                                CN4.fileName());
     }
   }
-  if (copia) copiaUltimaCaricata();
+  avvisi << avvisoGateway_;
+  if (copia) avvisi << copiaUltimaCaricata();
+  avvisi.removeAll(QString());
+  if (!avvisi.isEmpty()) dialogs::MsgBox(avvisi.join("\r\n\r\n"), dialogs::vbExclamation, "Programmazione");
 }
 
 void Form4::mostraEsito() {
@@ -191,12 +212,22 @@ void Form4::mostraEsito() {
 
 // The project as it was programmed, in the folder "ULTIMA CARICATA", as a
 // project file (".ZTP") of the project's name: a copy of the file the main
-// window has open, also when that is a backup opened in place. Every error
-// of this step is ignored.
-void Form4::copiaUltimaCaricata() {
+// window has open, also when that is a backup opened in place. The copy of
+// the previous run stays until the new one is whole; the folder's other
+// files (copies under an earlier name of the project) go only then.
+QString Form4::copiaUltimaCaricata() {
   const QString cartella = CARTELLA_PROGETTO + "\\ULTIMA CARICATA";
-  QDir vecchia(paths::local(cartella));
-  for (const QString& file : vecchia.entryList(QDir::Files | QDir::Hidden)) vecchia.remove(file);
+  const QString copia = cartella + "\\" + NOME_PROGETTO + ".ZTP";
+  const bool precedente = paths::exists(copia);
   paths::makePath(cartella);
-  paths::FileCopy(Forms::get<MDIForm1>().fileProgetto(), cartella + "\\" + NOME_PROGETTO + ".ZTP");
+  paths::FileError perche;
+  if (!paths::FileCopy(Forms::get<MDIForm1>().fileProgetto(), copia, &perche)) {
+    const QString nonCopiato = "Il progetto programmato non è stato copiato in \"ULTIMA CARICATA\"";
+    return db::userMessage(perche, nonCopiato + (precedente ? ": vi resta la copia precedente." : "."));
+  }
+  QDir dir(paths::local(cartella));
+  const QString nome = QFileInfo(paths::local(copia)).fileName();
+  for (const QString& file : dir.entryList(QDir::Files | QDir::Hidden))
+    if (file != nome) dir.remove(file);
+  return QString();
 }

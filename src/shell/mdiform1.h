@@ -19,6 +19,7 @@ class QLineEdit;
 #include "platform/controls.h"
 #include "platform/database.h"
 #include "platform/form.h"
+#include "platform/paths.h"
 
 class Speech;
 

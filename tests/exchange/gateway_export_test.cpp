@@ -2,11 +2,14 @@
 // beside the project file, and what is left when a step fails.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <system_error>
 
+#include "fixtures/file_faults.h"
 #include "fixtures/link_fixture.h"
 #include "platform/database.h"
+#include "platform/paths.h"
 #include "shared/variabili_progetto.h"
 #include "shared/variabili_voce.h"
 #include "shell/mdiform1.h"
@@ -148,14 +151,20 @@ TEST(GatewayExport, FailedWriteChangesNothingAndMakesNoCopy) {
   EXPECT_FALSE(QFile::exists(gatewayCopy()));
 }
 
+// The disk has room for the export's writes to the project, not for a
+// whole copy of it: the previous copy stays, and the export says why.
 TEST(GatewayExport, CopyThatCannotBeMadeKeepsTheOldOne) {
+  fixtures::SmallDisk disk(fixtures::projectFolder(QString()), 1024 * 1024);
+  if (!disk.mounted()) GTEST_SKIP() << disk.why().toStdString();
   project();
   TABELLA_VOCABOLI.assign(5001, RigaVocabolo{});
   NUM_VOCABOLI = 0;
   fixtures::writeFile(gatewayCopy(), "previous copy");
-  // The place where the new copy is built is taken by a folder.
-  QDir().mkpath(gatewayCopy() + ".tmp/busy");
-  main().AGGIUNGE_COLONNE();
+  fixtures::fillUp(fixtures::projectFolder(NOME_PROGETTO), QFileInfo(projectFile()).size() / 2);
+  paths::FileError why;
+  EXPECT_FALSE(main().AGGIUNGE_COLONNE(&why));
+  EXPECT_EQ(why.code, std::errc::no_space_on_device);
+  EXPECT_EQ(why.file, gatewayCopy());
   EXPECT_EQ(fixtures::fileBytes(gatewayCopy()), "previous copy");
   EXPECT_EQ(fixtures::count("accomunati"), 2);
 }

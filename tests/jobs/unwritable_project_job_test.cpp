@@ -31,15 +31,6 @@ namespace {
 
 enum class Fault { WriteProtectedFolder, ReadOnlyDisk, FullDisk };
 
-// Every write to the disk fails from here on: a file takes what is left.
-void fillUp(const QString& folder) {
-  QFile filler(folder + "/riempimento");
-  ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
-  const QByteArray block(4096, 'x');
-  while (filler.write(block) == block.size() && filler.flush()) {
-  }
-}
-
 // The files of `folder`, each with a digest of its bytes.
 QStringList contents(const QString& folder) {
   QStringList out;
@@ -110,7 +101,7 @@ TEST(UnwritableProject, TheSaveAndTheRunsNameWhyTheProjectCannotBeWritten) {
         }
         break;
       case Fault::FullDisk:
-        fillUp(folder);
+        fixtures::fillUp(folder);
         break;
     }
     const QStringList before = contents(folder);

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "fixtures/file_faults.h"
 #include "fixtures/project_fixture.h"
 #include "platform/database.h"
 
@@ -330,6 +331,39 @@ TEST(DatabaseExecute, EachStatementOnItsOwnWithErrorsIgnored) {
   EXPECT_EQ(d.at("SELECT nick FROM t WHERE ID = 9"), "nove");
   EXPECT_EQ(fixtures::tableInfo(d.cn, "t").size(), 5);
   EXPECT_EQ(fixtures::tableInfo(d.cn, "u").size(), 1);
+}
+
+// Schema statements that may have run before: what is there already, or
+// gone already, is passed over; a statement that fails while it runs (on a
+// full disk) stops them all, undone, with its own cause, not that of a
+// later statement that needed what it should have made.
+TEST(DatabaseExecute, SchemaStatementsPassOverWhatIsDoneAndStopAtTheFirstFailure) {
+  Db d;
+  const QStringList statements = {"ALTER TABLE t ADD COLUMN a TEXT", "DROP TABLE gia_tolta",
+                                  "CREATE TABLE u(ID INTEGER)", "INSERT INTO u (ID) VALUES (1)"};
+  d.cn.ExecuteSchema(statements);
+  d.cn.ExecuteSchema(statements.mid(0, 3));
+  EXPECT_FALSE(d.cn.inTransaction());
+  EXPECT_EQ(fixtures::tableInfo(d.cn, "t").size(), 5);
+  EXPECT_EQ(d.at("SELECT count(*) FROM u"), "1");
+
+  QTemporaryDir dir;
+  const QString folder = dir.filePath("Disco");
+  fixtures::SmallDisk disk(folder, 64 * 1024);
+  if (!disk.mounted()) GTEST_SKIP() << disk.why().toStdString();
+  db::Connection cn;
+  cn.Create(folder + "/p.db");
+  cn.Execute("CREATE TABLE t(ID INTEGER)");
+  fixtures::fillUp(folder);
+  try {
+    cn.ExecuteSchema({"ALTER TABLE t ADD COLUMN a TEXT", "CREATE TABLE v(ID INTEGER)", "UPDATE t SET a = ''"});
+    ADD_FAILURE() << "no error";
+  } catch (const db::Error& e) {
+    EXPECT_EQ(e.code() & 0xFF, SQLITE_FULL) << e.message().toStdString();
+  }
+  EXPECT_FALSE(cn.inTransaction());
+  EXPECT_EQ(fixtures::tableInfo(cn, "t").size(), 1);
+  EXPECT_EQ(fixtures::tableNames(cn), QStringList{"t"});
 }
 
 TEST(DatabaseExecute, BoundValuesAreText) {

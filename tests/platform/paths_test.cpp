@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "fixtures/file_faults.h"
 #include "fixtures/project_fixture.h"
@@ -41,12 +42,24 @@ TEST(Paths, FileOperations) {
   EXPECT_FALSE(paths::exists(a));
   EXPECT_TRUE(paths::exists(b));
   EXPECT_FALSE(paths::FileCopy(a, b));  // no source
+
+  // A write makes a file with the permissions any new file gets here, or
+  // replaces one whole, keeping its permissions.
+  const QString c = dir + "\\c.txt";
+  EXPECT_TRUE(paths::writeFile(c, "due"));
+  EXPECT_EQ(QFile::permissions(paths::local(c)), QFile::permissions(paths::local(b)));
+  QFile::setPermissions(paths::local(c), QFile::ReadOwner | QFile::WriteOwner);
+  const QFile::Permissions own = QFile::permissions(paths::local(c));
+  EXPECT_TRUE(paths::writeFile(c, "tre!"));
+  EXPECT_EQ(fixtures::fileBytes(paths::local(c)), QByteArray("tre!"));
+  EXPECT_EQ(QFile::permissions(paths::local(c)), own);
 }
 
-// A copy that fails on its way, once its source is open and part of it is
-// written, onto a file that is there: the file stays as it was, nothing is
-// left beside it, and the failure is the target's, being written.
-TEST(Paths, ACopyThatFailsOnItsWayLeavesTheTargetAsItWas) {
+// A copy, or a write of a new content, that fails on its way, once part of
+// it is written, onto a file that is there: the file stays as it was,
+// nothing is left beside it, and the failure is the target's, being
+// written.
+TEST(Paths, ACopyOrAWriteThatFailsOnItsWayLeavesTheTargetAsItWas) {
   QTemporaryDir dir;
   const QString source = dir.filePath("Casa.ZTP");
   fixtures::writeFile(source, QByteArray(256 * 1024, 'p'));
@@ -79,14 +92,21 @@ TEST(Paths, ACopyThatFailsOnItsWayLeavesTheTargetAsItWas) {
       notMade << c.what + (": " + why);
       continue;
     }
-    fixtures::writeFile(target, "prima");
-    paths::FileError error;
-    EXPECT_FALSE(paths::FileCopy(source, target, &error));
-    EXPECT_EQ(error.file, target);
-    EXPECT_TRUE(error.writing);
-    EXPECT_EQ(fixtures::fileBytes(target), QByteArray("prima"));
-    EXPECT_EQ(QDir(c.folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-              QStringList{"Casa.ZTP"});
+    const std::pair<const char*, std::function<bool(paths::FileError*)>> operations[] = {
+        {"copy", [&](paths::FileError* e) { return paths::FileCopy(source, target, e); }},
+        {"write", [&](paths::FileError* e) { return paths::writeFile(target, QByteArray(256 * 1024, 'w'), e); }},
+    };
+    for (const auto& [operation, run] : operations) {
+      SCOPED_TRACE(operation);
+      fixtures::writeFile(target, "prima");
+      paths::FileError error;
+      EXPECT_FALSE(run(&error));
+      EXPECT_EQ(error.file, target);
+      EXPECT_TRUE(error.writing);
+      EXPECT_EQ(fixtures::fileBytes(target), QByteArray("prima"));
+      EXPECT_EQ(QDir(c.folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                QStringList{"Casa.ZTP"});
+    }
   }
   if (!notMade.isEmpty()) GTEST_SKIP() << "not made here: " << notMade.join("; ").toStdString();
 }
