@@ -22,6 +22,7 @@
 #include <QStylePainter>
 #include <QHeaderView>
 #include <QTableView>
+#include <QTextLayout>
 #include <QAbstractListModel>
 #include <QMap>
 #include <cmath>
@@ -509,6 +510,28 @@ bool Button::lettersCut(const QFontMetrics& metrics, const QRect& contents, int 
   return firstBase + letters.top() < 0 || lastBase + letters.bottom() >= height();
 }
 
+// Whether `caption` in `font`, wrapped at its blanks within the width of
+// `rect`, shows whole there drawn on close lines: each line within the
+// width, the letters of all lines, a pixel apart, within the height.
+bool Button::closeLinesFit(const QFont& font, const QRect& rect, const QString& caption) const {
+  const QFontMetricsF metrics(font, this);
+  QTextLayout layout(caption, font, const_cast<Button*>(this));
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  double tall = -1;
+  bool wide = false;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(rect.width());
+    const QString text = caption.mid(line.textStart(), line.textLength()).trimmed();
+    wide = wide || metrics.horizontalAdvance(text) > rect.width();
+    tall += metrics.tightBoundingRect(text).height() + 1;
+  }
+  layout.endLayout();
+  return !wide && tall <= rect.height();
+}
+
 void Button::paintEvent(QPaintEvent* e) {
   if (!icon().isNull()) return QPushButton::paintEvent(e);  // a picture button
   // The bevel without text, then the caption wrapped within the contents.
@@ -527,10 +550,15 @@ void Button::paintEvent(QPaintEvent* e) {
   // is drawn on the button's whole height, its lines as close as their
   // letters allow.
   const QFont condensed = control_looks::captionFont(font(), contents, flags, caption);
-  if (lettersCut(QFontMetrics(condensed, this), contents, flags, caption)) {
-    p.setFont(condensed);
+  const QRect whole(contents.left(), 0, contents.width(), height());
+  // Letters at their size on close lines rather than condensed, where they
+  // fit so: a caption condensed onto fewer lines is narrower than the same
+  // caption on a desktop at 100 %, where its smaller letters fit its lines.
+  const bool closeAtItsSize = condensed != font() && closeLinesFit(font(), whole, caption);
+  if (closeAtItsSize || lettersCut(QFontMetrics(condensed, this), contents, flags, caption)) {
+    p.setFont(closeAtItsSize ? font() : condensed);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    control_looks::drawCloseLines(p, QRect(contents.left(), 0, contents.width(), height()), caption);
+    control_looks::drawCloseLines(p, whole, caption);
     return;
   }
   p.drawItemText(contents, flags, palette(), isEnabled(), caption, QPalette::ButtonText);
