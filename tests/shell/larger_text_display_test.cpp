@@ -107,13 +107,15 @@ Way scenarioSecondPhase() {
   const auto open = [](Form3& page) {
     real_display::click(page.ImageA5);
     if (!fixtures::waitFor([] { return way_back::up(loaded<SCENARI>()); }, 10000)) return;
-    SCENARI& wizard = Forms::get<SCENARI>();
-    real_display::click(wizard.Text3);
-    fixtures::waitFor([&wizard] { return wizard.Text3->hasFocus(); }, 20000);
+    // Watched: once at its second phase, the wizard is measured and left
+    // from within these waits.
+    const QPointer<SCENARI> wizard = &Forms::get<SCENARI>();
+    real_display::click(wizard->Text3);
+    fixtures::waitFor([&wizard] { return !wizard || wizard->Text3->hasFocus(); }, 20000);
     real_display::type("Sera");
-    fixtures::waitFor([&wizard] { return wizard.Command_AVANTI->isVisible(); }, 20000);
-    real_display::click(wizard.Command_AVANTI);
-    fixtures::waitFor([&wizard] { return wizard.Frame1->isVisible(); }, 20000);
+    fixtures::waitFor([&wizard] { return !wizard || wizard->Command_AVANTI->isVisible(); }, 20000);
+    if (wizard) real_display::click(wizard->Command_AVANTI);
+    fixtures::waitFor([&wizard] { return !wizard || wizard->Frame1->isVisible(); }, 20000);
   };
   const auto window = []() -> Form* {
     return way_back::up(loaded<SCENARI>()) && Forms::get<SCENARI>().Frame1->isVisible() ? loaded<SCENARI>()
@@ -252,7 +254,11 @@ std::map<QString, drawn_sizes::Measures> textsAt100(QSize pixels) {
   const bool ended = run.waitForFinished(100000);
   QFile measures(file);
   if (!ended || run.exitCode() != 0 || !measures.open(QIODevice::ReadOnly)) {
-    ADD_FAILURE() << "the run at 100 % " << (ended ? "failed" : "did not end") << ":\n"
+    ADD_FAILURE() << "the run at 100 % "
+                  << (!ended ? "did not end"
+                             : run.exitStatus() == QProcess::CrashExit ? "crashed"
+                                                                       : "ended with " + std::to_string(run.exitCode()))
+                  << ":\n"
                   << run.readAll().toStdString();
     run.kill();
     run.waitForFinished(5000);
