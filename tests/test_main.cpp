@@ -68,8 +68,9 @@ QByteArray displayFromPool(const QByteArray& size) {
 // The real-display tier runs on a display of the pool, or else on the one
 // DISPLAY names. KORVO_TEST_SCREEN, which ctest gives a
 // suite that needs a screen of its own size, may also give the text scale
-// ("1280x800@144": the desktop draws the text at 144 dpi, 150 %). Whether
-// there is a display.
+// ("1280x800@144": the desktop draws the text at 144 dpi, 150 %;
+// "1366x768@120" at 125 %, on a display of the same pool as "1366x768").
+// Whether there is a display.
 bool useRealDisplay() {
   const QList<QByteArray> screen = qgetenv("KORVO_TEST_SCREEN").split('@');
   if (screen.size() == 2) qputenv("QT_FONT_DPI", screen[1]);

@@ -22,6 +22,7 @@
 #include <QStylePainter>
 #include <QHeaderView>
 #include <QTableView>
+#include <QTextLayout>
 #include <QAbstractListModel>
 #include <QMap>
 #include <cmath>
@@ -115,7 +116,42 @@ void move(QWidget* w, double l, double t, double wd, double h) {
   w->resize(toPx(wd, s), toPx(h, s));
 }
 
-double fontSize(const QWidget* w) { return w->font().pointSizeF() / scale(w); }
+namespace {
+// The size a font was asked for, beside the one it is drawn at where the
+// two differ (drawnPoints): read back, a font gives the size it was asked
+// for, unless it was set another way since.
+constexpr const char* kAskedPoints = "korvo.askedPoints";
+
+double askedPoints(const QWidget* w) {
+  const double drawn = w->font().pointSizeF();
+  const QPointF asked = w->property(kAskedPoints).toPointF();
+  return std::abs(asked.y() - drawn) < 1e-9 && asked.x() > 0 ? asked.x() : drawn;
+}
+
+// The size a font of `points` of the windows is drawn at on the desktop
+// `w` is on. Qt draws a font at whole pixels of the windows: where the
+// desktop draws each of them as 1.25 or 1.5 of the screen's (the text at
+// 125 or 150 %), rounding to the nearest drew a text up to one pixel of
+// the screen's smaller than the desktop at 100 % draws the same size,
+// whose pixels are the screen's own. The font takes the first whole pixel
+// of the windows at or above that: a larger desktop text never draws a
+// text smaller.
+double drawnPoints(const QWidget* w, double points) {
+  const double ratio = w->devicePixelRatioF();
+  if (std::abs(ratio - 1.0) < 1e-6 || points <= 0) return points;
+  const double perPoint = w->logicalDpiY() / 72.0;
+  const double at100 = std::round(points * ratio * perPoint);  // the screen's pixels
+  return std::max(1.0, std::ceil(at100 / ratio - 1e-6)) / perPoint;
+}
+
+void setPoints(QWidget* w, QFont& f, double points) {
+  const double drawn = drawnPoints(w, points);
+  f.setPointSizeF(drawn);
+  w->setProperty(kAskedPoints, QPointF(points, drawn));
+}
+}  // namespace
+
+double fontSize(const QWidget* w) { return askedPoints(w) / scale(w); }
 
 namespace {
 // The controls lying in `container` keep the size of their font as it is.
@@ -144,7 +180,7 @@ void setFontSize(QWidget* w, double points) {
   if (points <= 0) points = 1;  // a font cannot shrink to nothing
   keepControlsFonts(w);
   QFont f = w->font();
-  f.setPointSizeF(points * scale(w));
+  setPoints(w, f, points * scale(w));
   w->setFont(f);
 }
 
@@ -167,12 +203,12 @@ namespace {
 // A widget's font drawn at `ratio` of its size. A font the widget takes
 // from its container has followed the container's already (parents are
 // scaled first); one of its own is set.
-void scaleFont(QWidget* w, const QFont& before, double ratio) {
+void scaleFont(QWidget* w, const QFont& before, double asked, double ratio) {
   QFont f = w->font();
   if (before.pointSizeF() > 0) {
-    const double wanted = before.pointSizeF() * ratio;
-    if (std::abs(f.pointSizeF() - wanted) < 0.001) return;
-    f.setPointSizeF(wanted);
+    const double wanted = asked * ratio;
+    if (std::abs(askedPoints(w) - wanted) < 0.001 && std::abs(f.pointSizeF() - drawnPoints(w, wanted)) < 0.001) return;
+    setPoints(w, f, wanted);
   } else {
     const int wanted = std::max(1, int(std::lround(before.pixelSize() * ratio)));
     if (f.pixelSize() == wanted) return;
@@ -217,11 +253,16 @@ static void rescale(QWidget* window, double to, QSizeF size) {
     QRectF t;
   };
   std::vector<Placed> placed;
-  std::vector<std::pair<QWidget*, QFont>> fonts{{window, window->font()}};
+  struct Font {
+    QWidget* w;
+    QFont font;
+    double asked;
+  };
+  std::vector<Font> fonts{{window, window->font(), askedPoints(window)}};
   std::vector<std::pair<QAbstractButton*, QSize>> icons;
   // Parents come before what lies in them.
   for (QWidget* w : window->findChildren<QWidget*>()) {
-    fonts.emplace_back(w, w->font());
+    fonts.push_back({w, w->font(), askedPoints(w)});
     // A button's picture (the monitor's loudspeakers) is drawn at the
     // window's scale, as its caption: kept at its own size, it would crowd
     // out the caption and be drawn shrunk to a dot.
@@ -234,7 +275,7 @@ static void rescale(QWidget* window, double to, QSizeF size) {
   anyScaled = true;
   window->setProperty(kScale, to);
   const double ratio = to / from;
-  for (const auto& [w, font] : fonts) scaleFont(w, font, ratio);
+  for (const Font& f : fonts) scaleFont(f.w, f.font, f.asked, ratio);
   for (const auto& [b, size] : icons)
     b->setIconSize(QSize(std::max(1, int(std::lround(size.width() * ratio))),
                          std::max(1, int(std::lround(size.height() * ratio)))));
@@ -469,6 +510,28 @@ bool Button::lettersCut(const QFontMetrics& metrics, const QRect& contents, int 
   return firstBase + letters.top() < 0 || lastBase + letters.bottom() >= height();
 }
 
+// Whether `caption` in `font`, wrapped at its blanks within the width of
+// `rect`, shows whole there drawn on close lines: each line within the
+// width, the letters of all lines, a pixel apart, within the height.
+bool Button::closeLinesFit(const QFont& font, const QRect& rect, const QString& caption) const {
+  const QFontMetricsF metrics(font, this);
+  QTextLayout layout(caption, font, const_cast<Button*>(this));
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  double tall = -1;
+  bool wide = false;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(rect.width());
+    const QString text = caption.mid(line.textStart(), line.textLength()).trimmed();
+    wide = wide || metrics.horizontalAdvance(text) > rect.width();
+    tall += metrics.tightBoundingRect(text).height() + 1;
+  }
+  layout.endLayout();
+  return !wide && tall <= rect.height();
+}
+
 void Button::paintEvent(QPaintEvent* e) {
   if (!icon().isNull()) return QPushButton::paintEvent(e);  // a picture button
   // The bevel without text, then the caption wrapped within the contents.
@@ -487,10 +550,15 @@ void Button::paintEvent(QPaintEvent* e) {
   // is drawn on the button's whole height, its lines as close as their
   // letters allow.
   const QFont condensed = control_looks::captionFont(font(), contents, flags, caption);
-  if (lettersCut(QFontMetrics(condensed, this), contents, flags, caption)) {
-    p.setFont(condensed);
+  const QRect whole(contents.left(), 0, contents.width(), height());
+  // Letters at their size on close lines rather than condensed, where they
+  // fit so: a caption condensed onto fewer lines is narrower than the same
+  // caption on a desktop at 100 %, where its smaller letters fit its lines.
+  const bool closeAtItsSize = condensed != font() && closeLinesFit(font(), whole, caption);
+  if (closeAtItsSize || lettersCut(QFontMetrics(condensed, this), contents, flags, caption)) {
+    p.setFont(closeAtItsSize ? font() : condensed);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    control_looks::drawCloseLines(p, QRect(contents.left(), 0, contents.width(), height()), caption);
+    control_looks::drawCloseLines(p, whole, caption);
     return;
   }
   p.drawItemText(contents, flags, palette(), isEnabled(), caption, QPalette::ButtonText);

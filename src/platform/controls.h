@@ -228,6 +228,7 @@ class Button : public QPushButton {
   void paintEvent(QPaintEvent* e) override;
  private:
   bool lettersCut(const QFontMetrics& metrics, const QRect& contents, int flags, const QString& caption) const;
+  bool closeLinesFit(const QFont& font, const QRect& rect, const QString& caption) const;
 };
 
 // A check box and an option button that take a click anywhere on them, as

@@ -66,6 +66,19 @@ bool hasFont(const QWidget* w) {
          qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QComboBox*>(w);
 }
 
+// A font of `points` (whole) scaled by kx, to whole points. They are the
+// points of the screen: on a desktop that draws the text at 125 % (each of
+// the windows' points 1.25 of the screen's) the window calibrated to the
+// same size on the screen has a factor 1.25 times smaller, and whole
+// points of the windows, a quarter coarser, rounded its texts smaller than
+// the desktop at 100 % does (9 points at 0.72 to 6, where 9 at 0.90 gives
+// 8: 10 pixels of the screen where 10.7). In the screen's points the font
+// is the one the desktop at 100 % gives the window of that size.
+double scaledFont(int64_t points, const DecimalFactor& kx, double textScale) {
+  if (std::abs(textScale - 1.0) < 1e-6) return double(kx.timesRounded(points));
+  return double(values::roundHalfEven(kx.times(double(points)) * textScale)) / textScale;
+}
+
 void scaleControl(QWidget* c, const DecimalFactor& kx, double ky) {
   using values::roundHalfEven;
   if (auto* line = qobject_cast<Line*>(c)) {
@@ -86,11 +99,11 @@ void scaleControl(QWidget* c, const DecimalFactor& kx, double ky) {
   }
   const int64_t left = kx.timesRounded(roundHalfEven(twips::left(c)));
   const int64_t top = roundHalfEven(double(roundHalfEven(twips::top(c))) * ky);
-  const int64_t font = kx.timesRounded(roundHalfEven(twips::fontSize(c)));
+  const double font = scaledFont(roundHalfEven(twips::fontSize(c)), kx, c->devicePixelRatioF());
   const int64_t width = kx.timesRounded(roundHalfEven(twips::width(c)));
   const int64_t height = roundHalfEven(double(roundHalfEven(twips::height(c))) * ky);
   const double fontBefore = twips::fontSize(c);
-  if (hasFont(c)) twips::setFontSize(c, double(font));
+  if (hasFont(c)) twips::setFontSize(c, font);
   twips::setLeft(c, double(left));
   twips::setTop(c, double(top));
   twips::setWidth(c, double(width));
@@ -99,7 +112,7 @@ void scaleControl(QWidget* c, const DecimalFactor& kx, double ky) {
   if (!qobject_cast<QComboBox*>(c))
     twips::setHeight(c, double(height));
   else if (fontBefore > 0 && font > 0)
-    twips::setHeight(c, twips::height(c) * double(font) / fontBefore);
+    twips::setHeight(c, twips::height(c) * font / fontBefore);
 }
 
 }  // namespace

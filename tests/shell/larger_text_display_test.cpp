@@ -1,0 +1,321 @@
+// The program on a small laptop whose desktop draws the text larger (125 %
+// on a screen of 1366 x 768, 150 % on one of 1280 x 800), as an installer
+// meets it: the start window, technician mode, a new project made there,
+// the page, and each window the page offers (the scenario wizard at its
+// second phase and the module editors of several types among them). Every
+// text each of these windows draws is at least as wide and as high as the
+// same text of the same control at 100 % on a screen of the same size,
+// within a pixel of the screen's, and none is cut short where it was
+// whole.
+//
+// The texts at 100 % are measured on the same display by a run of this
+// same test in a process of its own with the desktop at 100 % (this test
+// binary started again, QT_FONT_DPI left out), which writes them to a
+// file; the case then goes the same way itself and holds its texts
+// against them. ctest runs these suites on displays of those sizes
+// (CMakeLists.txt, scripts/test); on another display they fail.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTime>
+#include <cmath>
+#include <memory>
+
+#include "climate_lighting/lighting_fixture.h"
+#include "fixtures/drawn_sizes.h"
+#include "fixtures/drawn_text.h"
+#include "fixtures/fake_programmer.h"
+#include "platform/dialogs.h"
+#include "platform/waits.h"
+#include "shell/every_window.h"
+#include "shell/form1.h"
+
+using namespace VARIABILI;
+using namespace every_window;
+
+namespace {
+
+// Names the file a run at 100 % writes its measures to; set, the case
+// measures and writes, and compares nothing.
+constexpr const char* kMeasuresAt100 = "KORVO_TEXT_MEASURES_AT_100";
+
+QScreen* screen() { return QGuiApplication::primaryScreen(); }
+
+// Whether the display is a screen of `pixels` whose desktop draws the text
+// at `textScale`, or what it is.
+::testing::AssertionResult isScreen(QSize pixels, double textScale) {
+  const double ratio = screen()->devicePixelRatio();
+  const QSize shown(int(std::lround(screen()->geometry().width() * ratio)),
+                    int(std::lround(screen()->geometry().height() * ratio)));
+  if (shown == pixels && std::abs(ratio - textScale) < 0.01) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "runs only on a screen of " << pixels.width() << " x " << pixels.height()
+                                       << " at " << textScale * 100 << " %, and this display is " << shown.width()
+                                       << " x " << shown.height() << " at " << ratio * 100
+                                       << " %: ctest gives it one (scripts/test), or start one with "
+                                          "scripts/display N "
+                                       << pixels.width() << "x" << pixels.height() << " and run with KORVO_TEST_SCREEN="
+                                       << pixels.width() << "x" << pixels.height() << "@"
+                                       << std::lround(96 * textScale);
+}
+
+// The window shown where the window manager keeps it: framed, and of the
+// same place and size for a few looks in a row (the program fits and
+// calibrates a window as it comes up).
+bool settled(QWidget* window) {
+  const QPointer<QWidget> w(window);
+  int steady = 0;
+  QRect last;
+  QElapsedTimer waited;
+  waited.start();
+  while (w && steady < 5 && waited.elapsed() < 20000) {
+    const QRect now = w->frameGeometry();
+    const bool framed = (w->windowFlags() & Qt::FramelessWindowHint) || now != w->geometry();
+    steady = w->isVisible() && framed && now == last ? steady + 1 : 0;
+    last = now;
+    if (steady < 5) waits::serveEventsFor(20);
+  }
+  return w && steady >= 5;
+}
+
+// Modules of several kinds, whose editors' rows, captions and boxes differ
+// by type: code, points and the name of the case of its editor. The relay
+// module's outputs are the rows of the scenario wizard's second phase; its
+// editor is among the page's offers.
+struct Module {
+  const char* code;
+  int points;
+  const char* editor;
+};
+const Module kModules[] = {{"003011", 16, nullptr},
+                           {"00600C", 64, "module editor 00600C"},
+                           {"007012", 32, "module editor 007012"},
+                           {"008014", 8, "module editor 008014"},
+                           {"00902A", 8, "module editor 00902A"},
+                           {"00A047", 8, "module editor 00A047"}};
+
+// The scenario wizard at its second phase, where a row of check boxes (OFF,
+// ON) and values stands for each output under their headings: a name
+// typed, then "Avanti".
+Way scenarioSecondPhase() {
+  const auto open = [](Form3& page) {
+    real_display::click(page.ImageA5);
+    if (!fixtures::waitFor([] { return way_back::up(loaded<SCENARI>()); }, 10000)) return;
+    // Watched: once at its second phase, the wizard is measured and left
+    // from within these waits.
+    const QPointer<SCENARI> wizard = &Forms::get<SCENARI>();
+    real_display::click(wizard->Text3);
+    fixtures::waitFor([&wizard] { return !wizard || wizard->Text3->hasFocus(); }, 20000);
+    real_display::type("Sera");
+    fixtures::waitFor([&wizard] { return !wizard || wizard->Command_AVANTI->isVisible(); }, 20000);
+    if (wizard) real_display::click(wizard->Command_AVANTI);
+    fixtures::waitFor([&wizard] { return !wizard || wizard->Frame1->isVisible(); }, 20000);
+  };
+  const auto window = []() -> Form* {
+    return way_back::up(loaded<SCENARI>()) && Forms::get<SCENARI>().Frame1->isVisible() ? loaded<SCENARI>()
+                                                                                         : nullptr;
+  };
+  return {"scenario second phase", open, window, control(&SCENARI::Image7), true, true, thePage()};
+}
+
+// Every window the page offers, the reports, the scenario wizard's second
+// phase and the editors of the modules of other types.
+std::vector<Way> windows() {
+  std::vector<Way> all = thePageOffers();
+  all.push_back(scenarioSecondPhase());
+  for (const Way& w : reports()) all.push_back(w);
+  for (const Module& m : kModules)
+    if (m.editor) all.push_back({m.editor, code(m.code), loaded<MODULI>, element(&MODULI::Image1, 9), true});
+  return all;
+}
+
+// The start window as the program starts: shown, active, the technician's
+// code of the minute typed into it.
+Form1& startWindowInTechnicianMode() {
+  LINGUE::ITALIANO();
+  Form1& start = Forms::get<Form1>();
+  start.Show();
+  EXPECT_TRUE(real_display::waitActive(&start));
+  for (int tries = 0; tries < 2 && MODO_SERVICE != "SI"; ++tries) {
+    real_display::click(&start, way_back::freeSpot(&start));  // its background takes the code
+    real_display::type(Form1::technicianCode(QTime::currentTime()));
+    fixtures::waitFor([] { return MODO_SERVICE == "SI"; }, 5000);
+  }
+  EXPECT_EQ(MODO_SERVICE, "SI");
+  return start;
+}
+
+// A new project made from the start window's "New Project", its name typed
+// and Enter; the page it opens on.
+Form3* newProjectsPage(Form1& start) {
+  if (!real_display::click(start.Image1[1])) return nullptr;
+  if (!fixtures::waitFor([&start] { return start.Text2->hasFocus(); }, 20000)) return nullptr;
+  real_display::type("Casa");
+  real_display::key("Return");
+  if (!fixtures::waitFor([] { return way_back::up(loaded<Form3>()); }, 20000)) return nullptr;
+  return &Forms::get<Form3>();
+}
+
+// The modules the installer added to the project.
+void addModules() {
+  for (const Module& m : kModules) {
+    record_builder::newModule(m.code, m.points, "Punto");
+    fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO(m.code, "");
+  }
+  lighting_fixture::addDaliInterface("00404E", 1);
+  fixtures::mainWindow().ELENCO_MODULI();
+}
+
+// What a way shows: the texts of each window, and those that are not
+// whole in their controls (drawn_text::wrong).
+struct Seen {
+  std::map<QString, drawn_sizes::Measures> texts;
+  QStringList unfit;
+
+  void look(const QString& name, QWidget* window) {
+    texts[name] = drawn_sizes::of(window);
+    for (const QString& wrong : drawn_text::wrong(window)) unfit << name + ": " + wrong;
+  }
+};
+
+// Measures the window `o` opens once it has settled on the screen, and
+// leaves it by its own way out (or its close box), each time it comes: in
+// technician mode the infrared learner comes a second time once closed.
+void measureAndLeaveEachTime(const Way& o, std::shared_ptr<Seen> seen, std::shared_ptr<bool> done,
+                             int ms = 20000) {
+  const auto window = o.window;
+  way_back::when([window] { return way_back::up(window()); },
+                 [o, seen, done] {
+                   QPointer<Form> w = o.window();
+                   if (w && !seen->texts.count(o.name) && settled(w)) seen->look(o.name, w);
+                   if (w && o.exit) {
+                     if (o.asksFirst) dialogs::answer(dialogs::vbYes);
+                     real_display::click(o.exit(w));
+                   } else if (w) {
+                     real_display::closeBox(w);
+                   }
+                   *done = true;
+                   measureAndLeaveEachTime(o, seen, std::make_shared<bool>(false), 5000);
+                 },
+                 ms);
+}
+
+// What the start window, the page and the window `o` opens show, each
+// settled on the screen.
+Seen seenOnTheWayTo(const Way& o) {
+  auto seen = std::make_shared<Seen>();
+  Form1& start = startWindowInTechnicianMode();
+  EXPECT_TRUE(settled(&start));
+  seen->look("start window", &start);
+  Form3* page = newProjectsPage(start);
+  if (!page) {
+    ADD_FAILURE() << "no page of a new project; on the screen: "
+                  << real_display::visibleWindows().join(", ").toStdString();
+    return *seen;
+  }
+  addModules();
+  FakeProgrammer fake;
+  if (o.linked) fixtures::connectLanProgrammer(fake);
+  EXPECT_TRUE(settled(page));
+  seen->look("page", page);
+  const auto done = std::make_shared<bool>(false);
+  measureAndLeaveEachTime(o, seen, done);
+  o.open(*page);
+  EXPECT_TRUE(theWindowCame(*done));
+  EXPECT_TRUE(fixtures::waitFor([&o] { return o.window() == nullptr; }, 20000));
+  EXPECT_TRUE(seen->texts.count(o.name)) << "the window never settled on the screen";
+  return *seen;
+}
+
+// The same way gone by this test in a process of its own on this display,
+// with the desktop's text at 100 %: the texts it measured, by window.
+std::map<QString, drawn_sizes::Measures> textsAt100(QSize pixels) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("at100.json");
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove("QT_FONT_DPI");
+  for (const QString& name : env.keys())
+    if (name.startsWith("KORVO_TEST_DISPLAYS")) env.remove(name);  // this display, not one of a pool
+  env.insert("DISPLAY", QString::fromLocal8Bit(qgetenv("DISPLAY")));
+  env.insert("KORVO_TEST_SCREEN", QStringLiteral("%1x%2").arg(pixels.width()).arg(pixels.height()));
+  env.insert(kMeasuresAt100, file);
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  QProcess run;
+  run.setProcessEnvironment(env);
+  run.setProcessChannelMode(QProcess::MergedChannels);
+  run.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
+  const bool ended = run.waitForFinished(100000);
+  QFile measures(file);
+  if (!ended || run.exitCode() != 0 || !measures.open(QIODevice::ReadOnly)) {
+    ADD_FAILURE() << "the run at 100 % "
+                  << (!ended ? "did not end"
+                             : run.exitStatus() == QProcess::CrashExit ? "crashed"
+                                                                       : "ended with " + std::to_string(run.exitCode()))
+                  << ":\n"
+                  << run.readAll().toStdString();
+    run.kill();
+    run.waitForFinished(5000);
+    return {};
+  }
+  return drawn_sizes::read(measures.readAll());
+}
+
+class LargerText : public ::testing::TestWithParam<Way> {
+ protected:
+  virtual QSize pixels() const = 0;
+  virtual double textScale() const = 0;
+
+  void atLeastAsLargeAsAt100() {
+    ASSERT_TRUE(real_display::active());
+    const QString measuresFile = QString::fromLocal8Bit(qgetenv(kMeasuresAt100));
+    if (!measuresFile.isEmpty()) {  // the run at 100 %
+      ASSERT_TRUE(isScreen(pixels(), 1.0));
+      QFile out(measuresFile);
+      const Seen seen = seenOnTheWayTo(GetParam());
+      ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+      out.write(drawn_sizes::write(seen.texts));
+      return;
+    }
+    ASSERT_TRUE(isScreen(pixels(), textScale()));
+    const auto at100 = textsAt100(pixels());
+    ASSERT_FALSE(at100.empty());
+    const Seen larger = seenOnTheWayTo(GetParam());
+    for (const auto& [window, texts] : at100) {
+      SCOPED_TRACE(window.toStdString());
+      ASSERT_TRUE(larger.texts.count(window)) << "not measured at " << textScale() * 100 << " %";
+      const QStringList smaller = drawn_sizes::smaller(texts, larger.texts.at(window));
+      EXPECT_TRUE(smaller.isEmpty()) << smaller.join("\n").toStdString();
+    }
+    EXPECT_TRUE(larger.unfit.isEmpty()) << larger.unfit.join("\n").toStdString();
+  }
+};
+
+// 1366 x 768 at 125 %.
+class ScaledTextWindows : public LargerText {
+ protected:
+  QSize pixels() const override { return {1366, 768}; }
+  double textScale() const override { return 1.25; }
+};
+
+// 1280 x 800 at 150 %.
+class LargeTextWindowsTexts : public LargerText {
+ protected:
+  QSize pixels() const override { return {1280, 800}; }
+  double textScale() const override { return 1.5; }
+};
+
+}  // namespace
+
+TEST_P(ScaledTextWindows, TextsAtLeastAsLargeAsAt100) { atLeastAsLargeAsAt100(); }
+TEST_P(LargeTextWindowsTexts, TextsAtLeastAsLargeAsAt100) { atLeastAsLargeAsAt100(); }
+
+const auto kCaseName = [](const ::testing::TestParamInfo<Way>& info) { return caseName(info); };
+INSTANTIATE_TEST_SUITE_P(SmallScreenScaledText, ScaledTextWindows, ::testing::ValuesIn(windows()), kCaseName);
+INSTANTIATE_TEST_SUITE_P(SmallScreenLargeText, LargeTextWindowsTexts, ::testing::ValuesIn(windows()), kCaseName);
