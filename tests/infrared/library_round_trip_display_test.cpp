@@ -62,7 +62,7 @@ TEST_F(Browser, FromTheLibraryThroughTheModuleEditorBackToThePage) {
     // brings it to the front again.
     Form_IR& back = *browser();
     back.move(page.frameGeometry().left() + 600, page.frameGeometry().top());
-    ASSERT_TRUE(fixtures::waitFor([&] { return !back.frameGeometry().contains(page.Image6->mapToGlobal(QPoint())); }));
+    ASSERT_TRUE(real_display::waitOn(&back, [&page](Form_IR& b) { return !b.frameGeometry().contains(page.Image6->mapToGlobal(QPoint())); }));
     EXPECT_TRUE(way_back::pageTakesAClick());
     ASSERT_TRUE(browser() && browser()->isVisible());
     const QPoint beside(page.frameGeometry().right() + 20, back.frameGeometry().top() + 300);

@@ -24,7 +24,7 @@ class MessageEditorDisplay : public MessageEditor {
     EXPECT_TRUE(real_display::waitActive(&page));
     page.Text3->clear();
     EXPECT_TRUE(real_display::click(page.Image3));
-    fixtures::waitFor([&page] { return page.Text3->hasFocus(); }, 2000);
+    real_display::waitOn(&page, [](Form3& p) { return p.Text3->hasFocus(); }, 2000);
     real_display::type(code);
     EXPECT_TRUE(fixtures::waitFor([] { return Forms::isLoaded<Form11>() && Forms::get<Form11>().isVisible(); }, 8000))
         << "on the screen: " << real_display::visibleWindows().join(", ").toStdString();

@@ -102,7 +102,7 @@ inline std::function<void(Form3&)> code(const QString& typed) {
   return [typed](Form3& page) {
     page.Text3->clear();
     real_display::click(page.Image3);
-    fixtures::waitFor([&page] { return page.Text3->hasFocus(); }, 2000);
+    real_display::waitOn(&page, [](Form3& p) { return p.Text3->hasFocus(); }, 2000);
     real_display::type(typed);
   };
 }

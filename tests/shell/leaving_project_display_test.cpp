@@ -71,7 +71,7 @@ SCENARI& wizardWithATick() {
   EXPECT_TRUE(real_display::waitActive(&w));
   QCheckBox* box = w.Check3[Scenario::rowOf(w, "Luce cucina")];
   EXPECT_TRUE(real_display::click(box, QPoint(6, 8)));
-  EXPECT_TRUE(fixtures::waitFor([box] { return box->isChecked(); }));
+  EXPECT_TRUE(real_display::waitOn(box, [](QCheckBox& b) { return b.isChecked(); }));
   return w;
 }
 
@@ -176,7 +176,7 @@ TEST_F(LeavingTheProject, EachWindowWithEditsAsksUnderItsOwnCaption) {
   ASSERT_TRUE(real_display::waitActive(&zone));
   ASSERT_TRUE(real_display::click(zone.Text1));
   real_display::type("Cantina");
-  ASSERT_TRUE(fixtures::waitFor([&] { return zone.Text1->text() == "Cantina"; }));
+  ASSERT_TRUE(real_display::waitOn(&zone, [](Zone& z) { return z.Text1->text() == "Cantina"; }));
   ASSERT_NE(zone.Caption(), wizard.Caption());
   const QPointer<Form> windows[] = {&wizard, &voice, &zone};
   const QStringList allUp{"Form3", "SCENARI", "VOCALE", "Zone"};
@@ -191,7 +191,7 @@ TEST_F(LeavingTheProject, EachWindowWithEditsAsksUnderItsOwnCaption) {
     page.raise();
     page.activateWindow();
     ASSERT_TRUE(real_display::waitActive(&page));
-    ASSERT_TRUE(fixtures::waitFor([&page] { return real_display::onTop(&page); }, 20000));
+    ASSERT_TRUE(real_display::waitOn(&page, [](Form3& p) { return real_display::onTop(&p); }));
     ASSERT_TRUE(real_display::click(page.Image1));
   };
 

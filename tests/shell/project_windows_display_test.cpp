@@ -39,7 +39,7 @@ TEST(ProjectWindowsOnScreen, ThePageCloseBoxTakesTheScenarioWizardWithIt) {
   Scenario::choose(w, "Sera");
   ASSERT_TRUE(real_display::waitActive(&w));
   ASSERT_TRUE(real_display::click(w.Check3[Scenario::rowOf(w, "Luce cucina")], QPoint(6, 8)));
-  ASSERT_TRUE(fixtures::waitFor([&] { return w.Check3[Scenario::rowOf(w, "Luce cucina")]->isChecked(); }));
+  ASSERT_TRUE(real_display::waitOn(&w, [](SCENARI& s) { return s.Check3[Scenario::rowOf(s, "Luce cucina")]->isChecked(); }));
   // Asked under the wizard's caption, as the page's leave asks.
   const QStringList question{MSG[63] + " | " + w.Caption()};
 
@@ -68,7 +68,7 @@ TEST(ProjectWindowsOnScreen, ThePageCloseBoxTakesTheScenarioWizardWithIt) {
   ASSERT_TRUE(real_display::click(start.Image1[1]));
   ASSERT_TRUE(real_display::click(start.Text2));
   real_display::type("Altro");
-  ASSERT_TRUE(fixtures::waitFor([&] { return start.Text2->text() == "Altro"; }));
+  ASSERT_TRUE(real_display::waitOn(&start, [](Form1& s) { return s.Text2->text() == "Altro"; }));
   real_display::key("Return");
   ASSERT_TRUE(fixtures::waitFor([] { return Forms::isLoaded<Form3>() && NOME_PROGETTO.startsWith("Altro"); }));
   EXPECT_EQ(links(), "0");

@@ -119,7 +119,8 @@ TEST(RealDisplay, ARefusedPasteOrDropSaysAtTheBoxWhatItTakes) {
     hideTip();
     real_display::key("ctrl+a");
     real_display::key("ctrl+v");
-    EXPECT_TRUE(fixtures::waitFor([&] { return address->text() == "192.168.1.30"; }, 20000)) << address->text().toStdString();
+    EXPECT_TRUE(real_display::waitOn(address, [](QLineEdit& box) { return box.text() == "192.168.1.30"; }))
+        << address->text().toStdString();
     expectNoTip();
   }
   {
@@ -227,10 +228,10 @@ TEST(RealDisplay, AClickOnTheBoxUnderARefusalTipReachesIt) {
     const QRect covered = tip->geometry() & nextAt;
     ASSERT_FALSE(covered.isEmpty()) << "the tip lies over the next box";
     ASSERT_TRUE(real_display::click(next, next->mapFromGlobal(covered.center())));
-    EXPECT_TRUE(fixtures::waitFor([&] { return next->hasFocus(); })) << "the click reached the next box";
+    EXPECT_TRUE(real_display::waitOn(next, [](QLineEdit& box) { return box.hasFocus(); })) << "the click reached the next box";
     EXPECT_EQ(shownTip(), nullptr);
     real_display::type("9");
-    EXPECT_TRUE(fixtures::waitFor([&] { return next->text().size() == c.nextHolds.size() + 1; }));
+    EXPECT_TRUE(real_display::waitOn(next, [&c](QLineEdit& box) { return box.text().size() == c.nextHolds.size() + 1; }));
     EXPECT_EQ(QString(next->text()).remove('9'), c.nextHolds) << next->text().toStdString();
     EXPECT_EQ(refusing->text(), c.refusedHolds);
 
@@ -286,7 +287,7 @@ TEST(RealDisplay, APasteIntoTheBoxThatHoldsTheFocusUnseenShowsNothing) {
   const QPoint background = emptyBackground(m.Frame1);
   ASSERT_GE(background.x(), 0) << "no empty background in the frame";
   ASSERT_TRUE(real_display::click(m.Frame1, background));
-  ASSERT_TRUE(fixtures::waitFor([&] { return unseen->hasFocus(); })) << "the focus box took the focus";
+  ASSERT_TRUE(real_display::waitOn(unseen, [](QLineEdit& box) { return box.hasFocus(); })) << "the focus box took the focus";
   real_display::key("ctrl+v");
   waits::serveEventsFor(500);
   const QLabel* tip = shownTip();

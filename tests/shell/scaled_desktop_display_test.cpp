@@ -39,7 +39,7 @@ TEST(ScaledDesktop, TheNewProjectsPageLiesWholeOnTheScreen) {
   ASSERT_TRUE(waitFor([] { return Forms::isLoaded<Form3>() && Forms::get<Form3>().isVisible(); }, 10000));
   Form3& page = Forms::get<Form3>();
   ASSERT_TRUE(real_display::waitActive(&page));
-  EXPECT_TRUE(waitFor([&] { return area.contains(page.frameGeometry()); }))
+  EXPECT_TRUE(real_display::waitOn(&page, [&area](Form3& p) { return area.contains(p.frameGeometry()); }))
       << page.frameGeometry().width() << " x " << page.frameGeometry().height();
   for (QWidget* w : {static_cast<QWidget*>(page.ImageA3), static_cast<QWidget*>(page.Label1[6]),
                      static_cast<QWidget*>(page.Image8)}) {

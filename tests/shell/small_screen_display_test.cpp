@@ -272,13 +272,16 @@ Way scenarioOutputs() {
   const auto open = [](Form3& page) {
     real_display::click(page.ImageA5);
     if (!fixtures::waitFor([] { return way_back::up(loaded<SCENARI>()); }, 10000)) return;
-    SCENARI& wizard = Forms::get<SCENARI>();
-    real_display::click(wizard.Text3);
-    fixtures::waitFor([&wizard] { return wizard.Text3->hasFocus(); }, 2000);
+    // The case's way out runs from a timer as soon as the second phase is
+    // up, inside whichever of these waits serves events then, and unloads
+    // the wizard: it is watched, never held.
+    const QPointer<SCENARI> wizard = &Forms::get<SCENARI>();
+    real_display::click(wizard->Text3);
+    real_display::waitOn(wizard, [](SCENARI& w) { return w.Text3->hasFocus(); }, 2000);
     real_display::type("Sera");
-    fixtures::waitFor([&wizard] { return wizard.Command_AVANTI->isVisible(); }, 2000);
-    real_display::click(wizard.Command_AVANTI);
-    fixtures::waitFor([&wizard] { return wizard.Frame1->isVisible(); }, 5000);
+    if (!real_display::waitOn(wizard, [](SCENARI& w) { return w.Command_AVANTI->isVisible(); }, 2000)) return;
+    real_display::click(wizard->Command_AVANTI);
+    real_display::waitOn(wizard, [](SCENARI& w) { return w.Frame1->isVisible(); }, 5000);
   };
   return {"scenario outputs", open, [] { return way_back::up(loaded<SCENARI>()) && Forms::get<SCENARI>().Frame1->isVisible()
                                                    ? loaded<SCENARI>()
@@ -357,10 +360,10 @@ TEST(SmallScreen, TheStartWindowAndWhatItOffers) {
   EXPECT_TRUE(showsWhole(&calibration));
   EXPECT_TRUE(textsAtTheirSize(&calibration));
   ASSERT_TRUE(real_display::closeBox(&calibration));
-  ASSERT_TRUE(fixtures::waitFor([&start] { return real_display::waitActive(&start, 100); }, 20000));
+  ASSERT_TRUE(real_display::waitActive(&start));
 
   ASSERT_TRUE(real_display::click(start.Image1[1]));
-  ASSERT_TRUE(fixtures::waitFor([&start] { return start.Text2->hasFocus(); }, 20000));
+  ASSERT_TRUE(real_display::waitOn(&start, [](Form1& s) { return s.Text2->hasFocus(); }));
   real_display::type("Casa");
   real_display::key("Return");
   ASSERT_TRUE(fixtures::waitFor([] { return way_back::up(loaded<Form3>()); }, 10000));

@@ -52,20 +52,22 @@ inline ::testing::AssertionResult pageTakesAClick() {
                                       20000);
   const QStringList shown = real_display::visibleWindows();
   if (!back) return ::testing::AssertionFailure() << "no page; on the screen: " << shown.join(", ").toStdString();
-  Form3& page = Forms::get<Form3>();
-  page.Frame3->hide();
+  const QPointer<Form3> page = &Forms::get<Form3>();
+  page->Frame3->hide();
   // The window manager may need a moment to give the page the focus back
   // (seconds on a busy machine).
-  real_display::waitActive(&page);
-  if (!real_display::click(page.Image6))
+  real_display::waitActive(page);
+  if (!page) return ::testing::AssertionFailure() << "the page went";
+  if (!real_display::click(page->Image6))
     return ::testing::AssertionFailure()
            << "the click on the page reached no window; on the screen: " << shown.join(", ").toStdString()
            << "; modal window: "
            << (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->objectName().toStdString()
                                                  : "none")
-           << "; page enabled: " << page.isEnabled() << ", active: " << page.isActiveWindow();
-  if (!page.Frame3->isVisible()) return ::testing::AssertionFailure() << "the click did not open the finder";
-  page.Frame3->hide();
+           << "; page enabled: " << (page && page->isEnabled()) << ", active: " << (page && page->isActiveWindow());
+  if (!page) return ::testing::AssertionFailure() << "the page went";
+  if (!page->Frame3->isVisible()) return ::testing::AssertionFailure() << "the click did not open the finder";
+  page->Frame3->hide();
   return ::testing::AssertionSuccess();
 }
 

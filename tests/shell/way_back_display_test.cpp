@@ -168,7 +168,7 @@ TEST(WayBackToTheStartWindow, EveryWindowItOffers) {
       {"page of a new project",
        [&projects](Form1& f) {
          real_display::click(f.Image1[1]);
-         fixtures::waitFor([&f] { return f.Text2->hasFocus(); }, 2000);
+         real_display::waitOn(&f, [](Form1& start) { return start.Text2->hasFocus(); }, 2000);
          real_display::type(QString("Casa%1").arg(++projects));
          real_display::key("Return");
        },

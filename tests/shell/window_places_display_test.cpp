@@ -36,7 +36,8 @@ TEST(RealDisplay, MenuWindowsOpenOverThePageAndThePageKeepsItsPlace) {
     ASSERT_TRUE(real_display::waitActive(shown));
     EXPECT_EQ(shown->frameGeometry().topLeft(), place);
     ASSERT_TRUE(real_display::closeBox(shown));
-    ASSERT_TRUE(waitFor([&] { return !Forms::find(c.window) && real_display::waitActive(&page, 100); }, 20000));
+    ASSERT_TRUE(waitFor([&c] { return !Forms::find(c.window); }, 20000));
+    ASSERT_TRUE(real_display::waitActive(&page));
     page.Timer3_Timer();  // the page notes its place, as it does every second
     EXPECT_EQ(page.frameGeometry().topLeft(), place);
     EXPECT_EQ(FINESTRA_LEFT, 600);

@@ -29,7 +29,9 @@ Zone& typed(const QString& name) {
   EXPECT_TRUE(real_display::waitActive(&w));
   EXPECT_TRUE(real_display::click(w.Text1));
   real_display::type(name);
-  EXPECT_TRUE(fixtures::waitFor([&] { return w.Text1->text() == name; }, 20000)) << w.Text1->text().toStdString();
+  const QPointer<Zone> shown(&w);
+  EXPECT_TRUE(real_display::waitOn(&w, [&name](Zone& z) { return z.Text1->text() == name; }))
+      << (shown ? shown->Text1->text().toStdString() : "the editor went");
   return w;
 }
 
@@ -85,11 +87,11 @@ TEST(ZoneEditorList, AnotherZoneClickedAsksBeforeItDropsATypedName) {
     return real_display::click(w.List1->viewport(), w.List1->visualItemRect(w.List1->item(r)).center());
   };
   ASSERT_TRUE(clickRow(1));
-  ASSERT_TRUE(fixtures::waitFor([&] { return w.Text1->text() == "Sala"; }));
+  ASSERT_TRUE(real_display::waitOn(&w, [](Zone& z) { return z.Text1->text() == "Sala"; }));
   ASSERT_TRUE(real_display::click(w.Text1));
   real_display::key("ctrl+a");
   real_display::type("Salone");
-  ASSERT_TRUE(fixtures::waitFor([&] { return w.Text1->text() == "Salone"; }));
+  ASSERT_TRUE(real_display::waitOn(&w, [](Zone& z) { return z.Text1->text() == "Salone"; }));
 
   dialogs::clearShown();
   dialogs::answer(dialogs::vbNo);
@@ -102,7 +104,7 @@ TEST(ZoneEditorList, AnotherZoneClickedAsksBeforeItDropsATypedName) {
   dialogs::clearShown();
   dialogs::answer(dialogs::vbYes);
   ASSERT_TRUE(clickRow(2));
-  EXPECT_TRUE(fixtures::waitFor([&] { return w.Text1->text() == "Cucina"; }));
+  EXPECT_TRUE(real_display::waitOn(&w, [](Zone& z) { return z.Text1->text() == "Cucina"; }));
   EXPECT_EQ(fixtures::messages(), QStringList{MSG[63] + " |  "});
   EXPECT_EQ(fixtures::scalar("SELECT group_concat(nome, ',') FROM zone"), "Sala,Cucina");
   w.Unload();

@@ -39,7 +39,9 @@ TEST_F(ScenarioListOnScreen, NothingIsChosenUntilAScenarioIsClicked) {
 
   ASSERT_TRUE(real_display::click(w.Text3));
   real_display::type("Notte");
-  EXPECT_TRUE(fixtures::waitFor([&w] { return w.Text3->text() == "Notte"; }, 20000)) << w.Text3->text().toStdString();
+  const QPointer<SCENARI> shown(&w);
+  EXPECT_TRUE(real_display::waitOn(&w, [](SCENARI& s) { return s.Text3->text() == "Notte"; }))
+      << (shown ? shown->Text3->text().toStdString() : "the wizard went");
   ASSERT_TRUE(real_display::click(w.Command_AVANTI));
   EXPECT_EQ(w.Label12->text(), "Nome scenario   Notte");
   EXPECT_EQ(NUMERO_WIZARD.toInt(), 0);
@@ -48,7 +50,7 @@ TEST_F(ScenarioListOnScreen, NothingIsChosenUntilAScenarioIsClicked) {
   // A click on a stored scenario chooses it.
   const QRect item = w.List1->visualItemRect(w.List1->item(0));
   ASSERT_TRUE(real_display::click(w.List1->viewport(), item.center()));
-  EXPECT_TRUE(fixtures::waitFor([&w] { return w.Text3->text() == "Sera estate"; }, 20000));
+  EXPECT_TRUE(real_display::waitOn(&w, [](SCENARI& s) { return s.Text3->text() == "Sera estate"; }));
   EXPECT_EQ(NUMERO_WIZARD, "1");
   EXPECT_TRUE(w.Command_CANCELLA->isVisible());
 }
