@@ -532,15 +532,11 @@ bool Button::closeLinesFit(const QFont& font, const QRect& rect, const QString& 
   return !wide && tall <= rect.height();
 }
 
-void Button::paintEvent(QPaintEvent* e) {
-  if (!icon().isNull()) return QPushButton::paintEvent(e);  // a picture button
-  // The bevel without text, then the caption wrapped within the contents.
-  QStylePainter p(this);
+Button::CaptionLook Button::captionLook() const {
   QStyleOptionButton opt;
   initStyleOption(&opt);
   const QString caption = opt.text;
   opt.text.clear();
-  p.drawControl(QStyle::CE_PushButton, opt);
   const int flags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
   const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
   // The platform's margins keep their size on a window drawn smaller (a
@@ -554,14 +550,29 @@ void Button::paintEvent(QPaintEvent* e) {
   // Letters at their size on close lines rather than condensed, where they
   // fit so: a caption condensed onto fewer lines is narrower than the same
   // caption on a desktop at 100 %, where its smaller letters fit its lines.
-  const bool closeAtItsSize = condensed != font() && closeLinesFit(font(), whole, caption);
-  if (closeAtItsSize || lettersCut(QFontMetrics(condensed, this), contents, flags, caption)) {
-    p.setFont(closeAtItsSize ? font() : condensed);
+  if (condensed != font() && closeLinesFit(font(), whole, caption)) return {font(), whole, true};
+  if (lettersCut(QFontMetrics(condensed, this), contents, flags, caption)) return {condensed, whole, true};
+  return {condensed, contents, false};
+}
+
+void Button::paintEvent(QPaintEvent* e) {
+  if (!icon().isNull()) return QPushButton::paintEvent(e);  // a picture button
+  // The bevel without text, then the caption wrapped within the contents.
+  QStylePainter p(this);
+  QStyleOptionButton opt;
+  initStyleOption(&opt);
+  const QString caption = opt.text;
+  opt.text.clear();
+  p.drawControl(QStyle::CE_PushButton, opt);
+  const CaptionLook look = captionLook();
+  if (look.closeLines) {
+    p.setFont(look.font);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    control_looks::drawCloseLines(p, whole, caption);
+    control_looks::drawCloseLines(p, look.rect, caption);
     return;
   }
-  p.drawItemText(contents, flags, palette(), isEnabled(), caption, QPalette::ButtonText);
+  p.drawItemText(look.rect, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(), isEnabled(), caption,
+                 QPalette::ButtonText);
 }
 
 namespace {

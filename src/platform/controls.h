@@ -224,6 +224,15 @@ class Button : public QPushButton {
   Q_OBJECT
  public:
   using QPushButton::QPushButton;
+  // How the caption is drawn: in `font`, wrapped within `rect`; on close
+  // lines over the button's whole height, or centred in the contents as
+  // the platform draws it.
+  struct CaptionLook {
+    QFont font;
+    QRect rect;
+    bool closeLines = false;
+  };
+  CaptionLook captionLook() const;
  protected:
   void paintEvent(QPaintEvent* e) override;
  private:
