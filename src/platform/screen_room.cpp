@@ -60,14 +60,17 @@ bool framed(const QWidget& window) {
   return window.frameGeometry() != window.geometry();
 }
 
+bool heldByTheWindowSystem(const QWidget& window) {
+  return window.isWindow() && (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+}
+
 QSizeF of(const QWidget& window) {
   const QSize room = roomOf(window);
   return QSizeF(room.width() * twips::kPerPixel, room.height() * twips::kPerPixel);
 }
 
 double scaleFor(const QWidget& window, QSizeF layout) {
-  if (!window.isWindow() || (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-    return twips::scale(&window);
+  if (!window.isWindow()) return twips::scale(&window);
   const QSize room = roomOf(window);
   // The window's size in pixels at its layout's scale.
   const double wide = layout.width() / twips::kPerPixel;
