@@ -239,7 +239,11 @@ void Form::keepOnScreen() {
   const QRect area = screen_room::areaOf(*s);
   const QPoint place(inside(frame.left(), frame.width(), area.left(), area.right() + 1),
                      inside(frame.top(), frame.height(), area.top(), area.bottom() + 1));
-  if (place != frame.topLeft()) move(place);
+  if (place == frame.topLeft()) return;
+  // Framed, the frame goes there by the edges it has now; not yet framed,
+  // the window system puts the frame where it is asked.
+  if (screen_room::framed(*this)) screen_room::moveFrameTo(*this, place);
+  else move(place);
 }
 
 // The windows that do not place themselves (the voice commands, the zone
@@ -299,14 +303,9 @@ void Form::watchReports() {
   });
 }
 
-QMargins Form::edges() const {
-  const QRect f = frameGeometry(), g = geometry();
-  return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
-}
-
 void Form::asked() {
   asked_ = geometry();
-  askedEdges_ = edges();
+  askedEdges_ = screen_room::edgesNow(*this);
   answered_ = false;
 }
 
@@ -332,7 +331,7 @@ void Form::reported() {
     return;
   }
   if (!screen_room::framed(*this)) return;  // the frame is still to come
-  const QMargins now = edges();
+  const QMargins now = screen_room::edgesNow(*this);
   if (now != askedEdges_) {
     if (++askedAgain_ > kAskedAgain) {
       answered_ = true;
@@ -340,7 +339,7 @@ void Form::reported() {
     }
     // Where the program meant the frame, with the frame it has: asked
     // again, unless the window is there already.
-    move(asked_.topLeft() - QPoint(askedEdges_.left(), askedEdges_.top()));
+    screen_room::moveFrameTo(*this, asked_.topLeft() - QPoint(askedEdges_.left(), askedEdges_.top()));
     keepOnScreen();
     asked();
   }
@@ -358,12 +357,14 @@ void Form::reported() {
 }
 
 // The window became active before the window manager told its frame (a
-// busy machine, or a window shown again): it is placed once the frame is
-// known, however long that takes.
+// busy machine, a window shown again, a window manager started after the
+// window was up): it is placed once the frame is known, however long that
+// takes. A window manager that frames a window already up tells the
+// program nothing else: the frame is looked for a few times a second.
 void Form::lookWhenFramed(int waitedMs) {
   if (answered_ || !isVisible()) return;
   if (screen_room::framed(*this)) return reported();
-  const int next = std::clamp(waitedMs, 50, 1000);
+  const int next = std::clamp(waitedMs, 50, 250);
   QTimer::singleShot(next, this, [this, waitedMs, next] { lookWhenFramed(waitedMs + next); });
 }
 

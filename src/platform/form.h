@@ -110,9 +110,6 @@ class Form : public QWidget {
   // Looks for the frame of a window activated before it was told, less
   // often as time goes by.
   void lookWhenFramed(int waitedMs);
-  // The frame's edges around the inner area, as the window system told
-  // them (none yet on X11 before it has put the window up).
-  QMargins edges() const;
   // Hands the window system's reports of the native window to reported().
   void watchReports();
   // Puts a window that was given no place where the work windows open.

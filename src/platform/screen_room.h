@@ -33,6 +33,16 @@ QRect frameOf(const QWidget& window);
 // without a frame, or on a platform that frames none, has all it will get).
 bool framed(const QWidget& window);
 
+// The edges of the frame the window system draws around `window` now, and
+// its frame with them: the widget's own frame geometry keeps the edges it
+// was told at its last move, stale when a window manager frames a window
+// already up (one that starts after the program's windows, or answers
+// late). None for a window not framed yet.
+QMargins edgesNow(const QWidget& window);
+QRect framedNow(const QWidget& window);
+// Moves the frame of a shown `window` to `place` by those edges.
+void moveFrameTo(QWidget& window, QPoint place);
+
 // Whether the window system places and sizes `window` itself (maximized,
 // full screen or minimized): a place or size the program gave it would
 // take it out of that state, as a window system refuses it.

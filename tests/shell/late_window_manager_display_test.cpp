@@ -8,14 +8,17 @@
 // answer to an earlier request put it, lies partly off the screen. Once
 // the window manager has done what the program asked, the window's whole
 // frame lies on the screen in the screen's own pixels, and the clone
-// window, which maximizes itself, is maximized. The suites run on the
-// small-screen displays (1366 x 768, and 1280 x 800 with the text at
-// 150 %).
+// window, which maximizes itself, is maximized. And windows opened with no
+// window manager at all, which one started afterwards frames: up and
+// active with no frame, they are placed by their frame once it comes. The
+// suites run on the small-screen displays (1366 x 768, and 1280 x 800
+// with the text at 150 %).
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <optional>
 
@@ -42,6 +45,29 @@ struct Late {
 };
 
 void PrintTo(const Late& c, std::ostream* os) { *os << c.name; }
+
+// Whether the window's whole frame comes to lie on the screen, in the
+// screen's own pixels, and the window manager shows it where the program
+// holds it: looked at for many seconds, as the program may place it again
+// a moment after the window manager has framed it.
+::testing::AssertionResult endsOnTheScreen(const QPointer<Form>& w) {
+  const QSize screen = real_display::screenPixels();
+  QRect frame;
+  QElapsedTimer waited;
+  waited.start();
+  while (w && waited.elapsed() < 20000) {
+    frame = real_display::answeredFrame(w, 2000);
+    if (!frame.isEmpty() && QRect(QPoint(0, 0), screen).contains(frame)) return ::testing::AssertionSuccess();
+    waits::serveEventsFor(100);
+  }
+  if (!w) return ::testing::AssertionFailure() << "the window went";
+  const QRect shown = frame.isEmpty() ? real_display::frameInScreenPixels(w) : frame;
+  return ::testing::AssertionFailure() << w->objectName().toStdString() << "'s frame " << shown.width() << " x "
+                                       << shown.height() << " at " << shown.x() << ", " << shown.y() << " (to "
+                                       << shown.right() << ", " << shown.bottom() << "), the screen "
+                                       << screen.width() << " x " << screen.height()
+                                       << (frame.isEmpty() ? "; never where the program put it" : "");
+}
 
 // The window manager stopped when the window named `window` is first
 // activated, before the program's own activation handler runs, and
@@ -130,17 +156,46 @@ TEST_P(LateWindowManager, TheFrameEndsWholeOnTheScreen) {
   const QPointer<Form> w = Forms::find(c.window);
   ASSERT_TRUE(real_display::waitActive(w, 60000));
   ASSERT_TRUE(atActivation.over());
-  const QRect frame = real_display::answeredFrame(w, 60000);
+  EXPECT_TRUE(endsOnTheScreen(w));
+  if (c.maximizes && w) EXPECT_TRUE(w->windowState() & Qt::WindowMaximized) << "no longer maximized";
+}
+
+// The window manager comes only after the window is up: the window goes up
+// unframed, where the program put its inner area, becomes active so, and is
+// framed seconds later, as a window manager framing late does at its
+// utmost. Framed, the window's frame goes where the program meant it.
+class WindowManagerAfterTheWindow : public LateWindowManager {};
+
+TEST_P(WindowManagerAfterTheWindow, TheFrameEndsWholeOnTheScreen) {
+  const Late& c = GetParam();
+  Form3& page = Forms::get<Form3>();
+  page.Show();
+  ASSERT_TRUE(real_display::waitActive(&page));
+  page.Text3->clear();
+  stalls::WindowManagerGone gone;
+  ASSERT_TRUE(gone.gone());
+  c.open(page);
+  ASSERT_TRUE(fixtures::waitFor([&c] { return Forms::find(c.window) && Forms::find(c.window)->isVisible(); }, 20000));
+  const QPointer<Form> w = Forms::find(c.window);
+  real_display::waitActive(w, 5000);
+  waits::serveEventsFor(kLateMs);
   ASSERT_TRUE(w);
-  const QRect shown = frame.isEmpty() ? real_display::frameInScreenPixels(w) : frame;
-  const QSize screen = real_display::screenPixels();
-  EXPECT_TRUE(!frame.isEmpty() && QRect(QPoint(0, 0), screen).contains(frame))
-      << c.window << "'s frame " << shown.width() << " x " << shown.height() << " at " << shown.x() << ", "
-      << shown.y() << " (to " << shown.right() << ", " << shown.bottom() << "), the screen " << screen.width()
-      << " x " << screen.height() << (frame.isEmpty() ? "; never where the program put it" : "");
-  if (c.maximizes) EXPECT_TRUE(w->windowState() & Qt::WindowMaximized) << "no longer maximized";
+  ASSERT_FALSE(real_display::framedByTheWindowManager(w, 0)) << "framed with no window manager";
+  ASSERT_TRUE(gone.comeBack());
+  ASSERT_TRUE(real_display::framedByTheWindowManager(w)) << "never framed";
+  EXPECT_TRUE(endsOnTheScreen(w));
+}
+
+std::vector<Late> framedLate() {
+  std::vector<Late> all;
+  for (const Late& c : windows())
+    if (!c.maximizes) all.push_back(c);  // maximizing is the window manager's own doing
+  return all;
 }
 
 const auto kCaseName = [](const ::testing::TestParamInfo<Late>& info) { return caseName(info.param.name); };
 INSTANTIATE_TEST_SUITE_P(SmallScreen, LateWindowManager, ::testing::ValuesIn(windows()), kCaseName);
 INSTANTIATE_TEST_SUITE_P(SmallScreenLargeText, LateWindowManager, ::testing::ValuesIn(windows()), kCaseName);
+INSTANTIATE_TEST_SUITE_P(SmallScreen, WindowManagerAfterTheWindow, ::testing::ValuesIn(framedLate()), kCaseName);
+INSTANTIATE_TEST_SUITE_P(SmallScreenLargeText, WindowManagerAfterTheWindow, ::testing::ValuesIn(framedLate()),
+                         kCaseName);
