@@ -75,12 +75,20 @@ double top(const QWidget* w) { return get(stored(w).y(), w->y(), placeScale(w));
 double width(const QWidget* w) { return get(stored(w).width(), w->width(), scale(w)); }
 double height(const QWidget* w) { return get(stored(w).height(), w->height(), scale(w)); }
 
+// A window the window system holds maximized (the clone window maximizes
+// itself, then the calibration sizes it) keeps the place and size it was
+// given there: a move or a size set on it is not taken, as the window
+// system refuses it; taken, it would leave the maximized state with a
+// frame as large as the screen's area, or larger. A size set on it is kept
+// as its layout's size and gives its scale, as for any window.
 void setLeft(QWidget* w, double v) {
+  if (screen_room::heldByTheWindowSystem(*w)) return;
   const QRectF t = stored(w);
   store(w, QRectF(v, t.y(), t.width(), t.height()));
   w->move(toPx(v, placeScale(w)), w->y());
 }
 void setTop(QWidget* w, double v) {
+  if (screen_room::heldByTheWindowSystem(*w)) return;
   const QRectF t = stored(w);
   store(w, QRectF(t.x(), v, t.width(), t.height()));
   w->move(w->x(), toPx(v, placeScale(w)));
@@ -101,7 +109,7 @@ void setSize(QWidget* w, double wide, double high) {
     const double to = screen_room::scaleFor(*w, QSizeF(wide, high));
     if (std::abs(to - scale(w)) >= 1e-6) return rescale(w, to, QSizeF(wide, high));
   }
-  w->resize(toPx(wide, scale(w)), toPx(high, scale(w)));
+  if (!screen_room::heldByTheWindowSystem(*w)) w->resize(toPx(wide, scale(w)), toPx(high, scale(w)));
 }
 void setWidth(QWidget* w, double v) { setSize(w, v, height(w)); }
 void setHeight(QWidget* w, double v) { setSize(w, width(w), v); }
@@ -287,7 +295,7 @@ static void rescale(QWidget* window, double to, QSizeF size) {
       scaleCells(grid, ratio);
   }
   store(window, QRectF(stored(window).topLeft(), size));
-  window->resize(toPx(size.width(), to), toPx(size.height(), to));
+  if (!screen_room::heldByTheWindowSystem(*window)) window->resize(toPx(size.width(), to), toPx(size.height(), to));
 }
 
 }  // namespace twips

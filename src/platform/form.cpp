@@ -6,10 +6,14 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QMoveEvent>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 
 #include "platform/controls.h"
@@ -177,16 +181,17 @@ void Form::setVisible(bool v) {
   const bool leavingActive = !v && isVisible() && isActiveWindow();
   if (appearing) placeUnplaced();
   if (v) keepOnScreen();
-  // A form shown inside another window (the report in the main window's
-  // view) is placed by its container, which also scrolls it: only a window
-  // goes back where it was put once the window system has framed it.
-  if (appearing) {
-    placing_ = isWindow();
-    placedAt_ = pos();
-  }
-  if (!v) placing_ = false;
   QWidget::setVisible(v);
   if (v) keepOnScreen();
+  // A form shown inside another window (the report in the main window's
+  // view) is placed by its container, which also scrolls it: only a window
+  // waits for the window system's answer.
+  if (appearing && isWindow()) {
+    watchReports();
+    shown_ = QRect();
+    askedAgain_ = 0;
+    asked();
+  }
   // The window system would give the focus to a window of its choosing
   // (the main page over the programming window): the one this window was
   // shown from comes back instead.
@@ -222,7 +227,7 @@ int inside(int start, int length, int low, int high) {
 // open with its title bar or close box out of reach. A window larger than
 // the screen is drawn smaller first; one that fits keeps its size.
 void Form::keepOnScreen() {
-  if (!isWindow()) return;
+  if (!isWindow() || screen_room::heldByTheWindowSystem(*this)) return;
   screen_room::fit(*this);
   // A window not framed yet is placed with the frame it will have: moved
   // again once the window manager has put it up, it might stay where the
@@ -234,8 +239,11 @@ void Form::keepOnScreen() {
   const QRect area = screen_room::areaOf(*s);
   const QPoint place(inside(frame.left(), frame.width(), area.left(), area.right() + 1),
                      inside(frame.top(), frame.height(), area.top(), area.bottom() + 1));
-  if (place != frame.topLeft()) move(place);
-  if (placing_) placedAt_ = place;
+  if (place == frame.topLeft()) return;
+  // Framed, the frame goes there by the edges it has now; not yet framed,
+  // the window system puts the frame where it is asked.
+  if (screen_room::framed(*this)) screen_room::moveFrameTo(*this, place);
+  else move(place);
 }
 
 // The windows that do not place themselves (the voice commands, the zone
@@ -248,29 +256,116 @@ void Form::placeUnplaced() {
   twips::setTop(this, VARIABILI::FINESTRA_TOP);
 }
 
+namespace {
+// Hands the window system's reports of a native window's place and size to
+// `seen`: its spontaneous moves and resizes, which come also when a report
+// only confirms what the program asked (the widget hears of a report only
+// when it differs from what the widget holds).
+class Reports : public QObject {
+ public:
+  Reports(QWindow* window, std::function<void(QEvent*)> seen) : QObject(window), seen_(std::move(seen)) {
+    window->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && e->spontaneous()) seen_(e);
+    return false;
+  }
+
+ private:
+  std::function<void(QEvent*)> seen_;
+};
+
+// Within a pixel: a desktop that draws the windows' pixels as a fraction
+// more of the screen's rounds what the window system reports.
+bool near(const QRect& a, const QRect& b) {
+  return std::abs(a.left() - b.left()) <= 1 && std::abs(a.top() - b.top()) <= 1 &&
+         std::abs(a.width() - b.width()) <= 1 && std::abs(a.height() - b.height()) <= 1;
+}
+}  // namespace
+
+void Form::watchReports() {
+  QWindow* native = windowHandle();
+  if (!native || (reports_ && reports_->parent() == native)) return;
+  reports_ = new Reports(native, [this](QEvent* e) {
+    if (e->type() == QEvent::Move) shown_.moveTopLeft(static_cast<QMoveEvent*>(e)->pos());
+    else shown_.setSize(static_cast<QResizeEvent*>(e)->size());
+    // Looked at once the widget has taken the report in (its place and
+    // frame), after the events of the moment.
+    if (lookPosted_) return;
+    lookPosted_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          lookPosted_ = false;
+          reported();
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void Form::asked() {
+  asked_ = geometry();
+  askedEdges_ = screen_room::edgesNow(*this);
+  answered_ = false;
+}
+
 // An X11 window manager tells the frame of a new window only after it has
-// put the window up, and a move or resize made before that (a window scaled
-// right after it is shown) places the inner area where the frame was meant
-// to be: the title bar ends above the place, off the screen at its top, and
-// the window's position creeps up at each opening. Once the frame is known,
-// the frame goes where the program put it, inside the screen.
-void Form::settle() {
-  placing_ = false;
-  if (pos() != placedAt_) move(placedAt_);
-  keepOnScreen();
-  settledAt_.start();
+// put the window up, and a move or resize made before that (a window
+// placed as it is shown, scaled right after) places the inner area where
+// the frame was meant to be: the title bar ends above the place, off the
+// screen at its top, and the window's position creeps up at each opening.
+// Once the frame is known, the frame goes where the program meant it,
+// inside the screen, and a window fitted with the frame the last window had
+// is fitted again with its own; however late the frame comes.
+//
+// Then, until the window system shows the window as the program last
+// asked, what it reports is an answer to an earlier request, however late
+// it comes (one that puts the window partly off the screen among them), or
+// a place of the window system's own choosing: the window is asked again
+// for the place the program gave it. After that a move is the installer's
+// own (his drag of the title bar), and the window stays where he puts it.
+void Form::reported() {
+  if (!isVisible() || answered_) return;
+  if (screen_room::heldByTheWindowSystem(*this)) {
+    answered_ = true;
+    return;
+  }
+  if (!screen_room::framed(*this)) return;  // the frame is still to come
+  const QMargins now = screen_room::edgesNow(*this);
+  if (now != askedEdges_) {
+    if (++askedAgain_ > kAskedAgain) {
+      answered_ = true;
+      return;
+    }
+    // Where the program meant the frame, with the frame it has: asked
+    // again, unless the window is there already.
+    screen_room::moveFrameTo(*this, asked_.topLeft() - QPoint(askedEdges_.left(), askedEdges_.top()));
+    keepOnScreen();
+    asked();
+  }
+  if (!shown_.isValid()) return;  // nothing reported yet
+  if (near(shown_, asked_)) {
+    answered_ = true;
+    askedAgain_ = 0;
+    return;
+  }
+  if (++askedAgain_ > kAskedAgain) {
+    answered_ = true;
+    return;
+  }
+  setGeometry(asked_);
 }
 
 // The window became active before the window manager told its frame (a
-// busy machine, or a window whose native window was made before it was
-// placed): placed then, it would be placed by its inner area, and the
-// frame told afterwards would leave its title bar above the screen. It is
-// placed once the frame is known, looked for a little while; a window the
-// window manager never frames keeps the place it has.
-void Form::settleWhenFramed(int triesLeft) {
-  if (!placing_ || !isVisible()) return;
-  if (screen_room::framed(*this) || triesLeft <= 0) return settle();
-  QTimer::singleShot(50, this, [this, triesLeft] { settleWhenFramed(triesLeft - 1); });
+// busy machine, a window shown again, a window manager started after the
+// window was up): it is placed once the frame is known, however long that
+// takes. A window manager that frames a window already up tells the
+// program nothing else: the frame is looked for a few times a second.
+void Form::lookWhenFramed(int waitedMs) {
+  if (answered_ || !isVisible()) return;
+  if (screen_room::framed(*this)) return reported();
+  const int next = std::clamp(waitedMs, 50, 250);
+  QTimer::singleShot(next, this, [this, waitedMs, next] { lookWhenFramed(waitedMs + next); });
 }
 
 void Form::Hide() { hide(); }
@@ -319,12 +414,10 @@ double Form::Height() const { return twips::height(this); }
 void Form::setLeft(double t) {
   placed_ = true;
   twips::setLeft(this, t);
-  if (placing_) placedAt_ = pos();
 }
 void Form::setTop(double t) {
   placed_ = true;
   twips::setTop(this, t);
-  if (placing_) placedAt_ = pos();
 }
 void Form::setWidth(double t) { twips::setWidth(this, t); }
 void Form::setHeight(double t) { twips::setHeight(this, t); }
@@ -341,20 +434,14 @@ QPointer<Form>& lastActivated() {
 }  // namespace
 
 bool Form::event(QEvent* e) {
-  // The window system has put the window up with its frame: at its first
-  // activation, or when it reports a place or size with the frame known.
-  const bool reported = (e->type() == QEvent::Move || e->type() == QEvent::Resize) && e->spontaneous() &&
-                        frameGeometry() != geometry();
-  if (placing_ && isVisible()) {
-    if (reported) settle();
-    else if (e->type() == QEvent::WindowActivate) settleWhenFramed(kFrameTries);
-  } else if (reported && settledAt_.isValid() && !settledAt_.hasExpired(kLateAnswers) && isVisible()) {
-    // A late answer of the window manager to a request made before the
-    // window was placed (on a busy machine, its first place by its inner
-    // area, the title bar above the screen) comes after the window was
-    // put in its place: the window goes back inside the screen.
-    keepOnScreen();
-  }
+  // The program moved or resized the shown window itself (the widget's own
+  // move and resize events; the window system's reports come spontaneous).
+  if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && !e->spontaneous() && isWindow() &&
+      isVisible())
+    asked();
+  // The window system has put the window up, maybe before it told its
+  // frame.
+  if (e->type() == QEvent::WindowActivate && isWindow() && isVisible()) lookWhenFramed(0);
   if (e->type() == QEvent::WindowActivate && loaded_ && lastActivated() != this) {
     lastActivated() = this;
     const QRect before = frameGeometry();

@@ -14,9 +14,17 @@
 // x 768) is drawn smaller first, controls and fonts with it, as much as
 // makes it fit (screen_room::fit); its controls keep their twips. The place
 // is that of its frame (title bar included); a window system that tells the
-// frame only once the window is up (X11) is answered then: the frame goes
-// where the program put it, inside the screen, and a window fitted with the
-// frame the last window had is fitted again with its own.
+// frame only once the window is up (X11) is answered then, however late:
+// the frame goes where the program put it, inside the screen, and a window
+// fitted with the frame the last window had is fitted again with its own.
+// Until the window system shows the window as the program last asked, what
+// it reports is taken as a late answer to an earlier request, and one that
+// leaves the window partly off the screen is followed by the request
+// again; a move after that is the installer's own, and the window goes
+// where he puts it. A maximized window is the window system's to place and
+// size: the program neither moves nor resizes it (a size given to it is
+// kept as its layout's size, which gives the scale its controls are drawn
+// at).
 //
 // A window to which the program gives no place (no Left or Top) opens where
 // the work windows open, FINESTRA_LEFT and FINESTRA_TOP, over the main page,
@@ -25,7 +33,6 @@
 // Closing (or hiding) the active window brings back the window from which
 // it was shown, when that one is still on the screen.
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -94,21 +101,32 @@ class Form : public QWidget {
   void keepOnScreen();
 
  private:
-  // Where the program put the frame, until the window system has shown the
-  // window with its frame (placing_).
-  void settle();
-  void settleWhenFramed(int triesLeft);
-  static constexpr int kFrameTries = 40;  // of 50 ms: two seconds
-  // How long after it was placed the window system's moves of a window are
-  // taken as late answers, kept within the screen; then the moves are the
-  // user's.
-  static constexpr int kLateAnswers = 2000;  // ms
-  QElapsedTimer settledAt_;
+  // The program moved or resized the shown window (or showed it): the
+  // window system's answer is awaited.
+  void asked();
+  // The window system reported the window's place or size, or its frame
+  // may have become known.
+  void reported();
+  // Looks for the frame of a window activated before it was told, less
+  // often as time goes by.
+  void lookWhenFramed(int waitedMs);
+  // Hands the window system's reports of the native window to reported().
+  void watchReports();
   // Puts a window that was given no place where the work windows open.
   void placeUnplaced();
   bool placed_ = false;  // Left or Top was given
-  bool placing_ = false;
-  QPoint placedAt_;
+  // The geometry the program asked for last and the frame's edges it knew
+  // then, the geometry the window system reported last, and whether it has
+  // shown the window as asked; how often it was asked again meanwhile.
+  QRect asked_, shown_;
+  QMargins askedEdges_;
+  bool answered_ = true;
+  int askedAgain_ = 0;
+  // A window system that shows it otherwise after as many requests in a row
+  // is left to place it.
+  static constexpr int kAskedAgain = 10;
+  QPointer<QObject> reports_;
+  bool lookPosted_ = false;
   // The window that was active when this one was shown: it comes to the
   // front again when this one, active, goes away.
   QPointer<Form> opener_;

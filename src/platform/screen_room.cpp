@@ -3,12 +3,32 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
 #include "platform/controls.h"
 
 namespace screen_room {
+
+QMargins edgesNow(const QWidget& window) {
+  if (!window.isWindow() || (window.windowFlags() & Qt::FramelessWindowHint)) return {};
+  // The native window asks the window system when the frame may have
+  // changed; the widget keeps the edges it was told at its last move.
+  if (const QWindow* native = window.windowHandle()) return native->frameMargins();
+  const QRect f = window.frameGeometry(), g = window.geometry();
+  return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+}
+
+QRect framedNow(const QWidget& window) { return window.geometry().marginsAdded(edgesNow(window)); }
+
+void moveFrameTo(QWidget& window, QPoint place) {
+  const QMargins edges = edgesNow(window);
+  // The widget adds the edges it holds to a frame's place; where those are
+  // stale, the inner area is put where the frame's edges put it.
+  const QPoint held = window.geometry().topLeft() - window.pos();
+  window.move(place + QPoint(edges.left(), edges.top()) - held);
+}
 
 namespace {
 
@@ -23,7 +43,7 @@ QSize& lastEdges() {
 // without a frame has none.
 QSize edgesOf(const QWidget& window) {
   if (window.windowFlags() & Qt::FramelessWindowHint) return {};
-  const QSize edges = window.frameGeometry().size() - window.geometry().size();
+  const QSize edges = framedNow(window).size() - window.geometry().size();
   if (edges.width() > 0 || edges.height() > 0) lastEdges() = edges;
   return lastEdges();
 }
@@ -49,7 +69,7 @@ QRect areaOf(const QScreen& screen) {
 }
 
 QRect frameOf(const QWidget& window) {
-  const QRect frame = window.frameGeometry();
+  const QRect frame = framedNow(window);
   if (frame.size() != window.size()) return frame;
   return QRect(frame.topLeft(), window.size() + edgesOf(window));
 }
@@ -57,7 +77,11 @@ QRect frameOf(const QWidget& window) {
 bool framed(const QWidget& window) {
   if (window.windowFlags() & Qt::FramelessWindowHint) return true;
   if (QGuiApplication::platformName() == QLatin1String("offscreen")) return true;
-  return window.frameGeometry() != window.geometry();
+  return !edgesNow(window).isNull();
+}
+
+bool heldByTheWindowSystem(const QWidget& window) {
+  return window.isWindow() && (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
 }
 
 QSizeF of(const QWidget& window) {
@@ -66,8 +90,7 @@ QSizeF of(const QWidget& window) {
 }
 
 double scaleFor(const QWidget& window, QSizeF layout) {
-  if (!window.isWindow() || (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-    return twips::scale(&window);
+  if (!window.isWindow()) return twips::scale(&window);
   const QSize room = roomOf(window);
   // The window's size in pixels at its layout's scale.
   const double wide = layout.width() / twips::kPerPixel;

@@ -33,6 +33,21 @@ QRect frameOf(const QWidget& window);
 // without a frame, or on a platform that frames none, has all it will get).
 bool framed(const QWidget& window);
 
+// The edges of the frame the window system draws around `window` now, and
+// its frame with them: the widget's own frame geometry keeps the edges it
+// was told at its last move, stale when a window manager frames a window
+// already up (one that starts after the program's windows, or answers
+// late). None for a window not framed yet.
+QMargins edgesNow(const QWidget& window);
+QRect framedNow(const QWidget& window);
+// Moves the frame of a shown `window` to `place` by those edges.
+void moveFrameTo(QWidget& window, QPoint place);
+
+// Whether the window system places and sizes `window` itself (maximized,
+// full screen or minimized): a place or size the program gave it would
+// take it out of that state, as a window system refuses it.
+bool heldByTheWindowSystem(const QWidget& window);
+
 // Draws `window` at the largest scale, up to its layout's own, at which it
 // lies whole within that room (twips::setScale): a window laid out for a
 // larger screen than the laptop's it opens on (1527 x 800 on 1366 x 768)
@@ -42,7 +57,8 @@ bool framed(const QWidget& window);
 // again with its own.
 void fit(QWidget& window);
 // The scale `fit` gives `window` when its layout measures `layout` twips;
-// its own scale where it is not fitted (maximized, on no screen).
+// its own scale where it is not fitted (a control, a window on no screen).
+// A maximized window takes that scale too, its size the window system's.
 double scaleFor(const QWidget& window, QSizeF layout);
 
 }  // namespace screen_room

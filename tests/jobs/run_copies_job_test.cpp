@@ -242,13 +242,22 @@ TEST(RunCopies, AReportThatCannotBeWrittenSaysWhyAndLeavesNoPieceOfIt) {
     Form4& run = programmingWindow(fake, name);
     click(run.Image1);
     ASSERT_TRUE(run.Command1->isVisible());
-    // The report's name holds the minute: either name the click may give.
+    // The report's name holds the time of the click, to the minute or to
+    // the second as the system's locale writes a time: every name the
+    // clicks of the next half minute may give (a busy machine takes a few
+    // seconds between them).
     const QString folder = fixtures::projectFolder(name);
     const QDateTime now = QDateTime::currentDateTime();
-    const QStringList reports = {folder + "/ " + programming::timbro(now) + " REPORT.txt",
-                                 folder + "/ " + programming::timbro(now.addSecs(60)) + " REPORT.txt"};
-    const auto told = [&](const QString& report) {
-      return QStringList{"Impossibile scrivere il report\r\nFile: " + report + "\r\n" + c.why};
+    QStringList reports;
+    for (int s = 0; s <= 30; ++s) {
+      const QString report = folder + "/ " + programming::timbro(now.addSecs(s)) + " REPORT.txt";
+      if (!reports.contains(report)) reports << report;
+    }
+    const auto toldOne = [&] {
+      for (const QString& report : reports)
+        if (prompts() == QStringList{"Impossibile scrivere il report\r\nFile: " + report + "\r\n" + c.why})
+          return true;
+      return false;
     };
     bool made = true;
     for (const bool reportThere : {false, true}) {
@@ -263,7 +272,7 @@ TEST(RunCopies, AReportThatCannotBeWrittenSaysWhyAndLeavesNoPieceOfIt) {
       const QStringList before = entries(folder);
       dialogs::clearShown();
       click(run.Command1);
-      EXPECT_THAT(prompts(), testing::AnyOf(told(reports[0]), told(reports[1])));
+      EXPECT_TRUE(toldOne()) << prompts().join(" / ").toStdString() << "; the cause " << c.why;
       EXPECT_EQ(entries(folder), before);
       if (reportThere)
         for (const QString& report : reports) EXPECT_EQ(fixtures::fileBytes(report), "report precedente");

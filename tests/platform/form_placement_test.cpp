@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <cmath>
 
 #include "platform/controls.h"
@@ -169,8 +170,11 @@ TEST(FormPlacement, AWindowTheWindowSystemPutElsewhereGoesBackToItsPlaceWhenItIs
     Plain& w = Forms::get<Plain>();
     place(w, c.place, {400, 300});
     w.Show();
-    w.move(c.shifted);  // the window system, before the window is up
+    // The window system, before the window is up: its native window moved
+    // under it, which the window hears of as the window system's report.
+    w.windowHandle()->setFramePosition(c.shifted);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::qWaitFor([&] { return w.frameGeometry().topLeft() == c.expected; });
     EXPECT_EQ(w.frameGeometry().topLeft(), c.expected);
     EXPECT_EQ(w.size(), QSize(400, 300));
     // Once up, the window is where the user puts it.
@@ -350,3 +354,4 @@ TEST(FormPlacement, AGridOfAWindowDrawnSmallerFollowsTheWindowsScale) {
   EXPECT_EQ(g.rowHeight(3), rowAsLaidOut);
   w.Unload();
 }
+

@@ -65,18 +65,33 @@ QRect shownFrame(QWidget* w) {
   return QRect(w->mapToGlobal(QPoint(0, 0)) - edge, frame.size());
 }
 
+// Where the program holds the frame of `w`, in the screen's own pixels.
+std::string held(QWidget* w) {
+  const double ratio = w->devicePixelRatioF();
+  const QRect f = w->frameGeometry();
+  return "the program holds it at " + std::to_string(std::lround(f.x() * ratio)) + ", " +
+         std::to_string(std::lround(f.y() * ratio)) + " (" + std::to_string(std::lround(f.width() * ratio)) + " x " +
+         std::to_string(std::lround(f.height() * ratio)) + ")";
+}
+
 // Whether the frame of `w` lies within the screen in the screen's own
 // pixels (a frame of whole pixels of the windows may end within a pixel of
 // the screen's, or one past it, on a desktop that draws the text larger),
-// or what it lacks.
-::testing::AssertionResult withinTheScreensPixels(QWidget* w) {
-  const QRect frame = real_display::frameInScreenPixels(w);
+// or what it lacks: looked at once the window manager has done what the
+// program asked, which on a busy machine takes seconds.
+::testing::AssertionResult withinTheScreensPixels(QWidget* window) {
+  const QPointer<QWidget> w(window);
+  const QRect answered = real_display::answeredFrame(w);
   const QSize screenSize = real_display::screenPixels();
-  if (QRect(QPoint(0, 0), screenSize).contains(frame)) return ::testing::AssertionSuccess();
+  if (!answered.isEmpty() && QRect(QPoint(0, 0), screenSize).contains(answered))
+    return ::testing::AssertionSuccess();
+  if (!w) return ::testing::AssertionFailure() << "the window went";
+  const QRect frame = answered.isEmpty() ? real_display::frameInScreenPixels(w) : answered;
   return ::testing::AssertionFailure() << w->objectName().toStdString() << "'s frame in the screen's pixels: "
                                        << frame.width() << " x " << frame.height() << " at " << frame.x() << ", "
                                        << frame.y() << " (to " << frame.right() << ", " << frame.bottom()
-                                       << "), the screen " << screenSize.width() << " x " << screenSize.height();
+                                       << "), the screen " << screenSize.width() << " x " << screenSize.height()
+                                       << (answered.isEmpty() ? "; never where the program put it, " + held(w) : "");
 }
 
 // The window with its frame lies whole within the screen's available area,
