@@ -157,7 +157,10 @@ TEST_P(LateWindowManager, TheFrameEndsWholeOnTheScreen) {
   ASSERT_TRUE(real_display::waitActive(w, 60000));
   ASSERT_TRUE(atActivation.over());
   EXPECT_TRUE(endsOnTheScreen(w));
-  if (c.maximizes && w) EXPECT_TRUE(w->windowState() & Qt::WindowMaximized) << "no longer maximized";
+  if (c.maximizes) {
+    EXPECT_TRUE(w && (w->windowState() & Qt::WindowMaximized)) << "no longer maximized";
+    EXPECT_TRUE(real_display::maximizedByTheWindowManager(w)) << "not shown maximized";
+  }
 }
 
 // The window manager comes only after the window is up: the window goes up
