@@ -343,10 +343,15 @@ void Form::reported() {
     keepOnScreen();
     asked();
   }
-  if (!shown_.isValid()) return;  // nothing reported yet
+  // Where the program asked, framed: a request made by the frame's place
+  // while the widget still held no edges (a busy machine tells them late)
+  // put the inner area there, and the frame partly off the screen; it goes
+  // inside by the edges it has (a move asks anew).
+  if (!shown_.isValid()) return keepOnScreen();  // nothing reported yet
   if (near(shown_, asked_)) {
     answered_ = true;
     askedAgain_ = 0;
+    keepOnScreen();
     return;
   }
   if (++askedAgain_ > kAskedAgain) {
