@@ -110,8 +110,12 @@ Way scenarioSecondPhase() {
     // Watched: once at its second phase, the wizard is measured and left
     // from within these waits.
     const QPointer<SCENARI> wizard = &Forms::get<SCENARI>();
-    real_display::click(wizard->Text3);
-    fixtures::waitFor([&wizard] { return !wizard || wizard->Text3->hasFocus(); }, 20000);
+    // A click the window manager took to give the wizard the focus is made
+    // again, as the installer would.
+    for (int attempt = 0; attempt < 3 && wizard && !wizard->Text3->hasFocus(); ++attempt) {
+      real_display::click(wizard->Text3);
+      fixtures::waitFor([&wizard] { return !wizard || wizard->Text3->hasFocus(); }, 5000);
+    }
     real_display::type("Sera");
     fixtures::waitFor([&wizard] { return !wizard || wizard->Command_AVANTI->isVisible(); }, 20000);
     if (wizard) real_display::click(wizard->Command_AVANTI);
