@@ -242,7 +242,7 @@ void Form::keepOnScreen() {
   if (place == frame.topLeft()) return;
   // Framed, the frame goes there by the edges it has now; not yet framed,
   // the window system puts the frame where it is asked.
-  if (screen_room::framed(*this)) screen_room::moveFrameTo(*this, place);
+  if (screen_room::framed(*this)) placeFrame(place);
   else move(place);
 }
 
@@ -305,8 +305,22 @@ void Form::watchReports() {
 
 void Form::asked() {
   asked_ = geometry();
-  askedEdges_ = screen_room::edgesNow(*this);
+  // A place given by the frame is turned into the inner area's by the
+  // widget's edges, which a busy machine tells it late (none at first);
+  // the kit's own moves go by the edges the window system has now.
+  if (placingByFrame_) {
+    askedEdges_ = screen_room::edgesNow(*this);
+  } else {
+    const QRect f = frameGeometry(), g = geometry();
+    askedEdges_ = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+  }
   answered_ = false;
+}
+
+void Form::placeFrame(QPoint place) {
+  placingByFrame_ = true;
+  screen_room::moveFrameTo(*this, place);
+  placingByFrame_ = false;
 }
 
 // An X11 window manager tells the frame of a new window only after it has
@@ -339,19 +353,15 @@ void Form::reported() {
     }
     // Where the program meant the frame, with the frame it has: asked
     // again, unless the window is there already.
-    screen_room::moveFrameTo(*this, asked_.topLeft() - QPoint(askedEdges_.left(), askedEdges_.top()));
+    placeFrame(asked_.topLeft() - QPoint(askedEdges_.left(), askedEdges_.top()));
     keepOnScreen();
     asked();
+    askedEdges_ = now;
   }
-  // Where the program asked, framed: a request made by the frame's place
-  // while the widget still held no edges (a busy machine tells them late)
-  // put the inner area there, and the frame partly off the screen; it goes
-  // inside by the edges it has (a move asks anew).
-  if (!shown_.isValid()) return keepOnScreen();  // nothing reported yet
+  if (!shown_.isValid()) return;  // nothing reported yet
   if (near(shown_, asked_)) {
     answered_ = true;
     askedAgain_ = 0;
-    keepOnScreen();
     return;
   }
   if (++askedAgain_ > kAskedAgain) {

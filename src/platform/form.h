@@ -107,6 +107,9 @@ class Form : public QWidget {
   // The window system reported the window's place or size, or its frame
   // may have become known.
   void reported();
+  // Moves the frame to `place` by the edges the window system has now.
+  void placeFrame(QPoint place);
+  bool placingByFrame_ = false;
   // Looks for the frame of a window activated before it was told, less
   // often as time goes by.
   void lookWhenFramed(int waitedMs);
@@ -115,8 +118,8 @@ class Form : public QWidget {
   // Puts a window that was given no place where the work windows open.
   void placeUnplaced();
   bool placed_ = false;  // Left or Top was given
-  // The geometry the program asked for last and the frame's edges it knew
-  // then, the geometry the window system reported last, and whether it has
+  // The geometry the program asked for last and the frame's edges it was
+  // asked with (the widget's, or the window system's for the kit's own), the geometry the window system reported last, and whether it has
   // shown the window as asked; how often it was asked again meanwhile.
   QRect asked_, shown_;
   QMargins askedEdges_;
