@@ -308,12 +308,7 @@ void Form::asked() {
   // A place given by the frame is turned into the inner area's by the
   // widget's edges, which a busy machine tells it late (none at first);
   // the kit's own moves go by the edges the window system has now.
-  if (placingByFrame_) {
-    askedEdges_ = screen_room::edgesNow(*this);
-  } else {
-    const QRect f = frameGeometry(), g = geometry();
-    askedEdges_ = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
-  }
+  askedEdges_ = placingByFrame_ ? screen_room::edgesNow(*this) : screen_room::edgesHeld(*this);
   answered_ = false;
 }
 

@@ -11,23 +11,26 @@
 
 namespace screen_room {
 
+QMargins edgesHeld(const QWidget& window) {
+  const QRect f = window.frameGeometry(), g = window.geometry();
+  return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+}
+
 QMargins edgesNow(const QWidget& window) {
   if (!window.isWindow() || (window.windowFlags() & Qt::FramelessWindowHint)) return {};
   // The native window asks the window system when the frame may have
   // changed; the widget keeps the edges it was told at its last move.
   if (const QWindow* native = window.windowHandle()) return native->frameMargins();
-  const QRect f = window.frameGeometry(), g = window.geometry();
-  return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+  return edgesHeld(window);
 }
 
 QRect framedNow(const QWidget& window) { return window.geometry().marginsAdded(edgesNow(window)); }
 
 void moveFrameTo(QWidget& window, QPoint place) {
-  const QMargins edges = edgesNow(window);
+  const QMargins edges = edgesNow(window), held = edgesHeld(window);
   // The widget adds the edges it holds to a frame's place; where those are
   // stale, the inner area is put where the frame's edges put it.
-  const QPoint held = window.geometry().topLeft() - window.pos();
-  window.move(place + QPoint(edges.left(), edges.top()) - held);
+  window.move(place + QPoint(edges.left() - held.left(), edges.top() - held.top()));
 }
 
 namespace {

@@ -39,6 +39,9 @@ bool framed(const QWidget& window);
 // already up (one that starts after the program's windows, or answers
 // late). None for a window not framed yet.
 QMargins edgesNow(const QWidget& window);
+// The edges the widget holds (its frame geometry's), by which it turns a
+// frame's place into its inner area's.
+QMargins edgesHeld(const QWidget& window);
 QRect framedNow(const QWidget& window);
 // Moves the frame of a shown `window` to `place` by those edges.
 void moveFrameTo(QWidget& window, QPoint place);
