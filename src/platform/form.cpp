@@ -363,7 +363,21 @@ void Form::reported() {
     answered_ = true;
     return;
   }
+  askAgain();
+}
+
+// The widget sends the window system only what differs from what it holds,
+// and a move alone goes out with the size the window system reported last.
+// A report that comes after a resize was asked, as an answer to an earlier
+// request, leaves the widget holding the size asked and the native window
+// the size reported: the widget's next move then asks for the old size,
+// and a window manager that does only the last of the requests it has
+// waiting (openbox) never shows the new one, while the widget holds it. The
+// native window is asked for the whole geometry whenever it holds another.
+void Form::askAgain() {
   setGeometry(asked_);
+  QWindow* native = windowHandle();
+  if (native && native->geometry() != asked_) native->setGeometry(asked_);
 }
 
 // The window became active before the window manager told its frame (a

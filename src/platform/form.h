@@ -110,6 +110,8 @@ class Form : public QWidget {
   // Moves the frame to `place` by the edges the window system has now.
   void placeFrame(QPoint place);
   bool placingByFrame_ = false;
+  // Asks the window system again for the place and size asked last.
+  void askAgain();
   // Looks for the frame of a window activated before it was told, less
   // often as time goes by.
   void lookWhenFramed(int waitedMs);
@@ -119,7 +121,8 @@ class Form : public QWidget {
   void placeUnplaced();
   bool placed_ = false;  // Left or Top was given
   // The geometry the program asked for last and the frame's edges it was
-  // asked with (the widget's, or the window system's for the kit's own), the geometry the window system reported last, and whether it has
+  // asked with (the widget's, or the window system's for the kit's own),
+  // the geometry the window system reported last, and whether it has
   // shown the window as asked; how often it was asked again meanwhile.
   QRect asked_, shown_;
   QMargins askedEdges_;
