@@ -346,9 +346,14 @@ void Form::reported() {
       answered_ = true;
       return;
     }
-    // Where the program meant the frame, with the frame it has: asked
+    // Where the program meant the frame, with the frame it has, and at
+    // the size it asked: the widget takes the size of a late answer to an
+    // earlier request (a size asked before the window was fitted or
+    // scaled), and the kit would take that for the size asked. Asked
     // again, unless the window is there already.
-    placeFrame(asked_.topLeft() - QPoint(askedEdges_.left(), askedEdges_.top()));
+    const QPoint frame = asked_.topLeft() - QPoint(askedEdges_.left(), askedEdges_.top());
+    resize(asked_.size());
+    placeFrame(frame);
     keepOnScreen();
     asked();
     askedEdges_ = now;

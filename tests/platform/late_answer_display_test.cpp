@@ -1,10 +1,12 @@
-// A window resized while the window manager's answer to an earlier move is
-// on its way, as a window that scales itself when it becomes active does
-// on a busy machine: the window manager shows it at the size the program
-// gave it and holds, not at the size it had before.
+// A window resized while the window manager's answer to an earlier request
+// is on its way, as a window fitted to the screen as it is shown and
+// scaled when it becomes active is on a busy machine: the window manager
+// shows it at the size the program gave it last, and the program holds
+// that size, not the size of the earlier request.
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <QProcess>
 #include <QThread>
 #include <QWindow>
 #include <memory>
@@ -27,6 +29,27 @@ bool serverShowsItAt(QWidget* w, QPoint place) {
     QThread::msleep(50);
   }
   return false;
+}
+
+// Waits, serving none of the program's events, until the window manager
+// has framed `w`.
+bool serverShowsItFramed(QWidget* w) {
+  for (int i = 0; i < 200; ++i) {
+    QProcess xprop;
+    xprop.start("xprop", {"-id", QString::number(w->winId()), "_NET_FRAME_EXTENTS"});
+    if (xprop.waitForFinished(10000) && xprop.readAllStandardOutput().contains('=')) return true;
+    QThread::msleep(50);
+  }
+  return false;
+}
+
+::testing::AssertionResult shownAtItsSize(Form* w, QSize size) {
+  const QRect shown = real_display::answeredFrame(w);
+  if (!shown.isEmpty() && w->size() == size) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the frame shown: "
+                                       << ::testing::PrintToString(real_display::frameInScreenPixels(w))
+                                       << "; the program holds the window: " << ::testing::PrintToString(w->geometry())
+                                       << "; asked: " << ::testing::PrintToString(size);
 }
 
 }  // namespace
@@ -57,9 +80,30 @@ TEST(LateAnswer, AWindowResizedWhileAMoveIsAnsweredIsShownAtItsNewSize) {
     w->move(180, 140);
     waits::serveEventsFor(300);
   }
-  const QRect shown = real_display::answeredFrame(w);
-  EXPECT_FALSE(shown.isEmpty()) << "the frame shown: "
-                                << ::testing::PrintToString(real_display::frameInScreenPixels(w))
-                                << "; the program holds the window: " << ::testing::PrintToString(w->geometry());
-  EXPECT_EQ(w->size(), QSize(600, 300));
+  EXPECT_TRUE(shownAtItsSize(w, QSize(600, 300)));
+}
+
+// The window's native window made at one size, the window fitted to
+// another as it is shown, and resized again before the program has heard
+// of its frame: the first answers the program reads (the fit, the frame)
+// are older than the last size it asked, which the window manager still
+// has to do.
+TEST(LateAnswer, AWindowResizedBeforeItsFrameIsKnownKeepsItsLastSize) {
+  ASSERT_TRUE(real_display::active());
+  ASSERT_NE(stalls::windowManager(), 0) << "no window manager to stop: start the display with scripts/display";
+  auto owned = std::make_unique<Form>("LATE");
+  const QPointer<Form> w(owned.get());
+  w->setGeometry(100, 100, 800, 600);
+  w->winId();
+  waits::serveEventsFor(200);
+  w->resize(700, 500);
+  w->Show();
+  ASSERT_TRUE(serverShowsItFramed(w)) << "the window manager never framed it";
+  {
+    stalls::WindowManagerStopped late;
+    ASSERT_TRUE(late.stopped());
+    w->resize(600, 400);
+    waits::serveEventsFor(300);  // the fit and the frame are heard of
+  }
+  EXPECT_TRUE(shownAtItsSize(w, QSize(600, 400)));
 }
