@@ -52,6 +52,18 @@ bool serverShowsItFramed(QWidget* w) {
                                        << "; asked: " << ::testing::PrintToString(size);
 }
 
+// A window of the kit on the display, whose window manager the test stops
+// at the moment it chooses.
+class LateAnswer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(real_display::active());
+    ASSERT_NE(stalls::windowManager(), 0) << "no window manager to stop: start the display with scripts/display";
+  }
+  std::unique_ptr<Form> owned = std::make_unique<Form>("LATE");
+  const QPointer<Form> w{owned.get()};
+};
+
 }  // namespace
 
 // The answer to the move comes after the resize was asked, and the program
@@ -60,11 +72,7 @@ bool serverShowsItFramed(QWidget* w) {
 // openbox, which does only the last of the requests waiting for it, shows
 // the old size, while the program holds the new one and lays the window
 // out at it. The window system is asked again for the whole geometry.
-TEST(LateAnswer, AWindowResizedWhileAMoveIsAnsweredIsShownAtItsNewSize) {
-  ASSERT_TRUE(real_display::active());
-  ASSERT_NE(stalls::windowManager(), 0) << "no window manager to stop: start the display with scripts/display";
-  auto owned = std::make_unique<Form>("LATE");
-  const QPointer<Form> w(owned.get());
+TEST_F(LateAnswer, AWindowResizedWhileAMoveIsAnsweredIsShownAtItsNewSize) {
   w->setGeometry(100, 100, 600, 400);
   w->Show();
   ASSERT_TRUE(real_display::waitActive(w));
@@ -88,11 +96,7 @@ TEST(LateAnswer, AWindowResizedWhileAMoveIsAnsweredIsShownAtItsNewSize) {
 // of its frame: the first answers the program reads (the fit, the frame)
 // are older than the last size it asked, which the window manager still
 // has to do.
-TEST(LateAnswer, AWindowResizedBeforeItsFrameIsKnownKeepsItsLastSize) {
-  ASSERT_TRUE(real_display::active());
-  ASSERT_NE(stalls::windowManager(), 0) << "no window manager to stop: start the display with scripts/display";
-  auto owned = std::make_unique<Form>("LATE");
-  const QPointer<Form> w(owned.get());
+TEST_F(LateAnswer, AWindowResizedBeforeItsFrameIsKnownKeepsItsLastSize) {
   w->setGeometry(100, 100, 800, 600);
   w->winId();
   waits::serveEventsFor(200);
