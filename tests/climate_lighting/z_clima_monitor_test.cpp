@@ -30,10 +30,13 @@ class ClimaBus : public ::testing::Test {
   void TearDown() override {
     if (main().MSComm1->isOpen()) main().MSComm1->close();
   }
+  // A port that does not open ends the case (ASSERT_NO_FATAL_FAILURE at
+  // each call), with the port's own reason: the steps after it would wait
+  // for frames that never come.
   void apriSeriale() {
     const QString pty = fake.openPty();
     ASSERT_FALSE(pty.isEmpty());
-    ASSERT_TRUE(port_table::open(*main().MSComm1, port_table::addPort(pty)));
+    ASSERT_TRUE(port_table::open(*main().MSComm1, port_table::addPort(pty))) << main().MSComm1->errorString().toStdString();
     MODO_LAN = "N0";
     PORTA_PROGRAMMATORE = 1;
   }
@@ -99,7 +102,7 @@ TEST_F(ClimaBus, TheMonitorGoesOnWithoutAProgrammerAndOffAgain) {
   EXPECT_TRUE(w->Frame2->isHidden());
   EXPECT_TRUE(w->MONITOR_ATTIVO.isEmpty());
   // A new choice always leaves the monitor off.
-  apriSeriale();
+  ASSERT_NO_FATAL_FAILURE(apriSeriale());
   monitorAcceso();
   scegli(*w, "Zona");
   EXPECT_TRUE(w->MONITOR_ATTIVO.isEmpty());
@@ -107,7 +110,7 @@ TEST_F(ClimaBus, TheMonitorGoesOnWithoutAProgrammerAndOffAgain) {
 }
 
 TEST_F(ClimaBus, ReportsOfTheSetPointAndOfTheMeasuredValue) {
-  apriSeriale();
+  ASSERT_NO_FATAL_FAILURE(apriSeriale());
   scegli(*w, "Zona");
   // Monitor off: the set-point moves, the measured value does not.
   ricevi("(00802A20281)");
@@ -141,7 +144,7 @@ TEST_F(ClimaBus, ReportsOfTheSetPointAndOfTheMeasuredValue) {
 }
 
 TEST_F(ClimaBus, WithoutASetPointEveryFrameBringsTheNoticeAndNoMeasuredValue) {
-  apriSeriale();
+  ASSERT_NO_FATAL_FAILURE(apriSeriale());
   scegli(*w, "Zona");
   monitorAcceso();
   ricevi("(00801460382)");
@@ -162,7 +165,7 @@ TEST_F(ClimaBus, WithoutASetPointEveryFrameBringsTheNoticeAndNoMeasuredValue) {
 }
 
 TEST_F(ClimaBus, OutputStatesFromTheShortMessagesOfTheOutputModules) {
-  apriSeriale();
+  ASSERT_NO_FATAL_FAILURE(apriSeriale());
   scegli(*w, "Zona");
   monitorAcceso();
   ricevi("(00802A20281)");
@@ -178,7 +181,7 @@ TEST_F(ClimaBus, OutputStatesFromTheShortMessagesOfTheOutputModules) {
 }
 
 TEST_F(ClimaBus, ReportsAndMemoryAnswersOfThePidModule) {
-  apriSeriale();
+  ASSERT_NO_FATAL_FAILURE(apriSeriale());
   scegli(*w, "Caldaia");
   monitorAcceso();
   ricevi("(00802A20281)");
@@ -217,7 +220,7 @@ TEST_F(ClimaBus, ReportsAndMemoryAnswersOfThePidModule) {
 }
 
 TEST_F(ClimaBus, TheTestFramesOnTheSerialPort) {
-  apriSeriale();
+  ASSERT_NO_FATAL_FAILURE(apriSeriale());
   scegli(*w, "Serra");
   monitorAcceso();
   fixtures::click(w->Command2[0]);
@@ -263,7 +266,7 @@ TEST_F(ClimaBus, NothingIsSentWithoutAProgrammer) {
 }
 
 TEST_F(ClimaBus, AFunctionWithOneLinkSendsNoSetPointTestValue) {
-  apriSeriale();
+  ASSERT_NO_FATAL_FAILURE(apriSeriale());
   dialogs::answer(dialogs::vbNo);
   scegli(*w, "Prova");
   monitorAcceso();  // row 1 holds a link ID
@@ -276,7 +279,7 @@ TEST_F(ClimaBus, AFunctionWithOneLinkSendsNoSetPointTestValue) {
 // and the event boxes of every output stay within reach: at the middle of
 // each the mouse meets that control, and a click there works.
 TEST_F(ClimaBus, TheSettingsOfAnOutputLeaveTheTestPanelAndTheEventValuesUsable) {
-  apriSeriale();
+  ASSERT_NO_FATAL_FAILURE(apriSeriale());
   scegli(*w, "Zona");
   monitorAcceso();
   for (int k = 1; k <= 5; ++k)
