@@ -6,9 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
-#include <QProcess>
 #include <QThread>
-#include <QWindow>
 #include <memory>
 
 #include "fixtures/real_display.h"
@@ -17,30 +15,25 @@
 
 namespace {
 
-// Waits, serving none of the program's events, until the X server shows
-// the inner area of `w` at `place` (in the windows' pixels): the window
-// manager has answered, and its answer waits unread by the program.
-bool serverShowsItAt(QWidget* w, QPoint place) {
-  const double ratio = w->devicePixelRatioF();
+// Looks at the X server until `seen` holds, serving none of the program's
+// events: the window manager's answers wait unread by the program.
+template <class Seen>
+bool onTheServer(Seen seen) {
   for (int i = 0; i < 200; ++i) {
-    const QRect frame = real_display::frameInScreenPixels(w);
-    const QRect inner = frame.marginsRemoved(w->windowHandle()->frameMargins() * ratio);
-    if (std::abs(inner.x() - place.x() * ratio) <= 2 && std::abs(inner.y() - place.y() * ratio) <= 2) return true;
+    if (seen()) return true;
     QThread::msleep(50);
   }
   return false;
 }
 
-// Waits, serving none of the program's events, until the window manager
-// has framed `w`.
-bool serverShowsItFramed(QWidget* w) {
-  for (int i = 0; i < 200; ++i) {
-    QProcess xprop;
-    xprop.start("xprop", {"-id", QString::number(w->winId()), "_NET_FRAME_EXTENTS"});
-    if (xprop.waitForFinished(10000) && xprop.readAllStandardOutput().contains('=')) return true;
-    QThread::msleep(50);
-  }
-  return false;
+// Whether the X server shows the inner area of `w` at `place` (in the
+// windows' pixels), within the rounding of a desktop that draws the text
+// larger.
+bool shownAt(QWidget* w, QPoint place) {
+  const double ratio = w->devicePixelRatioF();
+  const QRect inner = real_display::innerInScreenPixels(w);
+  return !inner.isEmpty() && std::abs(inner.x() - place.x() * ratio) <= 2 &&
+         std::abs(inner.y() - place.y() * ratio) <= 2;
 }
 
 ::testing::AssertionResult shownAtItsSize(Form* w, QSize size) {
@@ -79,7 +72,8 @@ TEST_F(LateAnswer, AWindowResizedWhileAMoveIsAnsweredIsShownAtItsNewSize) {
   ASSERT_FALSE(real_display::answeredFrame(w).isEmpty());
 
   w->move(140, 120);
-  ASSERT_TRUE(serverShowsItAt(w, w->geometry().topLeft())) << "the window manager never moved it";
+  const QPoint moved = w->geometry().topLeft();
+  ASSERT_TRUE(onTheServer([&] { return shownAt(w, moved); })) << "the window manager never moved it";
   {
     stalls::WindowManagerStopped late;
     ASSERT_TRUE(late.stopped());
@@ -102,7 +96,7 @@ TEST_F(LateAnswer, AWindowResizedBeforeItsFrameIsKnownKeepsItsLastSize) {
   waits::serveEventsFor(200);
   w->resize(700, 500);
   w->Show();
-  ASSERT_TRUE(serverShowsItFramed(w)) << "the window manager never framed it";
+  ASSERT_TRUE(onTheServer([&] { return real_display::framedOnTheServer(w); })) << "the window manager never framed it";
   {
     stalls::WindowManagerStopped late;
     ASSERT_TRUE(late.stopped());

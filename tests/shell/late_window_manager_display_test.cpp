@@ -115,7 +115,12 @@ class LateWindowManager : public ::testing::TestWithParam<Late> {
     ASSERT_TRUE(real_display::waitActive(&start));
     start.hide();
     project();
+    // The page, from which each window is opened.
+    page().Show();
+    ASSERT_TRUE(real_display::waitActive(&page()));
+    page().Text3->clear();
   }
+  static Form3& page() { return Forms::get<Form3>(); }
 };
 
 std::vector<Late> windows() {
@@ -139,15 +144,11 @@ std::vector<Late> windows() {
 
 TEST_P(LateWindowManager, TheFrameEndsWholeOnTheScreen) {
   const Late& c = GetParam();
-  Form3& page = Forms::get<Form3>();
-  page.Show();
-  ASSERT_TRUE(real_display::waitActive(&page));
-  page.Text3->clear();
   StoppedAtActivation atActivation(c.window);
   {
     const stalls::WindowManagerStopped stopped;
     ASSERT_TRUE(stopped.stopped());
-    c.open(page);
+    c.open(page());
     // The program shows and places the window; the window manager answers
     // nothing meanwhile.
     ASSERT_TRUE(fixtures::waitFor([&c] { return Forms::find(c.window) && Forms::find(c.window)->isVisible(); }, 20000));
@@ -171,13 +172,9 @@ class WindowManagerAfterTheWindow : public LateWindowManager {};
 
 TEST_P(WindowManagerAfterTheWindow, TheFrameEndsWholeOnTheScreen) {
   const Late& c = GetParam();
-  Form3& page = Forms::get<Form3>();
-  page.Show();
-  ASSERT_TRUE(real_display::waitActive(&page));
-  page.Text3->clear();
   stalls::WindowManagerGone gone;
   ASSERT_TRUE(gone.gone());
-  c.open(page);
+  c.open(page());
   ASSERT_TRUE(fixtures::waitFor([&c] { return Forms::find(c.window) && Forms::find(c.window)->isVisible(); }, 20000));
   const QPointer<Form> w = Forms::find(c.window);
   real_display::waitActive(w, 5000);
