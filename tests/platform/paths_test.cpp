@@ -1,22 +1,17 @@
 // Program paths mapped under the data root, and the file operations on them.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <cerrno>
-#include <csignal>
 #include <functional>
 #include <memory>
 #include <utility>
 
 #include "fixtures/file_faults.h"
+#include "fixtures/paused_writer.h"
 #include "fixtures/project_fixture.h"
 #include "platform/database_message.h"
 #include "platform/paths.h"
@@ -173,86 +168,23 @@ TEST(Paths, AWriteProtectedFileIsRefusedAndKeptAsItWas) {
   }
 }
 
-namespace {
-
-// The child's side of a killed write: which operation (the variable's
-// value, "copy" or "write") onto which file.
-constexpr char kPausedWrite[] = "KORVO_TEST_PAUSED_WRITE";
-constexpr char kPausedTarget[] = "KORVO_TEST_PAUSED_TARGET";
-constexpr char kPaused[] = "write paused on its way";
-
-// Reached when a write grows past the process's file-size limit: the
-// writer stays there, in the middle of its write, until it is killed.
-void holdTheWriter(int) {
-  ::write(STDOUT_FILENO, kPaused, sizeof kPaused - 1);
-  for (;;) ::pause();
-}
-
-// In the child: starts the operation onto the target, which stops after
-// its first page, and never returns.
-[[noreturn]] void writeUntilKilled() {
-  const QString target = qEnvironmentVariable(kPausedTarget);
-  const QString source = QFileInfo(target).absolutePath() + "/Casa.ZTP";
-  const rlimit limit{4096, RLIM_INFINITY};
-  std::signal(SIGXFSZ, holdTheWriter);
-  if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(2);
-  const Operation run = qEnvironmentVariable(kPausedWrite) == "copy" ? copyOf(source) : writeOf(QByteArray(256 * 1024, 'r'));
-  run(target, nullptr);
-  std::_Exit(3);  // the write was not held
-}
-
-// Runs the operation onto `target` in a child process (this test again),
-// which holds it on its way until it is killed.
-class PausedWriter {
- public:
-  PausedWriter(const char* operation, const QString& target) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(kPausedWrite, operation);
-    env.insert(kPausedTarget, target);
-    // The child's own temporary folders, which a kill leaves behind, go
-    // into this test's.
-    const QString tmp = paths::root() + "/tmp";
-    QDir().mkpath(tmp);
-    env.insert("TMPDIR", tmp);
-    child_.setProcessEnvironment(env);
-    child_.setProcessChannelMode(QProcess::MergedChannels);
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    child_.start(QCoreApplication::applicationFilePath(),
-                 {QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
-    while (!output_.contains(kPaused) && child_.waitForReadyRead(60000)) output_ += child_.readAll();
-  }
-  ~PausedWriter() { kill(); }
-  bool paused() const { return output_.contains(kPaused); }
-  QString output() const { return output_; }
-  void kill() {
-    if (child_.state() == QProcess::NotRunning) return;
-    child_.kill();
-    child_.waitForFinished(-1);
-  }
-
- private:
-  QProcess child_;
-  QString output_;
-};
-
-}  // namespace
-
 // The program killed in the middle of a report's write or of the opening's
 // copy leaves its hidden file: the next copy or write into that folder
 // removes it, while a write another live process is making there keeps its
 // own.
 TEST(Paths, AHiddenFileOfAKilledWriteIsRemovedByTheNextWriteOfItsFolder) {
-  if (qEnvironmentVariableIsSet(kPausedWrite)) writeUntilKilled();
+  fixtures::runPausedWriteWhenAsked();
   QTemporaryDir dir;
+  using fixtures::PausedWriter;
   struct Case {
     const char* killed;  // the operation killed on its way, onto `target`
+    PausedWriter::Operation operation;
     const char* target;
-    const char* next;    // the next one into the folder, onto `nextTarget`
-    const char* nextTarget;
+    const char* nextTarget;  // of the next, the other operation
   };
   const Case cases[] = {
-      {"write", " REPORT.txt", "copy", "Casa(Ver 1).ZTP"},
-      {"copy", "Casa(Ver 1).ZTP", "write", " REPORT.txt"},
+      {"write", PausedWriter::Write, " REPORT.txt", "Casa(Ver 1).ZTP"},
+      {"copy", PausedWriter::Copy, "Casa(Ver 1).ZTP", " REPORT.txt"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.killed);
@@ -260,8 +192,8 @@ TEST(Paths, AHiddenFileOfAKilledWriteIsRemovedByTheNextWriteOfItsFolder) {
     QDir().mkpath(folder);
     const QString source = folder + "/Casa.ZTP";
     fixtures::writeFile(source, QByteArray(160 * 1024, 'p'));
-    PausedWriter writer(c.killed, folder + "/" + c.target);
-    ASSERT_TRUE(writer.paused()) << writer.output().toStdString();
+    PausedWriter writer(c.operation, source, folder + "/" + c.target);
+    ASSERT_TRUE(writer.paused()) << writer.output();
     ASSERT_EQ(hiddenCopies(folder).size(), 1);
     // Another write while that one lives leaves it its file.
     EXPECT_TRUE(paths::writeFile(folder + "/altro.txt", "altro"));
@@ -269,7 +201,7 @@ TEST(Paths, AHiddenFileOfAKilledWriteIsRemovedByTheNextWriteOfItsFolder) {
 
     writer.kill();
     EXPECT_EQ(hiddenCopies(folder).size(), 1);
-    const Operation next = QString(c.next) == "copy" ? copyOf(source) : writeOf("report");
+    const Operation next = c.operation == PausedWriter::Write ? copyOf(source) : writeOf("report");
     paths::FileError error;
     EXPECT_TRUE(next(folder + "/" + c.nextTarget, &error)) << error.code.message();
     QStringList left{c.nextTarget, "Casa.ZTP", "altro.txt"};
