@@ -160,7 +160,7 @@ TEST(Paths, AWriteProtectedFileIsRefusedAndKeptAsItWas) {
     EXPECT_TRUE(error.fileRefused);
     EXPECT_EQ(error.code, std::errc::permission_denied);
     EXPECT_THAT(db::userMessage(error, "Impossibile scrivere il report").toStdString(),
-                testing::HasSubstr(("\r\nFile: " + target + "\r\n").toStdString()));
+                testing::HasSubstr(("\r\nFile: " + target + "\r\nIl file è protetto da scrittura.").toStdString()));
     EXPECT_EQ(fixtures::fileBytes(target), QByteArray("protetto"));
     EXPECT_EQ(QFileInfo(target).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), readOnly);
     EXPECT_EQ(folderEntries(dir.path()), (QStringList{" REPORT.txt", "Casa.ZTP"}));
