@@ -15,6 +15,7 @@ const char* const kNonLeggibile = "Il file non si può leggere.";
 const char* const kInUso = "Il file è in uso in un'altra applicazione.";
 const char* const kDiscoPieno = "Il disco è pieno.";
 const char* const kErroreDisco = "Il disco non ha letto o scritto il file.";
+const char* const kProtetto = "Il file è protetto da scrittura.";
 
 QString fileMeant(const Error& e, const QString& file) { return e.file().isEmpty() ? file : e.file(); }
 
@@ -47,7 +48,7 @@ QString kindFault(const Error& e) {
     case SQLITE_LOCKED:
       return kInUso;
     case SQLITE_READONLY:
-      return QStringLiteral("Il file è protetto da scrittura.");
+      return kProtetto;
     case SQLITE_PERM:
     case SQLITE_AUTH:
       return QStringLiteral("Mancano i permessi per usare il file.");
@@ -79,6 +80,7 @@ QString systemFault(const paths::FileError& e) {
       return kCartellaAlPosto;
     case EACCES:
     case EPERM:
+      if (e.fileRefused) return kProtetto;
       return e.writing ? QStringLiteral("La cartella del file è protetta da scrittura.") : kNonLeggibile;
     case EROFS:
       return QStringLiteral("Il disco è protetto da scrittura.");

@@ -1,6 +1,7 @@
 #include "platform/paths.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -101,6 +102,74 @@ bool copyBytes(int in, int out, bool* writing) {
   }
 }
 
+// The hidden file a new content is made in, beside its target, before it
+// takes the target's name: this prefix and six characters of mkostemp.
+constexpr char kHiddenPrefix[] = ".copia";
+
+// Whether `file`, the descriptor's regular file, still has the name `path`
+// (no other file took it since it was opened).
+bool stillNamed(int file, const QByteArray& path) {
+  struct stat held {}, named {};
+  return ::fstat(file, &held) == 0 && S_ISREG(held.st_mode) && ::lstat(path.constData(), &named) == 0 &&
+         held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+// Removes from `folder` the hidden files that writes stopped on their way
+// left there (the program killed, the machine switched off). A write holds
+// a lock on its hidden file for as long as it lives, also in another
+// instance of the program on the same folder, and the system lets the lock
+// go with the process: a file whose lock can be taken belongs to no live
+// write. Only regular files of the hidden files' pattern are looked at.
+void removeLeftovers(const QString& folder) {
+  const QDir dir(folder);
+  const QStringList names =
+      dir.entryList({QLatin1String(kHiddenPrefix) + "??????"}, QDir::Files | QDir::Hidden | QDir::System);
+  for (const QString& name : names) {
+    const QByteArray path = QFile::encodeName(dir.filePath(name));
+    Fd left{::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK)};
+    if (left.fd < 0 || ::flock(left.fd, LOCK_EX | LOCK_NB) != 0) continue;
+    // Locked by now: a write that made the file has let it go, or renamed
+    // it to its target already.
+    if (stillNamed(left.fd, path)) ::unlink(path.constData());
+  }
+}
+
+// Makes the hidden file of a new content for `dst` (a real path), locked
+// for the life of `lock` (a second descriptor of the same open file, which
+// outlives the one written and closed), or fails with errno set.
+int makeHidden(const QString& dst, QByteArray& hidden, Fd& lock) {
+  const QByteArray pattern = QFile::encodeName(QFileInfo(dst).absolutePath() + "/" + kHiddenPrefix + "XXXXXX");
+  for (int tries = 1;; ++tries) {
+    hidden = pattern;
+    const int out = ::mkostemp(hidden.data(), O_CLOEXEC);
+    if (out < 0) return -1;
+    lock.fd = ::fcntl(out, F_DUPFD_CLOEXEC, 0);
+    // A disk whose files take no lock keeps the file unlocked: nothing
+    // removes it as a leftover there either, the lock being refused alike.
+    int locked;
+    do locked = lock.fd < 0 ? -1 : ::flock(lock.fd, LOCK_EX);
+    while (locked != 0 && errno == EINTR);
+    // Between its making and its lock, another program's clean-up may have
+    // taken it for a leftover: a new one is made then (a few times; after
+    // that, the rename says the file has gone).
+    if (locked != 0 || tries == 3 || stillNamed(out, hidden)) return out;
+    ::close(out);
+    ::close(std::exchange(lock.fd, -1));
+  }
+}
+
+// Why the file `dst` (a real path), when it is there, may not be written:
+// the system's error, as opening it for writing would give (its own
+// permissions, a file the system holds, a read-only disk), or 0. A new
+// content takes the file's name, which its folder alone allows: without
+// this, a file kept from being changed would be replaced all the same.
+int refusal(const QString& dst) {
+  const QByteArray path = QFile::encodeName(dst);
+  struct stat info {};
+  if (::stat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode)) return 0;
+  return ::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
+}
+
 // What filling a new file came to: 0 or the system's error, and whether
 // that came from writing it (a copy also reads its source).
 struct Filled {
@@ -117,8 +186,14 @@ struct Filled {
 // full disk, a missing file).
 bool replaceWhole(const QString& dst, mode_t mode, const std::function<Filled(int)>& fill, const QString& src,
                   FileError& e) {
-  QByteArray hidden = QFile::encodeName(QFileInfo(dst).absolutePath() + "/.copiaXXXXXX");
-  Fd out{::mkostemp(hidden.data(), O_CLOEXEC)};
+  if (const int refused = refusal(dst)) {
+    e = FileError{std::error_code(refused, std::generic_category()), dst, true, refused != EROFS};
+    return false;
+  }
+  removeLeftovers(QFileInfo(dst).absolutePath());
+  QByteArray hidden;
+  Fd lock;
+  Fd out{makeHidden(dst, hidden, lock)};
   if (out.fd < 0) {
     e = FileError{std::error_code(errno, std::generic_category()), dst, true};
     return false;

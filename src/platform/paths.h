@@ -18,6 +18,10 @@ struct FileError {
   std::error_code code;
   QString file;
   bool writing = false;
+  // The file itself refused being written (its own permissions, a file the
+  // system holds), not its folder or its disk: writing a new content in its
+  // place would replace a file that was kept from being changed.
+  bool fileRefused = false;
   // Another program holds the file: the one cause that is no fault of the
   // file, its folder or the disk.
   bool inUse() const;
@@ -46,6 +50,11 @@ bool FileCopy(const QString& from, const QString& to, FileError* why = nullptr);
 // a complete new file (a failed write leaves it as it was, or none, and
 // never a piece of the new one); a new file takes the permissions of the
 // one it replaces. `why`, when given, tells why it failed.
+//
+// Both write as opening the file for writing would: a file this process may
+// not write (write-protected, say) is refused and stays as it is. Both make
+// the new content in a hidden file beside the target, and remove first
+// from that folder what such a write of any process left when it was killed.
 bool writeFile(const QString& file, const QByteArray& bytes, FileError* why = nullptr);
 // Whether a new file can be made beside `file` (one is made and removed
 // again): what a database needs for its journal before it changes the

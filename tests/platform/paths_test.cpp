@@ -1,4 +1,5 @@
 // Program paths mapped under the data root, and the file operations on them.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -10,7 +11,9 @@
 #include <utility>
 
 #include "fixtures/file_faults.h"
+#include "fixtures/paused_writer.h"
 #include "fixtures/project_fixture.h"
+#include "platform/database_message.h"
 #include "platform/paths.h"
 
 TEST(Paths, DrivePathsMapUnderTheRootAndBack) {
@@ -109,4 +112,100 @@ TEST(Paths, ACopyOrAWriteThatFailsOnItsWayLeavesTheTargetAsItWas) {
     }
   }
   if (!notMade.isEmpty()) GTEST_SKIP() << "not made here: " << notMade.join("; ").toStdString();
+}
+
+namespace {
+
+// The copy and the write, each of `bytes` onto `target`.
+using Operation = std::function<bool(const QString& target, paths::FileError*)>;
+Operation copyOf(const QString& source) {
+  return [source](const QString& target, paths::FileError* e) { return paths::FileCopy(source, target, e); };
+}
+Operation writeOf(const QByteArray& bytes) {
+  return [bytes](const QString& target, paths::FileError* e) { return paths::writeFile(target, bytes, e); };
+}
+
+// The names in a folder, hidden ones included, in the order of their bytes.
+QStringList folderEntries(const QString& folder) {
+  QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+  names.sort();
+  return names;
+}
+
+QStringList hiddenCopies(const QString& folder) {
+  return QDir(folder).entryList({".copia*"}, QDir::Files | QDir::Hidden | QDir::System);
+}
+
+}  // namespace
+
+// A file its owner write-protected, in a folder that can be written: a
+// copy or a write onto it is refused as opening it for writing would be,
+// with the file named, and it stays as it was, protected.
+TEST(Paths, AWriteProtectedFileIsRefusedAndKeptAsItWas) {
+  fixtures::AsOrdinaryUser user;
+  QTemporaryDir dir;
+  const QString source = dir.filePath("Casa.ZTP");
+  fixtures::writeFile(source, QByteArray(64 * 1024, 'p'));
+  const QString target = dir.filePath(" REPORT.txt");
+  const std::pair<const char*, Operation> operations[] = {{"copy", copyOf(source)}, {"write", writeOf("nuovo")}};
+  for (const auto& [operation, run] : operations) {
+    SCOPED_TRACE(operation);
+    fixtures::writeFile(target, "protetto");
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(target, readOnly));
+    paths::FileError error;
+    EXPECT_FALSE(run(target, &error));
+    EXPECT_EQ(error.file, target);
+    EXPECT_TRUE(error.writing);
+    EXPECT_TRUE(error.fileRefused);
+    EXPECT_EQ(error.code, std::errc::permission_denied);
+    EXPECT_THAT(db::userMessage(error, "Impossibile scrivere il report").toStdString(),
+                testing::HasSubstr(("\r\nFile: " + target + "\r\nIl file è protetto da scrittura.").toStdString()));
+    EXPECT_EQ(fixtures::fileBytes(target), QByteArray("protetto"));
+    EXPECT_EQ(QFileInfo(target).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), readOnly);
+    EXPECT_EQ(folderEntries(dir.path()), (QStringList{" REPORT.txt", "Casa.ZTP"}));
+    QFile::setPermissions(target, readOnly | QFile::WriteOwner);
+  }
+}
+
+// The program killed in the middle of a report's write or of the opening's
+// copy leaves its hidden file: the next copy or write into that folder
+// removes it, while a write another live process is making there keeps its
+// own.
+TEST(Paths, AHiddenFileOfAKilledWriteIsRemovedByTheNextWriteOfItsFolder) {
+  fixtures::runPausedWriteWhenAsked();
+  QTemporaryDir dir;
+  using fixtures::PausedWriter;
+  struct Case {
+    const char* killed;  // the operation killed on its way, onto `target`
+    PausedWriter::Operation operation;
+    const char* target;
+    const char* nextTarget;  // of the next, the other operation
+  };
+  const Case cases[] = {
+      {"write", PausedWriter::Write, " REPORT.txt", "Casa(Ver 1).ZTP"},
+      {"copy", PausedWriter::Copy, "Casa(Ver 1).ZTP", " REPORT.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.killed);
+    const QString folder = dir.filePath(c.killed);
+    QDir().mkpath(folder);
+    const QString source = folder + "/Casa.ZTP";
+    fixtures::writeFile(source, QByteArray(160 * 1024, 'p'));
+    PausedWriter writer(c.operation, source, folder + "/" + c.target);
+    ASSERT_TRUE(writer.paused()) << writer.output();
+    ASSERT_EQ(hiddenCopies(folder).size(), 1);
+    // Another write while that one lives leaves it its file.
+    EXPECT_TRUE(paths::writeFile(folder + "/altro.txt", "altro"));
+    EXPECT_EQ(hiddenCopies(folder).size(), 1);
+
+    writer.kill();
+    EXPECT_EQ(hiddenCopies(folder).size(), 1);
+    const Operation next = c.operation == PausedWriter::Write ? copyOf(source) : writeOf("report");
+    paths::FileError error;
+    EXPECT_TRUE(next(folder + "/" + c.nextTarget, &error)) << error.code.message();
+    QStringList left{c.nextTarget, "Casa.ZTP", "altro.txt"};
+    left.sort();
+    EXPECT_EQ(folderEntries(folder), left);
+  }
 }

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "fixtures/file_faults.h"
+#include "fixtures/paused_writer.h"
 #include "fixtures/start_window.h"
 #include "fixtures/ui.h"
 #include "fixtures/project_fixture.h"
@@ -228,6 +229,28 @@ TEST(ProjectFiles, VersionedOpeningNamesTheCopyAndKeepsTheBackup) {
     EXPECT_TRUE(Forms::isLoaded<Form3>());
     EXPECT_FALSE(Forms::isLoaded<Form1>());
   }
+}
+
+// The program killed in the middle of an opening's copy into the new
+// version leaves the copy's hidden file in the project's folder: the next
+// start, opening the project again, removes it.
+TEST(ProjectFiles, OpeningAgainRemovesWhatAnOpeningKilledOnItsWayLeft) {
+  fixtures::runPausedWriteWhenAsked();
+  projectFileNamed("Casa(Ver 3)");
+  const QString folder = projectFolder("Casa");
+  const auto hidden = [&] { return QDir(folder).entryList({".copia*"}, QDir::Files | QDir::Hidden); };
+  {
+    PausedWriter killed(PausedWriter::Copy, projectFile("Casa", "Casa(Ver 3).ZTP"),
+                        projectFile("Casa", "Casa(Ver 4).ZTP"));
+    ASSERT_TRUE(killed.paused()) << killed.output();
+    killed.kill();
+  }
+  ASSERT_EQ(hidden().size(), 1);
+
+  openFromLauncher(0, programPath("Casa", "Casa(Ver 3).ZTP"));
+
+  EXPECT_EQ(connection().fileName(), projectFile("Casa", "Casa(Ver 4).ZTP"));
+  EXPECT_EQ(hidden(), QStringList());
 }
 
 TEST(ProjectFiles, ReopeningKeepsTheChannelsAndPreferences) {
