@@ -28,8 +28,9 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   // The style keeps pictures of the bevels it has drawn, one per size and
   // state, up to 10 MB by default; a few MB hold those of the windows in use.
   QPixmapCache::setCacheLimit(2048);
-  // A file removed and copied back under the program is opened anew by the
-  // database layer at its next write; the user is told that it was.
+  // A file put in the place of the open one, rewritten in place by another
+  // program or back at its name after its disk went away is read as it is
+  // on the disk from the next action on; the user is told that it was.
   db::onFileReplaced([](const QString& file) { report(db::replacedFileMessage(file)); });
 }
 

@@ -7,13 +7,17 @@
 #include <sys/stat.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDebug>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QThread>
 #include <QUrl>
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstring>
 #include <limits>
@@ -342,7 +346,8 @@ void StatementCache::makeRoom(Map& map) {
   if (oldest != map.end()) map.erase(oldest);
 }
 
-Statement::Statement(ConnectionState& cs, const QString& sql, StatementCache::Kind kind) {
+Statement::Statement(ConnectionState& cs, const QString& sql, StatementCache::Kind kind, bool look) : cs_(&cs) {
+  if (look) cs.lookAtFile();
   lend(cs, sql, kind);
   // Whether a statement writes is known once it is prepared.
   if (entry_->writes && cs.reopenForWriting()) lend(cs, sql, kind);
@@ -367,6 +372,7 @@ Statement& Statement::operator=(Statement&& o) noexcept {
     release();
     entry_ = o.entry_;
     own_ = std::move(o.own_);
+    cs_ = o.cs_;
     o.entry_ = nullptr;
   }
   return *this;
@@ -379,6 +385,7 @@ void Statement::release() noexcept {
   entry_->busy = false;
   entry_ = nullptr;
   own_.reset();
+  if (cs_) cs_->afterStatement();
 }
 
 }  // namespace detail
@@ -393,6 +400,8 @@ void ConnectionState::close() {
   // to store from now on.
   Recordset::copyWalks(this);
   cache.clear();
+  sqlite3_finalize(versionSt);
+  versionSt = nullptr;
   sqlite3_close_v2(db);
   db = nullptr;
 }
@@ -537,14 +546,14 @@ void Connection::Create(const QString& file) {
     QFile::remove(file);
     throw Error(msg, 0, file);
   }
-  state_->db = h;
+  state_->adopt(h);
 }
 
 void Connection::Open(const QString& file, Access access) {
   Close();
   state_->file = file;
   state_->access = access;
-  state_->db = openHandle(file, access);
+  state_->adopt(openHandle(file, access));
 }
 
 namespace {
@@ -554,52 +563,204 @@ std::function<void(const QString&)>& replacedNotice() {
   return told;
 }
 
-// The file now at `file`'s name, as the system tells one file from another.
+// The file now at `file`'s name, as the system tells one file from another
+// ("" when there is none).
 QString identity(const QString& file) {
   struct stat info {};
   if (::stat(QFile::encodeName(file).constData(), &info) != 0) return QString();
   return QString::number(info.st_dev) + ":" + QString::number(info.st_ino);
 }
 
-// Tells once of each file put in the place of another: the other
-// connections on the same name open it anew in silence.
-void tellReplaced(const QString& file) {
-  static QHash<QString, QString> told;  // file name -> the file last told of
-  const QString now = identity(file);
-  if (told.value(file) == now) return;
-  told.insert(file, now);
-  qWarning("database file replaced while open, opened anew: %s", qPrintable(file));
+// The database header's change counter, which SQLite adds one to at each
+// transaction that changes the file; nothing when it cannot be read.
+std::optional<uint32_t> changeCounter(const QString& file) {
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly) || !f.seek(24)) return std::nullopt;
+  const QByteArray b = f.read(4);
+  if (b.size() != 4) return std::nullopt;
+  const auto byte = [&b](int i) { return static_cast<uint32_t>(static_cast<uint8_t>(b[i])); };
+  return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+}
+
+// What the program knows of each of its files, shared by all its
+// connections: the change counter as the program's own last commit left it,
+// how many changes by others a connection found, and the last change told.
+struct FileNotes {
+  std::optional<uint32_t> ownCounter;
+  uint64_t foreign = 0;
+  QString told;
+};
+
+FileNotes& notesOf(const QString& file) {
+  static QHash<QString, FileNotes> notes;
+  return notes[file];
+}
+
+// Tells a change of the file once, whichever connection finds it first: a
+// file put in the place of another is named by its identity, a rewrite in
+// place by the identity and the counter the rewrite left.
+void tellChanged(const QString& file, const QString& key) {
+  FileNotes& notes = notesOf(file);
+  if (notes.told == key) return;
+  notes.told = key;
+  qWarning("database file replaced or rewritten by another program while open: %s", qPrintable(file));
   if (replacedNotice()) replacedNotice()(file);
+}
+
+// The actions of the user: each input event and timer tick starts one.
+std::atomic<uint64_t> g_action{1};
+
+class ActionWatch : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::KeyPress:
+      case QEvent::Timer:
+        actionStarts();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+};
+
+// The application's events are watched from the first file opened on its
+// thread on.
+void watchActions() {
+  static bool watching = false;
+  QCoreApplication* app = QCoreApplication::instance();
+  if (watching || !app || app->thread() != QThread::currentThread()) return;
+  watching = true;
+  app->installEventFilter(new ActionWatch(app));
+}
+
+// SQLite's count of the changes that other connections made to the file
+// since this one opened it; a read of the file, which fails as a read does.
+int readDataVersion(sqlite3* h, sqlite3_stmt*& st, int64_t* version) {
+  if (!st && sqlite3_prepare_v2(h, "PRAGMA data_version", -1, &st, nullptr) != SQLITE_OK) return sqlite3_errcode(h);
+  const int rc = sqlite3_step(st);
+  if (rc == SQLITE_ROW) *version = sqlite3_column_int64(st, 0);
+  sqlite3_reset(st);
+  return rc == SQLITE_ROW ? SQLITE_OK : sqlite3_extended_errcode(h);
 }
 
 }  // namespace
 
 void onFileReplaced(std::function<void(const QString&)> told) { replacedNotice() = std::move(told); }
 
+void actionStarts() { g_action.fetch_add(1, std::memory_order_relaxed); }
+
+void ConnectionState::adopt(sqlite3* h) {
+  db = h;
+  committed = false;
+  sqlite3_commit_hook(
+      h,
+      [](void* self) {
+        static_cast<ConnectionState*>(self)->committed = true;
+        return 0;
+      },
+      this);
+  heldIdentity = identity(file);
+  dataVersion = -1;
+  readDataVersion(db, versionSt, &dataVersion);
+  foreignSeen = notesOf(file).foreign;
+  lookedAction = g_action.load(std::memory_order_relaxed);
+  watchActions();
+}
+
+void ConnectionState::afterStatement() {
+  if (!committed || !db || !sqlite3_get_autocommit(db)) return;
+  committed = false;
+  notesOf(file).ownCounter = changeCounter(file);
+}
+
+namespace {
+
+// Opens the file at `file`'s name for `access`; nothing when what is there
+// cannot be opened (the cause is logged).
+sqlite3* openAnew(const QString& file, Connection::Access access) {
+  try {
+    return openHandle(file, access);
+  } catch (const Error& e) {
+    qWarning("%s", qPrintable(e.message()));
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+bool ConnectionState::lookAtFile(bool now) {
+  if (!db || access != Connection::Access::ReadWrite || !sqlite3_get_autocommit(db)) return false;
+  const uint64_t action = g_action.load(std::memory_order_relaxed);
+  if (!now && lookedAction == action) return false;
+  lookedAction = action;
+  const QString at = identity(file);
+  // Nothing at the name: the statement fails on the file held, and the
+  // user is told what is at the name.
+  if (at.isEmpty()) return false;
+  int64_t version = dataVersion;
+  const int rc = at == heldIdentity ? readDataVersion(db, versionSt, &version) : SQLITE_OK;
+  // Another file at the name, or the file held no longer read (a stick
+  // pulled and put back): the file at the name is opened in its place.
+  if (at != heldIdentity || (rc & 0xFF) == SQLITE_IOERR) {
+    sqlite3* h = openAnew(file, access);
+    if (!h) return false;
+    close();
+    adopt(h);
+    ++changesFound;
+    tellChanged(file, heldIdentity);
+    return true;
+  }
+  if (rc != SQLITE_OK || version == dataVersion) return false;
+  const bool known = dataVersion >= 0;
+  dataVersion = version;
+  if (!known) return false;
+  // Another connection changed the file: the program's own, unless the
+  // counter is not the one its last commit left.
+  FileNotes& notes = notesOf(file);
+  const std::optional<uint32_t> counter = changeCounter(file);
+  if (!counter || notes.ownCounter != counter) {
+    notes.ownCounter = counter;
+    ++notes.foreign;
+    tellChanged(file, heldIdentity + "#" + (counter ? QString::number(*counter) : QString()));
+  }
+  if (notes.foreign == foreignSeen) return false;
+  foreignSeen = notes.foreign;
+  ++changesFound;
+  return true;
+}
+
 bool ConnectionState::reopenForWriting() {
   if (!db || access != Connection::Access::ReadWrite || !sqlite3_get_autocommit(db)) return false;
-  int moved = 0;
-  sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved);
+  const QString at = identity(file);
+  const bool moved = at.isEmpty() || at != heldIdentity;
   if (!moved && sqlite3_db_readonly(db, "main") != 1) return false;
-  sqlite3* h = nullptr;
-  try {
-    h = openHandle(file, Connection::Access::ReadWrite);
-  } catch (const Error& e) {
-    // Nothing usable at the name: the write fails on the file held, and
-    // the user is told what is at the name.
-    qWarning("%s", qPrintable(e.message()));
-    return false;
-  }
+  // Nothing usable at the name: the write fails on the file held, and the
+  // user is told what is at the name.
+  sqlite3* h = openAnew(file, Connection::Access::ReadWrite);
+  if (!h) return false;
   if (!moved && sqlite3_db_readonly(h, "main") == 1) {
     // Still read-only: the cause is still there, and the write says so.
     sqlite3_close_v2(h);
     return false;
   }
   close();
-  db = h;
-  if (moved) tellReplaced(file);
+  adopt(h);
+  if (moved) {
+    ++changesFound;
+    tellChanged(file, heldIdentity);
+  }
   return true;
 }
+
+bool Connection::lookAtFile() { return state_ && state_->lookAtFile(true); }
+
+uint64_t Connection::fileChanges() const { return state_ ? state_->changesFound : 0; }
 
 bool Connection::isOpen() const { return state_ && state_->db; }
 
@@ -637,6 +798,7 @@ QStringList Connection::ExecuteEach(const QStringList& statements) noexcept {
     return errors;
   }
   Recordset::copyWalks(nullptr);
+  state_->lookAtFile();
   state_->reopenForWriting();
   sqlite3* h = state_->db;
   auto run = [h](const char* sql) { return sqlite3_exec(h, sql, nullptr, nullptr, nullptr) == SQLITE_OK; };
@@ -666,6 +828,7 @@ QStringList Connection::ExecuteEach(const QStringList& statements) noexcept {
     if (sp) run("RELEASE korvo_each");
   }
   if (outer && inTransaction() && !run("COMMIT")) run("ROLLBACK");
+  state_->afterStatement();
   return errors;
 }
 

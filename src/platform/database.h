@@ -244,6 +244,16 @@ class Connection {
   // their edits fail from then on.
   void Close();
 
+  // Looks now whether the file was replaced or rewritten by another program
+  // since the connection last looked (as it does by itself before the first
+  // statement of each action, see onFileReplaced); tells it and goes on
+  // with the file on the disk. Whether it was.
+  bool lookAtFile();
+  // How many times the connection found its file replaced or rewritten by
+  // another program: work that read the file is of the file on the disk
+  // while this number stays the same.
+  uint64_t fileChanges() const;
+
   sqlite3* handle() const;
 
  private:
@@ -503,14 +513,25 @@ class Recordset {
   std::vector<QString> pending_;
 };
 
-// ---- a file replaced under an open connection ----
-// A connection that may write opens its file anew before a write (outside a
-// transaction) when the file it holds is no longer the one at its name:
-// removed and copied back, as a copy from a stick or a synchronising folder
-// does. The write then lands in the file on the disk. `told` is called with
-// the file's name once for each file put in the place of another (the
-// application tells the user); by default nobody is told.
+// ---- a file replaced or rewritten under an open connection ----
+// A connection that may write looks at its file before the first statement
+// of each action of the user (a click, a key, a timer's tick) that runs
+// outside a transaction, and before each write outside a transaction:
+// - a file that is no longer the one at its name (removed and copied back,
+//   as a copy from a stick or a synchronising folder does; a stick pulled
+//   and put back), or that the disk no longer reads while a readable file
+//   is at its name, is opened anew;
+// - a file that another program rewrote in place (a copy written over it)
+//   is read as it is now; the program's own writes, on any of its
+//   connections, are not such a change.
+// The work then goes on in the file on the disk. `told` is called with the
+// file's name once for each such change (the application tells the user);
+// by default nobody is told.
 void onFileReplaced(std::function<void(const QString& file)> told);
+// A new action of the user starts: the connections look at their files
+// again at their next statement. Called by the layer itself for every
+// input event and timer tick of the application.
+void actionStarts();
 
 // ---- engine ----
 // The component's application object: gives new connections.

@@ -114,9 +114,12 @@ void prepare(sqlite3* h, const QString& sql, StatementCache::Kind kind, CachedSt
 class Statement {
  public:
   Statement() = default;
-  Statement(ConnectionState& cs, const QString& sql, StatementCache::Kind kind);
+  // `look`: the connection first looks whether its file changed under it
+  // (ConnectionState::lookAtFile); false where a statement is run again to
+  // copy rows already being read.
+  Statement(ConnectionState& cs, const QString& sql, StatementCache::Kind kind, bool look = true);
   ~Statement() { release(); }
-  Statement(Statement&& o) noexcept : entry_(o.entry_), own_(std::move(o.own_)) { o.entry_ = nullptr; }
+  Statement(Statement&& o) noexcept : entry_(o.entry_), own_(std::move(o.own_)), cs_(o.cs_) { o.entry_ = nullptr; }
   Statement& operator=(Statement&& o) noexcept;
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
@@ -130,6 +133,7 @@ class Statement {
   void lend(ConnectionState& cs, const QString& sql, StatementCache::Kind kind);
   CachedStatement* entry_ = nullptr;
   std::unique_ptr<CachedStatement> own_;  // set when not lent by the cache
+  ConnectionState* cs_ = nullptr;
 };
 
 }  // namespace detail
@@ -144,8 +148,32 @@ struct ConnectionState {
   std::vector<Recordset*> editing;
   uint64_t transactionSeq = 0;
   uint64_t outerSeq = 0;  // the number of the outermost transaction open
+  // What the connection knows of its file, to tell when another program
+  // replaced or rewrote it: the file's identity when it was opened, SQLite's
+  // count of the changes other connections made to it, the action whose
+  // first statement last looked, the changes to the file this connection
+  // found made by others, and whether it committed since a statement began.
+  QString heldIdentity;
+  int64_t dataVersion = -1;
+  uint64_t lookedAction = 0;
+  uint64_t changesFound = 0;
+  bool committed = false;
+  sqlite3_stmt* versionSt = nullptr;  // PRAGMA data_version, once prepared
+  uint64_t foreignSeen = 0;  // the changes by others of the file the program had found, when last looked
   ~ConnectionState() { close(); }
   void close();
+  // Takes `h` as the connection's handle (the file just opened).
+  void adopt(sqlite3* h);
+  // Once per action of the user, before its first statement outside a
+  // transaction (or at once when `now`): whether the file at the name is
+  // still the one held and changed only by this program. A file put in its
+  // place (a copy back from a stick, a stick put back) is opened anew; one
+  // rewritten in place is read as it is now. Either is told to the user
+  // once. Whether the file was found changed.
+  bool lookAtFile(bool now = false);
+  // After a statement: a commit of this connection is noted as the
+  // program's own change of the file.
+  void afterStatement();
   // Called before a statement that writes: a connection asked for writing
   // whose file cannot take the write for a cause that may have gone since
   // it was opened is opened anew on its file's name, when no transaction is

@@ -471,7 +471,7 @@ void Recordset::copyRows() {
       rowids_.clear();
       arena_.clear();
       if (w.finished) {
-        w.st = detail::Statement(*conn_, sql_, detail::StatementCache::Kind::Recordset);
+        w.st = detail::Statement(*conn_, sql_, detail::StatementCache::Kind::Recordset, false);
         detail::bindValues(h, w.st.get(), w.values, sql_);
       } else {
         sqlite3_reset(w.st.get());  // the values stay bound

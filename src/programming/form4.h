@@ -283,6 +283,9 @@ class Form4 : public Form {
   // The copy of the programmed project; "" when it was made, else what the
   // installer is told.
   QString copiaUltimaCaricata();
+  bool fileCambiatoNellaCorsa();
+  // The run's end when the copy in "ULTIMA CARICATA" is not made, and why.
+  QString copiaNonFatta(const QString& perche) const;
   // Appends a line (starting with CR LF) to a log's text; the box shows the
   // new lines at most every few tenths of a second, and all of them after
   // mostraRighe().
@@ -294,4 +297,8 @@ class Form4 : public Form {
   bool riscalata_ = false;
   bool fermata_ = false;  // the run ends before its next step
   QString avvisoGateway_;  // the gateway copy of this run is not up to date
+  // The changes by others found on the run's connection when the run began:
+  // another number at its end, and the file on the disk is not the one
+  // the run read.
+  uint64_t cambiFileAllInizio_ = 0;
 };

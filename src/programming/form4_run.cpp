@@ -80,6 +80,10 @@ void Form4::PROGRAMMA_IMPIANTO() {
     // gateway's tables): nothing of ours may hold the file open for
     // reading meanwhile.
     RS4.Close();
+    // The run reads the file on the disk: one replaced or rewritten since
+    // the window opened is told and read as it is now.
+    CN4.lookAtFile();
+    cambiFileAllInizio_ = CN4.fileChanges();
     MDIForm1& main = Forms::get<MDIForm1>();
     main.CANCELLA_ASSOCIAZIONI_VOCALI();
     main.AGGIUNTE_ASSOCIAZIONI_VOCALI_NEW();
@@ -180,6 +184,13 @@ void Form4::AZIONI_FINALI(bool azzeraMarche, bool copia) {
   FRASE_DA_PRONUNCIARE = "Programmazione terminata";
   Forms::get<MDIForm1>().PARLA();
   QStringList avvisi;
+  if ((azzeraMarche || copia) && fileCambiatoNellaCorsa()) {
+    // What the modules received is not what the file on the disk holds:
+    // neither its marks nor a copy of it may pass for what was programmed.
+    avvisi << copiaNonFatta("Il file del progetto è stato sostituito durante la programmazione: i moduli "
+                            "programmati restano segnati \"Pg\".");
+    azzeraMarche = copia = false;
+  }
   if (azzeraMarche) {
     try {
       AZZERA_MARCHE_PG();
@@ -215,16 +226,33 @@ void Form4::mostraEsito() {
 // window has open, also when that is a backup opened in place. The copy of
 // the previous run stays until the new one is whole; the folder's other
 // files (copies under an earlier name of the project) go only then.
+namespace {
+QString cartellaUltimaCaricata() { return CARTELLA_PROGETTO + "\\ULTIMA CARICATA"; }
+QString copiaUltima() { return cartellaUltimaCaricata() + "\\" + NOME_PROGETTO + ".ZTP"; }
+QString nonCopiato() {
+  return QString("Il progetto programmato non è stato copiato in \"ULTIMA CARICATA\"") +
+         (paths::exists(copiaUltima()) ? ": vi resta la copia precedente." : ".");
+}
+}  // namespace
+
+// The run's connection looks at its file once more: whether it was replaced
+// or rewritten by another program since the run began.
+bool Form4::fileCambiatoNellaCorsa() {
+  CN4.lookAtFile();
+  return CN4.fileChanges() != cambiFileAllInizio_;
+}
+
+QString Form4::copiaNonFatta(const QString& perche) const {
+  return nonCopiato() + "\r\nFile: " + paths::local(copiaUltima()) + "\r\n" + perche;
+}
+
 QString Form4::copiaUltimaCaricata() {
-  const QString cartella = CARTELLA_PROGETTO + "\\ULTIMA CARICATA";
-  const QString copia = cartella + "\\" + NOME_PROGETTO + ".ZTP";
-  const bool precedente = paths::exists(copia);
+  const QString cartella = cartellaUltimaCaricata();
+  const QString copia = copiaUltima();
+  const QString nonFatta = nonCopiato();
   paths::makePath(cartella);
   paths::FileError perche;
-  if (!paths::FileCopy(Forms::get<MDIForm1>().fileProgetto(), copia, &perche)) {
-    const QString nonCopiato = "Il progetto programmato non è stato copiato in \"ULTIMA CARICATA\"";
-    return db::userMessage(perche, nonCopiato + (precedente ? ": vi resta la copia precedente." : "."));
-  }
+  if (!paths::FileCopy(Forms::get<MDIForm1>().fileProgetto(), copia, &perche)) return db::userMessage(perche, nonFatta);
   QDir dir(paths::local(cartella));
   const QString nome = QFileInfo(paths::local(copia)).fileName();
   for (const QString& file : dir.entryList(QDir::Files | QDir::Hidden))

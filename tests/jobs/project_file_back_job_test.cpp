@@ -5,7 +5,10 @@
 // replaced under the project is said, never told as write-protected.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QFile>
+#include <QProcess>
 #include <optional>
 
 #include "fixtures/file_faults.h"
@@ -94,6 +97,40 @@ class ProjectFileBack : public ::testing::Test {
 };
 
 }  // namespace
+
+// Yesterday's copy of the project written by another program over the
+// project's file (into the same file, as a copy that overwrites does) while
+// the module editor is open: Salva says the file was replaced, and the file
+// then holds yesterday's project with only the name saved after the notice.
+TEST_F(ProjectFileBack, ACopyWrittenOverTheOpenFileIsToldBeforeTheSave) {
+  project("Casa");
+  const QString yesterday = file + ".ieri";
+  ASSERT_TRUE(QFile::copy(file, yesterday));
+  // Today's work: another module.
+  record_builder::newModule("006012", 16);
+  fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO("006012", "");
+  const QString countToday = "SELECT count(*) FROM attive WHERE Codice = '006012'";
+  ASSERT_EQ(onDisk(file, countToday), "1");
+  struct stat before {};
+  ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &before), 0);
+
+  VARIABILI::CODICE_MODULO = "006011";
+  VARIABILI::TIPO_MODULO = "11";
+  MODULI& editor = Forms::get<MODULI>();
+  editor.Text1[1]->setText("Luce del portico");
+  ASSERT_EQ(QProcess::execute("cp", {yesterday, file}), 0);
+  struct stat after {};
+  ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &after), 0);
+  ASSERT_EQ(after.st_ino, before.st_ino) << "the copy was written into the same file";
+
+  dialogs::clearShown();
+  click(editor.Image1[1]);  // Salva
+  if (Forms::isLoaded<MODULI>()) editor.Unload();
+
+  EXPECT_EQ(fixtures::prompts(), QStringList{replacedNotice(file)});
+  EXPECT_EQ(onDisk(file, countToday), "0");
+  EXPECT_EQ(nameOnDisk(file), "Luce del portico ");
+}
 
 // The programming window opens its own connection to the project while the
 // project cannot be written; that cause goes before "Pg": the run programs

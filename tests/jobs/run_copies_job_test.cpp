@@ -212,6 +212,86 @@ TEST(RunCopies, ACopyThatCannotBeMadeIsToldAtTheRunsEndAndThePreviousOneStays) {
   if (!notMade.isEmpty()) GTEST_SKIP() << "not made here: " << notMade.join("; ").toStdString();
 }
 
+// The project's file removed and another project's file put at its name
+// while the programming window is open: before "Start Tutto", the run
+// programs the file on the disk and copies that one; during the run, the
+// run's end says the copy was not made, the previous copy stays, and the
+// other project keeps its marks.
+TEST(RunCopies, TheLastProgrammedCopyIsTheProjectThatWasProgrammed) {
+  LINGUE::ITALIANO();
+  programming::attese() = {60000, 20, 50};
+  FakeProgrammer fake;
+  // Another project, of the relay module 012311, marked "Pg".
+  const QString other = fixtures::newProject("Altro");
+  record_builder::newModule("012311", 16);
+  fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO("012311", "");
+  const QByteArray otherBytes = fixtures::fileBytes(other);
+  const auto putOtherInPlace = [&otherBytes](const QString& file) {
+    if (!QFile::remove(file)) ADD_FAILURE() << "cannot remove " << file.toStdString();
+    fixtures::writeFile(file, otherBytes);
+  };
+  const auto modulesIn = [](const QString& file) {
+    db::Connection cn;
+    cn.Open(file, db::Connection::Access::ReadOnly);
+    return cn.Scalar("SELECT group_concat(Codice || ':' || Modificato) FROM attive");
+  };
+  const QString notice = "Il file è stato sostituito mentre il programma lo teneva aperto.\r\nFile: %1"
+                         "\r\nIl file è stato riaperto: da ora si lavora sul file che è sul disco.";
+
+  for (const bool duringTheRun : {false, true}) {
+    SCOPED_TRACE(duringTheRun ? "replaced during the run" : "replaced before the run");
+    const QString name = duringTheRun ? "Durante" : "Prima";
+    Form4& run = programmingWindow(fake, name);
+    const QString folder = fixtures::projectFolder(name);
+    const QString file = folder + "/" + name + ".ZTP";
+    const QString lastLoaded = folder + "/ULTIMA CARICATA/" + name + ".ZTP";
+    dialogs::clearShown();
+    click(run.Image1);  // a first run: the previous copy
+    ASSERT_EQ(prompts(), QStringList());
+    const QByteArray lastBefore = digest(lastLoaded);
+    ASSERT_FALSE(lastBefore.isEmpty());
+
+    const size_t framesBefore = fake.frames().size();
+    bool replaced = false;
+    if (duringTheRun) {
+      fake.setResponder([&](const QByteArray&) {
+        if (!replaced) putOtherInPlace(file);
+        replaced = true;
+        return QByteArray();
+      });
+    } else {
+      putOtherInPlace(file);
+    }
+    dialogs::clearShown();
+    click(run.Image1);  // "Start Tutto"
+    fake.setResponder(nullptr);
+
+    QList<QByteArray> sent;
+    for (size_t i = framesBefore; i < fake.frames().size(); ++i) sent << fake.frames()[i].text;
+    if (!duringTheRun) {
+      EXPECT_EQ(prompts(), QStringList{notice.arg(file)});
+      EXPECT_TRUE(sent.contains(programming_fixture::reset("0123")));
+      EXPECT_FALSE(sent.contains(programming_fixture::reset("0060")));
+      EXPECT_EQ(modulesIn(file), "012311:");
+      EXPECT_EQ(digest(lastLoaded), digest(file));
+    } else {
+      ASSERT_TRUE(replaced);
+      EXPECT_EQ(prompts(),
+                (QStringList{notice.arg(file),
+                             "Il progetto programmato non è stato copiato in \"ULTIMA CARICATA\": vi resta la copia "
+                             "precedente.\r\nFile: " +
+                                 lastLoaded +
+                                 "\r\nIl file del progetto è stato sostituito durante la programmazione: i moduli "
+                                 "programmati restano segnati \"Pg\"."}));
+      EXPECT_TRUE(sent.contains(programming_fixture::reset("0060"))) << "the file held was programmed";
+      EXPECT_EQ(modulesIn(file), "012311:Pg");
+      EXPECT_EQ(digest(lastLoaded), lastBefore);
+    }
+    EXPECT_EQ(run.Label22->text(), "PROGRAMMAZIONE TERMINATA");
+    run.Unload();
+  }
+}
+
 // "SALVA  REPORT" where no file can be made: the cause, as every save says
 // it, and no piece of a report; a report of the same name is kept whole.
 TEST(RunCopies, AReportThatCannotBeWrittenSaysWhyAndLeavesNoPieceOfIt) {

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <functional>
 #include <optional>
@@ -72,7 +75,56 @@ void expectWalkGoesOn(db::Recordset& rs) {
   EXPECT_EQ(ids, (QStringList{"2", "3"}));
 }
 
+// A key pressed: a new action of the user.
+void nextAction() {
+  QObject target;
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(&target, &key);
+}
+
 }  // namespace
+
+// Yesterday's copy written over the file by another program (into the same
+// file): at the next action each connection reads the file as it is now and
+// the user is told once; the program's own writes, on any of its
+// connections, are never told.
+TEST(DatabaseReopen, AFileRewrittenByAnotherProgramIsToldOnceAndTheProgramsOwnWritesNever) {
+  QTemporaryDir dir;
+  const QString file = makeFile(dir);
+  const QString yesterday = dir.filePath("ieri.db");
+  ASSERT_TRUE(QFile::copy(file, yesterday));
+  db::Connection first, second;
+  first.Open(file);
+  second.Open(file);
+  dialogs::clearShown();
+  for (int i = 0; i < 3; ++i) {
+    nextAction();
+    first.Execute("UPDATE t SET nick = ? WHERE ID = 1", {"oggi " + QString::number(i)});
+    nextAction();
+    EXPECT_EQ(second.Scalar("SELECT nick FROM t WHERE ID = 1"), "oggi " + QString::number(i));
+    db::Transaction t(second);
+    fixtures::insertRow(second, "t", {{"ID", QString::number(10 + i)}, {"nick", "nuova"}});
+    t.commit();
+  }
+  EXPECT_EQ(fixtures::prompts(), QStringList{});
+
+  ASSERT_EQ(QProcess::execute("cp", {yesterday, file}), 0);
+  nextAction();
+  EXPECT_EQ(first.Scalar("SELECT count(*) FROM t"), "3");
+  EXPECT_EQ(second.Scalar("SELECT nick FROM t WHERE ID = 1"), "riga");
+  EXPECT_EQ(fixtures::prompts(),
+            QStringList{"Il file è stato sostituito mentre il programma lo teneva aperto.\r\nFile: " + file +
+                        "\r\nIl file è stato riaperto: da ora si lavora sul file che è sul disco."});
+
+  // Writing on: the file on the disk takes it, nothing more is told.
+  dialogs::clearShown();
+  nextAction();
+  second.Execute("UPDATE t SET nick = 'dopo' WHERE ID = 2");
+  nextAction();
+  EXPECT_EQ(first.Scalar("SELECT nick FROM t WHERE ID = 2"), "dopo");
+  EXPECT_EQ(onDisk(file, "SELECT count(*) FROM t"), "3");
+  EXPECT_EQ(fixtures::prompts(), QStringList{});
+}
 
 // The file write-protected when the connection opened it (SQLite then opens
 // it read-only): a write fails while it stays so, and works once it can be
