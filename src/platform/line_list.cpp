@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStringList>
@@ -31,6 +32,8 @@ void LineList::setSource(Source source) {
 void LineList::setRows(int rows, int dropped) {
   dropped = std::clamp(dropped, 0, rows_);
   const int top = verticalScrollBar()->value();
+  const int before = rows_;
+  const bool wasPicked = current_ >= 0;
   auto shift = [&](int& row) { row = row - dropped < 0 || row - dropped >= rows ? -1 : row - dropped; };
   shift(anchor_);
   shift(current_);
@@ -39,7 +42,11 @@ void LineList::setRows(int rows, int dropped) {
   if (rows_ == 0) widest_ = 0;
   updateBars();
   verticalScrollBar()->setValue(std::max(0, top - dropped));
-  viewport()->update();
+  // Lines added at the end redraw from the last one before (it may have
+  // grown); what is already drawn stays, and a scroll moves it.
+  if (dropped > 0 || wasPicked) return viewport()->update();
+  const int from = kMargin + (std::max(0, before - 1) - verticalScrollBar()->value()) * lineHeight();
+  if (from < viewport()->height()) viewport()->update(0, std::max(0, from), viewport()->width(), viewport()->height());
 }
 
 LineList::Line LineList::line(int row) const {
@@ -75,19 +82,23 @@ void LineList::updateBars() {
   horizontalScrollBar()->setRange(0, std::max(0, widest_ - room));
 }
 
-void LineList::paintEvent(QPaintEvent*) {
+// A vertical step is a line: what stays in view is moved, not drawn again.
+void LineList::scrollContentsBy(int dx, int dy) { viewport()->scroll(dx, dy * lineHeight()); }
+
+void LineList::paintEvent(QPaintEvent* event) {
   QPainter p(viewport());
   const QPalette& pal = palette();
   const QFontMetrics metrics = fontMetrics();
   const int height = lineHeight();
-  const int first = verticalScrollBar()->value();
-  const int last = std::min(rows_ - 1, first + viewport()->height() / height + 1);
+  const int top = verticalScrollBar()->value();
+  const int first = top + std::max(0, (event->rect().top() - kMargin) / height);
+  const int last = std::min(rows_ - 1, top + (event->rect().bottom() - kMargin) / height);
   const int left = kMargin - horizontalScrollBar()->value();
   const auto [pickedFirst, pickedLast] = picked();
   const int widest = widest_;
   for (int row = first; row <= last; ++row) {
     const Line l = line(row);
-    const int y = kMargin + (row - first) * height;
+    const int y = kMargin + (row - top) * height;
     const bool isPicked = row >= pickedFirst && row <= pickedLast && pickedFirst >= 0;
     if (isPicked) p.fillRect(0, y, viewport()->width(), height, pal.color(QPalette::Highlight));
     const QColor text = pal.color(isPicked ? QPalette::HighlightedText : QPalette::Text);
