@@ -52,6 +52,14 @@ class Environment {
   QTemporaryDir root_;
 };
 
+// Runs the benchmarks the command line names (all by default), each
+// reported as Google Benchmark reports it.
+inline void runAll(int& argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+}
+
 // Median CPU time per iteration of each benchmark, by its function name.
 using Medians = std::map<std::string, double>;
 

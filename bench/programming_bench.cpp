@@ -145,9 +145,7 @@ void printGrowth() {
 int main(int argc, char** argv) {
   large_pages::useForTheHeap(argc, argv);  // as the program runs
   bench_support::Environment env(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  bench_support::runAll(argc, argv);
   printGrowth();
   return 0;
 }

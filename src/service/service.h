@@ -14,7 +14,8 @@
 //   service_memory_layout.cpp  the module memory panel (Frame8) and its events
 //   service_window.cpp         load, unload, panel switching, the hand-over of frames
 //   service_monitor.cpp        the bus monitor's decoder, its filters and buttons, the recorder buttons
-//   service_history.cpp        the four history windows: class choice, code filter, coloured append, refresh
+//   service_history.cpp        the four history windows: class choice, code filter, coloured lines, refresh
+//   service_history_rows.h/.cpp what a history window shows of the lists (entries, not copies)
 //   service_memory.cpp         memory cell read, write and dump, and the memory answers
 //   service_analysis_layout.cpp  the module analysis panel (Frame2) and its events
 //   service_analysis.cpp       choosing the module, the five requests, the status short message
@@ -41,6 +42,8 @@
 #include "platform/controls.h"
 #include "platform/flex_grid.h"
 #include "platform/form.h"
+#include "platform/line_list.h"
+#include "service/service_history_rows.h"
 #include "shared/text_array.h"
 
 // The window's own variables that outlive an unload: the window is unloaded
@@ -241,10 +244,11 @@ class SERVICE : public Form {
 
   // ---- Frame12: received-frame history ----
   ControlArray<QComboBox> Combo2{"Combo2"};  // 0..3 the class of each window
-  QTextEdit* RichTextBox1 = nullptr;
-  QTextEdit* RichTextBox2 = nullptr;
-  QTextEdit* RichTextBox3 = nullptr;
-  QTextEdit* RichTextBox4 = nullptr;
+  // Windows 1 to 4: each shows its class's list without a copy of its lines.
+  LineList* RichTextBox1 = nullptr;
+  LineList* RichTextBox2 = nullptr;
+  LineList* RichTextBox3 = nullptr;
+  LineList* RichTextBox4 = nullptr;
   QTextEdit* RichTextBox5 = nullptr;  // placed, unused
   ControlArray<QLineEdit> Text80{"Text80"};  // 10w+11 .. 10w+15: codes of window w+1
   ControlArray<QLineEdit> Text81{"Text81"};  // inputs (shown, inert)
@@ -437,7 +441,12 @@ class SERVICE : public Form {
   // Places the window: Width 22900 at FINESTRA_LEFT (then on the screen).
   void placeWindow();
   void filterBoxClicked(QCheckBox* box, QLineEdit* field, QLabel* column);
-  QTextEdit* historyWindow(int Index) const;
+  LineList* historyWindow(int Index) const;
+  // Empties history window Index + 1.
+  void clearHistoryWindow(int Index);
+  // Line `row` of history window Index + 1: its entries with each module
+  // address in red.
+  LineList::Line historyLine(int Index, int row) const;
   void sendCellRequest(const QString& frame);
   // The memory fields as they go into a frame (upper case), when they make
   // a valid one; a message says which field is wrong when they do not.
@@ -467,6 +476,8 @@ class SERVICE : public Form {
   // The times of the link row being built: text and note of "T max on",
   // "ON dopo" and "OFF dopo".
   std::array<QString, 6> tempiLink_;
+  // What each history window shows of the lists.
+  std::array<HistoryRows, 4> historyRows_;
   // Which slot each screen row shows (0 none), 1..25.
   std::array<int, kScreenRows + 1> slotOnScreen_{};
 

@@ -1,10 +1,9 @@
 // The received-frame history: four windows that each follow one of the ten
 // history lists of the receive routine, filtered by up to five module codes,
 // with the module address of every line in red; the class lists, their
-// drop-down, the 300 ms refresh and the viewer's set-up at load.
-#include <QScrollBar>
-#include <QTextCharFormat>
-#include <QTextCursor>
+// drop-down, the 300 ms refresh and the viewer's set-up at load. A window
+// keeps which entries it shows (HistoryRows) and reads a line from its list
+// only when the line is drawn.
 #include <algorithm>
 
 #include "platform/values.h"
@@ -27,23 +26,9 @@ constexpr int kDefaultClasses[4] = {0, 9, 2, 1};
 constexpr int kRunLength = 4;  // characters of the red run: a module address
 const QColor kRed(255, 0, 0);
 
-// Appends a history line: the module address (from `offset`) in red, the
-// rest in the window-text colour. Line ends are the document's own.
-void appendColoured(QTextCursor& cursor, const QString& entry, int offset, const QColor& text) {
-  const QString line = QString(entry).remove('\r');
-  const int runStart = std::min<int>(offset, line.size());
-  const int runEnd = std::min<int>(offset + kRunLength, line.size());
-  QTextCharFormat normal, red;
-  normal.setForeground(text);
-  red.setForeground(kRed);
-  cursor.insertText(line.left(runStart), normal);
-  cursor.insertText(line.mid(runStart, runEnd - runStart), red);
-  cursor.insertText(line.mid(runEnd), normal);
-}
-
 }  // namespace
 
-QTextEdit* SERVICE::historyWindow(int Index) const {
+LineList* SERVICE::historyWindow(int Index) const {
   switch (Index) {
     case 0: return RichTextBox1;
     case 1: return RichTextBox2;
@@ -64,31 +49,52 @@ void SERVICE::PREPARA_STORICO() {
   Timer5->setEnabled(true);
 }
 
-// Shows the chosen class in window Index + 1 from its next entry on. The
-// appends go in as one edit, so a long replay is drawn once.
+// Shows the chosen class in window Index + 1 from its next entry on; the
+// lines its list no longer holds leave the window's top.
 void SERVICE::Combo2_Click(int Index) {
   Timer5->setEnabled(true);
   const int k = Combo2[Index]->currentIndex();
   STRINGA_STORICO_CORRENTE.clear();
   if (k < 0 || k >= static_cast<int>(kClasses.size())) return;
   const HistoryList& list = *historyLists()[static_cast<size_t>(k)];
+  HistoryRows& rows = historyRows_[static_cast<size_t>(Index)];
+  LineList* box = historyWindow(Index);
+  const int dropped = rows.dropGone([](int l) { return historyLists()[static_cast<size_t>(l)]->firstHeld(); });
   const int64_t n = values::ValInt(list.at(0));
   const int64_t first = PROSSIMA_RIGA_STORICO[static_cast<size_t>(Index)];
-  if (first > n) return;
-  const int offset = k == kShortMessages ? 3 : 4;
-  QTextEdit* box = historyWindow(Index);
-  const QColor text = box->palette().color(QPalette::Text);
-  QTextCursor cursor(box->document());
-  cursor.movePosition(QTextCursor::End);
-  cursor.beginEditBlock();
-  for (int64_t i = first; i <= n; ++i) {
+  if (first > n) {
+    if (dropped > 0) box->setRows(rows.rowCount(), dropped);
+    return;
+  }
+  for (int64_t i = std::max(first, list.firstHeld()); i <= n; ++i) {
     STRINGA_STORICO_CORRENTE = list.at(i);
     RIPRODUCI_STRINGHE_RICEVUTE(Index);
-    if (!STRINGA_STORICO_CORRENTE.isEmpty()) appendColoured(cursor, STRINGA_STORICO_CORRENTE, offset, text);
+    if (!STRINGA_STORICO_CORRENTE.isEmpty()) rows.append(k, i, STRINGA_STORICO_CORRENTE);
   }
-  cursor.endEditBlock();
   PROSSIMA_RIGA_STORICO[static_cast<size_t>(Index)] = n + 1;
-  box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
+  box->setRows(rows.rowCount(), dropped);
+  box->scrollToEnd();
+}
+
+// A line as a text box showed its entries: line ends and carriage returns
+// left out, each entry's module address (from its fourth or fifth
+// character) in red.
+LineList::Line SERVICE::historyLine(int Index, int row) const {
+  LineList::Line line;
+  for (const HistoryRows::Entry& e : historyRows_[static_cast<size_t>(Index)].entriesOf(row)) {
+    const QString entry = historyLists()[static_cast<size_t>(e.list)]->at(e.number).remove('\r');
+    const int offset = e.list == kShortMessages ? 3 : 4;
+    const int at = static_cast<int>(line.text.size());
+    const int runStart = std::min<int>(offset, entry.size()), runEnd = std::min<int>(offset + kRunLength, entry.size());
+    if (runEnd > runStart) line.runs.push_back({at + runStart, runEnd - runStart, kRed});
+    line.text += entry.endsWith('\n') ? entry.chopped(1) : entry;
+  }
+  return line;
+}
+
+void SERVICE::clearHistoryWindow(int Index) {
+  historyRows_[static_cast<size_t>(Index)].clear();
+  historyWindow(Index)->clear();
 }
 
 // Keeps the current entry only when its characters 5 to 8 equal one of the
@@ -107,7 +113,7 @@ void SERVICE::RIPRODUCI_STRINGHE_RICEVUTE(int Index) {
 void SERVICE::Combo2_DropDown(int Index) {
   Timer5->setEnabled(false);
   PROSSIMA_RIGA_STORICO[static_cast<size_t>(Index)] = 1;
-  historyWindow(Index)->clear();
+  clearHistoryWindow(Index);
 }
 
 void SERVICE::Timer5_Timer() {

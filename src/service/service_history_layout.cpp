@@ -24,10 +24,10 @@ void SERVICE::buildHistory() {
       combo(Combo2, 1, kLefts[1], 260, 3600, 330).in(Frame12),
       combo(Combo2, 2, kLefts[2], 260, 3600, 330).in(Frame12),
       combo(Combo2, 3, kLefts[0], 4150, 3600, 330).in(Frame12),
-      textBox(RichTextBox1, "RichTextBox1", kLefts[0], 644, kWindowWidth, kWindowHeight).in(Frame12),
-      textBox(RichTextBox2, "RichTextBox2", kLefts[1], 644, kWindowWidth, kWindowHeight).in(Frame12),
-      textBox(RichTextBox3, "RichTextBox3", kLefts[2], 644, kWindowWidth, kWindowHeight).in(Frame12),
-      textBox(RichTextBox4, "RichTextBox4", kLefts[0], 4500, kWindowWidth, kWindowHeight).in(Frame12),
+      control(RichTextBox1, "RichTextBox1", kLefts[0], 644, kWindowWidth, kWindowHeight).in(Frame12),
+      control(RichTextBox2, "RichTextBox2", kLefts[1], 644, kWindowWidth, kWindowHeight).in(Frame12),
+      control(RichTextBox3, "RichTextBox3", kLefts[2], 644, kWindowWidth, kWindowHeight).in(Frame12),
+      control(RichTextBox4, "RichTextBox4", kLefts[0], 4500, kWindowWidth, kWindowHeight).in(Frame12),
       textBox(RichTextBox5, "RichTextBox5", kLefts[1], 4500, kWindowWidth, kWindowHeight).in(Frame12),
       button(Command26, "Command26", 13600, 4600, 1560, 480, "ATTIVA").in(Frame12),
       button(Command18, "Command18", 15360, 4600, 1560, 480, "CLEAR").in(Frame12),
@@ -53,11 +53,13 @@ void SERVICE::buildHistory() {
   build(this, rows);
 
   const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  for (QTextEdit* box : {RichTextBox1, RichTextBox2, RichTextBox3, RichTextBox4, RichTextBox5}) {
-    box->setFont(fixed);
-    box->setReadOnly(true);
-    box->setLineWrapMode(QTextEdit::NoWrap);
+  for (int w = 0; w < 4; ++w) {
+    historyWindow(w)->setFont(fixed);
+    historyWindow(w)->setSource([this, w](int row) { return historyLine(w, row); });
   }
+  RichTextBox5->setFont(fixed);
+  RichTextBox5->setReadOnly(true);
+  RichTextBox5->setLineWrapMode(QTextEdit::NoWrap);
   for (auto [w, caption] : Text14) caption->setReadOnly(true);
 
   events::onClick(Combo2, [this](int i) { Combo2_Click(i); });

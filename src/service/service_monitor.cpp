@@ -241,7 +241,7 @@ void SERVICE::Command26_Click() { REGISTRA_STORICO = "SI"; }
 
 void SERVICE::Command18_Click() {
   clearHistoryLists();
-  for (QTextEdit* box : {RichTextBox1, RichTextBox2, RichTextBox3, RichTextBox4}) box->clear();
+  for (int w = 0; w < 4; ++w) clearHistoryWindow(w);
 }
 
 void SERVICE::Command20_Click() { Timer5->setEnabled(false); }

@@ -30,6 +30,9 @@ class HistoryList {
   // line, or "" for a line that was emptied, dropped or never filed.
   QString at(int64_t i) const;
 
+  // The number of the oldest line still held (count + 1 when none is).
+  int64_t firstHeld() const { return blocks_.empty() ? count + 1 : first_; }
+
   // Lines filed since the program started.
   int64_t count = 0;
 

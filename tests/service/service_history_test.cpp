@@ -3,8 +3,9 @@
 // their module address in red, the code filters, the class lists' drop-down
 // and replay, pause and play, clear, and a new opening.
 #include <QAbstractItemView>
+#include <QScrollBar>
+#include <algorithm>
 #include <QTest>
-#include <QTextBlock>
 
 #include "service/service_fixture.h"
 
@@ -27,16 +28,16 @@ class ServiceHistory : public service_fixture::Service {
     return w;
   }
   // The frames shown in a window: each line up to its two blanks.
-  static QStringList shown(QTextEdit* box) {
+  static QStringList shown(LineList* box) {
     QStringList out;
-    for (const QString& line : box->toPlainText().split('\n', Qt::SkipEmptyParts)) out << line.section("  ", 0, 0);
+    for (int row = 0; row < box->rowCount(); ++row) out << box->line(row).text.section("  ", 0, 0);
     return out;
   }
   // The colour of character `n` (1-based) of line `line` of a window.
-  static QColor colourAt(QTextEdit* box, int line, int n) {
-    QTextCursor c(box->document()->findBlockByNumber(line));
-    c.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, n);
-    return c.charFormat().foreground().color();
+  static QColor colourAt(LineList* box, int line, int n) {
+    for (const LineList::Run& run : box->line(line).runs)
+      if (n - 1 >= run.start && n - 1 < run.start + run.length) return run.colour;
+    return box->palette().color(QPalette::Text);
   }
   // The user opens a class list and chooses `entry`.
   static void choose(QComboBox* list, int entry) {
@@ -64,10 +65,10 @@ TEST_F(ServiceHistory, RecordedFramesAppearAtTheNextRefreshWithTheAddressInRed) 
 
   const QByteArray event = frame("812AF05FB");
   fake.sendPty(event + "(1A2B3C$");
-  ASSERT_TRUE(fixtures::waitFor([&] { return !w.RichTextBox2->toPlainText().isEmpty(); }, kNextRefreshMs));
+  ASSERT_TRUE(fixtures::waitFor([&] { return w.RichTextBox2->rowCount() > 0; }, kNextRefreshMs));
   EXPECT_EQ(shown(w.RichTextBox1), QStringList{QString::fromLatin1(event)});
   EXPECT_EQ(shown(w.RichTextBox2), QStringList{"(1A2B3C$"});
-  EXPECT_TRUE(w.RichTextBox3->toPlainText().isEmpty());
+  EXPECT_EQ(w.RichTextBox3->rowCount(), 0);
   const QColor red(255, 0, 0), text = w.RichTextBox1->palette().color(QPalette::Text);
   for (int n = 1; n <= 13; ++n)
     EXPECT_EQ(colourAt(w.RichTextBox1, 0, n), n >= 5 && n <= 8 ? red : text) << "frame character " << n;
@@ -77,14 +78,13 @@ TEST_F(ServiceHistory, RecordedFramesAppearAtTheNextRefreshWithTheAddressInRed) 
   // "CLEAR": windows and lists empty; the counts go on.
   const int64_t before = STORICO_MESSAGGI_NORMALI.count;
   fixtures::click(w.Command18);
-  for (QTextEdit* box : {w.RichTextBox1, w.RichTextBox2, w.RichTextBox3, w.RichTextBox4})
-    EXPECT_TRUE(box->toPlainText().isEmpty());
+  for (LineList* box : {w.RichTextBox1, w.RichTextBox2, w.RichTextBox3, w.RichTextBox4}) EXPECT_EQ(box->rowCount(), 0);
   EXPECT_EQ(STORICO_MESSAGGI_NORMALI.at(0), "");
   EXPECT_EQ(STORICO_MESSAGGI_NORMALI.at(before), "");
   EXPECT_EQ(REGISTRA_STORICO, "SI");
   const QByteArray next = frame("83C0002FB");
   fake.sendPty(next);
-  ASSERT_TRUE(fixtures::waitFor([&] { return !w.RichTextBox1->toPlainText().isEmpty(); }, kNextRefreshMs));
+  ASSERT_TRUE(fixtures::waitFor([&] { return w.RichTextBox1->rowCount() > 0; }, kNextRefreshMs));
   EXPECT_EQ(shown(w.RichTextBox1), QStringList{QString::fromLatin1(next)});
   EXPECT_EQ(STORICO_MESSAGGI_NORMALI.at(0), QString::number(before + 1));
 }
@@ -105,7 +105,7 @@ TEST_F(ServiceHistory, CodeFiltersAndTheReplayOfAClassChosenAgain) {
   w.Text80[12]->setText("1a2b");
   w.Text80[14]->clear();
   choose(w.Combo2[0], 0);
-  EXPECT_TRUE(w.RichTextBox1->toPlainText().isEmpty());
+  EXPECT_EQ(w.RichTextBox1->rowCount(), 0);
   w.Text80[12]->setText("12AF");
   choose(w.Combo2[0], 0);
   EXPECT_EQ(shown(w.RichTextBox1), QStringList{QString::fromLatin1(c)});
@@ -121,11 +121,12 @@ TEST_F(ServiceHistory, ADropDownWithoutAChoiceAndPauseStopTheRefresh) {
   ASSERT_TRUE(fixtures::waitFor([&] { return shown(w.RichTextBox1).size() == 1; }, kNextRefreshMs));
 
   // Window 3's list opened and closed: it empties and no window follows.
-  w.RichTextBox3->setPlainText("x");
+  choose(w.Combo2[2], 0);
+  ASSERT_EQ(shown(w.RichTextBox3).size(), 1);
   w.Combo2[2]->showPopup();
   w.Combo2[2]->hidePopup();
   EXPECT_FALSE(w.Timer5->Enabled());
-  EXPECT_TRUE(w.RichTextBox3->toPlainText().isEmpty());
+  EXPECT_EQ(w.RichTextBox3->rowCount(), 0);
   fake.sendPty(b);
   ASSERT_TRUE(fixtures::waitFor([] { return STORICO_MESSAGGI_NORMALI.count == 2; }));
   waits::serveEventsFor(700);
@@ -150,7 +151,7 @@ TEST_F(ServiceHistory, ANewOpeningShowsEachWindowsHistoryOnce) {
   SERVICE& w = openHistory();
   fake.sendPty(frame("81A2B0101") + "(00AB$" + frame("8200AFE10"));
   ASSERT_TRUE(fixtures::waitFor([] { return STORICO_MESSAGGI_BREVI.count == 1 && STORICO_RISPOSTA_LETTURA_EPROM.count == 1; }));
-  ASSERT_TRUE(fixtures::waitFor([&] { return !w.RichTextBox2->toPlainText().isEmpty(); }, kNextRefreshMs));
+  ASSERT_TRUE(fixtures::waitFor([&] { return w.RichTextBox2->rowCount() > 0; }, kNextRefreshMs));
   fixtures::click(w.Image9);
   waits::serveEventsFor(50);
 
@@ -158,8 +159,82 @@ TEST_F(ServiceHistory, ANewOpeningShowsEachWindowsHistoryOnce) {
   waits::serveEventsFor(700);  // refreshes after the opening add nothing twice
   EXPECT_EQ(shown(again.RichTextBox1).size(), 1);
   EXPECT_EQ(shown(again.RichTextBox2), QStringList{"(00AB$"});
-  EXPECT_TRUE(again.RichTextBox3->toPlainText().isEmpty());
-  EXPECT_TRUE(again.RichTextBox4->toPlainText().isEmpty());
+  EXPECT_EQ(again.RichTextBox3->rowCount(), 0);
+  EXPECT_EQ(again.RichTextBox4->rowCount(), 0);
   choose(again.Combo2[3], 5);
   EXPECT_EQ(shown(again.RichTextBox4).size(), 1);
+}
+
+// A service day on a busy bus: the windows follow their lists past the
+// lists' bound and show the lines the lists hold, each as before, with no
+// copy of their own that would outgrow the lists.
+TEST_F(ServiceHistory, PastTheListsBoundTheWindowsShowWhatTheListsHold) {
+  SERVICE& w = openHistory();
+  // Window 4 follows the normal messages of module 1A2B.
+  w.Text80[41]->setText("1A2B");
+  choose(w.Combo2[3], 0);
+  // Every third normal message comes from 1A2B; each line is numbered.
+  auto line = [](int64_t i) {
+    return QString("(008%1%2)  12:00:00\r\n").arg(i % 3 == 0 ? "1A2B" : "0C01").arg(i, 6, 16, QChar('0')).toUpper();
+  };
+  auto frameOf = [&](int64_t i) { return line(i).section("  ", 0, 0); };
+  auto fileLines = [&](int64_t lines) {
+    const int64_t first = STORICO_MESSAGGI_NORMALI.count + 1;
+    for (int64_t i = first; i < first + lines; ++i) STORICO_MESSAGGI_NORMALI.file(line(i));
+  };
+  const HistoryList& list = STORICO_MESSAGGI_NORMALI;
+  // What the windows must show: every line the list holds, and those of 1A2B.
+  auto held = [&] { return static_cast<int>(list.count - list.firstHeld() + 1); };
+  auto firstOf1A2B = [&] { return (list.firstHeld() + 2) / 3 * 3; };
+  auto heldOf1A2B = [&] { return static_cast<int>(list.count / 3 - (list.firstHeld() - 1) / 3); };
+
+  for (const int64_t more : {HistoryList::kMaxLines + 20000, int64_t{100000}}) {
+    SCOPED_TRACE(more);
+    fileLines(more);
+    ASSERT_LT(held(), list.count);  // the list dropped its oldest lines
+    ASSERT_TRUE(fixtures::waitFor([&] { return w.RichTextBox1->rowCount() == held(); }, 60000))
+        << w.RichTextBox1->rowCount() << " lines shown, " << held() << " held";
+    ASSERT_TRUE(fixtures::waitFor([&] { return w.RichTextBox4->rowCount() == heldOf1A2B(); }, 60000));
+    const QStringList all = shown(w.RichTextBox1), only = shown(w.RichTextBox4);
+    EXPECT_EQ(all.first(), frameOf(list.firstHeld()));
+    EXPECT_EQ(all.last(), frameOf(list.count));
+    EXPECT_EQ(only.first(), frameOf(firstOf1A2B()));
+    EXPECT_EQ(only.last(), frameOf(list.count / 3 * 3));
+    EXPECT_TRUE(std::all_of(only.begin(), only.end(), [](const QString& f) { return f.mid(4, 4) == "1A2B"; }));
+    const int middle = held() / 2;
+    EXPECT_EQ(w.RichTextBox1->line(middle).text, line(list.firstHeld() + middle).chopped(2));
+    const QColor red(255, 0, 0), text = w.RichTextBox1->palette().color(QPalette::Text);
+    for (int n = 1; n <= 20; ++n)
+      EXPECT_EQ(colourAt(w.RichTextBox1, middle, n), n >= 5 && n <= 8 ? red : text) << "character " << n;
+    // The window follows the end, and scrolls to any line.
+    QScrollBar* bar = w.RichTextBox1->verticalScrollBar();
+    EXPECT_EQ(bar->value(), bar->maximum());
+    bar->setValue(middle);
+    EXPECT_EQ(w.RichTextBox1->firstRowInView(), middle);
+    EXPECT_FALSE(w.RichTextBox1->grab().isNull());
+  }
+
+  // Choosing the class again replays the list from its first line held,
+  // under window 1's filter.
+  w.Text80[11]->setText("0C01");
+  choose(w.Combo2[0], 0);
+  const QStringList replayed = shown(w.RichTextBox1);
+  EXPECT_EQ(replayed.size(), held() - heldOf1A2B());
+  EXPECT_EQ(replayed.first(), frameOf(list.firstHeld() % 3 == 0 ? list.firstHeld() + 1 : list.firstHeld()));
+}
+
+TEST_F(ServiceHistory, AnErrorEntryRunsOnIntoTheFrameAfterIt) {
+  SERVICE& w = openHistory();
+  // What reception files for noise before a frame: the last frame and the
+  // noise, then the frame that follows.
+  STORICO_ERRORI.file("(00812AF0101)XY-");
+  STORICO_ERRORI.file("(0083C000202)--12:00:00\r\n");
+  STORICO_ERRORI.file("(00812AF0303)--12:00:01\r\n");
+  choose(w.Combo2[2], 8);
+  ASSERT_EQ(w.RichTextBox3->rowCount(), 2);
+  EXPECT_EQ(w.RichTextBox3->line(0).text, "(00812AF0101)XY-(0083C000202)--12:00:00");
+  EXPECT_EQ(w.RichTextBox3->line(1).text, "(00812AF0303)--12:00:01");
+  const QColor red(255, 0, 0), text = w.RichTextBox3->palette().color(QPalette::Text);
+  for (int n = 1; n <= 30; ++n)
+    EXPECT_EQ(colourAt(w.RichTextBox3, 0, n), (n >= 5 && n <= 8) || (n >= 21 && n <= 24) ? red : text) << n;
 }

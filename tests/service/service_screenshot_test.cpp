@@ -29,7 +29,7 @@ TEST(Screenshots, ServiceHistory) {
   bytes += frame("32B2A05FF", "[", "]");
   bytes += frame("B2B2A0000", "[", "]");
   bench.fake.sendPty(bytes);
-  ASSERT_TRUE(fixtures::waitFor([&] { return !w.RichTextBox4->toPlainText().isEmpty(); }, 2000));
+  ASSERT_TRUE(fixtures::waitFor([&] { return w.RichTextBox4->rowCount() > 0; }, 2000));
   waits::serveEventsFor(400);
   fixtures::savePicture(w, "service_history.png");
 }
