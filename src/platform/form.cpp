@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <memory>
 
 #include "platform/controls.h"
 #include "platform/handlers.h"
@@ -73,6 +74,7 @@ void stopModality(Form& w) {
 Form::Form(const QString& name) : QWidget(nullptr), name_(name) {
   setObjectName(name);
   setWindowTitle(name);
+  watchScreens();
 }
 
 Form::~Form() {
@@ -244,6 +246,42 @@ void Form::keepOnScreen() {
   // the window system puts the frame where it is asked.
   if (screen_room::framed(*this)) placeFrame(place);
   else move(place);
+}
+
+void Form::keepOnScreenSoon() {
+  if (keepPosted_) return;
+  keepPosted_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        keepPosted_ = false;
+        if (isVisible()) keepOnScreen();
+      },
+      Qt::QueuedConnection);
+}
+
+// A screen's available area that no longer holds the one it had (the
+// screen made smaller, or a panel added): every window up on it is fitted
+// and placed as it would be when it opens there. A larger area leaves the
+// windows where they are and at the size they have: a window drawn smaller
+// for the small screen stays so, and one the installer put partly off the
+// screen stays there.
+void Form::watchScreens() {
+  static bool watching = false;
+  if (watching || !qApp) return;
+  watching = true;
+  const auto watch = [](QScreen* screen) {
+    auto last = std::make_shared<QRect>(screen_room::areaOf(*screen));
+    QObject::connect(screen, &QScreen::availableGeometryChanged, qApp, [screen, last] {
+      const QRect was = *last;
+      *last = screen_room::areaOf(*screen);
+      if (last->contains(was)) return;
+      for (Form* f : registry().loaded)
+        if (f->isWindow() && f->isVisible() && f->screen() == screen) f->keepOnScreen();
+    });
+  };
+  for (QScreen* screen : QGuiApplication::screens()) watch(screen);
+  QObject::connect(qApp, &QGuiApplication::screenAdded, qApp, watch);
 }
 
 // The windows that do not place themselves (the voice commands, the zone
@@ -466,8 +504,10 @@ bool Form::event(QEvent* e) {
   // The program moved or resized the shown window itself (the widget's own
   // move and resize events; the window system's reports come spontaneous).
   if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && !e->spontaneous() && isWindow() &&
-      isVisible())
+      isVisible()) {
     asked();
+    if (e->type() == QEvent::Resize) keepOnScreenSoon();
+  }
   // The window system has put the window up, maybe before it told its
   // frame.
   if (e->type() == QEvent::WindowActivate && isWindow() && isVisible()) lookWhenFramed(0);

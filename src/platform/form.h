@@ -26,6 +26,10 @@
 // kept as its layout's size, which gives the scale its controls are drawn
 // at).
 //
+// A screen whose available area becomes smaller brings the windows that
+// are up whole onto it, drawn smaller where they no longer fit, as they
+// would open there; a larger one leaves them as they are.
+//
 // A window to which the program gives no place (no Left or Top) opens where
 // the work windows open, FINESTRA_LEFT and FINESTRA_TOP, over the main page,
 // not where the window system would put it.
@@ -119,6 +123,15 @@ class Form : public QWidget {
   void watchReports();
   // Puts a window that was given no place where the work windows open.
   void placeUnplaced();
+  // The program resized the shown window (a calibrated size given after
+  // the window was shown): it is kept on the screen once the events of the
+  // moment are served, as a window that opens at that size is.
+  void keepOnScreenSoon();
+  bool keepPosted_ = false;
+  // Keeps every window that is up whole on a screen whose available area
+  // becomes smaller (a laptop taken from its monitor); a larger one changes
+  // nothing. Watched once for all windows, from the first one made.
+  static void watchScreens();
   bool placed_ = false;  // Left or Top was given
   // The geometry the program asked for last and the frame's edges it was
   // asked with (the widget's, or the window system's for the kit's own),

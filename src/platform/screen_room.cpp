@@ -74,6 +74,12 @@ QRect areaOf(const QScreen& screen) {
 QRect frameOf(const QWidget& window) {
   const QRect frame = framedNow(window);
   if (frame.size() != window.size()) return frame;
+  // A window shown again, whose frame the window system took away while it
+  // was hidden, is put back with the edges it had, around its inner area
+  // where it was: its frame is the one the widget holds, not one whose top
+  // lies where its inner area does (a title bar lower at each showing).
+  const QRect held = window.frameGeometry();
+  if (held.size() != window.size()) return held;
   return QRect(frame.topLeft(), window.size() + edgesOf(window));
 }
 

@@ -1,16 +1,22 @@
 // The windows of the main page's menu on a real X display with a window
 // manager: each opens over the page, frame on frame, where the window
 // manager left to itself would put it in a corner of the screen; closed
-// with its close box, it leaves the page where it was.
+// with its close box, it leaves the page where it was. And the windows up
+// when the screen's size changes under them.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <functional>
+#include <map>
 
+#include "fixtures/fake_programmer.h"
 #include "fixtures/real_display.h"
 #include "fixtures/ui.h"
 #include "shared/variabili.h"
+#include "shell/every_window.h"
+#include "shell/form1.h"
 #include "shell/window_places.h"
 
 using namespace VARIABILI;
@@ -67,4 +73,75 @@ TEST(RealDisplay, ThePageAndTheReportOpenWithTheirBottomEdgeOnTheScreen) {
   ASSERT_NE(main, nullptr);
   ASSERT_TRUE(real_display::waitActive(main));
   EXPECT_TRUE(area.contains(main->frameGeometry())) << main->frameGeometry().top() << " " << main->frameGeometry().bottom();
+}
+
+namespace {
+// Whether the frame of `w` lies whole on the screen, in its own pixels,
+// where the program holds it.
+// Looked at for some seconds: the window manager answers in its time.
+bool comesWhole(const QPointer<Form>& w) {
+  QElapsedTimer waited;
+  waited.start();
+  while (w && waited.elapsed() < 20000) {
+    if (QRect(QPoint(0, 0), real_display::screenPixels()).contains(real_display::answeredFrame(w, 2000))) return true;
+    waits::serveEventsFor(100);
+  }
+  return false;
+}
+
+std::string where(const QRect& r) {
+  return std::to_string(r.x()) + ", " + std::to_string(r.y()) + " " + std::to_string(r.width()) + " x " +
+         std::to_string(r.height());
+}
+
+// The screen made 1366 x 768 under the windows `up`, then 1600 x 900 again.
+void screenChangesUnder(const std::vector<QPointer<Form>>& up) {
+  for (const QPointer<Form>& w : up) ASSERT_FALSE(real_display::answeredFrame(w).isEmpty());
+  std::map<QString, QRect> onTheSmallScreen;
+  {
+    real_display::ScreenResized laptop(QSize(1366, 768));
+    ASSERT_TRUE(laptop.resized()) << "the screen was not made 1366 x 768: xrandr, and Xvfb started larger";
+    for (const QPointer<Form>& w : up) {
+      ASSERT_TRUE(w);
+      SCOPED_TRACE(w->objectName().toStdString());
+      EXPECT_TRUE(comesWhole(w))
+          << "frame " << where(real_display::frameInScreenPixels(w)) << " on 1366 x 768";
+      onTheSmallScreen[w->objectName()] = real_display::answeredFrame(w);
+    }
+  }
+  ASSERT_EQ(real_display::screenPixels(), QSize(1600, 900));
+  waits::serveEventsFor(1000);  // what the program would do with a larger screen
+  for (const QPointer<Form>& w : up) {
+    ASSERT_TRUE(w);
+    SCOPED_TRACE(w->objectName().toStdString());
+    EXPECT_EQ(real_display::answeredFrame(w), onTheSmallScreen[w->objectName()]);
+  }
+}
+}  // namespace
+
+// The screen made smaller under the windows that are up, as a laptop taken
+// from its monitor: the module editor and the service window over it,
+// opened at 1600 x 900, are brought whole onto the screen of 1366 x 768,
+// drawn smaller as a window that opens there is. The screen made larger
+// again changes nothing of them.
+TEST(RealDisplay, WindowsUpWhenTheScreenBecomesSmallerComeWholeOntoIt) {
+  ASSERT_TRUE(real_display::active());
+  ASSERT_EQ(real_display::screenPixels(), QSize(1600, 900)) << "runs on a display of 1600 x 900";
+  LINGUE::ITALIANO();
+  Form1& start = Forms::get<Form1>();
+  start.Show();
+  ASSERT_TRUE(real_display::waitActive(&start));
+  start.hide();
+  every_window::project();
+  Form3& page = Forms::get<Form3>();
+  page.Show();
+  ASSERT_TRUE(real_display::waitActive(&page));
+  every_window::code("003011")(page);
+  ASSERT_TRUE(waitFor([] { return way_back::up(every_window::loaded<MODULI>()); }, 20000)) << "no module editor";
+  const QPointer<Form> editor = every_window::loaded<MODULI>();
+  FakeProgrammer fake;
+  fixtures::connectLanProgrammer(fake);
+  ASSERT_TRUE(real_display::click(every_window::loaded<MODULI>()->LabelMon));
+  ASSERT_TRUE(waitFor([] { return way_back::up(every_window::loaded<SERVICE>()); }, 20000)) << "no service window";
+  screenChangesUnder({editor, every_window::loaded<SERVICE>()});
 }

@@ -3,7 +3,11 @@
 // the page stays where it is when they close.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
+#include <cmath>
 #include <functional>
 
 #include "fixtures/ui.h"
@@ -40,4 +44,45 @@ TEST(WindowPlaces, MenuWindowsOpenOverThePageAndThePageKeepsItsPlace) {
     EXPECT_EQ(FINESTRA_LEFT, 600);
     EXPECT_EQ(FINESTRA_TOP, 300);
   }
+}
+
+// Calibrated to almost the whole screen, as a user drags the calibration
+// window over it, and the page dragged a little right and down: the module
+// editor opens at the page's place at its calibrated size, which reaches
+// past the screen's right and bottom edges there; it is moved inside,
+// whole with its frame, as every window the kit shows.
+TEST(WindowPlaces, AnEditorCalibratedToTheScreenOpensWholeFromAPageDraggedAside) {
+  window_places::freshProjectWithThePagePlaced();
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  Form3& page = Forms::get<Form3>();
+  page.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+  const QMargins edges(page.geometry().left() - page.frameGeometry().left(),
+                       page.geometry().top() - page.frameGeometry().top(),
+                       page.frameGeometry().right() - page.geometry().right(),
+                       page.frameGeometry().bottom() - page.geometry().bottom());
+  SCALA_ATTIVA = -1;
+  LARGHEZZA_FINESTRA = (screen.width() - edges.left() - edges.right() - 4) * 15.0;
+  ALTEZZA_FINESTRA = (screen.height() - edges.top() - edges.bottom() - 4) * 15.0;
+  SCALA_LARGHEZZA = LARGHEZZA_FINESTRA / 22752 * 100;
+  SCALA_ALTEZZA = ALTEZZA_FINESTRA / 11600 * 100;
+  page.Unload();
+  Form3& calibrated = Forms::get<Form3>();
+  calibrated.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&calibrated));
+  // At its calibrated size, and what its activation asked of the kit done.
+  ASSERT_TRUE(waitFor([&] { return std::abs(calibrated.width() - LARGHEZZA_FINESTRA / 15) <= 1; }));
+  QCoreApplication::processEvents();
+  calibrated.move(screen.topLeft() + QPoint(20, 20));  // the installer's drag
+  ASSERT_TRUE(waitFor([&] { return calibrated.frameGeometry().topLeft() == screen.topLeft() + QPoint(20, 20); }));
+  calibrated.Timer3_Timer();  // the page notes its place, as it does every second
+  fixtures::click(calibrated.Image3);
+  QTest::keyClicks(calibrated.Text3, "003011");
+  ASSERT_TRUE(waitFor([] { return Forms::find("MODULI") && Forms::find("MODULI")->isVisible(); }));
+  Form* editor = Forms::find("MODULI");
+  ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+  const QRect frame = editor->frameGeometry();
+  EXPECT_TRUE(screen.contains(frame)) << frame.x() << ", " << frame.y() << " " << frame.width() << " x "
+                                      << frame.height() << " on " << screen.width() << " x " << screen.height();
+  EXPECT_GE(editor->width(), int(LARGHEZZA_FINESTRA / 15) - 1) << "at its calibrated size";
 }
