@@ -26,7 +26,6 @@
 
 #include "platform/controls.h"
 #include "platform/flex_grid.h"
-#include "platform/font_rule.h"
 
 namespace control_looks {
 
@@ -229,15 +228,6 @@ class CaptionRoom : public QProxyStyle {
   // its last rows, where it lost its accents before.
   void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
                     const QString& text, QPalette::ColorRole role) const override {
-    // A caption keeps the margins it has at 100 % in its control first.
-    const auto* control = dynamic_cast<const QWidget*>(painter->device());
-    if (const QFont ruled = font_rule::forText(control, painter->font(), rect, flags, text); ruled != painter->font()) {
-      painter->save();
-      painter->setFont(ruled);
-      drawItemText(painter, rect, flags, palette, enabled, text, role);
-      painter->restore();
-      return;
-    }
     if (const QFont kept = captionFont(painter->font(), rect, flags, text); kept != painter->font()) {
       painter->save();
       painter->setFont(kept);

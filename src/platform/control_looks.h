@@ -20,9 +20,6 @@
 //   three quarters of its width, so that it keeps to the lines it has:
 //   where a later line would be cut (or lie under the box below) it shows
 //   whole;
-// - a caption on a desktop that draws the text larger keeps the margins it
-//   has at 100 % in its control, in the font as at 100 % where the next
-//   pixel up would not (font_rule.h);
 // - a picture larger than its control (a window scaled down by the screen
 //   calibration) shows whole, shrunk into the control: the program's style
 //   draws it so;

@@ -71,10 +71,11 @@ double scale(const QWidget* w) {
 
 double perPixel(const QWidget* w) { return kPerPixel / scale(w); }
 
-double left(const QWidget* w) { return get(stored(w).x(), w->x(), placeScale(w)); }
-double top(const QWidget* w) { return get(stored(w).y(), w->y(), placeScale(w)); }
-double width(const QWidget* w) { return get(stored(w).width(), w->width(), scale(w)); }
-double height(const QWidget* w) { return get(stored(w).height(), w->height(), scale(w)); }
+// A caption given room for its text reads back as it was laid out.
+double left(const QWidget* w) { return get(stored(w).x(), font_rule::laidOut(w).x(), placeScale(w)); }
+double top(const QWidget* w) { return get(stored(w).y(), font_rule::laidOut(w).y(), placeScale(w)); }
+double width(const QWidget* w) { return get(stored(w).width(), font_rule::laidOut(w).width(), scale(w)); }
+double height(const QWidget* w) { return get(stored(w).height(), font_rule::laidOut(w).height(), scale(w)); }
 
 // A window the window system holds maximized (the clone window maximizes
 // itself, then the calibration sizes it) keeps the place and size it was
@@ -120,6 +121,7 @@ void move(QWidget* w, double l, double t, double wd, double h) {
   wd = std::max(wd, 0.0);
   h = std::max(h, 0.0);
   store(w, QRectF(l, t, wd, h));
+  font_rule::forgetRoom(w);
   const double at = placeScale(w), s = scale(w);
   w->move(toPx(l, at), toPx(t, at));
   w->resize(toPx(wd, s), toPx(h, s));
@@ -184,7 +186,8 @@ void scaleFont(QWidget* w, const QFont& before, double asked, double ratio) {
   QFont f = w->font();
   if (before.pointSizeF() > 0) {
     const double wanted = asked * ratio;
-    if (std::abs(font_rule::asked(w) - wanted) < 0.001) return;
+    if (std::abs(font_rule::asked(w) - wanted) < 0.001 && std::abs(f.pointSizeF() - font_rule::drawn(w, wanted)) < 0.001)
+      return;
     font_rule::setPoints(w, f, wanted);
   } else {
     const int wanted = std::max(1, int(std::lround(before.pixelSize() * ratio)));
@@ -252,12 +255,12 @@ static void rescale(QWidget* window, double to, QSizeF size) {
   anyScaled = true;
   window->setProperty(kScale, to);
   const double ratio = to / from;
-  // Placed first: a one-line box's font is chosen for its text at its size.
-  for (const Placed& p : placed) move(p.w, p.t.x(), p.t.y(), p.t.width(), p.t.height());
   for (const Font& f : fonts) scaleFont(f.w, f.font, f.asked, ratio);
   for (const auto& [b, size] : icons)
     b->setIconSize(QSize(std::max(1, int(std::lround(size.width() * ratio))),
                          std::max(1, int(std::lround(size.height() * ratio)))));
+  for (const Placed& p : placed) move(p.w, p.t.x(), p.t.y(), p.t.width(), p.t.height());
+  font_rule::giveRoom(window);
   for (QTableView* grid : window->findChildren<QTableView*>()) {
     if (auto* flex = qobject_cast<MSFlexGrid*>(grid))
       flex->followScale(ratio);

@@ -1,16 +1,18 @@
-// The size a control's text is drawn at: the next whole pixel of the
-// windows up from the size at 100 %, or the nearest where that would not
-// keep the text's margins (font_rule.h).
+// The size a control's text is drawn at, and the room a caption gets for
+// it (font_rule.h).
 #include "platform/font_rule.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QStyle>
+#include <QTextDocument>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "platform/controls.h"
 
 namespace font_rule {
 
@@ -18,69 +20,129 @@ namespace {
 
 // The size asked for and the size drawn, on the control.
 constexpr const char* kAskedPoints = "korvo.askedPoints";
+// The place a caption was laid out at and the one giveRoom gave it.
+constexpr const char* kLaidOut = "korvo.laidOut";
+constexpr const char* kGiven = "korvo.roomGiven";
 
 bool atOneToOne(const QWidget* w) { return std::abs(w->devicePixelRatioF() - 1.0) < 1e-6; }
 
 double perPoint(const QWidget* w) { return w->logicalDpiY() / 72.0; }
 
-// The screen's pixels the desktop at 100 % draws a font of `points` of the
-// windows at: each of the windows' pixels is devicePixelRatio of them.
-double pixelsAt100(const QWidget* w, double points) {
-  return std::round(points * w->devicePixelRatioF() * perPoint(w));
-}
+}  // namespace
 
-// The first whole pixel of the windows at or above that size, in points.
-double raised(const QWidget* w, double points) {
+// The first whole pixel of the windows at or above the size the desktop at
+// 100 % draws a font of `points` at (in the screen's pixels, each of the
+// windows' devicePixelRatio of them), in points.
+double drawn(const QWidget* w, double points) {
   if (atOneToOne(w) || points <= 0) return points;
-  return std::max(1.0, std::ceil(pixelsAt100(w, points) / w->devicePixelRatioF() - 1e-6)) / perPoint(w);
-}
-
-// The whole pixel of the windows nearest to it, in points.
-double nearest(const QWidget* w, double points) {
-  if (atOneToOne(w) || points <= 0) return points;
-  return std::max(1.0, std::round(pixelsAt100(w, points) / w->devicePixelRatioF())) / perPoint(w);
-}
-
-// The most room beside a text that counts as its margins, both sides
-// together: half its line's height on each. More is space the text may
-// grow into.
-double marginAtMost(const QFontMetricsF& metrics) { return metrics.height(); }
-
-double widestLine(const QFontMetricsF& metrics, const QString& text) {
-  double widest = 0;
-  for (const QString& line : text.split('\n')) widest = std::max(widest, metrics.horizontalAdvance(line));
-  return widest;
-}
-
-// `font` (drawn at `points` raised) or the same font as at 100 %, for
-// `text` within `room` of the control `w`.
-QFont ruled(const QWidget* w, const QFont& font, double points, const QRect& room, int flags, const QString& text) {
-  if (atOneToOne(w) || text.isEmpty() || room.isEmpty() || points <= 0) return font;
-  const double up = raised(w, points), near = nearest(w, points);
-  if (std::abs(up - near) < 1e-6 || std::abs(font.pointSizeF() - up) > 1e-6) return font;
-  // The text as the desktop at 100 % draws it, in the windows' pixels.
   const double ratio = w->devicePixelRatioF();
-  QFont exact = font;
-  exact.setPixelSize(int(pixelsAt100(w, points)));
-  const QFontMetricsF at100(exact);
-  const double width100 = widestLine(at100, text) / ratio;
-  // A caption wrapped onto more lines keeps to them as the style draws it.
-  if ((flags & Qt::TextWordWrap) && width100 > room.width()) return font;
-  const double room100 = room.width() - width100;
-  const double roomNow = room.width() - widestLine(QFontMetricsF(font, const_cast<QWidget*>(w)), text);
-  if (roomNow >= std::min(room100, marginAtMost(at100) / ratio) - 1e-6) return font;
-  QFont asAt100 = font;
-  asAt100.setPointSizeF(near);
-  return asAt100;
+  const double at100 = std::round(points * ratio * perPoint(w));
+  return std::max(1.0, std::ceil(at100 / ratio - 1e-6)) / perPoint(w);
 }
 
-// Where a one-line box draws its text: inside its frame and the margin the
-// box keeps beside its text.
-QRect textRoom(const QLineEdit* box) {
-  const int frame = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
-  const QMargins margins = box->textMargins();
-  constexpr int kBesideText = 2;  // the box's own margin on each side
-  return box->rect().adjusted(frame + kBesideText + margins.left(), 0, -(frame + kBesideText + margins.right()), 0);
+namespace {
+
+// A caption: where its text lies in its control, against which edge, and
+// the room it keeps to the edges beside the control's own.
+struct Caption {
+  QString text;
+  QRect room;
+  Qt::Alignment align;
+  double pad = 0;
+};
+
+// A label that shows one line of plain text, or a box that shows a
+// caption (read only): their captions. None for any other control.
+bool captionOf(const QWidget* c, Caption& out) {
+  if (auto* label = qobject_cast<const QLabel*>(c)) {
+    // A caption that wraps is one line where its label holds no second.
+    const bool oneLine =
+        !label->wordWrap() || QFontMetricsF(label->font(), label).lineSpacing() * 2 > label->contentsRect().height();
+    if (qobject_cast<const Image*>(label) || !label->pixmap().isNull() || label->hasScaledContents() || !oneLine ||
+        label->text().contains('\n') || (label->textFormat() != Qt::PlainText && Qt::mightBeRichText(label->text())))
+      return false;
+    out = {label->text(), label->contentsRect().adjusted(label->margin(), 0, -label->margin(), 0),
+           label->alignment() & Qt::AlignHorizontal_Mask, 0};
+    // A centred caption (a button's) keeps a quarter of its line's height
+    // to its control's edges, as the program's buttons do at 100 %.
+    if (out.align & Qt::AlignHCenter) out.pad = QFontMetricsF(label->font(), label).height() / 4;
+    return !out.text.trimmed().isEmpty();
+  }
+  if (auto* box = qobject_cast<const QLineEdit*>(c); box && box->isReadOnly() && !box->text().isEmpty()) {
+    // A box draws its text inside its frame and a margin of its own.
+    const int frame = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
+    constexpr int kBesideText = 2;
+    const QMargins m = box->textMargins();
+    out = {box->text(), box->rect().adjusted(frame + kBesideText + m.left(), 0, -(frame + kBesideText + m.right()), 0),
+           box->alignment() & Qt::AlignHorizontal_Mask, 0};
+    return true;
+  }
+  return false;
+}
+
+// How many of the windows' pixels `caption` of `c` lacks.
+int lacking(const QWidget* c, const Caption& caption) {
+  const double wide = QFontMetricsF(c->font(), c).horizontalAdvance(caption.text) + 2 * caption.pad;
+  return std::max(0, int(std::ceil(wide - caption.room.width() - 1e-6)));
+}
+
+bool isPicture(const QWidget* w) {
+  auto* label = qobject_cast<const QLabel*>(w);
+  return label && (qobject_cast<const Image*>(label) || !label->pixmap().isNull());
+}
+
+void place(QWidget* w, const QRect& to) {
+  if (to == w->geometry()) return;
+  if (!w->property(kGiven).isValid() || w->property(kGiven).toRect() != w->geometry())
+    w->setProperty(kLaidOut, w->geometry());
+  w->setProperty(kGiven, to);
+  w->setGeometry(to);
+}
+
+// Gives `c` the room its caption lacks, where that room is free.
+void grow(QWidget* c, const Caption& caption, int lack) {
+  QWidget* container = c->parentWidget();
+  if (!container) return;
+  const QRect was = c->geometry();
+  std::vector<std::pair<QWidget*, QRect>> moves;
+  QRect grown;
+  if (caption.align & Qt::AlignHCenter) {
+    const int side = (lack + 1) / 2;
+    grown = was.adjusted(-side, 0, side, 0);
+    // The pictures it lies on (a button's face, and the one that takes its
+    // clicks) grow with it.
+    for (QObject* o : container->children()) {
+      auto* face = qobject_cast<QWidget*>(o);
+      if (face && !face->isHidden() && isPicture(face) && face->geometry().contains(was.center()))
+        moves.emplace_back(face, face->geometry().adjusted(-side, 0, side, 0));
+    }
+  } else if (caption.align & Qt::AlignRight) {
+    grown = was.adjusted(-lack, 0, 0, 0);
+  } else {
+    grown = was.adjusted(0, 0, lack, 0);
+  }
+  moves.emplace_back(c, grown);
+  QRect all;
+  for (const auto& [w, to] : moves) all |= to;
+  if (!container->rect().contains(all)) return;
+  // Another control in the room taken: one that lies under the whole
+  // caption (a strip, a panel) is its background; the box the caption
+  // names, beside it on its row, gives the room up.
+  for (QObject* o : container->children()) {
+    auto* other = qobject_cast<QWidget*>(o);
+    if (!other || other->isHidden() || other->isWindow() ||
+        std::any_of(moves.begin(), moves.end(), [other](const auto& m) { return m.first == other; }))
+      continue;
+    const QRect r = other->geometry();
+    if (!r.intersects(all) || r.contains(all)) continue;
+    const bool named = qobject_cast<QLineEdit*>(other) && !(caption.align & (Qt::AlignHCenter | Qt::AlignRight)) &&
+                       r.left() >= was.right() && r.top() == was.top();
+    const int gap = r.left() - was.right() - 1;
+    const QRect rest = r.adjusted(grown.right() + 1 + gap - r.left(), 0, 0, 0);
+    if (!named || rest.width() < r.height() * 2) return;
+    moves.emplace_back(other, rest);
+  }
+  for (const auto& [w, to] : moves) place(w, to);
 }
 
 }  // namespace
@@ -98,13 +160,8 @@ double calibrated(int64_t points, const values::DecimalFactor& kx, double textSc
   return double(values::roundHalfEven(kx.times(double(points)) * textScale)) / textScale;
 }
 
-// A one-line box shows its text as it is set (a prompt laid out in it, "Escludi
-// (nome)"): one that would run past the box at the larger size scrolls and
-// loses its first letters, so its font is chosen for that text once, here.
 void setPoints(QWidget* w, QFont& font, double points) {
-  font.setPointSizeF(raised(w, points));
-  if (auto* box = qobject_cast<QLineEdit*>(w); box && !box->text().isEmpty())
-    font = ruled(w, font, points, textRoom(box), 0, box->text());
+  font.setPointSizeF(drawn(w, points));
   w->setProperty(kAskedPoints, QPointF(points, font.pointSizeF()));
 }
 
@@ -114,12 +171,24 @@ double asked(const QWidget* w) {
   return std::abs(noted.y() - drawn) < 1e-9 && noted.x() > 0 ? noted.x() : drawn;
 }
 
-QFont forText(const QWidget* w, const QFont& font, const QRect& room, int flags, const QString& text) {
-  // The captions drawn in their control's room: a label's, a button's (a
-  // frame's title or a check box's caption is drawn in a room as wide as
-  // its text).
-  if (!qobject_cast<const QLabel*>(w) && !qobject_cast<const QPushButton*>(w)) return font;
-  return ruled(w, font, asked(w), room, flags, text);
+void giveRoom(QWidget* window) {
+  for (QWidget* c : window->findChildren<QWidget*>()) {
+    Caption caption;
+    if (c->isHidden() || !c->property("isControl").toBool() || !captionOf(c, caption)) continue;
+    // One that lacks more was not laid out to show whole (cut on purpose,
+    // or sized by the program as it runs): the font's pixel costs less.
+    if (const int lack = lacking(c, caption); lack > 0 && lack <= caption.room.width() / 4) grow(c, caption, lack);
+  }
+}
+
+QRect laidOut(const QWidget* w) {
+  const QVariant given = w->property(kGiven);
+  return given.isValid() && given.toRect() == w->geometry() ? w->property(kLaidOut).toRect() : w->geometry();
+}
+
+void forgetRoom(QWidget* w) {
+  w->setProperty(kGiven, QVariant());
+  w->setProperty(kLaidOut, QVariant());
 }
 
 }  // namespace font_rule

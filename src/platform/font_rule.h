@@ -6,16 +6,15 @@
 // A desktop that draws its text larger (125, 150 or 175 %) draws each of
 // the windows' pixels as that much of the screen's, and Qt draws a font at
 // whole pixels of the windows. A text is drawn at the first whole pixel at
-// or above the size the desktop at 100 % gives it (a larger desktop text
-// never draws a text smaller), where it keeps in its control the margins it
-// has at 100 % (up to half a line's height: more room than that is space
-// the text may grow into). Where there is no room for both, the margins come
-// first: the text is drawn at the whole pixel nearest to the size at 100 %,
-// as close to it as the desktop can draw.
+// or above the size the desktop at 100 % gives it: a larger desktop text
+// never draws a text smaller. That pixel can make a caption up to a pixel
+// of the windows (1.5 of the screen's at 150 %) larger than at 100 % for
+// each of its letter heights, and a caption that filled its control at
+// 100 % would then run past its edges: a window laid out or fitted so
+// gives each caption the room its text needs (giveRoom), centred where the
+// caption is, and keeps the margins the control leaves it.
 
 #include <QFont>
-#include <QRect>
-#include <QString>
 #include <cstdint>
 
 #include "platform/values.h"
@@ -29,19 +28,29 @@ namespace font_rule {
 // desktop that draws each of the windows' points as `textScale` of them.
 double calibrated(int64_t points, const values::DecimalFactor& kx, double textScale);
 
+// The size a font of `points` of the windows is drawn at on the desktop
+// `w` is on.
+double drawn(const QWidget* w, double points);
 // Sets `font` (of control `w`) to `points` of the windows as the control
-// draws it, and notes the size asked for: the next whole pixel up, or the
-// nearest where the text `w` shows as it is set (a one-line box's) would
-// not keep its margins so.
+// draws it, and notes the size asked for.
 void setPoints(QWidget* w, QFont& font, double points);
 // The size in points last asked for the font of `w` (its font's size when
 // it was set another way since).
 double asked(const QWidget* w);
 
-// The font `text` is drawn in, in `font` (the font of the label or button
-// drawing it, or a font made from it), within `room` with `flags`: the font itself,
-// or, where it is drawn a pixel larger than the size at 100 % and the text
-// would not keep the margins it has at 100 %, the font as at 100 %.
-QFont forText(const QWidget* w, const QFont& font, const QRect& room, int flags, const QString& text);
+// Each caption of `window` (a label that is no picture, a box that shows
+// a caption) whose text is wider than its control leaves it gets the room
+// it needs: a centred one grows on both sides, with the picture it lies
+// over (a page bar's button face); one against an edge grows away from it,
+// taking the room from the box it names where that box lies there. Where
+// the room is not free (another control, the container's edge) the
+// caption keeps its place. A caption so grown reads back its laid out
+// place and size (laidOut).
+void giveRoom(QWidget* window);
+// The place and size `w` was laid out at, in pixels: its geometry, or what
+// it was before giveRoom grew it.
+QRect laidOut(const QWidget* w);
+// `w` laid out again: what giveRoom did is forgotten.
+void forgetRoom(QWidget* w);
 
 }  // namespace font_rule

@@ -55,6 +55,7 @@ void scaleControl(QWidget* c, const values::DecimalFactor& kx, double ky) {
   const int64_t width = kx.timesRounded(roundHalfEven(twips::width(c)));
   const int64_t height = roundHalfEven(double(roundHalfEven(twips::height(c))) * ky);
   const double fontBefore = twips::fontSize(c);
+  if (hasFont(c)) twips::setFontSize(c, font);
   twips::setLeft(c, double(left));
   twips::setTop(c, double(top));
   twips::setWidth(c, double(width));
@@ -64,8 +65,6 @@ void scaleControl(QWidget* c, const values::DecimalFactor& kx, double ky) {
     twips::setHeight(c, double(height));
   else if (fontBefore > 0 && font > 0)
     twips::setHeight(c, twips::height(c) * font / fontBefore);
-  // Sized last: a one-line box's font is chosen for its text at its size.
-  if (hasFont(c)) twips::setFontSize(c, font);
 }
 
 }  // namespace
@@ -76,6 +75,7 @@ void RIDIMENSIONA_FORM(QWidget& window) {
   twips::setSize(&window, double(float(VARIABILI::LARGHEZZA_FINESTRA)), VARIABILI::ALTEZZA_FINESTRA);
   for (QWidget* c : controlsOf(&window)) scaleControl(c, kx, ky);
   twips::calibrateFonts(&window, VARIABILI::SCALA_LARGHEZZA / 100.0);
+  font_rule::giveRoom(&window);
 }
 
 void POSIZIONA_SFONDO(QWidget& window) {
