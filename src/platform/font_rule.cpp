@@ -51,8 +51,8 @@ struct Caption {
   double pad = 0;
 };
 
-// A label that shows one line of plain text, or a box that shows a
-// caption (read only): their captions. None for any other control.
+// A label that shows one line of plain text, or a one-line box: their
+// captions (a box's text as it is laid out: a prompt, a field's name). None for any other control.
 bool captionOf(const QWidget* c, Caption& out) {
   if (auto* label = qobject_cast<const QLabel*>(c)) {
     // A caption that wraps is one line where its label holds no second.
@@ -68,12 +68,15 @@ bool captionOf(const QWidget* c, Caption& out) {
     if (out.align & Qt::AlignHCenter) out.pad = QFontMetricsF(label->font(), label).height() / 4;
     return !out.text.trimmed().isEmpty();
   }
-  if (auto* box = qobject_cast<const QLineEdit*>(c); box && box->isReadOnly() && !box->text().isEmpty()) {
-    // A box draws its text inside its frame and a margin of its own.
+  if (auto* box = qobject_cast<const QLineEdit*>(c); box && !box->text().isEmpty()) {
+    // A box draws its text inside its frame and a margin of its own, and
+    // keeps a pixel for its cursor: a text wider scrolls, its first letters
+    // out of sight.
     const int frame = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
-    constexpr int kBesideText = 2;
+    constexpr int kBesideText = 2, kCursor = 1;
     const QMargins m = box->textMargins();
-    out = {box->text(), box->rect().adjusted(frame + kBesideText + m.left(), 0, -(frame + kBesideText + m.right()), 0),
+    out = {box->text(),
+           box->rect().adjusted(frame + kBesideText + m.left(), 0, -(frame + kBesideText + m.right() + kCursor), 0),
            box->alignment() & Qt::AlignHorizontal_Mask, 0};
     return true;
   }
