@@ -186,7 +186,9 @@ void giveRoom(QWidget* window) {
 
 QRect laidOut(const QWidget* w) {
   const QVariant given = w->property(kGiven);
-  return given.isValid() && given.toRect() == w->geometry() ? w->property(kLaidOut).toRect() : w->geometry();
+  if (given.isValid() && given.toRect() == w->geometry()) return w->property(kLaidOut).toRect();
+  // A window's place is its frame's (x, y), as Qt reads it.
+  return QRect(w->pos(), w->size());
 }
 
 void forgetRoom(QWidget* w) {
