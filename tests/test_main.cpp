@@ -56,7 +56,9 @@ QByteArray displayFromPool(const QByteArray& size) {
   for (;;) {
     for (const QByteArray& display : pool) {
       const QByteArray lock = QDir::tempPath().toLocal8Bit() + "/korvo-test-display" + display.mid(1) + ".lock";
-      const int fd = ::open(lock.constData(), O_CREAT | O_RDWR, 0666);
+      // Not passed on to a program the test starts (a window manager started
+      // again), which would hold the display after this process ends.
+      const int fd = ::open(lock.constData(), O_CREAT | O_RDWR | O_CLOEXEC, 0666);
       if (fd < 0) continue;
       if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return display;  // held, with fd, until the process ends
       ::close(fd);

@@ -2,6 +2,7 @@
 
 #include "platform/control_looks.h"
 #include "platform/flex_grid.h"
+#include "platform/font_rule.h"
 #include "platform/handlers.h"
 #include "platform/screen_room.h"
 
@@ -70,10 +71,11 @@ double scale(const QWidget* w) {
 
 double perPixel(const QWidget* w) { return kPerPixel / scale(w); }
 
-double left(const QWidget* w) { return get(stored(w).x(), w->x(), placeScale(w)); }
-double top(const QWidget* w) { return get(stored(w).y(), w->y(), placeScale(w)); }
-double width(const QWidget* w) { return get(stored(w).width(), w->width(), scale(w)); }
-double height(const QWidget* w) { return get(stored(w).height(), w->height(), scale(w)); }
+// A caption given room for its text reads back as it was laid out.
+double left(const QWidget* w) { return get(stored(w).x(), font_rule::laidOut(w).x(), placeScale(w)); }
+double top(const QWidget* w) { return get(stored(w).y(), font_rule::laidOut(w).y(), placeScale(w)); }
+double width(const QWidget* w) { return get(stored(w).width(), font_rule::laidOut(w).width(), scale(w)); }
+double height(const QWidget* w) { return get(stored(w).height(), font_rule::laidOut(w).height(), scale(w)); }
 
 // A window the window system holds maximized (the clone window maximizes
 // itself, then the calibration sizes it) keeps the place and size it was
@@ -119,47 +121,16 @@ void move(QWidget* w, double l, double t, double wd, double h) {
   wd = std::max(wd, 0.0);
   h = std::max(h, 0.0);
   store(w, QRectF(l, t, wd, h));
+  font_rule::forgetRoom(w);
   const double at = placeScale(w), s = scale(w);
   w->move(toPx(l, at), toPx(t, at));
   w->resize(toPx(wd, s), toPx(h, s));
 }
 
-namespace {
-// The size a font was asked for, beside the one it is drawn at where the
-// two differ (drawnPoints): read back, a font gives the size it was asked
-// for, unless it was set another way since.
-constexpr const char* kAskedPoints = "korvo.askedPoints";
-
-double askedPoints(const QWidget* w) {
-  const double drawn = w->font().pointSizeF();
-  const QPointF asked = w->property(kAskedPoints).toPointF();
-  return std::abs(asked.y() - drawn) < 1e-9 && asked.x() > 0 ? asked.x() : drawn;
-}
-
-// The size a font of `points` of the windows is drawn at on the desktop
-// `w` is on. Qt draws a font at whole pixels of the windows: where the
-// desktop draws each of them as 1.25 or 1.5 of the screen's (the text at
-// 125 or 150 %), rounding to the nearest drew a text up to one pixel of
-// the screen's smaller than the desktop at 100 % draws the same size,
-// whose pixels are the screen's own. The font takes the first whole pixel
-// of the windows at or above that: a larger desktop text never draws a
-// text smaller.
-double drawnPoints(const QWidget* w, double points) {
-  const double ratio = w->devicePixelRatioF();
-  if (std::abs(ratio - 1.0) < 1e-6 || points <= 0) return points;
-  const double perPoint = w->logicalDpiY() / 72.0;
-  const double at100 = std::round(points * ratio * perPoint);  // the screen's pixels
-  return std::max(1.0, std::ceil(at100 / ratio - 1e-6)) / perPoint;
-}
-
-void setPoints(QWidget* w, QFont& f, double points) {
-  const double drawn = drawnPoints(w, points);
-  f.setPointSizeF(drawn);
-  w->setProperty(kAskedPoints, QPointF(points, drawn));
-}
-}  // namespace
-
-double fontSize(const QWidget* w) { return askedPoints(w) / scale(w); }
+// The size a font is drawn at on a desktop that draws the text larger is
+// the kit's one rule (font_rule.h); read back, a font gives the size it was
+// asked for.
+double fontSize(const QWidget* w) { return font_rule::asked(w) / scale(w); }
 
 namespace {
 // The controls lying in `container` keep the size of their font as it is.
@@ -188,7 +159,7 @@ void setFontSize(QWidget* w, double points) {
   if (points <= 0) points = 1;  // a font cannot shrink to nothing
   keepControlsFonts(w);
   QFont f = w->font();
-  setPoints(w, f, points * scale(w));
+  font_rule::setPoints(w, f, points * scale(w));
   w->setFont(f);
 }
 
@@ -215,8 +186,9 @@ void scaleFont(QWidget* w, const QFont& before, double asked, double ratio) {
   QFont f = w->font();
   if (before.pointSizeF() > 0) {
     const double wanted = asked * ratio;
-    if (std::abs(askedPoints(w) - wanted) < 0.001 && std::abs(f.pointSizeF() - drawnPoints(w, wanted)) < 0.001) return;
-    setPoints(w, f, wanted);
+    if (std::abs(font_rule::asked(w) - wanted) < 0.001 && std::abs(f.pointSizeF() - font_rule::drawn(w, wanted)) < 0.001)
+      return;
+    font_rule::setPoints(w, f, wanted);
   } else {
     const int wanted = std::max(1, int(std::lround(before.pixelSize() * ratio)));
     if (f.pixelSize() == wanted) return;
@@ -266,11 +238,11 @@ static void rescale(QWidget* window, double to, QSizeF size) {
     QFont font;
     double asked;
   };
-  std::vector<Font> fonts{{window, window->font(), askedPoints(window)}};
+  std::vector<Font> fonts{{window, window->font(), font_rule::asked(window)}};
   std::vector<std::pair<QAbstractButton*, QSize>> icons;
   // Parents come before what lies in them.
   for (QWidget* w : window->findChildren<QWidget*>()) {
-    fonts.push_back({w, w->font(), askedPoints(w)});
+    fonts.push_back({w, w->font(), font_rule::asked(w)});
     // A button's picture (the monitor's loudspeakers) is drawn at the
     // window's scale, as its caption: kept at its own size, it would crowd
     // out the caption and be drawn shrunk to a dot.
@@ -288,6 +260,7 @@ static void rescale(QWidget* window, double to, QSizeF size) {
     b->setIconSize(QSize(std::max(1, int(std::lround(size.width() * ratio))),
                          std::max(1, int(std::lround(size.height() * ratio)))));
   for (const Placed& p : placed) move(p.w, p.t.x(), p.t.y(), p.t.width(), p.t.height());
+  font_rule::giveRoom(window);
   for (QTableView* grid : window->findChildren<QTableView*>()) {
     if (auto* flex = qobject_cast<MSFlexGrid*>(grid))
       flex->followScale(ratio);

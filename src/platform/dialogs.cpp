@@ -107,10 +107,17 @@ QStringList linesToFileNames(const QString& text) {
   return out;
 }
 
+// The widest a message box makes itself on a screen `screenWidth` wide: Qt's
+// box grows with its text up to that and no further (the whole screen on
+// one of 1024 pixels or less, else the screen less 480 pixels, at most
+// 1000), and a text made wider than that runs past the box's edge.
+int widestBox(int screenWidth) { return screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000); }
+
 // The widest the text of `box` can be with the box and its frame whole on
-// the screen: the screen's room less the frame the window system draws and
-// the box's own width beside the text (its margins, its icon). That width
-// is read from one trial layout of the box, wider than any screen.
+// the screen, and no wider than the box makes itself: the screen's room
+// less the frame the window system draws and the box's own width beside
+// the text (its margins, its icon). That width is read from one trial
+// layout of the box, wider than any screen.
 int textRoom(QMessageBox& box, QLabel& label) {
   const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
   if (!screen || !box.layout()) return 0;
@@ -118,7 +125,8 @@ int textRoom(QMessageBox& box, QLabel& label) {
   box.layout()->setGeometry(trial);
   const int beside = trial.width() - label.width();
   const int frame = screen_room::frameOf(box).width() - box.width();
-  return screen_room::areaOf(*screen).width() - std::max(0, frame) - beside;
+  const int onScreen = screen_room::areaOf(*screen).width() - std::max(0, frame);
+  return std::min(onScreen, widestBox(screen->availableGeometry().width())) - beside;
 }
 
 // Whether a line may break after `c` (a blank, a path's separator).
@@ -155,8 +163,8 @@ QString breakableWithin(const QString& text, const QFontMetrics& metrics, int ro
 // ("…/Tetto(Ver" and "3).ZTP"). The box's text is made as wide as each line
 // that names a file, up to the end of the name, so that the line breaks
 // only after it; but no wider than the screen leaves room for, the box and
-// its frame whole on the screen: a name wider than that is broken where it
-// must, its every character shown.
+// its frame whole on the screen, nor than the box makes itself: a name
+// wider than that is broken where it must, its every character shown.
 void keepFileNamesWhole(QMessageBox& box) {
   const QStringList lines = linesToFileNames(box.text());
   auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));

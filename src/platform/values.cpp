@@ -119,4 +119,29 @@ int64_t roundHalfEven(double x) { return static_cast<int64_t>(std::nearbyint(x))
 
 int64_t roundDown(double x) { return static_cast<int64_t>(std::floor(x)); }
 
+DecimalFactor::DecimalFactor(double value) {
+  // d.dddddddddddddde+XX: 15 significant digits and a power of ten.
+  const QString text = QString::number(value, 'e', 14);
+  const int e = text.indexOf('e');
+  QString digits = text.left(e);
+  digits.remove('.');
+  mantissa = digits.toLongLong();
+  const int exponent = text.mid(e + 1).toInt() - 14;
+  for (int i = 0; i < exponent; ++i) mantissa *= 10;
+  for (int i = 0; i < -exponent; ++i) divisor *= 10;
+}
+
+int64_t DecimalFactor::timesRounded(int64_t n) const {
+  const __int128 p = __int128(n) * mantissa;
+  __int128 q = p / divisor;
+  __int128 r = p % divisor;
+  if (r < 0) {  // floor division
+    r += divisor;
+    --q;
+  }
+  const __int128 twice = 2 * r;
+  if (twice > divisor || (twice == divisor && (q % 2 != 0))) ++q;
+  return static_cast<int64_t>(q);
+}
+
 }  // namespace values

@@ -46,4 +46,17 @@ int64_t roundHalfEven(double x);
 // Largest whole number not above x (unit displays).
 int64_t roundDown(double x);
 
+// A decimal factor (the screen calibration's), taken with 15 significant
+// digits so that its products are exact: 5 x 0.3 is 1.5 (and rounds to 2),
+// not 1.4999.... Kept as mantissa / 10^scale.
+struct DecimalFactor {
+  __int128 mantissa = 1;
+  __int128 divisor = 1;
+
+  explicit DecimalFactor(double value);
+  // n x factor, to the nearest whole number, a half to the even neighbour.
+  int64_t timesRounded(int64_t n) const;
+  double times(double x) const { return x * double(mantissa) / double(divisor); }
+};
+
 }  // namespace values

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "platform/controls.h"
+#include "platform/font_rule.h"
 #include "platform/values.h"
 #include "platform/waits.h"
 #include "shared/variabili.h"
@@ -20,42 +21,6 @@
 namespace FUNZIONI_COMUNI {
 
 namespace {
-
-// The horizontal factor is a decimal number: the scale is taken with 15
-// significant digits and the products are exact, so 5 x 0.3 is 1.5 (and
-// rounds to 2), not 1.4999... Kept as mantissa / 10^scale.
-struct DecimalFactor {
-  __int128 mantissa = 1;
-  __int128 divisor = 1;
-
-  explicit DecimalFactor(double value) {
-    // d.dddddddddddddde+XX: 15 significant digits and a power of ten.
-    const QString text = QString::number(value, 'e', 14);
-    const int e = text.indexOf('e');
-    QString digits = text.left(e);
-    digits.remove('.');
-    mantissa = digits.toLongLong();
-    const int exponent = text.mid(e + 1).toInt() - 14;
-    for (int i = 0; i < exponent; ++i) mantissa *= 10;
-    for (int i = 0; i < -exponent; ++i) divisor *= 10;
-  }
-
-  // n x factor, to the nearest whole number, a half to the even neighbour.
-  int64_t timesRounded(int64_t n) const {
-    const __int128 p = __int128(n) * mantissa;
-    __int128 q = p / divisor;
-    __int128 r = p % divisor;
-    if (r < 0) {  // floor division
-      r += divisor;
-      --q;
-    }
-    const __int128 twice = 2 * r;
-    if (twice > divisor || (twice == divisor && (q % 2 != 0))) ++q;
-    return static_cast<int64_t>(q);
-  }
-
-  double times(double x) const { return x * double(mantissa) / double(divisor); }
-};
 
 bool hasFont(const QWidget* w) {
   if (qobject_cast<const Image*>(w)) return false;
@@ -66,20 +31,7 @@ bool hasFont(const QWidget* w) {
          qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QComboBox*>(w);
 }
 
-// A font of `points` (whole) scaled by kx, to whole points. They are the
-// points of the screen: on a desktop that draws the text at 125 % (each of
-// the windows' points 1.25 of the screen's) the window calibrated to the
-// same size on the screen has a factor 1.25 times smaller, and whole
-// points of the windows, a quarter coarser, rounded its texts smaller than
-// the desktop at 100 % does (9 points at 0.72 to 6, where 9 at 0.90 gives
-// 8: 10 pixels of the screen where 10.7). In the screen's points the font
-// is the one the desktop at 100 % gives the window of that size.
-double scaledFont(int64_t points, const DecimalFactor& kx, double textScale) {
-  if (std::abs(textScale - 1.0) < 1e-6) return double(kx.timesRounded(points));
-  return double(values::roundHalfEven(kx.times(double(points)) * textScale)) / textScale;
-}
-
-void scaleControl(QWidget* c, const DecimalFactor& kx, double ky) {
+void scaleControl(QWidget* c, const values::DecimalFactor& kx, double ky) {
   using values::roundHalfEven;
   if (auto* line = qobject_cast<Line*>(c)) {
     line->X1 = kx.times(double(roundHalfEven(line->X1)));
@@ -99,7 +51,7 @@ void scaleControl(QWidget* c, const DecimalFactor& kx, double ky) {
   }
   const int64_t left = kx.timesRounded(roundHalfEven(twips::left(c)));
   const int64_t top = roundHalfEven(double(roundHalfEven(twips::top(c))) * ky);
-  const double font = scaledFont(roundHalfEven(twips::fontSize(c)), kx, c->devicePixelRatioF());
+  const double font = font_rule::calibrated(roundHalfEven(twips::fontSize(c)), kx, c->devicePixelRatioF());
   const int64_t width = kx.timesRounded(roundHalfEven(twips::width(c)));
   const int64_t height = roundHalfEven(double(roundHalfEven(twips::height(c))) * ky);
   const double fontBefore = twips::fontSize(c);
@@ -118,11 +70,12 @@ void scaleControl(QWidget* c, const DecimalFactor& kx, double ky) {
 }  // namespace
 
 void RIDIMENSIONA_FORM(QWidget& window) {
-  const DecimalFactor kx(VARIABILI::SCALA_LARGHEZZA / 100.0);
+  const values::DecimalFactor kx(VARIABILI::SCALA_LARGHEZZA / 100.0);
   const double ky = VARIABILI::SCALA_ALTEZZA / 100.0;
   twips::setSize(&window, double(float(VARIABILI::LARGHEZZA_FINESTRA)), VARIABILI::ALTEZZA_FINESTRA);
   for (QWidget* c : controlsOf(&window)) scaleControl(c, kx, ky);
   twips::calibrateFonts(&window, VARIABILI::SCALA_LARGHEZZA / 100.0);
+  font_rule::giveRoom(&window);
 }
 
 void POSIZIONA_SFONDO(QWidget& window) {

@@ -18,6 +18,14 @@ inline const QString kName = "/home/installatore/Documenti/" +
 
 inline QString prompt() { return "Il progetto non si può aprire:\r\n" + kName + "\r\nRiprovare."; }
 
+// A project in a folder whose 200-character name has no blank: narrower
+// than a screen of 1600 x 900, wider than the box Qt makes there.
+inline const QString kFolder = "/media/chiavetta/" + QString("ImpiantoPalazzinaUfficiPrimoPiano").repeated(6) + "Lotto";
+
+inline QString folderPrompt() {
+  return "Il progetto si trova su un disco di sola lettura:\r\n" + kFolder + "/Casa.ZTP\r\nCopiarlo prima.";
+}
+
 // The text the box shows, as read: without the invisible places to break.
 inline QString shown(const QLabel& label) { return QString(label.text()).remove(QChar(0x200B)); }
 

@@ -1,12 +1,14 @@
 // The program on a small laptop whose desktop draws the text larger (125 %
-// on a screen of 1366 x 768, 150 % on one of 1280 x 800), as an installer
+// on a screen of 1366 x 768, 150 % on one of 1280 x 800), and on a screen
+// of 1920 x 1080 at 175 % (the windows with the tightest captions), as an installer
 // meets it: the start window, technician mode, a new project made there,
 // the page, and each window the page offers (the scenario wizard at its
 // second phase and the module editors of several types among them). Every
 // text each of these windows draws is at least as wide and as high as the
 // same text of the same control at 100 % on a screen of the same size,
 // within a pixel of the screen's, and none is cut short where it was
-// whole.
+// whole; each caption and box text lies whole in what shows of its control
+// with the margins it has at 100 % (drawn_sizes::smaller).
 //
 // The texts at 100 % are measured on the same display by a run of this
 // same test in a process of its own with the desktop at 100 % (this test
@@ -294,7 +296,7 @@ class LargerText : public ::testing::TestWithParam<Way> {
     for (const auto& [window, texts] : at100) {
       SCOPED_TRACE(window.toStdString());
       ASSERT_TRUE(larger.texts.count(window)) << "not measured at " << textScale() * 100 << " %";
-      const QStringList smaller = drawn_sizes::smaller(texts, larger.texts.at(window));
+      const QStringList smaller = drawn_sizes::smaller(texts, larger.texts.at(window), textScale());
       EXPECT_TRUE(smaller.isEmpty()) << smaller.join("\n").toStdString();
     }
     EXPECT_TRUE(larger.unfit.isEmpty()) << larger.unfit.join("\n").toStdString();
@@ -315,11 +317,31 @@ class LargeTextWindowsTexts : public LargerText {
   double textScale() const override { return 1.5; }
 };
 
+// 1920 x 1080 at 175 %.
+class LargestTextWindows : public LargerText {
+ protected:
+  QSize pixels() const override { return {1920, 1080}; }
+  double textScale() const override { return 1.75; }
+};
+
+// On the largest screen the windows whose captions lie tightest in their
+// controls: the link editor's filter boxes and the page bars of the module
+// and message-module editors.
+std::vector<Way> tightCaptions() {
+  std::vector<Way> out;
+  for (const Way& w : thePageOffers())
+    for (const char* name : {"link editor", "module editor", "message module editor"})
+      if (caseName(w.name) == caseName(name)) out.push_back(w);
+  return out;
+}
+
 }  // namespace
 
 TEST_P(ScaledTextWindows, TextsAtLeastAsLargeAsAt100) { atLeastAsLargeAsAt100(); }
 TEST_P(LargeTextWindowsTexts, TextsAtLeastAsLargeAsAt100) { atLeastAsLargeAsAt100(); }
+TEST_P(LargestTextWindows, TextsAtLeastAsLargeAsAt100) { atLeastAsLargeAsAt100(); }
 
 const auto kCaseName = [](const ::testing::TestParamInfo<Way>& info) { return caseName(info); };
 INSTANTIATE_TEST_SUITE_P(SmallScreenScaledText, ScaledTextWindows, ::testing::ValuesIn(windows()), kCaseName);
 INSTANTIATE_TEST_SUITE_P(SmallScreenLargeText, LargeTextWindowsTexts, ::testing::ValuesIn(windows()), kCaseName);
+INSTANTIATE_TEST_SUITE_P(FullHdLargestText, LargestTextWindows, ::testing::ValuesIn(tightCaptions()), kCaseName);
