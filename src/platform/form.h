@@ -153,6 +153,12 @@ T& get();
 template <class T>
 bool isLoaded();
 
+// Whether the last window of class T that went was closed by its close box
+// (or Alt+F4), not by its own way out or the program: code that would show
+// such a window again once it has gone leaves it closed.
+template <class T>
+bool closedByCloseBox();
+
 // Windows loaded now, in the order they were loaded.
 std::vector<Form*> loaded();
 // A loaded window by its name, or nullptr.
@@ -171,6 +177,7 @@ void unloadAll(int mode = Form::vbFormCode);
 namespace detail {
 Form* instance(std::type_index type);
 void setInstance(std::type_index type, Form* f);
+bool closedByCloseBox(std::type_index type);
 }  // namespace detail
 
 template <class T>
@@ -188,6 +195,11 @@ template <class T>
 bool isLoaded() {
   Form* f = detail::instance(typeid(T));
   return f && f->isLoaded();
+}
+
+template <class T>
+bool closedByCloseBox() {
+  return detail::closedByCloseBox(typeid(T));
 }
 
 }  // namespace Forms
