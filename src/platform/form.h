@@ -31,7 +31,9 @@
 // not where the window system would put it.
 //
 // Closing (or hiding) the active window brings back the window from which
-// it was shown, when that one is still on the screen.
+// it was shown, when that one is still on the screen and no other window
+// came to the front meanwhile (one shown, or shown again while it was on
+// the screen).
 
 #include <QPointer>
 #include <QString>
@@ -154,8 +156,9 @@ template <class T>
 bool isLoaded();
 
 // Whether the last window of class T that went was closed by its close box
-// (or Alt+F4), not by its own way out or the program: code that would show
-// such a window again once it has gone leaves it closed.
+// (or Alt+F4, or with the others as by their close boxes), not by its own
+// way out or the program's code: code that would show such a window again
+// once it has gone leaves it closed.
 template <class T>
 bool closedByCloseBox();
 
