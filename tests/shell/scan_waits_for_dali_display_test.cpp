@@ -67,7 +67,7 @@ TEST(ScanWaitsForDali, TheDaliWindowComesInFrontWhenASecondScanWaitsForItToo) {
   ASSERT_TRUE(page) << "no page; on the screen: " << real_display::visibleWindows().join(", ").toStdString();
   FakeProgrammer fake;
   fixtures::connectLanProgrammer(fake);
-  scansione::attese().tick = 5;
+  scansione::attese() = {5, 5};  // short polls, and a short pause after the enter broadcast
   scan_bus::answering(fake, {"00854E", "009011", "009811"});
 
   bool firstAnswered = false, secondAnswered = false, escaped = false, done = false;
