@@ -101,7 +101,7 @@ TEST(ScanWaitsForDali, TheDaliWindowComesInFrontWhenASecondScanWaitsForItToo) {
                    seen.stillInFront = dali && way_back::up(dali) && real_display::onTop(dali);
                    seen.savedByClick = dali && real_display::click(dali->Image7) &&
                                        fixtures::waitFor([] { return !Forms::isLoaded<DALI>(); }, 5000);
-                   if (dali) fixtures::click(dali->Image7);  // saved all the same, so the scan ends
+                   if (dali && dali->isLoaded()) fixtures::click(dali->Image7);  // saved all the same: the scan ends
                    done = true;
                  },
                  60000);
