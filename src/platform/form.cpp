@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "platform/controls.h"
 #include "platform/handlers.h"
@@ -94,14 +95,27 @@ void Form::Load() {
   Form_Load();
 }
 
+namespace {
+int& appearances();
+
+// A window shown while it is on the screen already (the DALI window a
+// second insertion of the scan waits for too) comes to the front as one
+// that appears does: the return to the opener of a window that went just
+// before (the question that led to it) no longer takes the front from it.
+void toTheFront(Form& w) {
+  if (w.isVisible()) ++appearances();
+  w.show();
+  w.raise();
+  w.activateWindow();
+}
+}  // namespace
+
 void Form::Show(int mode) {
   Load();
   if (!loaded_) return;  // the load unloaded the window again
   ++timesShown_;
   if (mode != vbModal) {
-    show();
-    raise();
-    activateWindow();
+    toTheFront(*this);
     return;
   }
   becomeModal(*this);
@@ -444,6 +458,22 @@ void stopTimers(Form* window) {
   for (Timer* t : window->findChildren<Timer*>()) t->setEnabled(false);
 }
 
+// The window classes whose last window went by its close box.
+std::set<std::type_index>& closedByCloseBox() {
+  static std::set<std::type_index> s;
+  return s;
+}
+const bool kClosedByCloseBoxAtStart = start_state::add([] { closedByCloseBox().clear(); });
+
+// Set on a window while its close box asks: its own way out, which its
+// question may take, still goes by the close box.
+constexpr const char* kCloseBoxAsks = "korvo.closeBoxAsks";
+
+void noteTheWayOut(const Form& window, bool byCloseBox) {
+  if (byCloseBox) closedByCloseBox().insert(typeid(window));
+  else closedByCloseBox().erase(typeid(window));
+}
+
 }  // namespace
 
 bool Form::Unload(int mode) {
@@ -455,14 +485,18 @@ bool Form::Unload(int mode) {
   // leaving the way the window's exit does).
   if (mode == vbFormControlMenu && property("askingUnload").toBool()) return false;
   const handlers::Running asking(this);
+  const bool byCloseBox = mode == vbFormControlMenu || property(kCloseBoxAsks).toBool();
   setProperty("askingUnload", true);
+  setProperty(kCloseBoxAsks, byCloseBox);
   int cancel = 0;
   // The close box never throws away what a save would keep without asking.
   if (mode == vbFormControlMenu && !unsaved_edits::mayClose(this)) cancel = 1;
   if (!cancel) Form_QueryUnload(cancel, mode);
   if (!cancel) Form_Unload(cancel);
   setProperty("askingUnload", false);
+  setProperty(kCloseBoxAsks, false);
   if (cancel) return false;
+  noteTheWayOut(*this, byCloseBox);
   unloading_ = true;
   handlers::markClosing(this);
   hide();
@@ -627,6 +661,7 @@ Form* instance(std::type_index type) {
   return it == m.end() ? nullptr : it->second;
 }
 void setInstance(std::type_index type, Form* f) { registry().instances[type] = f; }
+bool closedByCloseBox(std::type_index type) { return ::closedByCloseBox().count(type) > 0; }
 }  // namespace detail
 
 }  // namespace Forms

@@ -35,7 +35,9 @@
 // not where the window system would put it.
 //
 // Closing (or hiding) the active window brings back the window from which
-// it was shown, when that one is still on the screen.
+// it was shown, when that one is still on the screen and no other window
+// came to the front meanwhile (one shown, or shown again while it was on
+// the screen).
 
 #include <QPointer>
 #include <QString>
@@ -166,6 +168,13 @@ T& get();
 template <class T>
 bool isLoaded();
 
+// Whether the last window of class T that went was closed by its close box
+// (or Alt+F4, or with the others as by their close boxes), not by its own
+// way out or the program's code: code that would show such a window again
+// once it has gone leaves it closed.
+template <class T>
+bool closedByCloseBox();
+
 // Windows loaded now, in the order they were loaded.
 std::vector<Form*> loaded();
 // A loaded window by its name, or nullptr.
@@ -184,6 +193,7 @@ void unloadAll(int mode = Form::vbFormCode);
 namespace detail {
 Form* instance(std::type_index type);
 void setInstance(std::type_index type, Form* f);
+bool closedByCloseBox(std::type_index type);
 }  // namespace detail
 
 template <class T>
@@ -201,6 +211,11 @@ template <class T>
 bool isLoaded() {
   Form* f = detail::instance(typeid(T));
   return f && f->isLoaded();
+}
+
+template <class T>
+bool closedByCloseBox() {
+  return detail::closedByCloseBox(typeid(T));
 }
 
 }  // namespace Forms

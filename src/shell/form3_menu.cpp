@@ -117,9 +117,10 @@ void Form3::Image11_Click() { showHelpMode(*this, "MODALITA_PREFERENZE", 5000, 3
 
 void Form3::ImageA3_Click() {
   Forms::get<Form_sniffa>().Show(vbModal);
-  // In technician mode the learner comes once more after it is closed, but
-  // not over the start window when it went with the page.
-  if (handlers::unloaded()) return;
+  // In technician mode the learner comes once more after its own way out,
+  // but not over the start window when it went with the page, nor after
+  // the installer closed it by its close box.
+  if (handlers::unloaded() || Forms::closedByCloseBox<Form_sniffa>()) return;
   if (MODO_SERVICE == "SI") Forms::get<Form_sniffa>().Show(vbModal);
 }
 

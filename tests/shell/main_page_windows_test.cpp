@@ -143,7 +143,9 @@ TEST_F(MainPageWindows, EveryMenuPictureOpensAWindowAndItsCloseBoxBringsThePageB
       {"Image16", [](Form3& f) { return f.Image16; }, "VOCALE"},
       {"Image11", [](Form3& f) { return f.Image11; }, "HELP"},
       {"ImageA3", [](Form3& f) { return f.ImageA3; }, "Form_sniffa"},
-      {"ImageA3 in technician mode", [](Form3& f) { return f.ImageA3; }, "Form_sniffa", 2,
+      // Closed by its close box, the learner stays closed in technician
+      // mode too (its own way out brings it once more).
+      {"ImageA3 in technician mode", [](Form3& f) { return f.ImageA3; }, "Form_sniffa", 1,
        [] { MODO_SERVICE = "SI"; }},
       {"Image31(1)", [](Form3& f) { return f.Image31[1]; }, "Form18"},
       {"Image31(2)", [](Form3& f) { return f.Image31[2]; }, "Form18"},
