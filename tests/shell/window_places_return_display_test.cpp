@@ -8,6 +8,8 @@
 // from the X server, in the screen's own pixels.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "shell/every_window.h"
 #include "shell/form1.h"
 
@@ -66,7 +68,14 @@ TEST_P(ThePageComesBack, WhereItWasAfterTheWindowThatTookItsPlaceCloses) {
     ASSERT_TRUE(fixtures::waitFor([&c] { return !c.window() && way_back::up(loaded<Form3>()); }, 20000))
         << "the page did not come back";
     const QRect after = real_display::answeredFrame(&Forms::get<Form3>());
-    EXPECT_EQ(after, before) << "the page at " << where(after) << ", it was at " << where(before);
+    // On a scaled desktop a window's pixel is more than one of the screen's,
+    // and a place rounds to it by the path the window manager's answer took:
+    // the page may come back within that rounding, never a frame's edge away.
+    const double ratio = Forms::get<Form3>().devicePixelRatioF();
+    const int rounding = ratio == std::floor(ratio) ? 0 : static_cast<int>(std::ceil(ratio));
+    EXPECT_EQ(after.size(), before.size()) << "the page at " << where(after) << ", it was at " << where(before);
+    EXPECT_LE((after.topLeft() - before.topLeft()).manhattanLength(), rounding)
+        << "the page at " << where(after) << ", it was at " << where(before);
     waits::serveEventsFor(1500);
   }
 }
