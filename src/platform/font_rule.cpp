@@ -51,6 +51,12 @@ struct Caption {
   double pad = 0;
 };
 
+// A picture: a clickable image, or a label that shows a pixmap.
+bool isPicture(const QWidget* w) {
+  auto* label = qobject_cast<const QLabel*>(w);
+  return label && (qobject_cast<const Image*>(label) || !label->pixmap().isNull());
+}
+
 // A label that shows one line of plain text, or a one-line box: their
 // captions (a box's text as it is laid out: a prompt, a field's name). None for any other control.
 bool captionOf(const QWidget* c, Caption& out) {
@@ -58,7 +64,7 @@ bool captionOf(const QWidget* c, Caption& out) {
     // A caption that wraps is one line where its label holds no second.
     const bool oneLine =
         !label->wordWrap() || QFontMetricsF(label->font(), label).lineSpacing() * 2 > label->contentsRect().height();
-    if (qobject_cast<const Image*>(label) || !label->pixmap().isNull() || label->hasScaledContents() || !oneLine ||
+    if (isPicture(label) || label->hasScaledContents() || !oneLine ||
         label->text().contains('\n') || (label->textFormat() != Qt::PlainText && Qt::mightBeRichText(label->text())))
       return false;
     out = {label->text(), label->contentsRect().adjusted(label->margin(), 0, -label->margin(), 0),
@@ -87,11 +93,6 @@ bool captionOf(const QWidget* c, Caption& out) {
 int lacking(const QWidget* c, const Caption& caption) {
   const double wide = QFontMetricsF(c->font(), c).horizontalAdvance(caption.text) + 2 * caption.pad;
   return std::max(0, int(std::ceil(wide - caption.room.width() - 1e-6)));
-}
-
-bool isPicture(const QWidget* w) {
-  auto* label = qobject_cast<const QLabel*>(w);
-  return label && (qobject_cast<const Image*>(label) || !label->pixmap().isNull());
 }
 
 void place(QWidget* w, const QRect& to) {

@@ -262,16 +262,22 @@ void Form::keepOnScreen() {
   else move(place);
 }
 
-void Form::keepOnScreenSoon() {
-  if (keepPosted_) return;
-  keepPosted_ = true;
+void Form::postOnce(bool& posted, std::function<void()> work) {
+  if (posted) return;
+  posted = true;
   QMetaObject::invokeMethod(
       this,
-      [this] {
-        keepPosted_ = false;
-        if (isVisible()) keepOnScreen();
+      [&posted, work = std::move(work)] {
+        posted = false;
+        work();
       },
       Qt::QueuedConnection);
+}
+
+void Form::keepOnScreenSoon() {
+  postOnce(keepPosted_, [this] {
+    if (isVisible()) keepOnScreen();
+  });
 }
 
 // A screen's available area that no longer holds the one it had (the
@@ -343,15 +349,7 @@ void Form::watchReports() {
     else shown_.setSize(static_cast<QResizeEvent*>(e)->size());
     // Looked at once the widget has taken the report in (its place and
     // frame), after the events of the moment.
-    if (lookPosted_) return;
-    lookPosted_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-          lookPosted_ = false;
-          reported();
-        },
-        Qt::QueuedConnection);
+    postOnce(lookPosted_, [this] { reported(); });
   });
 }
 

@@ -130,6 +130,9 @@ class Form : public QWidget {
   // moment are served, as a window that opens at that size is.
   void keepOnScreenSoon();
   bool keepPosted_ = false;
+  // Runs `work` once the events of the moment are served, once however
+  // often it is asked before then (`posted` says it is on its way).
+  void postOnce(bool& posted, std::function<void()> work);
   // Keeps every window that is up whole on a screen whose available area
   // becomes smaller (a laptop taken from its monitor); a larger one changes
   // nothing. Watched once for all windows, from the first one made.
