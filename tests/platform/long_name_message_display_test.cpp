@@ -27,9 +27,14 @@ TEST(LongNameMessageOnTheScreen, AFolderNameWithoutABlankShowsWholeInTheBox) {
   EXPECT_TRUE(fixtures::whileBoxOpen([&] { dialogs::MsgBox(prompt, dialogs::vbExclamation); }, [&](QWidget* box) {
     auto* label = box->findChild<QLabel*>("qt_msgbox_label");
     ASSERT_TRUE(label);
-    ASSERT_TRUE(fixtures::waitFor([box] { return box->frameGeometry() != box->geometry(); }, 20000))
-        << "the window manager framed the box";
-    EXPECT_TRUE(screen->availableGeometry().contains(box->frameGeometry())) << "the box on the screen";
+    // The frame is asked of the X server: the frame Qt holds for a window
+    // is read once and kept, and may be the empty one read before the
+    // window manager told its edges.
+    ASSERT_TRUE(real_display::framedByTheWindowManager(box)) << "the window manager framed the box";
+    const QRect frame = real_display::answeredFrame(box);
+    EXPECT_TRUE(screen->availableGeometry().contains(frame))
+        << "the box on the screen: " << frame.x() << ", " << frame.y() << " " << frame.width() << " x "
+        << frame.height();
     EXPECT_TRUE(box->rect().contains(label->geometry()))
         << "its text inside it: the box " << box->width() << " wide, its text " << label->x() << " to "
         << label->geometry().right();

@@ -83,9 +83,8 @@ TEST(SmallScreenLargeText, AMessageNamingAFileWiderThanTheScreenShowsItWholeOnTh
   EXPECT_TRUE(fixtures::whileBoxOpen([&] { dialogs::MsgBox(prompt, dialogs::vbExclamation); }, [&](QWidget* box) {
     auto* label = box->findChild<QLabel*>("qt_msgbox_label");
     ASSERT_TRUE(label);
-    ASSERT_TRUE(fixtures::waitFor([box] { return box->frameGeometry() != box->geometry(); }, 20000))
-        << "the window manager framed the box";
-    const QRect frame = real_display::frameInScreenPixels(box);
+    ASSERT_TRUE(real_display::framedByTheWindowManager(box)) << "the window manager framed the box";
+    const QRect frame = real_display::answeredFrame(box);
     EXPECT_TRUE(QRect(QPoint(0, 0), real_display::screenPixels()).contains(frame))
         << "the box with its frame on the screen: " << frame.x() << ", " << frame.y() << " " << frame.width()
         << " x " << frame.height();

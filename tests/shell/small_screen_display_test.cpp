@@ -21,6 +21,7 @@
 #include "fixtures/fake_programmer.h"
 #include "fixtures/whole_controls.h"
 #include "platform/dialogs.h"
+#include "platform/screen_room.h"
 #include "platform/waits.h"
 #include "shell/centraggio.h"
 #include "shell/every_window.h"
@@ -58,11 +59,12 @@ QScreen* screen() { return QGuiApplication::primaryScreen(); }
 
 // The window's frame where the X server shows it: its inner area where
 // the server has it (Qt's own record may lag behind the window manager's
-// last move), with the frame the window manager draws around it.
+// last move), with the frame the window manager draws around it now. The
+// edges the widget holds are the ones it was told at its last move: a
+// window maximized after it keeps the edges of its frame before.
 QRect shownFrame(QWidget* w) {
-  const QRect frame = w->frameGeometry(), inner = w->geometry();
-  const QPoint edge = inner.topLeft() - frame.topLeft();
-  return QRect(w->mapToGlobal(QPoint(0, 0)) - edge, frame.size());
+  const QMargins edges = screen_room::edgesNow(*w);
+  return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).marginsAdded(edges);
 }
 
 // Where the program holds the frame of `w`, in the screen's own pixels.
@@ -72,6 +74,11 @@ std::string held(QWidget* w) {
   return "the program holds it at " + std::to_string(std::lround(f.x() * ratio)) + ", " +
          std::to_string(std::lround(f.y() * ratio)) + " (" + std::to_string(std::lround(f.width() * ratio)) + " x " +
          std::to_string(std::lround(f.height() * ratio)) + ")";
+}
+
+std::string rectText(const QRect& r) {
+  return std::to_string(r.width()) + " x " + std::to_string(r.height()) + " at " + std::to_string(r.x()) + ", " +
+         std::to_string(r.y());
 }
 
 // Whether the frame of `w` lies within the screen in the screen's own
@@ -113,7 +120,7 @@ std::string held(QWidget* w) {
   waited.start();
   while (w && steady < 5 && waited.elapsed() < 20000) {
     const QRect f = shownFrame(w);
-    const bool inside = (!framed || w->frameGeometry() != w->geometry()) && area.contains(f);
+    const bool inside = (!framed || screen_room::framed(*w)) && area.contains(f);
     steady = inside && f == last ? steady + 1 : 0;
     last = f;
     if (steady < 5) waits::serveEventsFor(20);
@@ -123,7 +130,8 @@ std::string held(QWidget* w) {
     return ::testing::AssertionFailure() << w->objectName().toStdString() << "'s frame " << last.width() << " x "
                                          << last.height() << " at " << last.x() << ", " << last.y() << " (inner "
                                          << w->width() << " x " << w->height() << "), the screen's area "
-                                         << area.width() << " x " << area.height();
+                                         << area.width() << " x " << area.height() << "; the server shows "
+                                         << rectText(real_display::frameInScreenPixels(w));
   return withinTheScreensPixels(w);
 }
 
