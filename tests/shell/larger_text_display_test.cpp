@@ -26,7 +26,6 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QTime>
 #include <cmath>
 #include <memory>
 
@@ -38,6 +37,7 @@
 #include "platform/waits.h"
 #include "shell/every_window.h"
 #include "shell/form1.h"
+#include "shell/way_in_display.h"
 
 using namespace VARIABILI;
 using namespace every_window;
@@ -141,33 +141,6 @@ std::vector<Way> windows() {
   return all;
 }
 
-// The start window as the program starts: shown, active, the technician's
-// code of the minute typed into it.
-Form1& startWindowInTechnicianMode() {
-  LINGUE::ITALIANO();
-  Form1& start = Forms::get<Form1>();
-  start.Show();
-  EXPECT_TRUE(real_display::waitActive(&start));
-  for (int tries = 0; tries < 2 && MODO_SERVICE != "SI"; ++tries) {
-    real_display::click(&start, way_back::freeSpot(&start));  // its background takes the code
-    real_display::type(Form1::technicianCode(QTime::currentTime()));
-    fixtures::waitFor([] { return MODO_SERVICE == "SI"; }, 5000);
-  }
-  EXPECT_EQ(MODO_SERVICE, "SI");
-  return start;
-}
-
-// A new project made from the start window's "New Project", its name typed
-// and Enter; the page it opens on.
-Form3* newProjectsPage(Form1& start) {
-  if (!real_display::click(start.Image1[1])) return nullptr;
-  if (!fixtures::waitFor([&start] { return start.Text2->hasFocus(); }, 20000)) return nullptr;
-  real_display::type("Casa");
-  real_display::key("Return");
-  if (!fixtures::waitFor([] { return way_back::up(loaded<Form3>()); }, 20000)) return nullptr;
-  return &Forms::get<Form3>();
-}
-
 // The modules the installer added to the project.
 void addModules() {
   for (const Module& m : kModules) {
@@ -216,10 +189,10 @@ void measureAndLeaveEachTime(const Way& o, std::shared_ptr<Seen> seen, std::shar
 // settled on the screen.
 Seen seenOnTheWayTo(const Way& o) {
   auto seen = std::make_shared<Seen>();
-  Form1& start = startWindowInTechnicianMode();
+  Form1& start = way_in::startWindow(true);
   EXPECT_TRUE(settled(&start));
   seen->look("start window", &start);
-  Form3* page = newProjectsPage(start);
+  Form3* page = way_in::newProjectsPage(start);
   if (!page) {
     ADD_FAILURE() << "no page of a new project; on the screen: "
                   << real_display::visibleWindows().join(", ").toStdString();
