@@ -400,10 +400,10 @@ void Form::placeFrame(QPoint place) {
 // own (his drag of the title bar), and the window stays where he puts it.
 void Form::reported() {
   if (!isVisible() || answered_) return;
-  if (screen_room::heldByTheWindowSystem(*this)) {
-    answered_ = true;
-    return;
-  }
+  // A window maximized before it was answered (before its frame was told)
+  // is looked at again once it is restored: the window system puts it back
+  // where the earlier request put it, its frame partly off the screen.
+  if (screen_room::heldByTheWindowSystem(*this) || restoring()) return;
   if (!screen_room::framed(*this)) return;  // the frame is still to come
   const QMargins now = screen_room::edgesNow(*this);
   if (now != askedEdges_) {

@@ -27,7 +27,6 @@
 
 #include "fixtures/stalls.h"
 #include "shell/every_window.h"
-#include "shell/form1.h"
 
 using namespace every_window;
 
@@ -110,17 +109,8 @@ void openThePage() {
   // does.
   ASSERT_LT(QGuiApplication::primaryScreen()->availableGeometry().width(), 1527)
       << "runs on a screen smaller than the windows' layout: scripts/display N 1366x768 and KORVO_TEST_SCREEN";
-  // The start window fits the work windows to the screen, as the program
-  // starts.
-  LINGUE::ITALIANO();
-  Form1& start = Forms::get<Form1>();
-  start.Show();
-  ASSERT_TRUE(real_display::waitActive(&start));
-  start.hide();
-  project();
-  Form3& page = Forms::get<Form3>();
-  page.Show();
-  ASSERT_TRUE(real_display::waitActive(&page));
+  Form3& page = pageUp();
+  ASSERT_TRUE(page.isActiveWindow());
   page.Text3->clear();
 }
 
@@ -204,6 +194,8 @@ struct Restore {
   void (*maximize)(Form&);
   void (*restore)(Form&);
   bool whileStopped;
+  // Shown and maximized before the window manager has framed it.
+  bool beforeFramed = false;
 };
 
 void PrintTo(const Restore& c, std::ostream* os) { *os << c.name; }
@@ -236,6 +228,7 @@ std::vector<Restore> restores() {
       {"window manager maximizes program restores", manager, programBack, false},
       {"title bar twice", doubleClickTheTitleBar, doubleClickTheTitleBar, false},
       {"title bar program restores", doubleClickTheTitleBar, programBack, false},
+      {"program maximizes unframed", program, programBack, false, true},
   };
 }
 
@@ -248,21 +241,28 @@ class MaximizedLate : public ::testing::TestWithParam<Restore> {
 // before it was maximized.
 TEST_P(MaximizedLate, TheRestoredFrameIsWholeOnTheScreen) {
   const Restore& c = GetParam();
+  std::optional<stalls::WindowManagerStopped> stopped;
+  if (c.beforeFramed) stopped.emplace();
   QTest::keyClicks(Forms::get<Form3>().Text3, "003011");
   ASSERT_TRUE(fixtures::waitFor([] { return Forms::find("MODULI") && Forms::find("MODULI")->isVisible(); }, 20000));
   const QPointer<Form> w = Forms::find("MODULI");
-  ASSERT_TRUE(real_display::waitActive(w, 60000));
-  ASSERT_TRUE(endsOnTheScreen(w));
-  const QRect before = real_display::answeredFrame(w);
+  // Where the window was before it was maximized, to which it goes back.
+  QRect before;
+  if (!c.beforeFramed) {
+    ASSERT_TRUE(real_display::waitActive(w, 60000));
+    ASSERT_TRUE(endsOnTheScreen(w));
+    before = real_display::answeredFrame(w);
+    stopped.emplace();
+  }
   {
-    const stalls::WindowManagerStopped stopped;
-    ASSERT_TRUE(stopped.stopped());
+    ASSERT_TRUE(stopped->stopped());
     c.maximize(*w);
     waits::serveEventsFor(kLateMs);
     if (c.whileStopped) {
       c.restore(*w);
       waits::serveEventsFor(kLateMs);
     }
+    stopped.reset();
   }
   ASSERT_TRUE(w);
   if (!c.whileStopped) {
@@ -278,7 +278,7 @@ TEST_P(MaximizedLate, TheRestoredFrameIsWholeOnTheScreen) {
   }
   ASSERT_TRUE(real_display::waitOn(w, [](Form& f) { return !(f.windowState() & Qt::WindowMaximized); }));
   EXPECT_TRUE(endsOnTheScreen(w));
-  EXPECT_EQ(real_display::answeredFrame(w), before);
+  if (!c.beforeFramed) EXPECT_EQ(real_display::answeredFrame(w), before);
 }
 
 std::vector<Late> framedLate() {
