@@ -25,7 +25,8 @@
 // size: the program neither moves nor resizes it (a size given to it is
 // kept as its layout's size, which gives the scale its controls are drawn
 // at), nor does it once the program restores it, until the window system
-// has put it back where it was.
+// has put it back where it was. A window maximized before its frame was
+// told is placed by its frame once it is restored.
 //
 // A screen whose available area becomes smaller brings the windows that
 // are up whole onto it, drawn smaller where they no longer fit, as they
