@@ -243,7 +243,7 @@ int inside(int start, int length, int low, int high) {
 // open with its title bar or close box out of reach. A window larger than
 // the screen is drawn smaller first; one that fits keeps its size.
 void Form::keepOnScreen() {
-  if (!isWindow() || screen_room::heldByTheWindowSystem(*this)) return;
+  if (!isWindow() || screen_room::heldByTheWindowSystem(*this) || restoring()) return;
   screen_room::fit(*this);
   // A window not framed yet is placed with the frame it will have: moved
   // again once the window manager has put it up, it might stay where the
@@ -260,6 +260,21 @@ void Form::keepOnScreen() {
   // the window system puts the frame where it is asked.
   if (screen_room::framed(*this)) placeFrame(place);
   else move(place);
+}
+
+// The program restored a maximized window (showNormal): it is no longer
+// maximized to the widget at once, but until the window system has put it
+// back, its place, its size and its frame's edges are those it had
+// maximized (no side borders). Fitted or placed by them, the window would
+// be asked for the maximized place and size with the edges of a restored
+// frame, which the window system does after its own restore: the title bar
+// above the screen. It is left to the window system until it reports
+// another place or size.
+bool Form::restoring() {
+  if (restoredFrom_.isNull()) return false;
+  if (geometry() == restoredFrom_ && isVisible()) return true;
+  restoredFrom_ = QRect();
+  return false;
 }
 
 void Form::postOnce(bool& posted, std::function<void()> work) {
@@ -385,10 +400,10 @@ void Form::placeFrame(QPoint place) {
 // own (his drag of the title bar), and the window stays where he puts it.
 void Form::reported() {
   if (!isVisible() || answered_) return;
-  if (screen_room::heldByTheWindowSystem(*this)) {
-    answered_ = true;
-    return;
-  }
+  // A window maximized before it was answered (before its frame was told)
+  // is looked at again once it is restored: the window system puts it back
+  // where the earlier request put it, its frame partly off the screen.
+  if (screen_room::heldByTheWindowSystem(*this) || restoring()) return;
   if (!screen_room::framed(*this)) return;  // the frame is still to come
   const QMargins now = screen_room::edgesNow(*this);
   if (now != askedEdges_) {
@@ -540,6 +555,10 @@ bool Form::event(QEvent* e) {
     asked();
     if (e->type() == QEvent::Resize) keepOnScreenSoon();
   }
+  if (e->type() == QEvent::WindowStateChange && isWindow() && isVisible() && !e->spontaneous() &&
+      (static_cast<QWindowStateChangeEvent*>(e)->oldState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
+      !screen_room::heldByTheWindowSystem(*this))
+    restoredFrom_ = geometry();
   // The window system has put the window up, maybe before it told its
   // frame.
   if (e->type() == QEvent::WindowActivate && isWindow() && isVisible()) lookWhenFramed(0);

@@ -24,7 +24,9 @@
 // where he puts it. A maximized window is the window system's to place and
 // size: the program neither moves nor resizes it (a size given to it is
 // kept as its layout's size, which gives the scale its controls are drawn
-// at).
+// at), nor does it once the program restores it, until the window system
+// has put it back where it was. A window maximized before its frame was
+// told is placed by its frame once it is restored.
 //
 // A screen whose available area becomes smaller brings the windows that
 // are up whole onto it, drawn smaller where they no longer fit, as they
@@ -130,6 +132,10 @@ class Form : public QWidget {
   // moment are served, as a window that opens at that size is.
   void keepOnScreenSoon();
   bool keepPosted_ = false;
+  // Whether the program restored the window from maximized and the window
+  // system still shows it where it had it maximized (`restoredFrom_`).
+  bool restoring();
+  QRect restoredFrom_;
   // Runs `work` once the events of the moment are served, once however
   // often it is asked before then (`posted` says it is on its way).
   void postOnce(bool& posted, std::function<void()> work);

@@ -32,6 +32,7 @@
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_progetto.h"
+#include "shell/form1.h"
 #include "shell/form3.h"
 #include "shell/help.h"
 #include "shell/mdiform1.h"
@@ -140,6 +141,21 @@ inline void project() {
   fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO("003011", "");
   lighting_fixture::addDaliInterface("00404E", 1);
   fixtures::mainWindow().ELENCO_MODULI();
+}
+
+// The page of the project, after the start window (which fits the work
+// windows to the screen), active on the screen.
+inline Form3& pageUp() {
+  LINGUE::ITALIANO();
+  Form1& start = Forms::get<Form1>();
+  start.Show();
+  EXPECT_TRUE(real_display::waitActive(&start));
+  start.hide();
+  project();
+  Form3& page = Forms::get<Form3>();
+  page.Show();
+  EXPECT_TRUE(real_display::waitActive(&page));
+  return page;
 }
 
 // Whether a window's check, run where it opened, was done within 20 s;

@@ -16,7 +16,6 @@
 #include "fixtures/open_box.h"
 #include "platform/long_name_message.h"
 #include "shell/every_window.h"
-#include "shell/form1.h"
 
 using namespace every_window;
 
@@ -33,21 +32,6 @@ namespace {
   return ::testing::AssertionFailure() << "runs on a screen of 1280 x 800 at 150 % (KORVO_TEST_SCREEN=1280x800@144), "
                                        << "this one is " << pixels.width() << " x " << pixels.height() << " at "
                                        << ratio * 100 << " %";
-}
-
-// The page of the project, after the start window (which fits the work
-// windows to the screen), active on the screen.
-Form3& pageUp() {
-  LINGUE::ITALIANO();
-  Form1& start = Forms::get<Form1>();
-  start.Show();
-  EXPECT_TRUE(real_display::waitActive(&start));
-  start.hide();
-  project();
-  Form3& page = Forms::get<Form3>();
-  page.Show();
-  EXPECT_TRUE(real_display::waitActive(&page));
-  return page;
 }
 
 }  // namespace
