@@ -710,10 +710,7 @@ bool ConnectionState::lookAtFile(bool now) {
   if (at != heldIdentity || (rc & 0xFF) == SQLITE_IOERR) {
     sqlite3* h = openAnew(file, access);
     if (!h) return false;
-    close();
-    adopt(h);
-    ++changesFound;
-    tellChanged(file, heldIdentity);
+    takeFileAtName(h);
     return true;
   }
   if (rc != SQLITE_OK || version == dataVersion) return false;
@@ -749,13 +746,20 @@ bool ConnectionState::reopenForWriting() {
     sqlite3_close_v2(h);
     return false;
   }
-  close();
-  adopt(h);
   if (moved) {
-    ++changesFound;
-    tellChanged(file, heldIdentity);
+    takeFileAtName(h);
+  } else {
+    close();
+    adopt(h);
   }
   return true;
+}
+
+void ConnectionState::takeFileAtName(sqlite3* h) {
+  close();
+  adopt(h);
+  ++changesFound;
+  tellChanged(file, heldIdentity);
 }
 
 bool Connection::lookAtFile() { return state_ && state_->lookAtFile(true); }

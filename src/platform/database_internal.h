@@ -171,6 +171,9 @@ struct ConnectionState {
   // rewritten in place is read as it is now. Either is told to the user
   // once. Whether the file was found changed.
   bool lookAtFile(bool now = false);
+  // Takes `h`, the file now at the connection's name, in the place of the
+  // one held, and tells the user the file was replaced.
+  void takeFileAtName(sqlite3* h);
   // After a statement: a commit of this connection is noted as the
   // program's own change of the file.
   void afterStatement();
