@@ -400,10 +400,14 @@ void ConnectionState::close() {
   // to store from now on.
   Recordset::copyWalks(this);
   cache.clear();
-  sqlite3_finalize(versionSt);
-  versionSt = nullptr;
   sqlite3_close_v2(db);
   db = nullptr;
+}
+
+void ConnectionState::release() {
+  close();
+  hold = file_hold::Hold();
+  inUse = file_hold::InUse();
 }
 
 void runWrite(ConnectionState& cs, const QString& sql, const Values& values) {
@@ -428,6 +432,12 @@ void configure(sqlite3* h) {
   // the program's lookups by code or insertion number are LIKEs run in
   // loops (a merge runs one per insertion number).
   sqlite3_db_config(h, SQLITE_DBCONFIG_ENABLE_QPSG, 1, nullptr);
+  // A commit ends by removing the journal; until the folder that held it is
+  // written to the disk, a disk pulled out (a stick) or a power cut brings
+  // the journal back, and the next opening rolls the saved work back. The
+  // folder is synced after the journal goes, so a commit reported done is
+  // on the disk.
+  sqlite3_exec(h, "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
 }
 
 // How a file is opened for reading only. SQLite reads a write-ahead-log
@@ -553,7 +563,20 @@ void Connection::Open(const QString& file, Access access) {
   Close();
   state_->file = file;
   state_->access = access;
-  state_->adopt(openHandle(file, access));
+  // A file that another copy of the program holds is left to it: opening
+  // it for writing too would let the two write over each other's work.
+  if (access == Access::ReadWrite) {
+    file_hold::Outcome outcome;
+    state_->hold = file_hold::hold(file, &outcome);
+    if (outcome == file_hold::Outcome::HeldElsewhere)
+      throw Error("cannot open \"" + file + "\": the file is open in another program", SQLITE_BUSY, file);
+  }
+  try {
+    state_->adopt(openHandle(file, access));
+  } catch (...) {
+    state_->release();
+    throw;
+  }
 }
 
 namespace {
@@ -564,29 +587,39 @@ std::function<void(const QString&)>& replacedNotice() {
 }
 
 // The file now at `file`'s name, as the system tells one file from another
-// ("" when there is none).
-QString identity(const QString& file) {
+// ("" when there is none), with its size and modification time.
+FileStamp statAt(const QString& file) {
+  FileStamp stamp;
   struct stat info {};
-  if (::stat(QFile::encodeName(file).constData(), &info) != 0) return QString();
-  return QString::number(info.st_dev) + ":" + QString::number(info.st_ino);
+  if (::stat(QFile::encodeName(file).constData(), &info) != 0) return stamp;
+  stamp.identity = QString::number(info.st_dev) + ":" + QString::number(info.st_ino);
+  stamp.size = info.st_size;
+  stamp.modifiedNs = static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+  return stamp;
 }
 
+QString identity(const QString& file) { return statAt(file).identity; }
+
 // The database header's change counter, which SQLite adds one to at each
-// transaction that changes the file; nothing when it cannot be read.
-std::optional<uint32_t> changeCounter(const QString& file) {
-  QFile f(file);
-  if (!f.open(QIODevice::ReadOnly) || !f.seek(24)) return std::nullopt;
-  const QByteArray b = f.read(4);
-  if (b.size() != 4) return std::nullopt;
-  const auto byte = [&b](int i) { return static_cast<uint32_t>(static_cast<uint8_t>(b[i])); };
-  return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+// transaction that changes the file, read through the connection's own
+// descriptor of the file (another descriptor, once closed, would drop the
+// locks SQLite holds on the file); -1 when it cannot be read, `rc` telling
+// why.
+int64_t heldCounter(sqlite3* h, int* rc) {
+  sqlite3_file* f = nullptr;
+  *rc = sqlite3_file_control(h, "main", SQLITE_FCNTL_FILE_POINTER, &f);
+  if (*rc != SQLITE_OK || !f || !f->pMethods) return -1;
+  unsigned char b[4] = {};
+  *rc = f->pMethods->xRead(f, b, 4, 24);
+  if (*rc != SQLITE_OK) return -1;
+  return static_cast<int64_t>(uint32_t{b[0]} << 24 | uint32_t{b[1]} << 16 | uint32_t{b[2]} << 8 | uint32_t{b[3]});
 }
 
 // What the program knows of each of its files, shared by all its
-// connections: the change counter as the program's own last commit left it,
-// how many changes by others a connection found, and the last change told.
+// connections: the stamp the program's own last commit left, how many
+// changes by others a connection found, and the last change told.
 struct FileNotes {
-  std::optional<uint32_t> ownCounter;
+  FileStamp own;
   uint64_t foreign = 0;
   QString told;
 };
@@ -598,7 +631,7 @@ FileNotes& notesOf(const QString& file) {
 
 // Tells a change of the file once, whichever connection finds it first: a
 // file put in the place of another is named by its identity, a rewrite in
-// place by the identity and the counter the rewrite left.
+// place by the stamp the rewrite left.
 void tellChanged(const QString& file, const QString& key) {
   FileNotes& notes = notesOf(file);
   if (notes.told == key) return;
@@ -639,21 +672,23 @@ void watchActions() {
   app->installEventFilter(new ActionWatch(app));
 }
 
-// SQLite's count of the changes that other connections made to the file
-// since this one opened it; a read of the file, which fails as a read does.
-int readDataVersion(sqlite3* h, sqlite3_stmt*& st, int64_t* version) {
-  if (!st && sqlite3_prepare_v2(h, "PRAGMA data_version", -1, &st, nullptr) != SQLITE_OK) return sqlite3_errcode(h);
-  const int rc = sqlite3_step(st);
-  if (rc == SQLITE_ROW) *version = sqlite3_column_int64(st, 0);
-  sqlite3_reset(st);
-  return rc == SQLITE_ROW ? SQLITE_OK : sqlite3_extended_errcode(h);
-}
-
 }  // namespace
+
+QString FileStamp::text() const {
+  return identity + "#" + QString::number(size) + "#" + QString::number(modifiedNs) + "#" + QString::number(counter);
+}
 
 void onFileReplaced(std::function<void(const QString&)> told) { replacedNotice() = std::move(told); }
 
 void actionStarts() { g_action.fetch_add(1, std::memory_order_relaxed); }
+
+FileStamp ConnectionState::stampNow(int* readRc) const {
+  FileStamp stamp = statAt(file);
+  int rc = SQLITE_OK;
+  if (!stamp.identity.isEmpty() && db) stamp.counter = heldCounter(db, &rc);
+  if (readRc) *readRc = rc;
+  return stamp;
+}
 
 void ConnectionState::adopt(sqlite3* h) {
   db = h;
@@ -665,9 +700,15 @@ void ConnectionState::adopt(sqlite3* h) {
         return 0;
       },
       this);
-  heldIdentity = identity(file);
-  dataVersion = -1;
-  readDataVersion(db, versionSt, &dataVersion);
+  seen = stampNow();
+  heldIdentity = seen.identity;
+  if (!inUse.counts()) inUse = file_hold::InUse(file);
+  if (access == Connection::Access::ReadWrite && !hold.holds()) {
+    file_hold::Outcome outcome;
+    hold = file_hold::hold(file, &outcome);
+    if (outcome == file_hold::Outcome::HeldElsewhere)
+      qWarning("%s: the file now at this name is held by another program", qPrintable(file));
+  }
   foreignSeen = notesOf(file).foreign;
   lookedAction = g_action.load(std::memory_order_relaxed);
   watchActions();
@@ -676,7 +717,10 @@ void ConnectionState::adopt(sqlite3* h) {
 void ConnectionState::afterStatement() {
   if (!committed || !db || !sqlite3_get_autocommit(db)) return;
   committed = false;
-  notesOf(file).ownCounter = changeCounter(file);
+  // What the commit left is the program's own: no connection of it takes
+  // it for another program's write.
+  seen = stampNow();
+  notesOf(file).own = seen;
 }
 
 namespace {
@@ -699,36 +743,40 @@ bool ConnectionState::lookAtFile(bool now) {
   const uint64_t action = g_action.load(std::memory_order_relaxed);
   if (!now && lookedAction == action) return false;
   lookedAction = action;
-  const QString at = identity(file);
+  int readRc = SQLITE_OK;
+  const FileStamp at = stampNow(&readRc);
   // Nothing at the name: the statement fails on the file held, and the
   // user is told what is at the name.
-  if (at.isEmpty()) return false;
-  int64_t version = dataVersion;
-  const int rc = at == heldIdentity ? readDataVersion(db, versionSt, &version) : SQLITE_OK;
-  // Another file at the name, or the file held no longer read (a stick
-  // pulled and put back): the file at the name is opened in its place.
-  if (at != heldIdentity || (rc & 0xFF) == SQLITE_IOERR) {
-    sqlite3* h = openAnew(file, access);
-    if (!h) return false;
-    takeFileAtName(h);
-    return true;
-  }
-  if (rc != SQLITE_OK || version == dataVersion) return false;
-  const bool known = dataVersion >= 0;
-  dataVersion = version;
-  if (!known) return false;
-  // Another connection changed the file: the program's own, unless the
-  // counter is not the one its last commit left.
+  if (at.identity.isEmpty()) return false;
   FileNotes& notes = notesOf(file);
-  const std::optional<uint32_t> counter = changeCounter(file);
-  if (!counter || notes.ownCounter != counter) {
-    notes.ownCounter = counter;
+  QString key;
+  const bool sameFile = at.identity == heldIdentity && (readRc & 0xFF) != SQLITE_IOERR;
+  if (!sameFile) {
+    // Another file at the name, or the file held no longer read while it is
+    // back at its name (a stick pulled and put back, a network folder that
+    // went away and came back): the file at the name is opened in its place.
+    key = at.identity;
+  } else if (notes.foreign != foreignSeen) {
+    // Another connection of the program found the file changed by another
+    // program: what this one has read of it is of the old file too.
+    key = notes.told;
+  } else if (at == seen) {
+    return false;
+  } else if (at == notes.own) {
+    // A commit of another connection of the program: SQLite itself drops
+    // what the connection read before it.
+    seen = at;
+    return false;
+  } else {
+    // Written by another program in place. Nothing the connection read
+    // before is used again, whatever the header's counter says: two files
+    // of one history may well have the same.
     ++notes.foreign;
-    tellChanged(file, heldIdentity + "#" + (counter ? QString::number(*counter) : QString()));
+    key = at.text();
   }
-  if (notes.foreign == foreignSeen) return false;
-  foreignSeen = notes.foreign;
-  ++changesFound;
+  sqlite3* h = openAnew(file, access);
+  if (!h) return false;
+  takeFileAtName(h, key, sameFile);
   return true;
 }
 
@@ -747,7 +795,7 @@ bool ConnectionState::reopenForWriting() {
     return false;
   }
   if (moved) {
-    takeFileAtName(h);
+    takeFileAtName(h, identity(file), false);
   } else {
     close();
     adopt(h);
@@ -755,11 +803,15 @@ bool ConnectionState::reopenForWriting() {
   return true;
 }
 
-void ConnectionState::takeFileAtName(sqlite3* h) {
-  close();
+void ConnectionState::takeFileAtName(sqlite3* h, const QString& key, bool sameFile) {
+  if (sameFile) {
+    close();  // the file stays held and counted
+  } else {
+    release();
+  }
   adopt(h);
   ++changesFound;
-  tellChanged(file, heldIdentity);
+  tellChanged(file, key);
 }
 
 bool Connection::lookAtFile() { return state_ && state_->lookAtFile(true); }
@@ -894,11 +946,11 @@ bool Connection::inTransaction() const { return isOpen() && !sqlite3_get_autocom
 void Connection::Close() {
   if (!state_) return;
   if (state_.use_count() == 1) {
-    state_->close();
+    state_->release();
   } else {
     // Recordsets share the state: close it for all of them, and give this
     // handle a fresh one, still naming the file.
-    state_->close();
+    state_->release();
     const QString file = state_->file;
     state_ = std::make_shared<ConnectionState>();
     state_->file = file;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/database.h"
+#include "platform/file_hold.h"
 
 namespace db {
 
@@ -138,6 +139,18 @@ class Statement {
 
 }  // namespace detail
 
+// What the system and the file's header tell of a database file: two
+// stamps differ when the file was written between them. The change counter
+// alone does not tell: two files of one history share it easily.
+struct FileStamp {
+  QString identity;  // device:inode, "" when nothing is at the name
+  int64_t size = -1;
+  int64_t modifiedNs = -1;
+  int64_t counter = -1;  // -1 when the header cannot be read
+  bool operator==(const FileStamp&) const = default;
+  QString text() const;
+};
+
 struct ConnectionState {
   sqlite3* db = nullptr;
   QString file;
@@ -149,21 +162,31 @@ struct ConnectionState {
   uint64_t transactionSeq = 0;
   uint64_t outerSeq = 0;  // the number of the outermost transaction open
   // What the connection knows of its file, to tell when another program
-  // replaced or rewrote it: the file's identity when it was opened, SQLite's
-  // count of the changes other connections made to it, the action whose
+  // replaced or rewrote it: the file's identity when it was opened, the
+  // stamp of the file (size, modification time, SQLite's change counter) as
+  // the connection last knew it to match what it has read, the action whose
   // first statement last looked, the changes to the file this connection
-  // found made by others, and whether it committed since a statement began.
+  // found made by others, the program's count of those when it last took
+  // the file, and whether it committed since a statement began.
   QString heldIdentity;
-  int64_t dataVersion = -1;
+  FileStamp seen;
   uint64_t lookedAction = 0;
   uint64_t changesFound = 0;
+  uint64_t foreignSeen = 0;
   bool committed = false;
-  sqlite3_stmt* versionSt = nullptr;  // PRAGMA data_version, once prepared
-  uint64_t foreignSeen = 0;  // the changes by others of the file the program had found, when last looked
+  // The file held against other copies of the program (a connection that
+  // may write), and the program's count of connections that have it open.
+  file_hold::Hold hold;
+  file_hold::InUse inUse;
   ~ConnectionState() { close(); }
   void close();
+  // close(), and the file let go: no longer held, nor counted in use.
+  void release();
   // Takes `h` as the connection's handle (the file just opened).
   void adopt(sqlite3* h);
+  // The file at the connection's name now, its counter read through the
+  // handle held (`readRc`: SQLite's result of that read).
+  FileStamp stampNow(int* readRc = nullptr) const;
   // Once per action of the user, before its first statement outside a
   // transaction (or at once when `now`): whether the file at the name is
   // still the one held and changed only by this program. A file put in its
@@ -172,8 +195,10 @@ struct ConnectionState {
   // once. Whether the file was found changed.
   bool lookAtFile(bool now = false);
   // Takes `h`, the file now at the connection's name, in the place of the
-  // one held, and tells the user the file was replaced.
-  void takeFileAtName(sqlite3* h);
+  // one held (nothing cached of the old one is used again), and tells the
+  // user the file was replaced (once for the change `key`). `sameFile`: the
+  // file held, rewritten in place, which stays held.
+  void takeFileAtName(sqlite3* h, const QString& key, bool sameFile);
   // After a statement: a commit of this connection is noted as the
   // program's own change of the file.
   void afterStatement();

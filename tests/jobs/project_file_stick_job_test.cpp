@@ -68,9 +68,11 @@ class Stick {
   QString why() const { return why_; }
 
   // The stick pulled: what it held is kept aside (its image as it is now),
-  // the file system gone for the files open on it, the folder empty.
-  bool pull() {
-    ::sync();
+  // the file system gone for the files open on it, the folder empty. With
+  // `flushFirst` false it is pulled at once: what the stick holds is what
+  // reached the device, not what the system still kept to write later.
+  bool pull(bool flushFirst = true) {
+    if (flushFirst) ::sync();
     const QString copy = dir_.filePath("chiavetta-ripresa.img");
     if (!QFile::copy(image_, copy)) return false;
     image_ = copy;
@@ -134,4 +136,32 @@ TEST(ProjectFileStick, APulledAndPutBackStickWorksAtTheNextActionOfThePage) {
   click(back.Label1[6]);
   EXPECT_TRUE(waitFor([] { return Forms::isLoaded<Form1>(); }));
   EXPECT_EQ(fixtures::prompts(), QStringList{});
+}
+
+// A save is on the stick once the program has made it: the stick pulled
+// right after it, before the system wrote out what it kept for later, and
+// put back, the project opens with the saved row. A commit ends by removing
+// its journal; were that removal still in the system's memory, the stick
+// would hold the journal, and the next opening would roll the save back.
+TEST(ProjectFileStick, ASaveIsOnTheStickWhenItIsPulledRightAfterIt) {
+  LINGUE::ITALIANO();
+  paths::makePath("C:\\ZEZUDODE-ZENTRA\\KORVO\\Progetti");
+  Stick stick(fixtures::projectFolder(QString()));
+  if (!stick.mounted()) GTEST_SKIP() << "no stick here: " << stick.why().toStdString();
+  const QString file = fixtures::newProject("Casa");
+  ASSERT_FALSE(file.isEmpty());
+  ::sync();  // the new project itself is on the stick
+  for (const QString& code : {QString("006511"), QString("006512")}) {
+    db::actionStarts();  // each save its own action, as a click is
+    fixtures::insertRow("attive", {{"ID", code.right(2)}, {"Codice", code}, {"Tipo", "65"}});
+  }
+
+  ASSERT_TRUE(stick.pull(false)) << stick.why().toStdString();
+  ASSERT_TRUE(stick.putBack()) << stick.why().toStdString();
+
+  EXPECT_FALSE(QFile::exists(file + "-journal")) << "the stick holds the last save's journal";
+  // Opened as the program opens it: a journal there would be rolled back.
+  db::Connection onTheStick = db::Engine().NewConnection();
+  onTheStick.Open(file);
+  EXPECT_EQ(onTheStick.Scalar("SELECT group_concat(Codice) FROM attive"), "006511,006512");
 }

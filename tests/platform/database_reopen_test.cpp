@@ -126,6 +126,57 @@ TEST(DatabaseReopen, AFileRewrittenByAnotherProgramIsToldOnceAndTheProgramsOwnWr
   EXPECT_EQ(fixtures::prompts(), QStringList{});
 }
 
+// Another project's file written over the open one whose header's change
+// counter is the same as the open file's (two files of one history share it
+// easily), with the same size too, and with the modification time the copy
+// had: SQLite alone would go on with what it read of the old file, pages of
+// the two mixed. At the next action every connection reads the new file
+// only, the user is told once, and a write lands whole in the new file.
+TEST(DatabaseReopen, AFileRewrittenWithTheSameChangeCounterIsTakenForAnotherProgramsWrite) {
+  for (const char* how : {"cp", "cp -p"}) {
+    SCOPED_TRACE(how);
+    QTemporaryDir dir, otherDir;
+    const QString file = makeFile(dir);
+    // Another project made the same way: the same counter, the same size.
+    const QString other = makeFile(otherDir);
+    {
+      db::Connection cn;
+      cn.Open(other);
+      cn.Execute("UPDATE t SET nick = 'altro progetto'");
+    }
+    db::Connection first, second;
+    first.Open(file);
+    second.Open(file);
+    db::Connection mine;
+    mine.Open(file);
+    mine.Execute("UPDATE t SET nick = 'aperto'");
+    nextAction();
+    ASSERT_EQ(first.Scalar("SELECT group_concat(nick) FROM t"), "aperto,aperto,aperto");
+    ASSERT_EQ(second.Scalar("SELECT count(*) FROM t"), "3");
+    auto header = [](const QString& f) { return fixtures::fileBytes(f).mid(24, 4).toHex(); };
+    ASSERT_EQ(header(other), header(file));
+    ASSERT_EQ(QFile(other).size(), QFile(file).size());
+    dialogs::clearShown();
+
+    QStringList args = QString(how).split(' ').mid(1);
+    ASSERT_EQ(QProcess::execute("cp", args << other << file), 0);
+    nextAction();
+
+    EXPECT_EQ(first.Scalar("SELECT group_concat(nick) FROM t"), "altro progetto,altro progetto,altro progetto");
+    EXPECT_EQ(second.Scalar("SELECT group_concat(nick) FROM t"), "altro progetto,altro progetto,altro progetto");
+    EXPECT_EQ(fixtures::prompts(),
+              QStringList{"Il file è stato sostituito mentre il programma lo teneva aperto.\r\nFile: " + file +
+                          "\r\nIl file è stato riaperto: da ora si lavora sul file che è sul disco."});
+    dialogs::clearShown();
+    nextAction();
+    second.Execute("UPDATE t SET nick = 'dopo' WHERE ID = 2");
+    nextAction();
+    EXPECT_EQ(first.Scalar("SELECT group_concat(nick) FROM t"), "altro progetto,dopo,altro progetto");
+    EXPECT_EQ(onDisk(file, "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(fixtures::prompts(), QStringList{});
+  }
+}
+
 // The file write-protected when the connection opened it (SQLite then opens
 // it read-only): a write fails while it stays so, and works once it can be
 // written.

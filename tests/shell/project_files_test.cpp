@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 #include <optional>
 
 #include "fixtures/file_faults.h"
@@ -762,4 +764,83 @@ TEST(ProjectFiles, ABackupInAFolderThatCannotBeWrittenIsNotOpenedInPlace) {
                           "File: " + backup + "\r\n" + c.why + kUnchanged + " | ATTENZIONE"});
     expectLeftAsItWas(backup, bytes, before);
   }
+}
+
+// ---- a project open in another copy of the program ----
+
+namespace {
+
+constexpr char kCopyAVariable[] = "KORVO_COPY_A_OPENS";
+constexpr char kCopyAReady[] = "copy A: open";
+
+// Copy A: another user's copy of the program (its own data folder, this
+// process run again) opens the project in the shared folder from its start
+// window and keeps it open until it is killed.
+void runCopyA(const QString& file) {
+  dialogs::answerText(file);
+  click(startWindow().Image1[0]);
+  QTest::qWait(1);
+  if (!Forms::isLoaded<Form3>() || !connection().isOpen()) {
+    std::printf("copy A: the project did not open: %s\n", qPrintable(prompts().join(" / ")));
+    return;
+  }
+  std::printf("%s %s\n", kCopyAReady, qPrintable(connection().fileName()));
+  std::fflush(stdout);
+  QTest::qWait(120000);
+}
+
+}  // namespace
+
+// Two copies of the program on one shared folder: the second finds the
+// project open in the first, says so and moves nothing, so the first goes
+// on saving into the file it has open. Once the first has gone, killed
+// without closing anything, the project opens in the second.
+TEST(ProjectFiles, AProjectOpenInAnotherCopyOfTheProgramIsToldAsAlreadyOpenAndLeftInPlace) {
+  if (qEnvironmentVariableIsSet(kCopyAVariable)) {
+    runCopyA(qEnvironmentVariable(kCopyAVariable));
+    return;
+  }
+  QTemporaryDir shared;
+  const QString made = newProject("Uff");
+  mainWindow().CHIUDI_DATABASE();
+  ASSERT_TRUE(QFile::rename(made, shared.filePath("Uff(Ver ).ZTP")));
+
+  QProcess copyA;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(kCopyAVariable, shared.filePath("Uff(Ver ).ZTP"));
+  copyA.setProcessEnvironment(env);
+  copyA.setProcessChannelMode(QProcess::MergedChannels);
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  copyA.start(QCoreApplication::applicationFilePath(),
+              {QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
+  QString output;
+  while (!output.contains(kCopyAReady) && copyA.waitForReadyRead(60000)) output += copyA.readAll();
+  ASSERT_TRUE(output.contains(kCopyAReady)) << output.toStdString();
+  const QString openInA = shared.filePath("Uff(Ver 1).ZTP");
+  ASSERT_TRUE(output.contains(kCopyAReady + QString(" ") + openInA)) << output.toStdString();
+  const QStringList before = tree(shared.path());
+  const QByteArray bytes = fileBytes(openInA);
+
+  dialogs::clearShown();
+  openFromLauncher(0, openInA);
+
+  EXPECT_EQ(messagesAfterTheDialog(),
+            QStringList{"Il progetto è gia aperto in un'altra applicazione\r\nChiuderla e riprovare | "
+                        "A T T E N Z I O N E"});
+  EXPECT_EQ(tree(shared.path()), before);
+  EXPECT_TRUE(fileBytes(openInA) == bytes) << "the bytes changed";
+  EXPECT_FALSE(connection().isOpen());
+  EXPECT_TRUE(Forms::isLoaded<Form1>());
+  EXPECT_FALSE(Forms::isLoaded<Form3>());
+
+  copyA.kill();
+  ASSERT_TRUE(copyA.waitForFinished(30000));
+  dialogs::clearShown();
+  openFromLauncher(0, openInA);
+
+  EXPECT_EQ(messagesAfterTheDialog(), QStringList{});
+  EXPECT_TRUE(Forms::isLoaded<Form3>());
+  EXPECT_TRUE(connection().isOpen());
+  EXPECT_EQ(connection().fileName(), shared.filePath("Uff(Ver 2).ZTP"));
+  EXPECT_TRUE(QFile::exists(shared.filePath("OLD/Uff(Ver 1).KVB")));
 }
