@@ -559,26 +559,6 @@ void Connection::Create(const QString& file) {
   state_->adopt(h);
 }
 
-void Connection::Open(const QString& file, Access access) {
-  Close();
-  state_->file = file;
-  state_->access = access;
-  // A file that another copy of the program holds is left to it: opening
-  // it for writing too would let the two write over each other's work.
-  if (access == Access::ReadWrite) {
-    file_hold::Outcome outcome;
-    state_->hold = file_hold::hold(file, &outcome);
-    if (outcome == file_hold::Outcome::HeldElsewhere)
-      throw Error("cannot open \"" + file + "\": the file is open in another program", SQLITE_BUSY, file);
-  }
-  try {
-    state_->adopt(openHandle(file, access));
-  } catch (...) {
-    state_->release();
-    throw;
-  }
-}
-
 namespace {
 
 std::function<void(const QString&)>& replacedNotice() {
@@ -674,6 +654,26 @@ void watchActions() {
 
 }  // namespace
 
+void Connection::Open(const QString& file, Access access) {
+  Close();
+  state_->file = file;
+  state_->access = access;
+  // A file that another copy of the program holds is left to it: opening
+  // it for writing too would let the two write over each other's work.
+  if (access == Access::ReadWrite) {
+    file_hold::Outcome outcome;
+    state_->hold = file_hold::hold(file, identity(file), &outcome);
+    if (outcome == file_hold::Outcome::HeldElsewhere)
+      throw Error("cannot open \"" + file + "\": the file is open in another program", SQLITE_BUSY, file);
+  }
+  try {
+    state_->adopt(openHandle(file, access));
+  } catch (...) {
+    state_->release();
+    throw;
+  }
+}
+
 QString FileStamp::text() const {
   return identity + "#" + QString::number(size) + "#" + QString::number(modifiedNs) + "#" + QString::number(counter);
 }
@@ -702,10 +702,10 @@ void ConnectionState::adopt(sqlite3* h) {
       this);
   seen = stampNow();
   heldIdentity = seen.identity;
-  if (!inUse.counts()) inUse = file_hold::InUse(file);
+  if (!inUse.counts()) inUse = file_hold::InUse(file, heldIdentity);
   if (access == Connection::Access::ReadWrite && !hold.holds()) {
     file_hold::Outcome outcome;
-    hold = file_hold::hold(file, &outcome);
+    hold = file_hold::hold(file, heldIdentity, &outcome);
     if (outcome == file_hold::Outcome::HeldElsewhere)
       qWarning("%s: the file now at this name is held by another program", qPrintable(file));
   }

@@ -1,7 +1,6 @@
 #include "platform/file_hold.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -17,13 +16,6 @@ namespace {
 // 1 GiB on, 512 bytes), so the two never meet. A lock does not keep anybody
 // from reading or writing the byte, which the file seldom has anyway.
 constexpr off_t kHoldByte = 0x40000000 + 0x1000;
-
-// A file as the system tells one from another.
-QString identity(const QString& file) {
-  struct stat info {};
-  if (::stat(QFile::encodeName(file).constData(), &info) != 0) return QString();
-  return QString::number(info.st_dev) + ":" + QString::number(info.st_ino);
-}
 
 }  // namespace
 
@@ -50,16 +42,18 @@ struct Entry {
   }
 };
 
-// This program's lock on one file, dropped when the last holder goes.
+// This program's lock on one file, dropped when the last holder goes (by
+// the closing of the descriptor, when nothing else uses it).
 struct Lock {
   std::shared_ptr<Entry> entry;
   ~Lock() {
+    if (!entry || entry->fd < 0 || entry.use_count() == 1) return;
     struct flock fl {};
     fl.l_type = F_UNLCK;
     fl.l_whence = SEEK_SET;
     fl.l_start = kHoldByte;
     fl.l_len = 1;
-    if (entry && entry->fd >= 0) ::fcntl(entry->fd, F_OFD_SETLK, &fl);
+    ::fcntl(entry->fd, F_OFD_SETLK, &fl);
   }
 };
 
@@ -87,16 +81,15 @@ std::shared_ptr<Entry> entryOf(const QString& file, const QString& key) {
 
 }  // namespace
 
-InUse::InUse(const QString& file) {
-  const QString key = identity(file);
-  if (!key.isEmpty()) entry_ = entryOf(file, key);
+InUse::InUse(const QString& file, const QString& identity) {
+  if (!identity.isEmpty()) entry_ = entryOf(file, identity);
 }
 
-Hold hold(const QString& file, Outcome* outcome) {
+Hold hold(const QString& file, const QString& identity, Outcome* outcome) {
   Outcome dummy;
   Outcome& out = outcome ? *outcome : dummy;
   out = Outcome::NotHeld;
-  const QString key = identity(file);
+  const QString& key = identity;
   if (key.isEmpty()) return Hold();
   std::weak_ptr<Lock>& slot = locks()[key];
   if (std::shared_ptr<Lock> held = slot.lock()) {

@@ -36,8 +36,9 @@ enum class Outcome {
 };
 
 // Holds `file` (a real path) for this program. `outcome` tells why a Hold
-// that holds nothing was given.
-Hold hold(const QString& file, Outcome* outcome = nullptr);
+// that holds nothing was given. `identity`: the file's device and inode as
+// "device:inode", when the caller has just read them ("" for none there).
+Hold hold(const QString& file, const QString& identity, Outcome* outcome = nullptr);
 
 // The descriptors of a file this program has open through its database
 // connections: the system drops every lock of the process on a file when any
@@ -47,7 +48,7 @@ Hold hold(const QString& file, Outcome* outcome = nullptr);
 class InUse {
  public:
   InUse() = default;
-  explicit InUse(const QString& file);
+  InUse(const QString& file, const QString& identity);
   bool counts() const { return entry_ != nullptr; }
 
  private:
