@@ -6,7 +6,8 @@
 //
 // The data root, and with it every project file, is in memory (/dev/shm)
 // where there is one, so the disk's sync does not hide the program's own
-// work. The repetitions of the benchmarks run interleaved in random order and
+// work; KORVO_BENCH_ROOT names another folder for it (a disk, to measure
+// what its syncs cost). The repetitions of the benchmarks run interleaved in random order and
 // the medians are of CPU time, so a machine busy with other work disturbs
 // both sides of a ratio alike.
 
@@ -41,6 +42,8 @@ class Environment {
 
  private:
   static QString rootTemplate() {
+    const QString given = qEnvironmentVariable("KORVO_BENCH_ROOT");
+    if (!given.isEmpty()) return given + "/korvo_bench-XXXXXX";
     const QString memory = QStringLiteral("/dev/shm");
     const bool inMemory = QFileInfo(memory).isDir() && QFileInfo(memory).isWritable();
     return (inMemory ? memory : QDir::tempPath()) + "/korvo_bench-XXXXXX";

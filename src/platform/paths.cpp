@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <cstring>
 #include <functional>
 #include <utility>
 
@@ -177,6 +178,13 @@ struct Filled {
   bool writing = true;
 };
 
+// Writes the entries of a folder to the disk (its files' names as they are
+// now); a failure is only logged, the files themselves are written.
+void syncFolder(const QString& dir) {
+  Fd d{::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  if (d.fd < 0 || ::fsync(d.fd) != 0) qWarning("%s: the folder cannot be synced: %s", qPrintable(dir), strerror(errno));
+}
+
 // Makes `dst` (a real path) anew through a hidden file beside it that takes
 // its name only once `fill` has written it whole and it is closed, with the
 // permissions `mode`: a failure at any point leaves `dst` as it was, and no
@@ -200,10 +208,18 @@ bool replaceWhole(const QString& dst, mode_t mode, const std::function<Filled(in
   }
   Filled f = fill(out.fd);
   if (f.code == 0 && ::fchmod(out.fd, mode) != 0) f.code = errno;
+  // On the disk before it takes the name: a disk pulled out (a stick) or a
+  // power cut must not leave the name on a file whose bytes never got there.
+  if (f.code == 0 && ::fsync(out.fd) != 0) f.code = errno;
   // A disk that fills up may say so only when the file is closed.
   if (::close(std::exchange(out.fd, -1)) != 0 && f.code == 0) f.code = errno;
   if (f.code == 0 && ::rename(hidden.constData(), QFile::encodeName(dst).constData()) != 0) f.code = errno;
-  if (f.code == 0) return true;
+  if (f.code == 0) {
+    // The new name on the disk too: a caller that goes on to remove the
+    // original (a project moved to its backup) relies on it.
+    syncFolder(QFileInfo(dst).absolutePath());
+    return true;
+  }
   ::unlink(hidden.constData());
   e = FileError{std::error_code(f.code, std::generic_category()), f.writing ? dst : src, f.writing};
   return false;

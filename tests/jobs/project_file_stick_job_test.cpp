@@ -24,6 +24,7 @@
 
 #include "buslink/funzioni_calcolo.h"
 #include "fixtures/project_fixture.h"
+#include "fixtures/start_window.h"
 #include "fixtures/ui.h"
 #include "module_editor/moduli.h"
 #include "platform/dialogs.h"
@@ -32,6 +33,7 @@
 #include "shared/variabili.h"
 #include "shell/form1.h"
 #include "shell/form3.h"
+#include "shell/mdiform1.h"
 
 using fixtures::click;
 using fixtures::waitFor;
@@ -164,4 +166,35 @@ TEST(ProjectFileStick, ASaveIsOnTheStickWhenItIsPulledRightAfterIt) {
   db::Connection onTheStick = db::Engine().NewConnection();
   onTheStick.Open(file);
   EXPECT_EQ(onTheStick.Scalar("SELECT group_concat(Codice) FROM attive"), "006511,006512");
+}
+
+// Opening a project makes its new version and moves the file opened to the
+// backup folder: the stick pulled right after it holds both, whole, so the
+// project is there under one name or the other.
+TEST(ProjectFileStick, AProjectOpenedAsANewVersionIsOnTheStickWhenItIsPulledRightAfter) {
+  LINGUE::ITALIANO();
+  paths::makePath("C:\\ZEZUDODE-ZENTRA\\KORVO\\Progetti");
+  Stick stick(fixtures::projectFolder(QString()));
+  if (!stick.mounted()) GTEST_SKIP() << "no stick here: " << stick.why().toStdString();
+  ASSERT_FALSE(fixtures::newProject("Casa").isEmpty());
+  fixtures::insertRow("attive", {{"ID", "11"}, {"Codice", "006511"}, {"Tipo", "65"}});
+  fixtures::mainWindow().CHIUDI_DATABASE();
+  ::sync();
+
+  dialogs::answerText("C:\\ZEZUDODE-ZENTRA\\KORVO\\Progetti\\Casa\\Casa.ZTP");
+  click(fixtures::startWindow().Image1[0]);
+  QTest::qWait(1);
+  ASSERT_TRUE(Forms::isLoaded<Form3>()) << fixtures::prompts().join(" / ").toStdString();
+  ASSERT_TRUE(stick.pull(false)) << stick.why().toStdString();
+  ASSERT_TRUE(stick.putBack()) << stick.why().toStdString();
+
+  for (const char* name : {"Casa(Ver ).ZTP", "OLD/Casa.KVB"}) {
+    SCOPED_TRACE(name);
+    const QString file = fixtures::projectFolder("Casa") + "/" + name;
+    ASSERT_TRUE(QFile::exists(file));
+    db::Connection onTheStick = db::Engine().NewConnection();
+    onTheStick.Open(file, db::Connection::Access::ReadOnly);
+    EXPECT_EQ(onTheStick.Scalar("PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(onTheStick.Scalar("SELECT group_concat(Codice) FROM attive"), "006511");
+  }
 }
