@@ -775,7 +775,13 @@ bool ConnectionState::lookAtFile(bool now) {
     key = at.text();
   }
   sqlite3* h = openAnew(file, access);
-  if (!h) return false;
+  if (!h) {
+    // What is there now is no database this program can open: nothing
+    // cached of the old file is used for it either, so the statement fails
+    // on the file as it is rather than write the old file's pages into it.
+    if (sameFile) forgetWhatWasRead();
+    return false;
+  }
   takeFileAtName(h, key, sameFile);
   return true;
 }
@@ -801,6 +807,12 @@ bool ConnectionState::reopenForWriting() {
     adopt(h);
   }
   return true;
+}
+
+void ConnectionState::forgetWhatWasRead() {
+  Recordset::copyWalks(this);
+  cache.clear();
+  sqlite3_db_release_memory(db);
 }
 
 void ConnectionState::takeFileAtName(sqlite3* h, const QString& key, bool sameFile) {

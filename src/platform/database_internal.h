@@ -199,6 +199,9 @@ struct ConnectionState {
   // user the file was replaced (once for the change `key`). `sameFile`: the
   // file held, rewritten in place, which stays held.
   void takeFileAtName(sqlite3* h, const QString& key, bool sameFile);
+  // Drops the pages and prepared statements the connection holds, so that
+  // its next statement reads the file anew.
+  void forgetWhatWasRead();
   // After a statement: a commit of this connection is noted as the
   // program's own change of the file.
   void afterStatement();

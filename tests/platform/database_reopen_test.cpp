@@ -177,6 +177,29 @@ TEST(DatabaseReopen, AFileRewrittenWithTheSameChangeCounterIsTakenForAnotherProg
   }
 }
 
+// Another program writes over the open file something that is no database
+// (here the same bytes with the header's first line wiped, the change
+// counter left as it was): the program cannot open it, and writes nothing of
+// what it read of the old file into it; the write fails and says so.
+TEST(DatabaseReopen, AFileRewrittenIntoNoDatabaseIsNotWrittenWithTheOldFilesPages) {
+  QTemporaryDir dir;
+  const QString file = makeFile(dir);
+  db::Connection cn;
+  cn.Open(file);
+  ASSERT_EQ(cn.Scalar("SELECT count(*) FROM t"), "3");
+  QByteArray other = fixtures::fileBytes(file);
+  other.replace(0, 16, QByteArray(16, 'x'));
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));  // in place, the same file
+    ASSERT_EQ(f.write(other.left(16)), 16);
+  }
+  dialogs::clearShown();
+  nextAction();
+  EXPECT_THROW(cn.Execute("UPDATE t SET nick = 'scritta' WHERE ID = 2"), db::Error);
+  EXPECT_TRUE(fixtures::fileBytes(file) == other) << "the program wrote into the other program's file";
+}
+
 // The file write-protected when the connection opened it (SQLite then opens
 // it read-only): a write fails while it stays so, and works once it can be
 // written.
