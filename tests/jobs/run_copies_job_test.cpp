@@ -11,6 +11,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <optional>
 
 #include "fixtures/file_faults.h"
@@ -212,11 +213,13 @@ TEST(RunCopies, ACopyThatCannotBeMadeIsToldAtTheRunsEndAndThePreviousOneStays) {
   if (!notMade.isEmpty()) GTEST_SKIP() << "not made here: " << notMade.join("; ").toStdString();
 }
 
-// The project's file removed and another project's file put at its name
-// while the programming window is open: before "Start Tutto", the run
-// programs the file on the disk and copies that one; during the run, the
-// run's end says the copy was not made, the previous copy stays, and the
-// other project keeps its marks.
+// The project's file removed and another file put at its name while the
+// programming window is open: before "Start Tutto", the run programs the
+// file on the disk and copies that one; during the run, the run's end says
+// the copy was not made, the previous copy stays, and the file on the disk
+// keeps its marks. A copy of the same project whose module is still marked
+// "Pg" shows the marks kept: the run programmed that module, and clearing
+// its mark in the new file would pass the copy off as programmed.
 TEST(RunCopies, TheLastProgrammedCopyIsTheProjectThatWasProgrammed) {
   LINGUE::ITALIANO();
   programming::attese() = {60000, 20, 50};
@@ -226,9 +229,22 @@ TEST(RunCopies, TheLastProgrammedCopyIsTheProjectThatWasProgrammed) {
   record_builder::newModule("012311", 16);
   fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO("012311", "");
   const QByteArray otherBytes = fixtures::fileBytes(other);
-  const auto putOtherInPlace = [&otherBytes](const QString& file) {
+  // The bytes of a copy of `file` whose modules are all marked "Pg": the
+  // project as it was before they were programmed.
+  QTemporaryDir copies;
+  const auto markedCopyOf = [&copies](const QString& file) {
+    const QString copy = copies.filePath("copia.ZTP");
+    QFile::remove(copy);
+    fixtures::writeFile(copy, fixtures::fileBytes(file));
+    db::Connection cn;
+    cn.Open(copy);
+    cn.Execute("UPDATE attive SET Modificato = 'Pg'");
+    cn.Close();
+    return fixtures::fileBytes(copy);
+  };
+  const auto putInPlace = [](const QString& file, const QByteArray& bytes) {
     if (!QFile::remove(file)) ADD_FAILURE() << "cannot remove " << file.toStdString();
-    fixtures::writeFile(file, otherBytes);
+    fixtures::writeFile(file, bytes);
   };
   const auto modulesIn = [](const QString& file) {
     db::Connection cn;
@@ -238,29 +254,42 @@ TEST(RunCopies, TheLastProgrammedCopyIsTheProjectThatWasProgrammed) {
   const QString notice = "Il file è stato sostituito mentre il programma lo teneva aperto.\r\nFile: %1"
                          "\r\nIl file è stato riaperto: da ora si lavora sul file che è sul disco.";
 
-  for (const bool duringTheRun : {false, true}) {
-    SCOPED_TRACE(duringTheRun ? "replaced during the run" : "replaced before the run");
-    const QString name = duringTheRun ? "Durante" : "Prima";
-    Form4& run = programmingWindow(fake, name);
-    const QString folder = fixtures::projectFolder(name);
-    const QString file = folder + "/" + name + ".ZTP";
-    const QString lastLoaded = folder + "/ULTIMA CARICATA/" + name + ".ZTP";
+  enum class Put { OtherProject, SameProjectMarked };
+  struct Case {
+    const char* what;
+    const char* name;
+    Put put;
+    bool duringTheRun;
+    QString modulesAfter;  // the modules of the file on the disk, and their marks
+  };
+  const Case cases[] = {
+      {"another project, before the run", "Prima", Put::OtherProject, false, "012311:"},
+      {"another project, during the run", "Durante", Put::OtherProject, true, "012311:Pg"},
+      {"the same project, its module marked, during the run", "Copia", Put::SameProjectMarked, true, "006011:Pg"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Form4& run = programmingWindow(fake, c.name);
+    const QString folder = fixtures::projectFolder(c.name);
+    const QString file = folder + "/" + c.name + ".ZTP";
+    const QString lastLoaded = folder + "/ULTIMA CARICATA/" + c.name + ".ZTP";
     dialogs::clearShown();
     click(run.Image1);  // a first run: the previous copy
     ASSERT_EQ(prompts(), QStringList());
     const QByteArray lastBefore = digest(lastLoaded);
     ASSERT_FALSE(lastBefore.isEmpty());
+    const QByteArray bytes = c.put == Put::OtherProject ? otherBytes : markedCopyOf(file);
 
     const size_t framesBefore = fake.frames().size();
     bool replaced = false;
-    if (duringTheRun) {
+    if (c.duringTheRun) {
       fake.setResponder([&](const QByteArray&) {
-        if (!replaced) putOtherInPlace(file);
+        if (!replaced) putInPlace(file, bytes);
         replaced = true;
         return QByteArray();
       });
     } else {
-      putOtherInPlace(file);
+      putInPlace(file, bytes);
     }
     dialogs::clearShown();
     click(run.Image1);  // "Start Tutto"
@@ -268,11 +297,10 @@ TEST(RunCopies, TheLastProgrammedCopyIsTheProjectThatWasProgrammed) {
 
     QList<QByteArray> sent;
     for (size_t i = framesBefore; i < fake.frames().size(); ++i) sent << fake.frames()[i].text;
-    if (!duringTheRun) {
+    if (!c.duringTheRun) {
       EXPECT_EQ(prompts(), QStringList{notice.arg(file)});
       EXPECT_TRUE(sent.contains(programming_fixture::reset("0123")));
       EXPECT_FALSE(sent.contains(programming_fixture::reset("0060")));
-      EXPECT_EQ(modulesIn(file), "012311:");
       EXPECT_EQ(digest(lastLoaded), digest(file));
     } else {
       ASSERT_TRUE(replaced);
@@ -284,9 +312,9 @@ TEST(RunCopies, TheLastProgrammedCopyIsTheProjectThatWasProgrammed) {
                                  "\r\nIl file del progetto è stato sostituito durante la programmazione: i moduli "
                                  "programmati restano segnati \"Pg\"."}));
       EXPECT_TRUE(sent.contains(programming_fixture::reset("0060"))) << "the file held was programmed";
-      EXPECT_EQ(modulesIn(file), "012311:Pg");
       EXPECT_EQ(digest(lastLoaded), lastBefore);
     }
+    EXPECT_EQ(modulesIn(file), c.modulesAfter);
     EXPECT_EQ(run.Label22->text(), "PROGRAMMAZIONE TERMINATA");
     run.Unload();
   }

@@ -1,0 +1,227 @@
+// A network folder that drops and comes back, for the tests: the files of
+// a folder (BACKING) seen at another (MOUNTPOINT) through a file system in
+// user space, every read and write passed to the file itself.
+//
+//   korvo_dropping_share BACKING MOUNTPOINT
+//
+// It says "mounted" once the folder is there. Each line "drop" read on
+// standard input is the share going away and coming back: every file
+// opened before it fails from then on with an input/output error, as a
+// descriptor of a share that went away does, while the same files (the
+// same device and inode numbers) open and read again at their names. It
+// answers "dropped" once the drop holds. When its input closes it takes
+// the folder away and ends.
+//
+// Reads and writes bypass the system's page cache (direct_io), so that a
+// read of a dropped file reaches this program and fails; file numbers are
+// the backing files' own (use_ino). Locks are the system's own.
+#define FUSE_USE_VERSION 35
+#include <dirent.h>
+#include <fcntl.h>
+#include <fuse.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <thread>
+
+namespace {
+
+std::string g_backing;
+// Drops so far: a file opened before the last one no longer reads.
+std::atomic<unsigned> g_drops{0};
+
+struct Handle {
+  int fd;
+  unsigned drops;  // the drops before it was opened
+};
+
+void say(const char* line) {
+  std::printf("%s\n", line);
+  std::fflush(stdout);
+}
+
+std::string real(const char* path) { return g_backing + path; }
+
+int fail() { return -errno; }
+
+Handle* handleOf(fuse_file_info* fi) { return reinterpret_cast<Handle*>(fi->fh); }
+
+// The descriptor of an open file, or -1 once the share has dropped since it
+// was opened.
+int live(fuse_file_info* fi) {
+  const Handle* h = handleOf(fi);
+  return h->drops == g_drops.load() ? h->fd : -1;
+}
+
+void* init(fuse_conn_info*, fuse_config* cfg) {
+  cfg->use_ino = 1;
+  cfg->direct_io = 1;
+  cfg->hard_remove = 1;
+  // Every look at a name reaches the backing folder: a file put there is
+  // seen at once.
+  cfg->entry_timeout = 0;
+  cfg->attr_timeout = 0;
+  cfg->negative_timeout = 0;
+  return nullptr;
+}
+
+int getattr(const char* path, struct stat* st, fuse_file_info* fi) {
+  if (fi) {
+    const int fd = live(fi);
+    if (fd < 0) return -EIO;
+    return ::fstat(fd, st) == 0 ? 0 : fail();
+  }
+  return ::lstat(real(path).c_str(), st) == 0 ? 0 : fail();
+}
+
+int access(const char* path, int mask) { return ::access(real(path).c_str(), mask) == 0 ? 0 : fail(); }
+
+int readdir(const char* path, void* buf, fuse_fill_dir_t fill, off_t, fuse_file_info*, fuse_readdir_flags) {
+  DIR* dir = ::opendir(real(path).c_str());
+  if (!dir) return fail();
+  while (dirent* e = ::readdir(dir)) {
+    struct stat st {};
+    st.st_ino = e->d_ino;
+    st.st_mode = static_cast<mode_t>(e->d_type) << 12;
+    if (fill(buf, e->d_name, &st, 0, fuse_fill_dir_flags{}) != 0) break;
+  }
+  ::closedir(dir);
+  return 0;
+}
+
+int mkdir(const char* path, mode_t mode) { return ::mkdir(real(path).c_str(), mode) == 0 ? 0 : fail(); }
+int rmdir(const char* path) { return ::rmdir(real(path).c_str()) == 0 ? 0 : fail(); }
+int unlink(const char* path) { return ::unlink(real(path).c_str()) == 0 ? 0 : fail(); }
+
+int rename(const char* from, const char* to, unsigned int flags) {
+  if (flags != 0) return -EINVAL;
+  return ::rename(real(from).c_str(), real(to).c_str()) == 0 ? 0 : fail();
+}
+
+int chmod(const char* path, mode_t mode, fuse_file_info*) {
+  return ::chmod(real(path).c_str(), mode) == 0 ? 0 : fail();
+}
+
+int truncate(const char* path, off_t size, fuse_file_info* fi) {
+  if (fi) {
+    const int fd = live(fi);
+    if (fd < 0) return -EIO;
+    return ::ftruncate(fd, size) == 0 ? 0 : fail();
+  }
+  return ::truncate(real(path).c_str(), size) == 0 ? 0 : fail();
+}
+
+int utimens(const char* path, const timespec tv[2], fuse_file_info*) {
+  return ::utimensat(AT_FDCWD, real(path).c_str(), tv, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : fail();
+}
+
+int keep(fuse_file_info* fi, int fd) {
+  if (fd < 0) return fail();
+  fi->fh = reinterpret_cast<uint64_t>(new Handle{fd, g_drops.load()});
+  return 0;
+}
+
+int open(const char* path, fuse_file_info* fi) { return keep(fi, ::open(real(path).c_str(), fi->flags)); }
+
+int create(const char* path, mode_t mode, fuse_file_info* fi) {
+  return keep(fi, ::open(real(path).c_str(), fi->flags | O_CREAT, mode));
+}
+
+int read(const char*, char* buf, size_t size, off_t at, fuse_file_info* fi) {
+  const int fd = live(fi);
+  if (fd < 0) return -EIO;
+  const ssize_t n = ::pread(fd, buf, size, at);
+  return n < 0 ? fail() : static_cast<int>(n);
+}
+
+int write(const char*, const char* buf, size_t size, off_t at, fuse_file_info* fi) {
+  const int fd = live(fi);
+  if (fd < 0) return -EIO;
+  const ssize_t n = ::pwrite(fd, buf, size, at);
+  return n < 0 ? fail() : static_cast<int>(n);
+}
+
+int fsync(const char*, int dataOnly, fuse_file_info* fi) {
+  const int fd = live(fi);
+  if (fd < 0) return -EIO;
+  return (dataOnly ? ::fdatasync(fd) : ::fsync(fd)) == 0 ? 0 : fail();
+}
+
+int statfs(const char* path, struct statvfs* st) { return ::statvfs(real(path).c_str(), st) == 0 ? 0 : fail(); }
+
+int release(const char*, fuse_file_info* fi) {
+  Handle* h = handleOf(fi);
+  ::close(h->fd);
+  delete h;
+  return 0;
+}
+
+fuse_operations operations() {
+  fuse_operations ops{};
+  ops.init = init;
+  ops.getattr = getattr;
+  ops.access = access;
+  ops.readdir = readdir;
+  ops.mkdir = mkdir;
+  ops.rmdir = rmdir;
+  ops.unlink = unlink;
+  ops.rename = rename;
+  ops.chmod = chmod;
+  ops.truncate = truncate;
+  ops.utimens = utimens;
+  ops.open = open;
+  ops.create = create;
+  ops.read = read;
+  ops.write = write;
+  ops.fsync = fsync;
+  ops.statfs = statfs;
+  ops.release = release;
+  return ops;
+}
+
+// Serves the lines of standard input; at its end the folder goes, and so
+// does the program, whatever is still open there.
+void listen(std::string mountpoint) {
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    if (line == "drop") {
+      g_drops.fetch_add(1);
+      say("dropped");
+    }
+  }
+  ::umount2(mountpoint.c_str(), MNT_DETACH);
+  std::_Exit(0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s BACKING MOUNTPOINT\n", argv[0]);
+    return 2;
+  }
+  g_backing = argv[1];
+  fuse_args args = FUSE_ARGS_INIT(0, nullptr);
+  fuse_opt_add_arg(&args, argv[0]);
+  fuse_opt_add_arg(&args, "-ofsname=korvo_share");
+  const fuse_operations ops = operations();
+  fuse* fs = fuse_new(&args, &ops, sizeof ops, nullptr);
+  if (!fs || fuse_mount(fs, argv[2]) != 0) {
+    std::fprintf(stderr, "the share cannot be mounted on %s\n", argv[2]);
+    return 1;
+  }
+  say("mounted");
+  std::thread(listen, std::string(argv[2])).detach();
+  const int rc = fuse_loop(fs);
+  fuse_unmount(fs);
+  fuse_destroy(fs);
+  fuse_opt_free_args(&args);
+  return rc == 0 ? 0 : 1;
+}
