@@ -13,6 +13,7 @@
 #include "platform/paths.h"
 #include "programming/variabili_programmazione.h"
 #include "service/service.h"
+#include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_liste.h"
@@ -264,7 +265,7 @@ void Form4::Command1_Click() {
                         testoSenzaRisposta + kCrLf;
   paths::FileError perche;
   if (!programming::scriviFile(nome, testo, &perche)) {
-    dialogs::MsgBox(db::userMessage(perche, "Impossibile scrivere il report"), dialogs::vbExclamation);
+    dialogs::MsgBox(db::userMessage(perche, LINGUE::text(700)), dialogs::vbExclamation);  // the report not written
     return;
   }
   Command1->hide();
