@@ -9,6 +9,7 @@
 #include "platform/database_message.h"
 #include "platform/dialogs.h"
 #include "platform/paste_guard.h"
+#include "platform/project_bound.h"
 #include "shared/lingue.h"
 
 namespace {
@@ -28,8 +29,12 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   QPixmapCache::setCacheLimit(2048);
   // A file put in the place of the open one, rewritten in place by another
   // program or back at its name after its disk went away is read as it is
-  // on the disk from the next action on; the user is told that it was.
-  db::onFileReplaced([](const QString& file) { report(db::replacedFileMessage(file)); });
+  // on the disk from the next action on; the user is told that it was, and
+  // no window goes on with what it read of the project's file before.
+  db::onFileReplaced([](const QString& file) {
+    report(db::replacedFileMessage(file));
+    Forms::fileReplaced(file);
+  });
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

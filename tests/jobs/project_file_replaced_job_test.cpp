@@ -112,6 +112,169 @@ void onceShown(QObject* owner, const QString& name, const std::function<void(For
 
 }  // namespace
 
+// "Luce sala" is point 1 of the open project, "Luce ingresso" point 1 of
+// the other one: a maximum time typed for "Luce sala", INSERISCI after the
+// other project was written over the file.
+TEST(ProjectFileReplaced, AValueTypedInTheVoiceWindowIsNotWrittenIntoTheOtherProject) {
+  LINGUE::ITALIANO();
+  const QString file = fixtures::newProject("Casa");
+  fixtures::connection().Execute("DELETE FROM nick");
+  const auto point = [](const char* id, const char* campo, const char* name) {
+    fixtures::insertRow("nick", {{"ID", id}, {"codice", "000111"}, {"campo", campo}, {"tipologia", "RELE"}, {"nick", name}});
+  };
+  point("1", "9", "Luce sala");
+  point("2", "10", "Luce studio");
+  const QString other = otherProject(file, {"UPDATE nick SET nick = 'Luce ingresso' WHERE ID = 1"});
+
+  Form3& page = Forms::get<Form3>();
+  page.Show();
+  click(page.Image16);
+  VOCALE& voice = Forms::get<VOCALE>();
+  ASSERT_EQ(voice.MSFlexGrid1->TextMatrix(1, 1), "Luce sala");
+  MSFlexGrid* grid = voice.MSFlexGrid1;
+  const QModelIndex tMax = grid->model()->index(1, 5);
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(tMax).center());
+  QTest::keyClicks(voice.Text1, "30");
+  writeOver(file, other);
+
+  dialogs::clearShown();
+  click(voice.Command1);  // INSERISCI
+
+  EXPECT_EQ(messages(), (QStringList{notice(file), notWritten("Controllo vocale")}));
+  EXPECT_FALSE(Forms::isLoaded<VOCALE>());
+  EXPECT_EQ(onDisk(file, "SELECT group_concat(ID || ':' || nick || ':' || ifnull(tempi, ''), ',') FROM nick"),
+            "1:Luce ingresso:,2:Luce studio:");
+}
+
+namespace {
+class ReplacedUnderTheWizard : public scenari_fixture::Wizard {};
+}  // namespace
+
+// An output of the open project ticked, then a project without that module
+// written over the file: SALVA writes neither a wizard nor a link.
+TEST_F(ReplacedUnderTheWizard, ItsSaveWritesNothingForAModuleTheFileDoesNotHold) {
+  module("012011", "RELE", {{9, "Luce sala"}});
+  const QString file = fixtures::mainWindow().fileProgetto();
+  const QString other = otherProject(file, {"DELETE FROM attive", "DELETE FROM nick"});
+  SCENARI& w = open();
+  newWizard(w, "Sera");
+  fill(w, {"Luce sala", true});
+  writeOver(file, other);
+
+  dialogs::clearShown();
+  save(w);
+
+  EXPECT_EQ(messages(), (QStringList{notice(file), notWritten(VARIABILI::MSG[506])}));
+  EXPECT_FALSE(Forms::isLoaded<SCENARI>());
+  EXPECT_EQ(onDisk(file, "SELECT count(*) FROM wizz"), "0");
+  EXPECT_EQ(onDisk(file, "SELECT count(*) FROM associazioni"), "0");
+  EXPECT_EQ(onDisk(file, "SELECT count(*) FROM nick WHERE ifnull(nome_wizard, '') <> ''"), "0");
+}
+
+namespace {
+
+class ReplacedUnderTheBus : public programming_fixture::Programmazione {
+ protected:
+  // A project's modules, `codes`, written into it as rows of attive.
+  static QStringList modulesOf(const QStringList& codes) {
+    QStringList sql{"DELETE FROM attive"};
+    int id = 0;
+    for (const QString& code : codes)
+      sql << QString("INSERT INTO attive (ID, Codice, nome) VALUES (%1, '%2', 'Altro')").arg(++id).arg(code);
+    return sql;
+  }
+};
+
+}  // namespace
+
+// A scan started on the open project; another project written over the
+// file while it polls. The found modules 005111, 006011 and 009011 are
+// compared with the file on the disk: new where it holds none of them,
+// all there where it holds them, and the open project's modules that did
+// not answer are not listed as missing.
+TEST_F(ReplacedUnderTheBus, TheScanComparesTheFoundModulesWithTheFileOnTheDisk) {
+  struct Case {
+    const char* what;
+    QStringList open, other;
+    QStringList newOnes, missing;
+  };
+  const Case cases[] = {
+      {"the found modules only in the file before", {"005111", "006011", "009011"}, {}, {"005111", "006011", "009011"},
+       {}},
+      {"the file before's modules not found", {"007011", "008011"}, {"005111", "006011", "009011"}, {}, {}},
+  };
+  scansione::attese().tick = 5;
+  scan_bus::answering(fake, {"005111", "006011", "009011"});
+  connectSerial();
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString file = fixtures::newProject("Scan" + QString::number(++n));
+    fixtures::connection().Execute("DELETE FROM attive");
+    int id = 0;
+    for (const QString& code : c.open) module(++id, code, "Modulo " + code);
+    const QString other = otherProject(file, modulesOf(c.other));
+    if (Forms::isLoaded<Form3>()) Forms::get<Form3>().Unload();
+    Form3& page = Forms::get<Form3>();
+    page.Show();
+    // The insertion question, where there are new modules: "Non inserirli".
+    onceShown(&page, "HELP", [](Form& h) { QTest::mouseClick(static_cast<HELP&>(h).Command3, Qt::LeftButton); });
+
+    dialogs::clearShown();
+    click(page.ImageA8);
+    ASSERT_TRUE(waitFor([&page] { return page.Label22->text().toInt(nullptr, 16) >= 5; }, 5000));
+    writeOver(file, other);
+    ASSERT_TRUE(waitFor([&page] { return !page.Timer1->Enabled(); }, 20000));
+
+    EXPECT_EQ(items(page.List1), (QStringList{"005111", "006011", "009011"}));
+    EXPECT_EQ(items(page.List2), c.newOnes);
+    EXPECT_EQ(items(page.List6), c.missing);
+    EXPECT_EQ(page.Label4->text(), QString::number(c.newOnes.size()));
+    EXPECT_EQ(page.Label5->text(), QString::number(c.missing.size()));
+    ASSERT_FALSE(messages().isEmpty());
+    EXPECT_EQ(messages().first(), notice(file));
+    EXPECT_EQ(prompts().contains(VARIABILI::MSG[303]), c.newOnes.isEmpty());
+  }
+}
+
+// The programming window open on a project of two modules; a project of
+// six written over the file before an action of the window, or during a
+// run: the title counts the six.
+TEST_F(ReplacedUnderTheBus, TheProgrammingWindowsTitleCountsTheModulesOfTheFileOnTheDisk) {
+  module(1, "005111", "Luci");
+  module(2, "006011", "Rele");
+  const QString file = fixtures::mainWindow().fileProgetto();
+  connectSerial();
+  for (const bool duringARun : {false, true}) {
+    SCOPED_TRACE(duringARun ? "during a run" : "before an action");
+    const QStringList six{"005111", "006011", "007011", "008011", "009011", "00A011"};
+    const QString other = otherProject(file, modulesOf(duringARun ? six.mid(0, 3) : six));
+    const QString count = duringARun ? "3" : "6";
+    Form4& run = open();
+    ASSERT_EQ(run.Caption(), "Projet  Casa    moduli presenti  " + QString::number(VARIABILI::NUM_MODULI));
+    dialogs::clearShown();
+    if (duringARun) {
+      bool written = false;
+      fake.setResponder([&](const QByteArray&) {
+        if (!written) writeOver(file, other);
+        written = true;
+        return QByteArray();
+      });
+      click(run.Image1);  // "Start Tutto"
+      fake.setResponder(nullptr);
+      ASSERT_TRUE(written);
+    } else {
+      writeOver(file, other);
+      click(run.Image2);  // "Pg": the modules marked in the file
+      EXPECT_EQ(messages(), QStringList{notice(file)});
+    }
+    EXPECT_TRUE(waitFor([&] { return run.Caption() == "Projet  Casa    moduli presenti  " + count; }))
+        << run.Caption().toStdString();
+    EXPECT_EQ(onDisk(file, "SELECT count(*) FROM attive"), count);
+    run.Unload();
+  }
+}
+
 namespace {
 
 // A session's language and what the installer reads in it.
