@@ -97,7 +97,7 @@ void Form::Load() {
   registry().loaded.push_back(this);
   const handlers::Running load(this);
   loading_ = true;
-  // A load that fails still ends here (the caller tells the error).
+  // Also when the load throws (a database error its caller tells).
   struct Loaded {
     bool& flag;
     ~Loaded() { flag = false; }

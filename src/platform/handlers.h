@@ -52,7 +52,7 @@ bool gone(const QObject* control);
 // window), and not one that another handler's code runs (a value set from
 // code): the look at the project's file (project_bound.h). A handler whose
 // window it closes does not run. A window loaded by code that no handler
-// runs is looked at for the same way (Form::Load).
+// runs gets the same look first (Form::Load).
 void beforeEachAction(std::function<void(QObject* control)> look);
 // Runs that look for `control`, unless a handler's own code runs now.
 void lookBeforeAction(QObject* control);
