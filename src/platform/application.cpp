@@ -9,17 +9,16 @@
 #include "platform/database_message.h"
 #include "platform/dialogs.h"
 #include "platform/paste_guard.h"
-#include "shared/variabili.h"
+#include "platform/project_bound.h"
+#include "shared/lingue.h"
 
 namespace {
 
-const char* const kNonRiuscita = "Operazione non riuscita:";
+constexpr int kAttenzione = 49;
+constexpr int kNonRiuscita = 689;  // "Operazione non riuscita:"
 
 // The operation stops here; what it had already stored stays stored.
-void report(const QString& message) {
-  const QString title = VARIABILI::MSG[49].isEmpty() ? QStringLiteral("ATTENZIONE") : VARIABILI::MSG[49];
-  dialogs::MsgBox(message, dialogs::vbExclamation, title);
-}
+void report(const QString& message) { dialogs::MsgBox(message, dialogs::vbExclamation, LINGUE::text(kAttenzione)); }
 
 }  // namespace
 
@@ -30,8 +29,12 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   QPixmapCache::setCacheLimit(2048);
   // A file put in the place of the open one, rewritten in place by another
   // program or back at its name after its disk went away is read as it is
-  // on the disk from the next action on; the user is told that it was.
-  db::onFileReplaced([](const QString& file) { report(db::replacedFileMessage(file)); });
+  // on the disk from the next action on; the user is told that it was, and
+  // no window goes on with what it read of the project's file before.
+  db::onFileReplaced([](const QString& file) {
+    report(db::replacedFileMessage(file));
+    Forms::fileReplaced(file);
+  });
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
@@ -39,10 +42,10 @@ bool Application::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const db::Error& e) {
-    report(db::userMessage(e, kNonRiuscita));
+    report(db::userMessage(e, LINGUE::text(kNonRiuscita)));
   } catch (const std::exception& e) {
     qWarning("error in an event handler: %s", e.what());
-    report(QString::fromLatin1(kNonRiuscita) + "\r\n" + QString::fromLocal8Bit(e.what()));
+    report(LINGUE::text(kNonRiuscita) + "\r\n" + QString::fromLocal8Bit(e.what()));
   }
   return false;
 }

@@ -5,17 +5,45 @@
 #include <QFileInfo>
 #include <cerrno>
 
+#include "shared/lingue.h"
+
 namespace db {
 namespace {
 
-// The sentences that a database error and a file error share.
-const char* const kNonEsiste = "Il file non esiste.";
-const char* const kCartellaAlPosto = "Al posto del file c'è una cartella.";
-const char* const kNonLeggibile = "Il file non si può leggere.";
-const char* const kInUso = "Il file è in uso in un'altra applicazione.";
-const char* const kDiscoPieno = "Il disco è pieno.";
-const char* const kErroreDisco = "Il disco non ha letto o scritto il file.";
-const char* const kProtetto = "Il file è protetto da scrittura.";
+// The sentences, entries of the text table in the program's language.
+enum Frase : int {
+  kNonEsiste = 660,  // "Il file non esiste."
+  kCartellaAlPosto,  // "Al posto del file c'è una cartella."
+  kNonUnFile,        // "Non è un file."
+  kNonLeggibile,     // "Il file non si può leggere."
+  kVuoto,            // "Il file è vuoto."
+  kInUso,            // "Il file è in uso in un'altra applicazione."
+  kDiscoPieno,       // "Il disco è pieno."
+  kErroreDisco,      // "Il disco non ha letto o scritto il file."
+  kProtetto,         // "Il file è protetto da scrittura."
+  kNonAperto,        // "Il file non è aperto."
+  kSostituitoAperto, // "Il file è stato sostituito mentre era aperto: riaprire il progetto."
+  kMancaTabella,     // "Nel file manca la tabella "%1"."
+  kMancaColonna,     // "Nel file manca la colonna "%1"."
+  kNonDatabase,      // "Il file non è un database."
+  kDanneggiato,      // "Il file è danneggiato."
+  kPermessi,         // "Mancano i permessi per usare il file."
+  kNonApribile,      // "Il file non si può aprire."
+  kRegole,           // "Un dato non rispetta le regole di una tabella del file."
+  kMancaQualcosa,    // "Nel file manca una tabella o una colonna che serve."
+  kErroreInterno,    // "Errore interno del programma."
+  kCartellaManca,    // "La cartella del file non esiste."
+  kFileNelPercorso,  // "Al posto di una cartella del percorso c'è un file."
+  kCartellaProtetta, // "La cartella del file è protetta da scrittura."
+  kDiscoProtetto,    // "Il disco è protetto da scrittura."
+  kNomeLungo,        // "Il nome del file è troppo lungo."
+  kNonScrivibile,    // "Il file non si può scrivere."
+  kRigaFile,         // "File: %1"
+  kSostituito,       // "Il file è stato sostituito mentre il programma lo teneva aperto."
+  kRiaperto,         // "Il file è stato riaperto: da ora si lavora sul file che è sul disco."
+};
+
+QString frase(Frase f) { return LINGUE::text(f); }
 
 QString fileMeant(const Error& e, const QString& file) { return e.file().isEmpty() ? file : e.file(); }
 
@@ -23,49 +51,48 @@ QString fileMeant(const Error& e, const QString& file) { return e.file().isEmpty
 QString fileFault(const QString& file) {
   if (file.isEmpty()) return QString();
   const QFileInfo info(file);
-  if (!info.exists()) return kNonEsiste;
-  if (info.isDir()) return kCartellaAlPosto;
-  if (!info.isFile()) return QStringLiteral("Non è un file.");
-  if (!info.isReadable()) return kNonLeggibile;
-  if (info.size() == 0) return QStringLiteral("Il file è vuoto.");
+  if (!info.exists()) return frase(kNonEsiste);
+  if (info.isDir()) return frase(kCartellaAlPosto);
+  if (!info.isFile()) return frase(kNonUnFile);
+  if (!info.isReadable()) return frase(kNonLeggibile);
+  if (info.size() == 0) return frase(kVuoto);
   return QString();
 }
 
 QString kindFault(const Error& e) {
   if (e.isForUser()) return e.message();
-  if (e.isNotOpen()) return QStringLiteral("Il file non è aperto.");
+  if (e.isNotOpen()) return frase(kNonAperto);
   // What is at the file's name now could not be opened in its place.
-  if (e.code() == SQLITE_READONLY_DBMOVED)
-    return QStringLiteral("Il file è stato sostituito mentre era aperto: riaprire il progetto.");
-  if (e.missing() == Error::Missing::Table) return "Nel file manca la tabella \"" + e.missingName() + "\".";
-  if (e.missing() == Error::Missing::Column) return "Nel file manca la colonna \"" + e.missingName() + "\".";
+  if (e.code() == SQLITE_READONLY_DBMOVED) return frase(kSostituitoAperto);
+  if (e.missing() == Error::Missing::Table) return frase(kMancaTabella).arg(e.missingName());
+  if (e.missing() == Error::Missing::Column) return frase(kMancaColonna).arg(e.missingName());
   switch (e.code() & 0xFF) {
     case SQLITE_NOTADB:
-      return QStringLiteral("Il file non è un database.");
+      return frase(kNonDatabase);
     case SQLITE_CORRUPT:
-      return QStringLiteral("Il file è danneggiato.");
+      return frase(kDanneggiato);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-      return kInUso;
+      return frase(kInUso);
     case SQLITE_READONLY:
-      return kProtetto;
+      return frase(kProtetto);
     case SQLITE_PERM:
     case SQLITE_AUTH:
-      return QStringLiteral("Mancano i permessi per usare il file.");
+      return frase(kPermessi);
     case SQLITE_FULL:
-      return kDiscoPieno;
+      return frase(kDiscoPieno);
     case SQLITE_IOERR:
-      return kErroreDisco;
+      return frase(kErroreDisco);
     case SQLITE_CANTOPEN:
-      return QStringLiteral("Il file non si può aprire.");
+      return frase(kNonApribile);
     case SQLITE_CONSTRAINT:
-      return QStringLiteral("Un dato non rispetta le regole di una tabella del file.");
+      return frase(kRegole);
     case SQLITE_ERROR:
     case SQLITE_MISMATCH:
     case SQLITE_RANGE:
-      return QStringLiteral("Nel file manca una tabella o una colonna che serve.");
+      return frase(kMancaQualcosa);
     default:
-      return QStringLiteral("Errore interno del programma.");
+      return frase(kErroreInterno);
   }
 }
 
@@ -73,29 +100,29 @@ QString kindFault(const Error& e) {
 QString systemFault(const paths::FileError& e) {
   switch (e.code.value()) {
     case ENOENT:
-      return e.writing ? QStringLiteral("La cartella del file non esiste.") : kNonEsiste;
+      return frase(e.writing ? kCartellaManca : kNonEsiste);
     case ENOTDIR:
-      return QStringLiteral("Al posto di una cartella del percorso c'è un file.");
+      return frase(kFileNelPercorso);
     case EISDIR:
-      return kCartellaAlPosto;
+      return frase(kCartellaAlPosto);
     case EACCES:
     case EPERM:
-      if (e.fileRefused) return kProtetto;
-      return e.writing ? QStringLiteral("La cartella del file è protetta da scrittura.") : kNonLeggibile;
+      if (e.fileRefused) return frase(kProtetto);
+      return frase(e.writing ? kCartellaProtetta : kNonLeggibile);
     case EROFS:
-      return QStringLiteral("Il disco è protetto da scrittura.");
+      return frase(kDiscoProtetto);
     case ENOSPC:
     case EDQUOT:
-      return kDiscoPieno;
+      return frase(kDiscoPieno);
     case EIO:
-      return kErroreDisco;
+      return frase(kErroreDisco);
     case EBUSY:
     case ETXTBSY:
-      return kInUso;
+      return frase(kInUso);
     case ENAMETOOLONG:
-      return QStringLiteral("Il nome del file è troppo lungo.");
+      return frase(kNomeLungo);
     default:
-      return e.writing ? QStringLiteral("Il file non si può scrivere.") : kNonLeggibile;
+      return frase(e.writing ? kNonScrivibile : kNonLeggibile);
   }
 }
 
@@ -112,14 +139,14 @@ QString folderFault(const Error& e, const QString& file) {
   return paths::canWriteBeside(file, &why) ? QString() : systemFault(why);
 }
 
+}  // namespace
+
 // What could not be done, the file on its own line, and why.
-QString compose(const QString& what, const QString& file, const QString& why) {
+QString message(const QString& what, const QString& file, const QString& why) {
   QString out = what.isEmpty() ? QString() : what + "\r\n";
-  if (!file.isEmpty()) out += "File: " + file + "\r\n";
+  if (!file.isEmpty()) out += frase(kRigaFile).arg(file) + "\r\n";
   return out + why;
 }
-
-}  // namespace
 
 QString userReason(const Error& e, const QString& file) {
   const QString meant = fileMeant(e, file);
@@ -132,12 +159,11 @@ QString userReason(const Error& e, const QString& file) {
 
 QString userMessage(const Error& e, const QString& what, const QString& file) {
   const QString meant = fileMeant(e, file);
-  return compose(what, meant, userReason(e, meant));
+  return message(what, meant, userReason(e, meant));
 }
 
 QString replacedFileMessage(const QString& file) {
-  return compose(QStringLiteral("Il file è stato sostituito mentre il programma lo teneva aperto."), file,
-                 QStringLiteral("Il file è stato riaperto: da ora si lavora sul file che è sul disco."));
+  return message(frase(kSostituito), file, frase(kRiaperto));
 }
 
 QString userReason(const paths::FileError& e) {
@@ -147,7 +173,7 @@ QString userReason(const paths::FileError& e) {
 }
 
 QString userMessage(const paths::FileError& e, const QString& what) {
-  return compose(what, e.file, userReason(e));
+  return message(what, e.file, userReason(e));
 }
 
 }  // namespace db

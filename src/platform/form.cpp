@@ -89,9 +89,19 @@ void Form::Load() {
   // the event loop): it is not loaded again, so a window whose load refused
   // and unloaded it is not loaded a second time by the Show that follows.
   if (loaded_ || unloading_) return;
+  // Loaded by code outside any action (an action has looked already), the
+  // window reads the project's file as it is on the disk.
+  handlers::lookBeforeAction(this);
+  if (loaded_ || unloading_) return;
   loaded_ = true;
   registry().loaded.push_back(this);
   const handlers::Running load(this);
+  loading_ = true;
+  // Also when the load throws (a database error its caller tells).
+  struct Loaded {
+    bool& flag;
+    ~Loaded() { flag = false; }
+  } loaded{loading_};
   Form_Load();
 }
 

@@ -74,6 +74,8 @@ class Form : public QWidget {
   // Returns false when the unload was cancelled.
   bool Unload(int mode = vbFormCode);
   bool isLoaded() const { return loaded_; }
+  // Whether its Form_Load runs now.
+  bool isLoading() const { return loading_; }
   bool Visible() const { return isVisible(); }
   void setVisible(bool v) override;
 
@@ -162,6 +164,7 @@ class Form : public QWidget {
   QPointer<Form> opener_;
   QString name_;
   bool loaded_ = false;
+  bool loading_ = false;
   bool unloading_ = false;
   int timesShown_ = 0;
   QEventLoop* modalLoop_ = nullptr;

@@ -104,6 +104,8 @@ Form* windowOf(const QObject* control) {
   return nullptr;
 }
 
+bool idle() { return stack().empty(); }
+
 bool closing(const QObject* window) {
   const Form* w = windowOf(window);
   return w && w->property(kClosing).toBool();
@@ -132,6 +134,34 @@ void markClosing(Form* window) { window->setProperty(kClosing, true); }
 
 void deleteWhenIdle(Form* window) {
   if (!busy(window)) window->deleteLater();
+}
+
+namespace {
+std::function<void(QObject*)>& actionLook() {
+  static std::function<void(QObject*)> look;
+  return look;
+}
+
+// Whether the code of the moment is a handler's own (not an event loop of
+// the kit entered since the innermost handler began).
+bool withinHandler() {
+  const std::vector<Entry>& s = stack();
+  return !s.empty() && s.back().loops == loops();
+}
+}  // namespace
+
+void beforeEachAction(std::function<void(QObject*)> look) { actionLook() = std::move(look); }
+
+void lookBeforeAction(QObject* control) {
+  if (actionLook() && !withinHandler()) actionLook()(control);
+}
+
+bool mayRun(QObject* control) {
+  if (gone(control)) return false;
+  if (!actionLook() || withinHandler()) return true;
+  const bool wasClosing = closing(control);
+  actionLook()(control);
+  return !gone(control) && (wasClosing || !closing(control));
 }
 
 bool gone(const QObject* control) {

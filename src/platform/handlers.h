@@ -25,6 +25,7 @@
 // runs (a timer of the main window, the bus reception) opens a Running for
 // it itself.
 
+#include <functional>
 #include <utility>
 
 class Form;
@@ -46,12 +47,26 @@ class Running {
 // unloaded: what still reaches it before it is deleted runs no handler.
 bool gone(const QObject* control);
 
+// What the kit does before a handler that starts an action of its own (the
+// user's click or key, a timer's tick, or one served by a wait or a modal
+// window), and not one that another handler's code runs (a value set from
+// code): the look at the project's file (project_bound.h). A handler whose
+// window it closes does not run. A window loaded by code that no handler
+// runs gets the same look first (Form::Load).
+void beforeEachAction(std::function<void(QObject* control)> look);
+// Runs that look for `control`, unless a handler's own code runs now.
+void lookBeforeAction(QObject* control);
+
+// Whether a handler of `control` may run now: not for a control that is
+// gone, nor for one whose window the look before an action has closed.
+bool mayRun(QObject* control);
+
 // `handler` made to run as a running handler of `control` and its window;
-// it does not run for a control that is gone.
+// it does not run for a control that is gone (see mayRun).
 template <class Fn>
 auto asRunning(QObject* control, Fn handler) {
   return [control, handler = std::move(handler)](auto&&... args) {
-    if (gone(control)) return;
+    if (!mayRun(control)) return;
     const Running running(control);
     handler(std::forward<decltype(args)>(args)...);
   };
@@ -70,6 +85,10 @@ class NestedLoop {
 
 // The window a control (or timer) belongs to, nullptr when none.
 Form* windowOf(const QObject* control);
+
+// Whether no handler runs now, nor waits in an event loop of the kit: the
+// program is back in its main event loop.
+bool idle();
 
 // Whether `window` (a window, or a control of one) has been unloaded and
 // waits for its running handlers to return before it is deleted.

@@ -5,7 +5,13 @@
 // project opened or created) they are closed. A window that never touches
 // a project says so in its constructor and stays.
 
+#include <QString>
+#include <functional>
+
 class Form;
+namespace db {
+class Connection;
+}
 
 namespace Forms {
 
@@ -24,5 +30,30 @@ bool worksOnProject(const Form& window);
 // all the same (a run it must finish first) and returns false; true when
 // none is left.
 bool closeProjectWindows(const Form* leaving = nullptr);
+
+// ---- the project's file replaced by another program ----
+// Once the database layer has found the open project's file replaced or
+// rewritten by another program (and told the user), no window writes what
+// it read of the file before: the windows that hold rows of the old file
+// are closed, and one message names those whose unsaved edits were thus
+// not written; the windows that say they reread the project show the file
+// on the disk again. This is done at the first action or turn of the event
+// loop after the layer found it, never inside the statement that did; the
+// action of the user that found it runs only in a window that stays.
+
+// The connection to the open project (the main window's), until it goes.
+// Before each action on a window that works on the project (see
+// handlers::beforeEachAction) the kit looks at its file, so that a change
+// is found before the window acts on what it read.
+void projectConnection(db::Connection& cn);
+void projectConnectionGone(const db::Connection& cn);
+// Said in the constructor of a window that shows the project's file anew
+// where it was replaced (`reread`: the page's lists and counts, a title),
+// in place of being closed with the others.
+void rereadsProject(Form& window, std::function<void()> reread);
+// The database layer found `file` replaced or rewritten by another program
+// (db::onFileReplaced): when it is the project's, the windows loaded on it
+// now hold rows of the old file, but the one whose load is reading it.
+void fileReplaced(const QString& file);
 
 }  // namespace Forms

@@ -170,6 +170,11 @@ bool leaveWithoutSaving() { return askLeaving(" "); }
 
 void knownAs(QWidget* window, const QString& name) { window->setProperty(kKnownAs, name.simplified()); }
 
+QString nameOf(const QWidget* window) {
+  const QString name = window->property(kKnownAs).toString();
+  return name.isEmpty() ? window->windowTitle().simplified() : name;
+}
+
 AskedFirst::AskedFirst(const std::vector<QWidget*>& windows) {
   std::vector<QPointer<QWidget>> asked(windows.begin(), windows.end());
   for (const QPointer<QWidget>& w : asked) {

@@ -62,6 +62,9 @@ bool leaveWithoutSaving();
 // again at each opening: a window that serves several entries takes the
 // name of the one that opened it.
 void knownAs(QWidget* window, const QString& name);
+// The name a message about `window`'s edits gives it: the name it is known
+// by (knownAs), or else its caption.
+QString nameOf(const QWidget* window);
 
 // Several windows about to go together (the project left with every window
 // open on it): nothing goes before every question is answered. For each of

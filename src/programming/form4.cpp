@@ -13,6 +13,7 @@
 #include "platform/paths.h"
 #include "programming/variabili_programmazione.h"
 #include "service/service.h"
+#include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_liste.h"
@@ -33,8 +34,12 @@ constexpr int kRigheOgniMs = 250;
 
 }  // namespace
 
-void Form4::Form_Load() {
+void Form4::mostraTitolo() {
   setCaption("Projet  " + NOME_PROGETTO + "    moduli presenti  " + QString::number(NUM_MODULI));
+}
+
+void Form4::Form_Load() {
+  mostraTitolo();
   Text1->setReadOnly(true);
   Text2->setReadOnly(true);
   Text5->setReadOnly(true);
@@ -78,6 +83,17 @@ void Form4::Form_Load() {
   if (MODO_SERVICE == "SI") Frame3->show();
   INDIRIZZO_MODULO_SINGOLO.clear();
   Command3->hide();
+}
+
+// The page has read the file before (its module count is the title's).
+void Form4::rileggiProgetto() {
+  mostraTitolo();
+  // The marked modules listed from the file before go; "Pg" lists them anew.
+  if (!Frame1->isVisible()) return;
+  Frame1->hide();
+  Command4->hide();
+  Text5->clear();
+  MODULI_MODIFICATI.clear();
 }
 
 void Form4::Form_Activate() {
@@ -264,7 +280,7 @@ void Form4::Command1_Click() {
                         testoSenzaRisposta + kCrLf;
   paths::FileError perche;
   if (!programming::scriviFile(nome, testo, &perche)) {
-    dialogs::MsgBox(db::userMessage(perche, "Impossibile scrivere il report"), dialogs::vbExclamation);
+    dialogs::MsgBox(db::userMessage(perche, LINGUE::text(700)), dialogs::vbExclamation);  // the report not written
     return;
   }
   Command1->hide();

@@ -221,6 +221,12 @@ class Form4 : public Form {
   void Form_Unload(int& cancel) override;
 
  private:
+  // The title: the project and how many modules it holds.
+  void mostraTitolo();
+  // The project's file replaced by another program: the title counts the
+  // modules of the file on the disk, and a list of marked modules read
+  // from the file before goes (form4.cpp). Each start reads the file anew.
+  void rileggiProgetto();
   void ATTENDI_RISPOSTA(int margine, int& pausa);
   void REGISTRA_MANCATA_RISPOSTA();
   // The infrared emitters of the project (code, name) in code order.

@@ -2,6 +2,7 @@
 #include "programming/form4.h"
 
 #include "platform/layout.h"
+#include "platform/project_bound.h"
 #include "platform/text_limit.h"
 #include "shell/menu_art.h"
 
@@ -92,4 +93,5 @@ Form4::Form4() : Form("Form4") {
   Text4->setMaxLength(4);
   text_limit::setForm(Text4, text_limit::Form::Hex);
   events::onTimer(Timer2, [this] { Timer2_Timer(); });
+  Forms::rereadsProject(*this, [this] { rileggiProgetto(); });
 }

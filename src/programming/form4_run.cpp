@@ -13,6 +13,7 @@
 #include "platform/values.h"
 #include "programming/form4.h"
 #include "programming/variabili_programmazione.h"
+#include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_progetto.h"
@@ -27,6 +28,21 @@ constexpr uint32_t kVerde = 65280, kRosso = 255;
 // More unanswered frames than this, and the next check offers to suspend.
 constexpr int kErroriPrimaDellaDomanda = 10;
 constexpr int kPausaFinale = 100;
+
+// What the run tells, entries of the text table in the program's language.
+enum Frase : int {
+  kNonAggiornabile = 690,   // "Programmazione interrotta: il progetto non si può aggiornare."
+  kNonLeggibile,            // "Programmazione interrotta: il progetto non si può leggere."
+  kSostituitoNellaCorsa,    // "Il file del progetto è stato sostituito durante la programmazione: ..."
+  kMarcheRestano,           // "I moduli programmati restano segnati "Pg": il progetto non si può aggiornare."
+  kGatewayNonAggiornata,    // "La copia del progetto per il gateway non è aggiornata."
+  kGatewayNonAggiornabile,  // "... non è aggiornata: il progetto non si può aggiornare."
+  kNonCopiato,              // "Il progetto programmato non è stato copiato in "ULTIMA CARICATA"."
+  kNonCopiatoRestaPrima,    // "... "ULTIMA CARICATA": vi resta la copia precedente."
+  kTitolo = 699,            // "Programmazione"
+};
+
+QString frase(Frase f) { return LINGUE::text(f); }
 
 // One step of the run: its pause, its loaders and phases, and whether the
 // suspension check follows it.
@@ -74,7 +90,7 @@ void Form4::PROGRAMMA_IMPIANTO() {
 
   // The message of a database error says which of the two failed: the
   // project is written first, then only read.
-  QString interrotta = "Programmazione interrotta: il progetto non si può aggiornare.";
+  QString interrotta = frase(kNonAggiornabile);
   try {
     // The main window rewrites the project next (the voice links, the
     // gateway's tables): nothing of ours may hold the file open for
@@ -88,7 +104,7 @@ void Form4::PROGRAMMA_IMPIANTO() {
     main.CANCELLA_ASSOCIAZIONI_VOCALI();
     main.AGGIUNTE_ASSOCIAZIONI_VOCALI_NEW();
     avvisoGateway_ = aggiornaCopiaGateway();
-    interrotta = "Programmazione interrotta: il progetto non si può leggere.";
+    interrotta = frase(kNonLeggibile);
     NUMERA_SCENARI();
     Label6[0]->setText(STATO_VOCABOLARIO);
     Label6[1]->setText(STATO_COMANDI_VOCALI);
@@ -100,7 +116,7 @@ void Form4::PROGRAMMA_IMPIANTO() {
     // written) or read (a missing table or column): the modules are left
     // out of programming mode and keep their marks.
     RS4.Close();
-    dialogs::MsgBox(db::userMessage(e, interrotta, CN4.fileName()), dialogs::vbCritical, "Programmazione");
+    dialogs::MsgBox(db::userMessage(e, interrotta, CN4.fileName()), dialogs::vbCritical, frase(kTitolo));
     AZIONI_FINALI(false, false);
     colors::setForeColor(Label22, kRosso);
     Label22->setText("PROGRAMMAZIONE INTERROTTA");
@@ -164,13 +180,12 @@ bool Form4::sospensioneRichiesta() {
 // failure: the full disk, not the column the failed schema change left
 // missing).
 QString Form4::aggiornaCopiaGateway() {
-  const QString nonAggiornata = "La copia del progetto per il gateway non è aggiornata";
   MDIForm1& main = Forms::get<MDIForm1>();
   try {
     paths::FileError perche;
-    if (!main.AGGIUNGE_COLONNE(&perche)) return db::userMessage(perche, nonAggiornata + ".");
+    if (!main.AGGIUNGE_COLONNE(&perche)) return db::userMessage(perche, frase(kGatewayNonAggiornata));
   } catch (const db::Error& e) {
-    return db::userMessage(e, nonAggiornata + ": il progetto non si può aggiornare.", main.fileProgetto());
+    return db::userMessage(e, frase(kGatewayNonAggiornabile), main.fileProgetto());
   }
   return QString();
 }
@@ -187,22 +202,20 @@ void Form4::AZIONI_FINALI(bool azzeraMarche, bool copia) {
   if ((azzeraMarche || copia) && fileCambiatoNellaCorsa()) {
     // What the modules received is not what the file on the disk holds:
     // neither its marks nor a copy of it may pass for what was programmed.
-    avvisi << copiaNonFatta("Il file del progetto è stato sostituito durante la programmazione: i moduli "
-                            "programmati restano segnati \"Pg\".");
+    avvisi << copiaNonFatta(frase(kSostituitoNellaCorsa));
     azzeraMarche = copia = false;
   }
   if (azzeraMarche) {
     try {
       AZZERA_MARCHE_PG();
     } catch (const db::Error& e) {
-      avvisi << db::userMessage(e, "I moduli programmati restano segnati \"Pg\": il progetto non si può aggiornare.",
-                                CN4.fileName());
+      avvisi << db::userMessage(e, frase(kMarcheRestano), CN4.fileName());
     }
   }
   avvisi << avvisoGateway_;
   if (copia) avvisi << copiaUltimaCaricata();
   avvisi.removeAll(QString());
-  if (!avvisi.isEmpty()) dialogs::MsgBox(avvisi.join("\r\n\r\n"), dialogs::vbExclamation, "Programmazione");
+  if (!avvisi.isEmpty()) dialogs::MsgBox(avvisi.join("\r\n\r\n"), dialogs::vbExclamation, frase(kTitolo));
 }
 
 void Form4::mostraEsito() {
@@ -229,10 +242,7 @@ void Form4::mostraEsito() {
 namespace {
 QString cartellaUltimaCaricata() { return CARTELLA_PROGETTO + "\\ULTIMA CARICATA"; }
 QString copiaUltima() { return cartellaUltimaCaricata() + "\\" + NOME_PROGETTO + ".ZTP"; }
-QString nonCopiato() {
-  return QString("Il progetto programmato non è stato copiato in \"ULTIMA CARICATA\"") +
-         (paths::exists(copiaUltima()) ? ": vi resta la copia precedente." : ".");
-}
+QString nonCopiato() { return frase(paths::exists(copiaUltima()) ? kNonCopiatoRestaPrima : kNonCopiato); }
 }  // namespace
 
 // The run's connection looks at its file once more: whether it was replaced
@@ -243,7 +253,7 @@ bool Form4::fileCambiatoNellaCorsa() {
 }
 
 QString Form4::copiaNonFatta(const QString& perche) const {
-  return nonCopiato() + "\r\nFile: " + paths::local(copiaUltima()) + "\r\n" + perche;
+  return db::message(nonCopiato(), paths::local(copiaUltima()), perche);
 }
 
 QString Form4::copiaUltimaCaricata() {

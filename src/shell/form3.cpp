@@ -115,6 +115,15 @@ void Form3::aggiornaIntestazione() {
   setCaption("WINDOW 3       " + INTESTAZIONE_PROGETTO);
 }
 
+void Form3::rileggiProgetto() {
+  MDIForm1& main = Forms::get<MDIForm1>();
+  main.LEGGI_PREFERENZE();
+  main.POWERLINE();
+  aggiornaIntestazione();
+  main.CARICA_ARRAY_ZONE();
+  if (confrontoMostrato_ && Frame5->isVisible()) confrontaElenchi();
+}
+
 void Form3::Timer3_Timer() {
   FINESTRA_LEFT = float(Left());
   FINESTRA_TOP = float(Top());

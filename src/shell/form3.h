@@ -197,6 +197,9 @@ class Form3 : public Form {
   void setHooks(bool on);
   // Refreshes the module lists and the caption with the module count.
   void aggiornaIntestazione();
+  // The project's file replaced by another program: the page shows what
+  // the file on the disk holds (form3.cpp).
+  void rileggiProgetto();
   // The chosen module from a by-code or by-base finder row.
   void sceltoDaRiga(const QString& text);
   void VERIFICA_MODULO_RADIO();
@@ -208,6 +211,12 @@ class Form3 : public Form {
   // The found modules against the project, the scan list file and the
   // insertion of the new modules.
   void CONFRONTA_SCANSIONE();
+  // The found modules against the page's module list: the new ones, those
+  // that did not answer, their counts.
+  void confrontaElenchi();
+  // A scan's comparison is on the panel (made again when the project's
+  // file is read anew).
+  bool confrontoMostrato_ = false;
   // Opens the editor of the new module at row k of List2 and returns when
   // the installer has left it; false when the program refused the module.
   bool inserisciNuovo(int k);

@@ -2,6 +2,7 @@
 #include "shell/form3.h"
 
 #include "platform/layout.h"
+#include "platform/project_bound.h"
 #include "platform/text_limit.h"
 #include "shell/menu_art.h"
 
@@ -31,6 +32,7 @@ Form3::Form3() : Form("Form3") {
   buildMenu();
   buildBoxes();
   bindEvents();
+  Forms::rereadsProject(*this, [this] { rileggiProgetto(); });
 }
 
 // The background, the five menu rows and the status line. Rows are 1900

@@ -82,6 +82,7 @@ void Form3::SCANSIONE_ONeOFF() {
   }
   SCANSIONE_ATTIVA = "SI";
   ++scansioniAvviate_;
+  confrontoMostrato_ = false;
   Label9->setText(kInCorso);
   INDICE_SCANSIONE = "0";
   TICK_SCANSIONE = 0;
@@ -125,14 +126,10 @@ void Form3::Timer1_Timer() {
   Label22->setText(QString::number(indice + 1, 16).toUpper());
 }
 
-void Form3::CONFRONTA_SCANSIONE() {
+void Form3::confrontaElenchi() {
   RIEMPIMENTO_COMBO = -1;
   List2->clear();
   List6->clear();
-  // The list of what answered, for the installer; a file that cannot be
-  // written does not stop the comparison.
-  programming::scriviFile(paths::local(CARTELLA_PROGETTO) + "/" + " " + programming::timbro() + " LISTA_SCANSIONE.txt",
-                          ELENCO_SCANSIONE + kCrLf);
   QStringList progetto;
   for (int i = 0; i < Combo1->count(); ++i) progetto << Combo1->itemText(i);
   for (int i = 0; i < List1->count(); ++i) {
@@ -146,6 +143,15 @@ void Form3::CONFRONTA_SCANSIONE() {
   Label4->setText(QString::number(List2->count()));
   Label5->setText(QString::number(List6->count()));
   RIEMPIMENTO_COMBO = 0;
+  confrontoMostrato_ = true;
+}
+
+void Form3::CONFRONTA_SCANSIONE() {
+  // The list of what answered, for the installer; a file that cannot be
+  // written does not stop the comparison.
+  programming::scriviFile(paths::local(CARTELLA_PROGETTO) + "/" + " " + programming::timbro() + " LISTA_SCANSIONE.txt",
+                          ELENCO_SCANSIONE + kCrLf);
+  confrontaElenchi();
 
   if (List2->count() == 0) {
     dialogs::MsgBox(MSG[303], dialogs::vbOKOnly, MSG[304]);

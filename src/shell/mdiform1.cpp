@@ -25,13 +25,15 @@ std::function<void(int)> MDIForm1::endProgram = [](int code) {
 
 MDIForm1::MDIForm1() : Form("MDIForm1") {
   Forms::keepsNoProject(*this);  // holds the connection: stays for the whole run
+  // Its file is looked at before each action on the project's windows.
+  Forms::projectConnection(CN);
   MSComm1 = new QSerialPort(this);
   setUpBusLink();
   setUpInfraredPorts();
   setWindowTitle("KORVO");
 }
 
-MDIForm1::~MDIForm1() = default;
+MDIForm1::~MDIForm1() { Forms::projectConnectionGone(CN); }
 
 void MDIForm1::Form_Load() {
   if (!single_instance::acquire()) {

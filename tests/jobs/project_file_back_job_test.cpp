@@ -100,8 +100,9 @@ class ProjectFileBack : public ::testing::Test {
 
 // Yesterday's copy of the project written by another program over the
 // project's file (into the same file, as a copy that overwrites does) while
-// the module editor is open: Salva says the file was replaced, and the file
-// then holds yesterday's project with only the name saved after the notice.
+// the module editor is open: Salva says the file was replaced; the editor,
+// which holds the module as today's file had it, goes with the name typed
+// in it, and says so. The file holds yesterday's project.
 TEST_F(ProjectFileBack, ACopyWrittenOverTheOpenFileIsToldBeforeTheSave) {
   project("Casa");
   const QString yesterday = file + ".ieri";
@@ -123,13 +124,19 @@ TEST_F(ProjectFileBack, ACopyWrittenOverTheOpenFileIsToldBeforeTheSave) {
   ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &after), 0);
   ASSERT_EQ(after.st_ino, before.st_ino) << "the copy was written into the same file";
 
+  const QString yesterdaysName = nameOnDisk(yesterday);
+  const QString editorsTitle = editor.windowTitle().simplified();
   dialogs::clearShown();
   click(editor.Image1[1]);  // Salva
-  if (Forms::isLoaded<MODULI>()) editor.Unload();
 
-  EXPECT_EQ(fixtures::prompts(), QStringList{replacedNotice(file)});
+  EXPECT_EQ(fixtures::prompts(),
+            (QStringList{replacedNotice(file),
+                         "Le finestre aperte sul file sostituito sono state chiuse: quanto vi era stato scritto e non "
+                         "salvato non è stato scritto nel file.\r\n\r\n" +
+                             editorsTitle}));
+  EXPECT_FALSE(Forms::isLoaded<MODULI>());
   EXPECT_EQ(onDisk(file, countToday), "0");
-  EXPECT_EQ(nameOnDisk(file), "Luce del portico ");
+  EXPECT_EQ(nameOnDisk(file), yesterdaysName);
 }
 
 // The programming window opens its own connection to the project while the

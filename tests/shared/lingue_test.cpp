@@ -21,7 +21,7 @@ std::set<int> ranges(std::initializer_list<std::pair<int, int>> list) {
 }
 
 const std::set<int> kItalian = ranges({{1, 5}, {23, 65}, {70, 88}, {90, 93}, {100, 104}, {107, 167},
-                                       {199, 344}, {346, 542}, {544, 552}, {555, 559}, {600, 653}});
+                                       {199, 344}, {346, 542}, {544, 552}, {555, 559}, {600, 653}, {660, 700}});
 
 struct Language {
   const char* file;
@@ -34,13 +34,13 @@ const Language kLanguages[] = {
     {"fra", "FRA", LINGUE::FRANCESE,
      ranges({{1, 5}, {23, 37}, {40, 52}, {54, 65}, {70, 85}, {87, 87}, {90, 92}, {100, 104},
              {107, 162}, {200, 214}, {216, 216}, {218, 305}, {307, 341}, {343, 344}, {346, 463},
-             {491, 519}, {535, 536}, {555, 556}, {600, 653}})},
+             {491, 519}, {535, 536}, {555, 556}, {600, 653}, {660, 700}})},
     {"spa", "SPA", LINGUE::SPAGNOLO,
      ranges({{1, 5}, {23, 53}, {55, 65}, {70, 86}, {90, 93}, {100, 104}, {107, 126}, {128, 167},
-             {200, 344}, {346, 483}, {535, 535}, {555, 556}, {600, 653}})},
+             {200, 344}, {346, 483}, {535, 535}, {555, 556}, {600, 653}, {660, 700}})},
     {"ted", "TED", LINGUE::TEDESCO,
      ranges({{39, 65}, {70, 85}, {90, 93}, {100, 104}, {107, 126}, {128, 141}, {143, 148},
-             {150, 165}, {200, 220}, {224, 229}, {231, 231}, {600, 653}})},
+             {150, 165}, {200, 220}, {224, 229}, {231, 231}, {600, 653}, {660, 700}})},
 };
 
 std::set<int> keys(const std::map<int, QString>& m) {
@@ -60,7 +60,7 @@ TEST(LanguageTable, ItalianSetsItsEntriesExactlyAsWritten) {
   LINGUE::ITALIANO();
   EXPECT_EQ(LINGUA, "ITA");
   EXPECT_EQ(keys(LINGUE::entries("ita")), kItalian);
-  EXPECT_EQ(kItalian.size(), 548u);
+  EXPECT_EQ(kItalian.size(), 589u);
   for (int i = 0; i < VARIABILI::MSG_SIZE; ++i)
     if (!kItalian.count(i)) EXPECT_TRUE(MSG[i].isEmpty()) << i;
   EXPECT_EQ(MSG[46], "     Creazione progetto");

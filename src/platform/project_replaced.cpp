@@ -1,0 +1,142 @@
+// The project's file replaced by another program while windows hold rows
+// of it: they are closed and the windows that reread the project show the
+// file on the disk (project_bound.h).
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QVariant>
+#include <algorithm>
+#include <vector>
+
+#include "platform/database.h"
+#include "platform/dialogs.h"
+#include "platform/form.h"
+#include "platform/handlers.h"
+#include "platform/project_bound.h"
+#include "platform/start_state.h"
+#include "platform/unsaved_edits.h"
+#include "shared/lingue.h"
+
+namespace Forms {
+
+namespace {
+
+constexpr const char* kRereads = "korvo.rereadsProject";
+// "The windows open on the replaced file were closed: what was typed in
+// them and not saved was not written into the file."
+constexpr int kNotWritten = 698;
+constexpr int kAttention = 49;
+// How often a change found during a handler's wait looks whether the
+// handler is over.
+constexpr int kIdleLookMs = 50;
+
+db::Connection* project = nullptr;
+
+// A change found and not acted on yet: the windows that hold rows of the
+// file as it was before.
+bool pending = false;
+std::vector<QPointer<Form>> holding;
+// Windows are being closed or reread: what that does (the focus moving, a
+// window coming back) is no new action of the user.
+bool reacting = false;
+const bool kStartState = start_state::add([] {
+  pending = false;
+  holding.clear();
+  reacting = false;
+});
+
+struct Reacting {
+  Reacting() { reacting = true; }
+  ~Reacting() { reacting = false; }
+};
+
+std::function<void()> rereadOf(const Form& window) {
+  const QVariant reread = window.property(kRereads);
+  return reread.isValid() ? reread.value<std::function<void()>>() : nullptr;
+}
+
+bool holds(const Form* window) {
+  return std::any_of(holding.begin(), holding.end(), [window](const QPointer<Form>& w) { return w == window; });
+}
+
+// Closes `windows` (last loaded first, as the project's windows close) and
+// names those whose edits were not saved.
+void close(const std::vector<QPointer<Form>>& windows) {
+  const Reacting now;
+  QStringList notWritten;
+  for (const QPointer<Form>& w : windows)
+    if (w && w->isLoaded() && unsaved_edits::changed(w)) notWritten << unsaved_edits::nameOf(w);
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+    if (*it && (*it)->isLoaded()) (*it)->Unload(Form::vbFormCode);
+  if (!notWritten.isEmpty())
+    dialogs::MsgBox(LINGUE::text(kNotWritten) + "\r\n\r\n" + notWritten.join("\r\n"), dialogs::vbExclamation,
+                    LINGUE::text(kAttention));
+}
+
+// The whole reaction, once no handler runs: a handler that waits may still
+// hold what it read, and act on it when its wait ends.
+void react() {
+  if (!pending || reacting) return;
+  pending = false;
+  std::vector<QPointer<Form>> windows;
+  windows.swap(holding);
+  close(windows);
+  if (!project || !project->isOpen()) return;
+  const Reacting now;
+  for (Form* w : loaded())
+    if (const std::function<void()> reread = rereadOf(*w)) reread();
+}
+
+void reactWhenIdle() {
+  if (!pending) return;
+  if (handlers::idle())
+    react();
+  else
+    QTimer::singleShot(kIdleLookMs, QCoreApplication::instance(), reactWhenIdle);
+}
+
+// Before an action on a window that works on the project: its file is
+// looked at, and a change found now or before is acted on. During another
+// handler's wait only the window acted on goes, when it holds rows of the
+// file as it was.
+void lookBeforeAction(QObject* control) {
+  if (reacting) return;
+  Form* window = handlers::windowOf(control);
+  if (!window || !worksOnProject(*window)) return;
+  if (project && project->isOpen()) project->lookAtFile();
+  if (!pending) return;
+  if (handlers::idle())
+    react();
+  else if (holds(window))
+    close({QPointer<Form>(window)});
+}
+
+}  // namespace
+
+void projectConnection(db::Connection& cn) {
+  project = &cn;
+  handlers::beforeEachAction(lookBeforeAction);
+}
+
+void projectConnectionGone(const db::Connection& cn) {
+  if (project != &cn) return;
+  project = nullptr;
+  handlers::beforeEachAction(nullptr);
+}
+
+void rereadsProject(Form& window, std::function<void()> reread) {
+  window.setProperty(kRereads, QVariant::fromValue(std::move(reread)));
+}
+
+void fileReplaced(const QString& file) {
+  if (!project || file != project->fileName()) return;
+  // A window whose load reads the file now reads it as it is on the disk.
+  for (Form* w : loaded())
+    if (worksOnProject(*w) && !rereadOf(*w) && !w->isLoading() && !holds(w)) holding.emplace_back(w);
+  pending = true;
+  // Found inside a statement of the database layer: acted on once that is
+  // over, at the next action or turn of the event loop.
+  QTimer::singleShot(0, QCoreApplication::instance(), reactWhenIdle);
+}
+
+}  // namespace Forms
