@@ -61,16 +61,33 @@ QString otherProject(const QString& file, const QStringList& changes) {
   return other;
 }
 
+// The header's change counter as a number.
+uint32_t counterValue(const QString& file) { return counterOf(file).toHex().toUInt(nullptr, 16); }
+
+// One commit more on `cn`, whatever its tables hold.
+void oneCommitMore(db::Connection& cn) {
+  cn.Execute("PRAGMA user_version = " + QString::number(cn.Scalar("PRAGMA user_version").toInt() + 1));
+}
+
+// Whether the file written over the open one has another change counter
+// than the open file, or the same (two files of one history share it
+// easily, and SQLite alone would then go on with what it read before).
+enum class Counter { Other, Same };
+
 // `other` written over the open project's file by another program, into
-// the same file; its change counter is made another than the open file's
-// (a file with the same counter is another case).
-void writeOver(const QString& file, const QString& other) {
-  if (counterOf(other) == counterOf(file)) {
+// the same file, its change counter made another than the open file's or
+// the same.
+void writeOver(const QString& file, const QString& other, Counter counter = Counter::Other) {
+  {
     db::Connection cn;
     cn.Open(other);
-    cn.Execute("UPDATE attive SET nome = nome");
+    if (counter == Counter::Other && counterOf(other) == counterOf(file)) oneCommitMore(cn);
+    // The open file's own commits are the program's.
+    while (counter == Counter::Same && counterValue(other) < counterValue(file)) oneCommitMore(cn);
+    while (counter == Counter::Same && counterValue(file) < counterValue(other)) oneCommitMore(fixtures::connection());
   }
-  ASSERT_NE(counterOf(other), counterOf(file));
+  if (counter == Counter::Other) ASSERT_NE(counterOf(other), counterOf(file));
+  if (counter == Counter::Same) ASSERT_EQ(counterOf(other), counterOf(file));
   struct stat before {}, after {};
   ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &before), 0);
   ASSERT_EQ(QProcess::execute("cp", {other, file}), 0);
@@ -116,59 +133,72 @@ void onceShown(QObject* owner, const QString& name, const std::function<void(For
 // the other one: a maximum time typed for "Luce sala", INSERISCI after the
 // other project was written over the file.
 TEST(ProjectFileReplaced, AValueTypedInTheVoiceWindowIsNotWrittenIntoTheOtherProject) {
-  LINGUE::ITALIANO();
-  const QString file = fixtures::newProject("Casa");
-  fixtures::connection().Execute("DELETE FROM nick");
-  const auto point = [](const char* id, const char* campo, const char* name) {
-    fixtures::insertRow("nick", {{"ID", id}, {"codice", "000111"}, {"campo", campo}, {"tipologia", "RELE"}, {"nick", name}});
-  };
-  point("1", "9", "Luce sala");
-  point("2", "10", "Luce studio");
-  const QString other = otherProject(file, {"UPDATE nick SET nick = 'Luce ingresso' WHERE ID = 1"});
+  for (const Counter counter : {Counter::Other, Counter::Same}) {
+    SCOPED_TRACE(counter == Counter::Same ? "the same change counter" : "another change counter");
+    LINGUE::ITALIANO();
+    const QString file = fixtures::newProject(counter == Counter::Same ? "Casa2" : "Casa");
+    fixtures::connection().Execute("DELETE FROM nick");
+    const auto point = [](const char* id, const char* campo, const char* name) {
+      fixtures::insertRow("nick", {{"ID", id}, {"codice", "000111"}, {"campo", campo}, {"tipologia", "RELE"}, {"nick", name}});
+    };
+    point("1", "9", "Luce sala");
+    point("2", "10", "Luce studio");
+    const QString other = otherProject(file, {"UPDATE nick SET nick = 'Luce ingresso' WHERE ID = 1"});
 
-  Form3& page = Forms::get<Form3>();
-  page.Show();
-  click(page.Image16);
-  VOCALE& voice = Forms::get<VOCALE>();
-  ASSERT_EQ(voice.MSFlexGrid1->TextMatrix(1, 1), "Luce sala");
-  MSFlexGrid* grid = voice.MSFlexGrid1;
-  const QModelIndex tMax = grid->model()->index(1, 5);
-  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(tMax).center());
-  QTest::keyClicks(voice.Text1, "30");
-  writeOver(file, other);
+    Form3& page = Forms::get<Form3>();
+    page.Show();
+    click(page.Image16);
+    VOCALE& voice = Forms::get<VOCALE>();
+    ASSERT_EQ(voice.MSFlexGrid1->TextMatrix(1, 1), "Luce sala");
+    MSFlexGrid* grid = voice.MSFlexGrid1;
+    const QModelIndex tMax = grid->model()->index(1, 5);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(tMax).center());
+    QTest::keyClicks(voice.Text1, "30");
+    writeOver(file, other, counter);
 
-  dialogs::clearShown();
-  click(voice.Command1);  // INSERISCI
+    dialogs::clearShown();
+    click(voice.Command1);  // INSERISCI
 
-  EXPECT_EQ(messages(), (QStringList{notice(file), notWritten("Controllo vocale")}));
-  EXPECT_FALSE(Forms::isLoaded<VOCALE>());
-  EXPECT_EQ(onDisk(file, "SELECT group_concat(ID || ':' || nick || ':' || ifnull(tempi, ''), ',') FROM nick"),
-            "1:Luce ingresso:,2:Luce studio:");
+    EXPECT_EQ(messages(), (QStringList{notice(file), notWritten("Controllo vocale")}));
+    EXPECT_FALSE(Forms::isLoaded<VOCALE>());
+    EXPECT_EQ(onDisk(file, "SELECT group_concat(ID || ':' || nick || ':' || ifnull(tempi, ''), ',') FROM nick"),
+              "1:Luce ingresso:,2:Luce studio:");
+    if (Forms::isLoaded<Form3>()) Forms::get<Form3>().Unload();
+  }
 }
 
 namespace {
-class ReplacedUnderTheWizard : public scenari_fixture::Wizard {};
+class ReplacedUnderTheWizard : public scenari_fixture::Wizard {
+ protected:
+  // An output of the open project ticked, then a project without that
+  // module written over the file: SALVA writes neither a wizard nor a link.
+  void saveAfterTheFileIsReplaced(Counter counter) {
+    module("012011", "RELE", {{9, "Luce sala"}});
+    const QString file = fixtures::mainWindow().fileProgetto();
+    const QString other = otherProject(file, {"DELETE FROM attive", "DELETE FROM nick"});
+    SCENARI& w = open();
+    newWizard(w, "Sera");
+    fill(w, {"Luce sala", true});
+    writeOver(file, other, counter);
+
+    dialogs::clearShown();
+    save(w);
+
+    EXPECT_EQ(messages(), (QStringList{notice(file), notWritten(VARIABILI::MSG[506])}));
+    EXPECT_FALSE(Forms::isLoaded<SCENARI>());
+    EXPECT_EQ(onDisk(file, "SELECT count(*) FROM wizz"), "0");
+    EXPECT_EQ(onDisk(file, "SELECT count(*) FROM associazioni"), "0");
+    EXPECT_EQ(onDisk(file, "SELECT count(*) FROM nick WHERE ifnull(nome_wizard, '') <> ''"), "0");
+  }
+};
 }  // namespace
 
-// An output of the open project ticked, then a project without that module
-// written over the file: SALVA writes neither a wizard nor a link.
 TEST_F(ReplacedUnderTheWizard, ItsSaveWritesNothingForAModuleTheFileDoesNotHold) {
-  module("012011", "RELE", {{9, "Luce sala"}});
-  const QString file = fixtures::mainWindow().fileProgetto();
-  const QString other = otherProject(file, {"DELETE FROM attive", "DELETE FROM nick"});
-  SCENARI& w = open();
-  newWizard(w, "Sera");
-  fill(w, {"Luce sala", true});
-  writeOver(file, other);
+  saveAfterTheFileIsReplaced(Counter::Other);
+}
 
-  dialogs::clearShown();
-  save(w);
-
-  EXPECT_EQ(messages(), (QStringList{notice(file), notWritten(VARIABILI::MSG[506])}));
-  EXPECT_FALSE(Forms::isLoaded<SCENARI>());
-  EXPECT_EQ(onDisk(file, "SELECT count(*) FROM wizz"), "0");
-  EXPECT_EQ(onDisk(file, "SELECT count(*) FROM associazioni"), "0");
-  EXPECT_EQ(onDisk(file, "SELECT count(*) FROM nick WHERE ifnull(nome_wizard, '') <> ''"), "0");
+TEST_F(ReplacedUnderTheWizard, ItsSaveWritesNothingAlsoWhenTheOtherFileHasTheSameChangeCounter) {
+  saveAfterTheFileIsReplaced(Counter::Same);
 }
 
 namespace {
