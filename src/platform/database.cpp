@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -487,12 +488,13 @@ int openFile(const QString& file, int mode, ReadOnlyWay way, sqlite3** h) {
 
 // Opens an existing database file as Connection::Open says; throws.
 sqlite3* openHandle(const QString& file, Connection::Access access) {
-  const QFileInfo info(file);
   const QString where = "cannot open \"" + file + "\": ";
-  if (!info.exists()) throw Error(where + "the file does not exist", SQLITE_CANTOPEN, file);
-  if (!info.isFile()) throw Error(where + "it is not a file", SQLITE_CANTOPEN, file);
-  if (!info.isReadable()) throw Error(where + "the file cannot be read", SQLITE_CANTOPEN, file);
-  if (info.size() == 0) throw Error(where + "the file is empty, it is not a database", SQLITE_NOTADB, file);
+  const QByteArray name = QFile::encodeName(file);
+  struct stat info {};
+  if (::stat(name.constData(), &info) != 0) throw Error(where + "the file does not exist", SQLITE_CANTOPEN, file);
+  if (!S_ISREG(info.st_mode)) throw Error(where + "it is not a file", SQLITE_CANTOPEN, file);
+  if (::access(name.constData(), R_OK) != 0) throw Error(where + "the file cannot be read", SQLITE_CANTOPEN, file);
+  if (info.st_size == 0) throw Error(where + "the file is empty, it is not a database", SQLITE_NOTADB, file);
   sqlite3* h = nullptr;
   const int mode = access == Connection::Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
   const ReadOnlyWay way = access == Connection::Access::ReadOnly ? readOnlyWay(file) : ReadOnlyWay::Plain;
@@ -579,6 +581,13 @@ FileStamp statAt(const QString& file) {
 }
 
 QString identity(const QString& file) { return statAt(file).identity; }
+
+// How many pages the connection has written to its file since it opened it.
+int pagesWritten(sqlite3* h) {
+  int now = 0, highest = 0;
+  sqlite3_db_status(h, SQLITE_DBSTATUS_CACHE_WRITE, &now, &highest, 0);
+  return now;
+}
 
 // The database header's change counter, which SQLite adds one to at each
 // transaction that changes the file, read through the connection's own
@@ -702,6 +711,7 @@ void ConnectionState::adopt(sqlite3* h) {
       this);
   seen = stampNow();
   heldIdentity = seen.identity;
+  pagesWrittenWhenStamped = pagesWritten(h);
   if (!inUse.counts()) inUse = file_hold::InUse(file, heldIdentity);
   if (access == Connection::Access::ReadWrite && !hold.holds()) {
     file_hold::Outcome outcome;
@@ -717,6 +727,11 @@ void ConnectionState::adopt(sqlite3* h) {
 void ConnectionState::afterStatement() {
   if (!committed || !db || !sqlite3_get_autocommit(db)) return;
   committed = false;
+  // A commit that wrote no page left the file as it was (SQLite's count of
+  // the pages it wrote, kept in memory, tells without a read).
+  const int written = pagesWritten(db);
+  if (written == pagesWrittenWhenStamped) return;
+  pagesWrittenWhenStamped = written;
   // What the commit left is the program's own: no connection of it takes
   // it for another program's write.
   seen = stampNow();

@@ -174,6 +174,7 @@ struct ConnectionState {
   uint64_t changesFound = 0;
   uint64_t foreignSeen = 0;
   bool committed = false;
+  int pagesWrittenWhenStamped = 0;  // SQLite's count of the pages it wrote, when last stamped
   // The file held against other copies of the program (a connection that
   // may write), and the program's count of connections that have it open.
   file_hold::Hold hold;
