@@ -11,6 +11,7 @@
 
 #include "fixtures/point_list_fixture.h"
 #include "fixtures/project_fixture.h"
+#include "shared/lingue.h"
 #include "shell/mdiform1.h"
 
 namespace bench_project {
@@ -156,6 +157,13 @@ inline void fillProject(int64_t links = 0, int modules = kModules) {
   if (links > 0) addLinksUpTo(links, modules);
   t.commit();
   fixtures::mainWindow().CONTROLLA_PRESENZA_QWG();
+}
+
+// A new project "Banco", in Italian, filled as fillProject fills it.
+inline void newFilledProject(int64_t links = 0, int modules = kModules) {
+  LINGUE::ITALIANO();
+  if (fixtures::newProject("Banco").isEmpty()) qFatal("cannot make the project");
+  fillProject(links, modules);
 }
 
 }  // namespace bench_project

@@ -27,7 +27,6 @@
 #include "exchange/form18.h"
 #include "fixtures/event_loop_hold.h"
 #include "platform/waits.h"
-#include "shared/lingue.h"
 #include "shell/form3.h"
 #include "shell/mdiform1.h"
 
@@ -94,9 +93,7 @@ void openReport(benchmark::State& state, int entry, const char* name) {
 int main(int argc, char** argv) {
   large_pages::useForTheHeap(argc, argv);  // as the program runs
   bench_support::Environment env(argc, argv);
-  LINGUE::ITALIANO();
-  if (fixtures::newProject("Banco").isEmpty()) qFatal("cannot make the project");
-  bench_project::fillProject(kLinks, kModules);
+  bench_project::newFilledProject(kLinks, kModules);
   Forms::get<Form3>().Show();
   waits::servePending();
   for (const auto& [entry, name] : {std::pair{1, "Cmd"}, std::pair{2, "Out"}})

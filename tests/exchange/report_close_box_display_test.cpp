@@ -36,9 +36,8 @@ void largeProject() {
 
 TEST(RealDisplay, ALinkReportShowsWhatItIsAndItsCloseBoxEndsItsMaking) {
   ASSERT_TRUE(real_display::active());
-  Form1& start = way_in::startWindow(false);
-  Form3* page = way_in::newProjectsPage(start);
-  ASSERT_NE(page, nullptr) << "no page; on the screen: " << real_display::visibleWindows().join(", ").toStdString();
+  Form3* page = way_in::newProjectsPage();
+  ASSERT_NE(page, nullptr);
   largeProject();
   MDIForm1& main = fixtures::mainWindow();
 
