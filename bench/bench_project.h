@@ -11,6 +11,7 @@
 
 #include "fixtures/point_list_fixture.h"
 #include "fixtures/project_fixture.h"
+#include "shared/lingue.h"
 #include "shell/mdiform1.h"
 
 namespace bench_project {
@@ -100,9 +101,9 @@ inline void addModule(int module) {
 
 // One link per output of the relay and dimmer modules, every other one an
 // event link; a logic group on every relay module of kind 0.
-inline void addLinksAndLogic() {
+inline void addLinksAndLogic(int modules = kModules) {
   int64_t id = 0;
-  for (int module = 1; module <= kModules; ++module) {
+  for (int module = 1; module <= modules; ++module) {
     const int kind = module % 10;
     if (typeOf(module) == "FF" || kind > 5 || kind == 4) continue;
     const QString code = codeOf(module);
@@ -127,9 +128,9 @@ inline void addLinksAndLogic() {
 // More links, up to `total`: each input of the input modules drives relay
 // outputs in turn, every seventh with a value (so the output is driven in
 // analogue) and every third an event link.
-inline void addLinksUpTo(int64_t total) {
+inline void addLinksUpTo(int64_t total, int modules = kModules) {
   std::vector<QString> outputs, inputs;
-  for (int module = 1; module <= kModules; ++module) {
+  for (int module = 1; module <= modules; ++module) {
     const int kind = module % 10;
     if (typeOf(module) == "FF") continue;
     if (kind <= 3)
@@ -147,14 +148,22 @@ inline void addLinksUpTo(int64_t total) {
   }
 }
 
-// The whole project; with `links`, links are added up to that number.
-inline void fillProject(int64_t links = 0) {
+// The whole project; with `links`, links are added up to that number; a
+// larger installation with more `modules`.
+inline void fillProject(int64_t links = 0, int modules = kModules) {
   db::Transaction t(fixtures::connection());
-  for (int m = 1; m <= kModules; ++m) addModule(m);
-  addLinksAndLogic();
-  if (links > 0) addLinksUpTo(links);
+  for (int m = 1; m <= modules; ++m) addModule(m);
+  addLinksAndLogic(modules);
+  if (links > 0) addLinksUpTo(links, modules);
   t.commit();
   fixtures::mainWindow().CONTROLLA_PRESENZA_QWG();
+}
+
+// A new project "Banco", in Italian, filled as fillProject fills it.
+inline void newFilledProject(int64_t links = 0, int modules = kModules) {
+  LINGUE::ITALIANO();
+  if (fixtures::newProject("Banco").isEmpty()) qFatal("cannot make the project");
+  fillProject(links, modules);
 }
 
 }  // namespace bench_project

@@ -37,7 +37,6 @@
 #include "link_editor/form9.h"
 #include "platform/controls.h"
 #include "platform/database.h"
-#include "shared/lingue.h"
 #include "shared/variabili_elenchi.h"
 #include "shell/mdiform1.h"
 
@@ -178,9 +177,7 @@ void registerBenchmarks() {
 int main(int argc, char** argv) {
   large_pages::useForTheHeap(argc, argv);  // as the program runs
   bench_support::Environment env(argc, argv);
-  LINGUE::ITALIANO();
-  if (fixtures::newProject("Banco").isEmpty()) qFatal("cannot make the project");
-  fillProject();
+  newFilledProject();
   VARIABILI::LINK_EDITOR_APERTO = "SI";
   for (List& l : g_lists) takeEntries(l);
   registerBenchmarks();

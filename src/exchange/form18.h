@@ -7,6 +7,11 @@
 // window's only child window: showing it shows the main window around it,
 // and unloading it hides the main window.
 //
+// A report is made a step at a time from the event loop (its list, the
+// width of its rows, its first page): the window is up at once with the
+// report's title and a progress sign, answers meanwhile, and its close box
+// ends the work whenever it is pressed.
+//
 // Files: form18_layout.cpp (controls, fonts), form18_pages.cpp (opening a
 // report, laying out and paging), form18_print.cpp (printing, closing).
 
@@ -39,6 +44,10 @@ class Form18 : public Form {
   ControlArray<Frame> Frame1{"Frame1"};     // one group of rows, captioned
   ControlArray<QTextEdit> Text1{"Text1"};   // the group's rows, inside Frame1 of its index
 
+  // ---- while a report is made ----
+  QProgressBar* ProgressBar1 = nullptr;  // how far it has come
+  Timer* Timer1 = nullptr;               // takes the next step
+
   // ---- window variables ----
   QString TIPO_STAMPA;  // "1" links by command, "2" links by user, "5" modules
 
@@ -56,6 +65,11 @@ class Form18 : public Form {
   void Command2_Click();  // next page (also the page step of printing)
   void Command3_Click();  // print every page
   void Command4_Click();  // "EXIT"
+  void Timer1_Timer();    // the next step of the report being made
+
+  // Whether the report is still being made (its list built, its rows
+  // measured, its first page laid out).
+  bool inPreparazione() const { return passo_ != Passo::Fermo; }
 
   void setVisible(bool visible) override;
 
@@ -67,6 +81,14 @@ class Form18 : public Form {
   // Pages (form18_pages.cpp).
   void PULISCI_PAGINA();
   void apriReport(const QString& tipo);
+  // The steps of making a report, each short enough to leave the window
+  // answering: the list, the width of its rows (as many as a step has time
+  // for), its first page.
+  enum class Passo { Fermo, Lista, Larghezze, Pagina };
+  void costruisciLista();
+  void misuraRighe();
+  void primaPagina();
+  void avanza(Passo passo, int percento);
   void PAGINA_PER_COMANDO();
   void PAGINA_PER_UTILIZZATORE();
   void paginaCollegamenti(bool perComando);
@@ -90,12 +112,18 @@ class Form18 : public Form {
   static void preparaRighe(QTextEdit* box);
 
   // The rows boxes, their frames and the page as wide as the longest row of
-  // the list needs, never narrower than the layout's.
-  void allargaRighe();
+  // the list needs (`px`, its width), never narrower than the layout's.
+  void allargaRighe(double px);
 
   // Printing (form18_print.cpp): the controls hidden while pages print.
   void mostraComandi(bool visible);
 
   bool adopting_ = false;  // the main window is taking the window in
+  Passo passo_ = Passo::Fermo;
+  // The rows of the list this window shows, as its builder counted them
+  // (the shared count is rewritten by other lists of the main window).
+  int64_t righe_ = 0;
+  int64_t misurate_ = 0;       // rows measured so far
+  double rigaPiuLunga_ = 0;    // the width of the longest of them, in pixels
   double righeModello_ = 0;  // the layout's width of a rows box, in twips
 };

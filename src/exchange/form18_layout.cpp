@@ -70,6 +70,9 @@ Form18::Form18() : Form("Form18") {
       textBox(Text3, "Text3", 72, 1440, 11196, 144).back(kBianco).in("Frame3"),
       frame(Frame1, 0, 96, 1776, 11256, 435).fore(kBlu).back(kBianco).hidden(),
       textBox(Text1, 0, 168, 168, 10992, 144).back(kVerdePallido).in("Frame1_0"),
+      // On the empty page while a report is made.
+      progress(ProgressBar1, "ProgressBar1", 2800, 2400, 6000, 255).range(0, 100).hidden(),
+      timer(Timer1, "Timer1", 1),
   });
   fontReport();
   righeModello_ = twips::width(Text1[0]);
@@ -81,6 +84,7 @@ Form18::Form18() : Form("Form18") {
   events::onClick(Command2, [this] { Command2_Click(); });
   events::onClick(Command3, [this] { Command3_Click(); });
   events::onClick(Command4, [this] { Command4_Click(); });
+  events::onTimer(Timer1, [this] { Timer1_Timer(); });
 }
 
 void Form18::preparaRighe(QTextEdit* box) {

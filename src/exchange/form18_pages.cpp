@@ -1,6 +1,7 @@
 // The report window's pages: opening a report, laying out one page of each
 // kind (groups of rows under captioned frames), and paging forward and back.
 #include <QAbstractTextDocumentLayout>
+#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -69,15 +70,84 @@ void Form18::STAMPA_1() { apriReport("1"); }
 void Form18::STAMPA_2() { apriReport("2"); }
 void Form18::STAMPA_5() { apriReport("5"); }
 
+namespace {
+
+// The title of a report of kind `tipo`.
+QString titoloDi(const QString& tipo) {
+  if (tipo == "1") return QStringLiteral("COLLEGAMENTI    ORDINATI PER COMANDO");
+  if (tipo == "2") return QStringLiteral("COLLEGAMENTI      ORDINATI PER UTILIZZATORE");
+  return QStringLiteral("MODULI  e  NOMI ASSEGNATI");
+}
+
+// How long one step of making a report may keep the window from answering
+// at most, beside the one that builds the list: the rows it measures stop
+// there.
+constexpr qint64 kPassoMs = 10;
+
+}  // namespace
+
+// The window says at once which report it is and shows how far the making
+// has come; paging and printing wait for the first page. A report asked
+// for while another is made starts again.
 void Form18::apriReport(const QString& tipo) {
   PULISCI_PAGINA();
-  MDIForm1& main = Forms::get<MDIForm1>();
-  if (tipo == "1") main.LISTA_PER_STAMPA_comandi();
-  if (tipo == "2") main.LISTA_PER_STAMPA_utilizzatore();
-  if (tipo == "5") main.LISTA_PER_STAMPA_MODULI();
   TIPO_STAMPA = tipo;
-  allargaRighe();
+  titolo(titoloDi(tipo));
+  Text2->clear();
+  Text3->clear();
+  Label4->clear();
+  for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command2, Command3}) w->setEnabled(false);
+  ProgressBar1->setValue(0);
+  ProgressBar1->show();
+  avanza(Passo::Lista, 0);
+}
+
+// The next step runs at the timer's next tick, once the events of the
+// moment are served: a close box pressed meanwhile unloads the window and
+// stops its timer, and nothing more of the report is made.
+void Form18::avanza(Passo passo, int percento) {
+  passo_ = passo;
+  ProgressBar1->setValue(percento);
+  Timer1->setEnabled(passo != Passo::Fermo);
+}
+
+void Form18::Timer1_Timer() {
+  if (passo_ == Passo::Lista) costruisciLista();
+  else if (passo_ == Passo::Larghezze) misuraRighe();
+  else if (passo_ == Passo::Pagina) primaPagina();
+}
+
+void Form18::costruisciLista() {
+  MDIForm1& main = Forms::get<MDIForm1>();
+  if (TIPO_STAMPA == "1") main.LISTA_PER_STAMPA_comandi();
+  if (TIPO_STAMPA == "2") main.LISTA_PER_STAMPA_utilizzatore();
+  if (TIPO_STAMPA == "5") main.LISTA_PER_STAMPA_MODULI();
+  righe_ = NUM_RIGHE_ELENCO;
+  misurate_ = 0;
+  rigaPiuLunga_ = 0;
+  avanza(Passo::Larghezze, 20);
+}
+
+// A row longer than its box would lose its end on the page and on paper:
+// every row of the list is measured, as many in a step as it has time for.
+void Form18::misuraRighe() {
+  const QFontMetricsF metrica(Text1[0]->font());
+  QElapsedTimer passo;
+  passo.start();
+  while (misurate_ < righe_ && passo.elapsed() < kPassoMs)
+    rigaPiuLunga_ = std::max(rigaPiuLunga_, metrica.horizontalAdvance(testoRiga(TIPO_STAMPA, ++misurate_)));
+  if (misurate_ < righe_) return avanza(Passo::Larghezze, int(20 + 70 * misurate_ / righe_));
+  allargaRighe(rigaPiuLunga_);
+  avanza(Passo::Pagina, 90);
+}
+
+void Form18::primaPagina() {
+  avanza(Passo::Fermo, 100);
+  ProgressBar1->hide();
   Command1->setEnabled(false);
+  // Next as a fresh window has it; the page disables it where the list ends.
+  Command2->setEnabled(true);
+  Command3->setEnabled(true);
   PAGINA_NUMERO = 1;
   Label4->setText("Pagina   1");
   impagina();
@@ -190,10 +260,10 @@ void Form18::PAGINA_PER_UTILIZZATORE() { paginaCollegamenti(false); }
 
 void Form18::paginaCollegamenti(bool perComando) {
   Label2->setText(QString::number(PAGINA_PRIMA_RIGA));
-  titolo(perComando ? "COLLEGAMENTI    ORDINATI PER COMANDO" : "COLLEGAMENTI      ORDINATI PER UTILIZZATORE");
+  titolo(titoloDi(perComando ? "1" : "2"));
   Text2->setText(kIntestazione1);
   Text3->setText(kIntestazione2);
-  const int64_t n = NUM_RIGHE_ELENCO;
+  const int64_t n = righe_;
   if (n < PAGINA_PRIMA_RIGA) FINE_ELENCO = "TUTTO";
   double y = kPrimoGruppo;
   QString gruppo;
@@ -241,10 +311,10 @@ void Form18::paginaCollegamenti(bool perComando) {
 }
 
 void Form18::PAGINA_MODULI() {
-  titolo("MODULI  e  NOMI ASSEGNATI");
+  titolo(titoloDi("5"));
   Text2->clear();
   Text3->setText(kIntestazioneModuli);
-  const int64_t n = NUM_RIGHE_ELENCO;
+  const int64_t n = righe_;
   if (n < PAGINA_PRIMA_RIGA) FINE_ELENCO = "TUTTO";
   Label2->setText(QString::number(PAGINA_PRIMA_RIGA));
   int c = 0;
@@ -277,16 +347,11 @@ void Form18::PAGINA_MODULI() {
   if (n >= PAGINA_PRIMA_RIGA) Label3->setText(QString::number(n));
 }
 
-// A row longer than its box would lose its end on the page and on paper:
-// the boxes take the width of the longest row of the list, their frames
+// The boxes take the width of the longest row of the list, their frames
 // and the page grow as much, and the main window's view scrolls across
 // them. The same width for every page, so every printed page has the same
 // scale.
-void Form18::allargaRighe() {
-  const QFontMetricsF metrica(Text1[0]->font());
-  double px = 0;
-  for (int64_t k = 1; k <= NUM_RIGHE_ELENCO; ++k)
-    px = std::max(px, metrica.horizontalAdvance(testoRiga(TIPO_STAMPA, k)));
+void Form18::allargaRighe(double px) {
   // A pixel to spare for the last character's rounding.
   const double righe = std::max(righeModello_, std::ceil(px + 1) * twips::perPixel(Text1[0]));
   const double cornice = righe + twips::width(Frame1[0]) - twips::width(Text1[0]);

@@ -15,7 +15,6 @@
 #include "shell/mdiform1.h"
 
 using namespace VARIABILI;
-using links::pointName;
 using values::Left;
 using values::Mid;
 using values::ValInt;
@@ -96,7 +95,8 @@ void MDIForm1::LISTA_PER_STAMPA_utilizzatore() { listaCollegamenti(true); }
 void MDIForm1::LISTA_PER_STAMPA_comandi() { listaCollegamenti(false); }
 
 void MDIForm1::listaCollegamenti(bool byUser) {
-  // RS walks the links; the name lookups run on RS2.
+  // RS walks the links; the points' names are read once, beforehand.
+  const links::PointNames points(CN);
   const int64_t n = openList(*this, RS, "Select * From associazioni order by 0+ID");
   sizeRows({&STAMPA_RIGA, &STAMPA_NOME_COMANDO, &STAMPA_NOME_UTILIZZATORE, &STAMPA_ID_COMANDO, &STAMPA_ID_UTILIZZATORE},
          n);
@@ -130,12 +130,13 @@ void MDIForm1::listaCollegamenti(bool byUser) {
     const QString rx = RS.text("identificativoRX"), tx = RS.text("identificativoTX");
     const QString opzione = RS.text("opzione"), modo = RS.text("modo_");
     STAMPA_ID_UTILIZZATORE[i] = identifierColumn(rx);
-    STAMPA_NOME_UTILIZZATORE[i] = pointName(*this, rx, ValInt(RS.text("OUT_RX")) + 8);
-    base = links::timeBaseOfMark(RIS_NICK_TROVATO);
+    const links::PointNames::Point user = points.find(rx, ValInt(RS.text("OUT_RX")) + 8);
+    STAMPA_NOME_UTILIZZATORE[i] = user.nick;
+    base = links::timeBaseOfMark(user.ris);
     STAMPA_ID_COMANDO[i] = identifierColumn(tx);
     // Hold and event links number their source from 9.
     const int64_t input = ValInt(RS.text("IN_TX")) - (opzione == "E" || opzione == "T" ? 8 : 0);
-    STAMPA_NOME_COMANDO[i] = pointName(*this, tx, input);
+    STAMPA_NOME_COMANDO[i] = points.find(tx, input).nick;
 
     STAMPA_RIGA[i] = (byUser ? STAMPA_ID_COMANDO[i] : STAMPA_ID_UTILIZZATORE[i]) + " " + optionText(opzione) +
                      modeText(modo, RS.text("on_"), RS.text("off_")) + " " + time("tempo_on1", "tempo_on2") +

@@ -4,13 +4,24 @@
 // main window's second recordset, so they may run inside a walk of the
 // first.
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
 
 #include "shared/variabili_records.h"
 #include "shell/mdiform1.h"
 
+namespace db {
+class Connection;
+}
+
 namespace links {
+
+// The point a lookup of a module's points reads: point "200" is the
+// module's point 1.
+inline QString lookedUpPoint(const QString& campo) {
+  return campo == QLatin1String("200") ? QStringLiteral("1") : campo;
+}
 
 // Name of point `point` of the module of a link identifier ("" when the
 // module has no such point); also leaves the point row's ID in
@@ -37,5 +48,26 @@ inline QString moduleName(MDIForm1& m, const QString& identifier) {
 inline QString timeBaseOfMark(const QString& mark) {
   return mark == QLatin1String("N") ? QStringLiteral("ESTESO") : QStringLiteral("NORMALE");
 }
+
+// Every point's name and mark read with one query, for a walk that looks up
+// the points of thousands of rows (the report of every link): each lookup
+// finds what MDIForm1::LEGGI_NICK finds, the point's first row by ID, with
+// no query of its own (each of those reads the whole table, as module codes
+// are compared without regard to letter case).
+class PointNames {
+ public:
+  explicit PointNames(const db::Connection& cn);
+  struct Point {
+    QString nick;
+    QString ris;  // the row's Ris mark (the module's time base)
+  };
+  // Point `point` of the module of a link identifier (its first six
+  // characters); empty when the module has no such point.
+  Point find(const QString& identifier, int64_t point) const;
+
+ private:
+  static QString key(const QString& code, const QString& campo);
+  QHash<QString, Point> points_;
+};
 
 }  // namespace links

@@ -646,6 +646,7 @@ class ComboEntries : public QAbstractListModel {
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) { setModel(new ComboEntries(this)); }
 
 void ComboBox::showPopup() {
+  endTyping();
   droppingDown_ = true;
   refused_ = false;
   emit dropDown();

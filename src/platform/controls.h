@@ -265,6 +265,16 @@ class OptionButton : public QRadioButton {
 // Its entries keep their text and item data and nothing more: a point
 // picker holds thousands of entries, and the item a plain combo box makes
 // for each costs several times their size.
+//
+// Typing into the closed list (one the user does not type into) finds the
+// entry that begins with all that was typed, letter case aside, as a list
+// does: the entry found shows at once, and becomes the list's choice (its
+// Click runs, once) when the typing pauses for the keyboard's input
+// interval, or at the next key that is not typing (Tab, Enter, an arrow),
+// or when the list opens or loses the focus. What no entry begins with
+// leaves the choice as it was: a word meant for another box changes no
+// list on its way. One letter typed again and again steps through the
+// entries that begin with it; Escape drops what was typed.
 class ComboBox : public QComboBox {
   Q_OBJECT
  public:
@@ -273,9 +283,21 @@ class ComboBox : public QComboBox {
   void hidePopup() override;
  signals:
   void dropDown();
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
  private:
+  // Typing (combo_search.cpp).
+  bool typing(QKeyEvent* e);
+  void endTyping();
+  int entryTyped() const;
   bool droppingDown_ = false;
   bool refused_ = false;
+  QString typed_;      // what was typed since the search began
+  int typedFrom_ = -1;  // the choice when it began
+  int found_ = -1;      // the entry found, -1 none
+  QTimer* pause_ = nullptr;
 };
 
 // A timer control: it ticks every Interval milliseconds while Enabled.

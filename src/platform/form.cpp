@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMoveEvent>
 #include <QPointer>
 #include <QResizeEvent>
@@ -19,6 +20,7 @@
 #include <set>
 
 #include "platform/controls.h"
+#include "platform/focus_order.h"
 #include "platform/handlers.h"
 #include "platform/none_left.h"
 #include "platform/project_bound.h"
@@ -76,6 +78,7 @@ Form::Form(const QString& name) : QWidget(nullptr), name_(name) {
   setObjectName(name);
   setWindowTitle(name);
   watchScreens();
+  focus_order::watch();
 }
 
 Form::~Form() {
@@ -581,6 +584,8 @@ bool Form::event(QEvent* e) {
     // calibration) stays on the screen.
     if (frameGeometry() != before) keepOnScreen();
   }
+  // The focus at opening, before the window system gives it to the window.
+  if (e->type() == QEvent::WindowActivate && loaded_ && isWindow()) focus_order::opening(this);
   // A hidden window is activated anew when it is shown again.
   if (e->type() == QEvent::Hide && lastActivated() == this) lastActivated() = nullptr;
   const bool handled = QWidget::event(e);
@@ -590,6 +595,20 @@ bool Form::event(QEvent* e) {
   if (e->type() == QEvent::Hide && isWindow() && !isVisible())
     if (QBackingStore* store = backingStore()) store->resize(QSize(1, 1));
   return handled;
+}
+
+// The keyboard's way through the window is the kit's (focus_order.h); a
+// form inside another window leaves it to that window.
+bool Form::focusNextPrevChild(bool next) {
+  if (!isWindow()) return QWidget::focusNextPrevChild(next);
+  return focus_order::tab(this, next) || QWidget::focusNextPrevChild(next);
+}
+
+void Form::keyPressEvent(QKeyEvent* e) {
+  const bool enter = (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && isWindow() &&
+                     (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if (enter && focus_order::enter(this)) return e->accept();
+  QWidget::keyPressEvent(e);
 }
 
 void Form::closeEvent(QCloseEvent* e) {

@@ -36,6 +36,10 @@
 // the work windows open, FINESTRA_LEFT and FINESTRA_TOP, over the main page,
 // not where the window system would put it.
 //
+// The keyboard's way through a window (Tab in reading order, the focus at
+// opening, Enter as the forward step) is the kit's, the same in every
+// window: platform/focus_order.h.
+//
 // Closing (or hiding) the active window brings back the window from which
 // it was shown, when that one is still on the screen and no other window
 // came to the front meanwhile (one shown, or shown again while it was on
@@ -106,6 +110,8 @@ class Form : public QWidget {
 
   bool event(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  bool focusNextPrevChild(bool next) override;
+  void keyPressEvent(QKeyEvent* e) override;
   // Fits the window to the screen and moves it inside (see above); for a
   // window that moves or resizes itself while it is shown.
   void keepOnScreen();

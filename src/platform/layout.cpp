@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/control_looks.h"
+#include "platform/focus_order.h"
 
 namespace layout {
 
@@ -67,6 +68,10 @@ Row& Row::cursor(Qt::CursorShape shape) {
 }
 Row& Row::picture(const QPixmap& pm) {
   picture_ = pm;
+  return *this;
+}
+Row& Row::forwardStep() {
+  forwardStep_ = true;
   return *this;
 }
 Row& Row::stretch() {
@@ -257,6 +262,7 @@ struct Builder {
     if (r.fore_) colors::setForeColor(w, *r.fore_);
     if (r.back_) colors::setBackColor(w, *r.back_);
     if (r.cursor_) w->setCursor(*r.cursor_);
+    if (r.forwardStep_) focus_order::forwardStep(w);
     if (!r.enabled_) w->setEnabled(false);
     if (!r.visible_) w->hide();
   }

@@ -45,7 +45,8 @@
 //   textBox   a value box: QLineEdit, or QTextEdit / QPlainTextEdit for a
 //             multi-line or rich text box (the member's type decides); the
 //             caption is its text
-//   button    a command button whose caption wraps (Button)
+//   button    a command button whose caption wraps (Button); .forwardStep()
+//             the one Enter presses (AVANTI)
 //   picture   a picture (Image): .picture(pixmap), .stretch() scales it to
 //             the control, .center() centres it (top left otherwise)
 //   checkBox, option   a check box, an option button (option buttons in
@@ -134,6 +135,9 @@ class Row {
   Row& interval(int ms);            // timer: Interval
   Row& enabled();                   // timer: ticks from the start
   Row& range(int minimum, int maximum);  // slider, scroll bar, progress
+  // button: the window's forward step, which Enter takes
+  // (platform/focus_order.h)
+  Row& forwardStep();
 
  private:
   friend struct Builder;
@@ -160,6 +164,7 @@ class Row {
   int count_ = 0;
   bool timerEnabled_ = false;
   std::optional<std::pair<int, int>> range_;
+  bool forwardStep_ = false;
 };
 
 // Makes the controls of the rows, in order, in `container` (the window, or

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <cmath>
 
+#include "links/point_names.h"
 #include "platform/database.h"
 #include "platform/values.h"
 #include "records/module_record_columns.h"
@@ -37,8 +38,8 @@ void MDIForm1::LEGGI_NICK(const QString& NUM, QString& camp) {
   ID_NICK_TROVATO.clear();
   RIS_NICK_TROVATO.clear();
   WIZARD_NICK_TROVATO.clear();
-  // Point "200" is the module's point 1; the caller gets "1" back.
-  if (camp == QLatin1String("200")) camp = "1";
+  // The caller gets the point read back ("1" for "200").
+  camp = links::lookedUpPoint(camp);
   RS2.Open(pointOfModule(NUM.left(6), camp), CN);
   if (!RS2.isEOF()) {
     NICK_TROVATO = RS2.text("nick");

@@ -29,7 +29,7 @@ SCENARI::SCENARI() : Form("SCENARI") {
       list(List1, "List1", 240, 780, 17800, 6000).font(11).in("Frame2"),
       label(Label11, "Label11", 3000, 7800, 18300, 600).fore(kText).font(11),
       textBox(Text3, "Text3", 5184, 8600, 6000, 420).font(12),
-      button(Command_AVANTI, "Command_AVANTI", 11600, 8600, 2000, 480, "Avanti  >").hidden(),
+      button(Command_AVANTI, "Command_AVANTI", 11600, 8600, 2000, 480, "Avanti  >").hidden().forwardStep(),
       button(Command_ANNULLA, "Command_ANNULLA", 13800, 8600, 2000, 480, "ANNULLA").hidden(),
       button(Command_CANCELLA, "Command_CANCELLA", 16000, 8600, 3000, 480, "Cancella questo scenario").hidden(),
       // Phase 2.

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "exchange/form18.h"
+#include "exchange/report_made.h"
 #include "fixtures/link_fixture.h"
 #include "fixtures/module_record_builder.h"
 #include "fixtures/ui.h"
@@ -47,10 +48,7 @@ void installation() {
 Form18& report(int kind) {
   Form18& r = Forms::get<Form18>();
   r.Show();
-  if (kind == 1) r.STAMPA_1();
-  if (kind == 2) r.STAMPA_2();
-  if (kind == 5) r.STAMPA_5();
-  return r;
+  return report_made::made(r, kind);
 }
 
 // The rows of every page of the report, from page 1 to the last, as the

@@ -7,6 +7,7 @@
 #include <QProcess>
 
 #include "exchange/form18.h"
+#include "exchange/report_made.h"
 #include "fixtures/link_fixture.h"
 #include "fixtures/screenshots.h"
 #include "fixtures/ui.h"
@@ -70,25 +71,25 @@ Form18& installation() {
 
 TEST(Screenshots, ReportByCommandPoint) {
   Form18& r = installation();
-  r.STAMPA_1();
+  report_made::made(r, 1);
   fixtures::savePicture(r, "report_by_command.png");
 }
 
 TEST(Screenshots, ReportByUserPoint) {
   Form18& r = installation();
-  r.STAMPA_2();
+  report_made::made(r, 2);
   fixtures::savePicture(r, "report_by_user.png");
 }
 
 TEST(Screenshots, ReportOfModules) {
   Form18& r = installation();
-  r.STAMPA_5();
+  report_made::made(r, 5);
   fixtures::savePicture(r, "report_modules.png");
 }
 
 TEST(Screenshots, PrintedReportPages) {
   Form18& r = installation();
-  r.STAMPA_2();
+  report_made::made(r, 2);
   const QString dir = QDir::currentPath() + "/screenshots";
   QDir().mkpath(dir);
   const QString pdf = dir + "/report_printed.pdf";

@@ -12,6 +12,7 @@
 #include <QTextLayout>
 
 #include "exchange/form18.h"
+#include "exchange/report_made.h"
 #include "exchange/report_lists.h"
 #include "fixtures/fit.h"
 #include "fixtures/link_fixture.h"
@@ -43,10 +44,7 @@ void emptyProject(const QString& name = QStringLiteral("Casa")) {
 Form18& report(int kind) {
   Form18& r = Forms::get<Form18>();
   r.Show();
-  if (kind == 1) r.STAMPA_1();
-  if (kind == 2) r.STAMPA_2();
-  if (kind == 5) r.STAMPA_5();
-  return r;
+  return report_made::made(r, kind);
 }
 
 struct Group {
@@ -235,8 +233,7 @@ TEST(Form18, EveryGroupsFrameReachesBelowItsRows) {
       Form18& r = Forms::get<Form18>();
       r.Show();
       if (tallLines) r.Text1[0]->setFont(tall);
-      if (c.kind == 1) r.STAMPA_1();
-      if (c.kind == 5) r.STAMPA_5();
+      report_made::made(r, c.kind);
       int found = 0;
       for (auto [i, frame] : r.Frame1) {
         if (i == 0) continue;
@@ -276,11 +273,11 @@ TEST(Form18, LongRowsAreReachedAndSelected) {
   EXPECT_TRUE(view->viewport()->rect().contains(end)) << end.x() << " " << view->viewport()->width();
 
   // Another report in place is as wide as its own rows need.
-  r.STAMPA_5();
+  report_made::made(r, 5);
   EXPECT_EQ(twips::width(&r), Form18::kLarghezzaPagina);
   EXPECT_EQ(twips::width(r.Text1[1]), 10992);
 
-  r.STAMPA_2();
+  report_made::made(r, 2);
   QTextEdit* box = r.Text1[1];
   QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(1, 2));
   QTest::keyClick(box, Qt::Key_End, Qt::ShiftModifier);
@@ -389,7 +386,7 @@ TEST(Form18, AnEmptyListShowsTheHeaderOnly) {
   EXPECT_FALSE(r.Frame1[0]->isVisible());
   // Another report in place: page 1 of the new list.
   namePoint("000111", 9, "Luce");
-  r.STAMPA_5();
+  report_made::made(r, 5);
   EXPECT_EQ(groups(r).size(), 1u);
   EXPECT_EQ(r.Label4->text(), "Pagina   1");
 }

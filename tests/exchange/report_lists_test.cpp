@@ -146,6 +146,24 @@ TEST(ReportLists, CommandPointOfHoldAndEventLinksNumberedFromNine) {
   EXPECT_EQ(listed(STAMPA_NOME_COMANDO), (QStringList{"Tre", "Tre", "Tre"}));
 }
 
+// A link's points are named as the point lookup finds them: the module
+// code in any letter case, and of two rows of one point the one with the
+// lowest ID.
+TEST(ReportLists, PointsNamedAsTheLookupFindsThem) {
+  emptyProject();
+  point("0a1411", "9", "Luce");
+  insertRow("nick", {{"ID", "7"}, {"codice", "045614"}, {"campo", "3"}, {"nick", "Secondo"}});
+  insertRow("nick", {{"ID", "2"}, {"codice", "045614"}, {"campo", "3"}, {"nick", "Primo"}});
+  insertLink(1, "0A1411/1", "045614/3", "000000001", {{"opzione", "P"}});
+  for (bool byUser : {true, false}) {
+    SCOPED_TRACE(byUser ? "by user point" : "by command point");
+    if (byUser) main().LISTA_PER_STAMPA_utilizzatore();
+    else main().LISTA_PER_STAMPA_comandi();
+    EXPECT_EQ(STAMPA_NOME_UTILIZZATORE[1], "Luce");
+    EXPECT_EQ(STAMPA_NOME_COMANDO[1], "Primo");
+  }
+}
+
 TEST(ReportLists, IdentifiersAreNeverCut) {
   emptyProject();
   point("0A1411", "9", "Luce");

@@ -166,6 +166,39 @@ TEST(ComboClick, AHandlerThatServesEventsRunsOncePerChoice) {
   EXPECT_EQ(runs, 2);
 }
 
+// Typing into a closed list: the entry that begins with all that was typed
+// is chosen, once, when the typing ends (here by Enter); what no entry
+// begins with, and what Escape drops, leave the choice and run nothing. The
+// same letter again steps through the entries that begin with it.
+TEST(ComboClick, TypingFindsTheEntryThatBeginsWithAllThatWasTyped) {
+  struct Case {
+    const char* typed;
+    bool escape;
+    const char* chosen;
+    int runs;
+  };
+  const Case cases[] = {{"pulsante u", false, "Pulsante uno", 1}, {"Ventola", false, "Nessuna", 0},
+                        {"var", true, "Nessuna", 0},            {"pp", false, "Pulsante uno", 1},
+                        {"v", false, "VARIATORE", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ShownWindow w;
+    auto* box = makeControl<ComboBox>(&w.window, "Combo2");
+    box->setGeometry(10, 10, 150, 26);
+    for (const char* t : {"Nessuna", "Pulsante due", "Pulsante uno", "VARIATORE"}) events::addItem(box, t);
+    box->setCurrentIndex(0);
+    int runs = 0;
+    events::onClick(box, [&] { ++runs; });
+    w.show();
+    box->setFocus();
+    QTest::keyClicks(box, c.typed);
+    EXPECT_EQ(runs, 0) << "chosen while typing";
+    QTest::keyClick(box, c.escape ? Qt::Key_Escape : Qt::Key_Return);
+    EXPECT_EQ(box->currentText(), c.chosen);
+    EXPECT_EQ(runs, c.runs);
+  }
+}
+
 TEST(TextChange, RunsWhenTheTextChangesFromCodeOrByTyping) {
   ShownWindow w;
   auto* line = makeControl<QLineEdit>(&w.window, "Text1");

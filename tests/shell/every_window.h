@@ -206,13 +206,16 @@ inline std::vector<Way> thePageOffers() {
 }
 
 // The three reports: they lie in the main window, whose close box is
-// theirs.
+// theirs; a report is there once it is made.
 inline std::vector<Way> reports() {
   std::vector<Way> out;
   for (const char* name : {"links by command", "links by user", "modules"}) {
     const int index = 1 + int(out.size());
     out.push_back({name, [index](Form3& p) { real_display::click(p.Image31[index]); },
-                   [] { return Forms::isLoaded<Form18>() ? &Forms::get<MDIForm1>() : nullptr; },
+                   []() -> Form* {
+                     const bool made = Forms::isLoaded<Form18>() && !Forms::get<Form18>().inPreparazione();
+                     return made ? &Forms::get<MDIForm1>() : nullptr;
+                   },
                    [](Form*) -> QWidget* { return Forms::get<Form18>().Command4; }, false, true, thePage()});
   }
   return out;

@@ -46,4 +46,12 @@ inline Form3* newProjectsPage(Form1& start, const QString& name = QStringLiteral
   return &Forms::get<Form3>();
 }
 
+// The page of a new project, from the start window as the program starts
+// (no technician mode); nullptr, the failure told, when it does not come.
+inline Form3* newProjectsPage() {
+  Form3* page = newProjectsPage(startWindow(false));
+  if (!page) ADD_FAILURE() << "no page; on the screen: " << real_display::visibleWindows().join(", ").toStdString();
+  return page;
+}
+
 }  // namespace way_in

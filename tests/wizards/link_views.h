@@ -27,6 +27,7 @@ inline std::map<QString, QString> reportByUserPoint() {
   page.Show();
   fixtures::click(page.Image31[2]);
   Form18& report = Forms::get<Form18>();
+  fixtures::waitFor([&report] { return !report.inPreparazione(); }, 20000);
   std::map<QString, QString> groups;
   for (;;) {
     for (auto [i, frame] : report.Frame1)
