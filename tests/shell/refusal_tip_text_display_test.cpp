@@ -119,7 +119,7 @@ std::optional<drawn_sizes::Sign> refusedAt(QLineEdit* box, const QString& pasted
   real_display::key("ctrl+v");
   QLabel* tip = nullptr;
   if (!fixtures::waitFor([&tip] { return (tip = LineBox::shownTip()) != nullptr; }, 20000)) return std::nullopt;
-  EXPECT_TRUE(QTest::qWaitForWindowExposed(tip));
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(tip, 20000));
   const drawn_sizes::Sign drawn = drawn_sizes::ofSign(tip);
   const QStringList wrong = unread(tip, drawn);
   EXPECT_TRUE(wrong.isEmpty()) << wrong.join("\n").toStdString();

@@ -11,7 +11,9 @@
 #include <QScreen>
 #include <cmath>
 #include <optional>
+#include <string>
 
+#include "fixtures/at_100.h"
 #include "fixtures/help_window.h"
 #include "fixtures/real_display.h"
 #include "fixtures/stalls.h"
@@ -84,14 +86,15 @@ void followsThePointerAndStaysOnTheScreen() {
                                   << ::testing::PrintToString(real_display::frameInScreenPixels(&h)) << " where "
                                   << ::testing::PrintToString(h.frameGeometry()) << " in the windows' pixels";
     EXPECT_EQ(after.size(), before.size());
+    const std::string way = "from " + ::testing::PrintToString(before) + " to " + ::testing::PrintToString(after);
     if (d.toTheCorner) {
-      EXPECT_EQ(after.topLeft(), QPoint(0, 0)) << "whole on the screen, at its corner: " << ::testing::PrintToString(after);
+      EXPECT_EQ(after.topLeft(), QPoint(0, 0)) << "whole on the screen, at its corner, " << way;
     } else {
       // As far as the pointer went, within a pixel of the windows.
       const QPoint off = after.topLeft() - (before.topLeft() + d.by);
       const int slack = int(std::ceil(ratio));
-      EXPECT_LE(std::abs(off.x()), slack) << "from " << ::testing::PrintToString(before) << " to " << ::testing::PrintToString(after);
-      EXPECT_LE(std::abs(off.y()), slack) << "from " << ::testing::PrintToString(before) << " to " << ::testing::PrintToString(after);
+      EXPECT_LE(std::abs(off.x()), slack) << way;
+      EXPECT_LE(std::abs(off.y()), slack) << way;
     }
   }
 }
@@ -104,7 +107,6 @@ TEST(RealDisplay, ThePreferencesDraggedByTheirStripFollowThePointerAndStayOnTheS
 
 // On a screen of 1920 x 1080 whose desktop draws the text at 175 %.
 TEST(FullHdLargestText, ThePreferencesDraggedByTheirStripFollowThePointerAndStayOnTheScreen) {
-  ASSERT_EQ(real_display::screenPixels(), QSize(1920, 1080));
-  ASSERT_NEAR(QGuiApplication::primaryScreen()->devicePixelRatio(), 1.75, 0.01);
+  ASSERT_TRUE(at_100::isScreen(QSize(1920, 1080), 1.75));
   followsThePointerAndStaysOnTheScreen();
 }
