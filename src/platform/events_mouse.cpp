@@ -64,7 +64,13 @@ class MouseWatch : public QObject {
 
  private:
   void handle(QWidget* target, QMouseEvent* e) {
-    const QPointF at = target->mapTo(control_, e->position());
+    // Where the pointer is in the control, reckoned from where the program
+    // has put its window. The window system tells the place in the window
+    // where it shows it, which a window manager that answers late has not
+    // moved yet: a window that moves itself by the pointer's way from where
+    // it was grabbed (dragged by its background) would take the whole way
+    // again at each move and run off the screen.
+    const QPointF at = control_->mapFromGlobal(e->globalPosition());
     const QWidget* child = target->childAt(e->position().toPoint());
     const bool overChild = child && child->isEnabled();
     const bool firstButton = e->buttons() == e->button();

@@ -562,11 +562,14 @@ QPointer<Form>& lastActivated() {
 
 bool Form::event(QEvent* e) {
   // The program moved or resized the shown window itself (the widget's own
-  // move and resize events; the window system's reports come spontaneous).
+  // move and resize events; the window system's reports come spontaneous):
+  // it stays whole on the screen, as one shown there (a window that moves
+  // itself by the pointer, dragged by its background, stops at the
+  // screen's edges, its title and close picture within reach).
   if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && !e->spontaneous() && isWindow() &&
       isVisible()) {
     asked();
-    if (e->type() == QEvent::Resize) keepOnScreenSoon();
+    keepOnScreenSoon();
   }
   if (e->type() == QEvent::WindowStateChange && isWindow() && isVisible() && !e->spontaneous() &&
       (static_cast<QWindowStateChangeEvent*>(e)->oldState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&

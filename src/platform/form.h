@@ -6,13 +6,14 @@
 // vbFormControlMenu); Form_Activate when the window becomes active; the list
 // of loaded windows; geometry in twips.
 //
-// A window keeps the place the program gives it, except that it never opens
-// partly outside the screen: showing it (and an activation that moves or
-// resizes it) moves it inside the screen's available area, so its title bar,
-// its close box and every control are always within reach. A window laid
-// out larger than that area (the windows of 1527 x 800 on a laptop of 1366
-// x 768) is drawn smaller first, controls and fonts with it, as much as
-// makes it fit (screen_room::fit); its controls keep their twips. The place
+// A window keeps the place the program gives it, except that it never lies
+// partly outside the screen: showing it (and an activation, a move or a
+// resize the program makes while it is shown) moves it inside the screen's
+// available area, so its title bar, its close box and every control are
+// always within reach. A window laid out larger than that area (the
+// windows of 1527 x 800 on a laptop of 1366 x 768) is drawn smaller first,
+// controls and fonts with it, as much as makes it fit (screen_room::fit);
+// its controls keep their twips. The place
 // is that of its frame (title bar included); a window system that tells the
 // frame only once the window is up (X11) is answered then, however late:
 // the frame goes where the program put it, inside the screen, and a window
@@ -135,9 +136,10 @@ class Form : public QWidget {
   void watchReports();
   // Puts a window that was given no place where the work windows open.
   void placeUnplaced();
-  // The program resized the shown window (a calibrated size given after
-  // the window was shown): it is kept on the screen once the events of the
-  // moment are served, as a window that opens at that size is.
+  // The program moved or resized the shown window (a calibrated size given
+  // after the window was shown, a window that moves itself): it is kept on
+  // the screen once the events of the moment are served, as a window that
+  // opens at that place and size is.
   void keepOnScreenSoon();
   bool keepPosted_ = false;
   // Whether the program restored the window from maximized and the window

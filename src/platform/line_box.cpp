@@ -25,6 +25,7 @@
 
 #include "platform/code_page.h"
 #include "platform/paste_guard.h"
+#include "platform/screen_room.h"
 #include "platform/text_limit.h"
 #include "shared/lingue.h"
 
@@ -212,23 +213,27 @@ class RefusalTip : public QLabel {
   }
 
   // Just under `seen` (the part of the box the installer sees), on the
-  // screen: wrapped to the screen's width when wider, moved left when it
-  // would pass the right edge, put above the box when there is no room
-  // below, and kept whole inside the screen's room at every edge.
+  // screen: as large as its text on its lines, wrapped at its blanks to the
+  // screen's width when wider, moved left when it would pass the right
+  // edge, put above the box when there is no room below, and kept whole
+  // inside the screen's room at every edge. (Qt's own size for a window,
+  // adjustSize, stops at two thirds of the screen: a longer tip would be
+  // cut short.)
   void placeUnder(const QRect& seen, const QScreen* screen) {
     setWordWrap(false);
-    adjustSize();
-    const QRect room = screen ? screen->availableGeometry() : QRect();
+    QSize size = sizeHint();
+    const QRect room = screen ? screen_room::areaOf(*screen) : QRect();
     QPoint at(seen.left(), seen.bottom() + 1);
     if (room.isValid()) {
-      if (width() > room.width()) {
+      if (size.width() > room.width()) {
         setWordWrap(true);
-        resize(room.width(), heightForWidth(room.width()));
+        size = QSize(room.width(), heightForWidth(room.width()));
       }
-      if (at.y() + height() > room.bottom() + 1) at.setY(seen.top() - height());
-      at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - width())));
-      at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - height())));
+      if (at.y() + size.height() > room.bottom() + 1) at.setY(seen.top() - size.height());
+      at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - size.width())));
+      at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - size.height())));
     }
+    resize(size);
     move(at);
   }
 

@@ -2,6 +2,8 @@
 // a function added to an emitter goes through the module editor, which the
 // browser opens in its own place; the page takes the pointer's click while
 // the browser is back up, and again however the browser is left afterwards.
+#include <QWindow>
+
 #include "infrared/browser_fixture.h"
 #include "infrared/learner_fixture.h"
 #include "module_editor/moduli.h"
@@ -61,7 +63,9 @@ TEST_F(Browser, FromTheLibraryThroughTheModuleEditorBackToThePage) {
     // the pointer's click while the browser is up. A click on the browser
     // brings it to the front again.
     Form_IR& back = *browser();
-    back.move(page.frameGeometry().left() + 600, page.frameGeometry().top());
+    // Moved by the window system, as the installer's drag of the title bar
+    // is (a move of the program's own is kept whole on the screen).
+    back.windowHandle()->setFramePosition(QPoint(page.frameGeometry().left() + 600, page.frameGeometry().top()));
     ASSERT_TRUE(real_display::waitOn(&back, [&page](Form_IR& b) { return !b.frameGeometry().contains(page.Image6->mapToGlobal(QPoint())); }));
     EXPECT_TRUE(way_back::pageTakesAClick());
     ASSERT_TRUE(browser() && browser()->isVisible());

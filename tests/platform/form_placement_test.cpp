@@ -146,6 +146,49 @@ TEST(FormPlacement, AWindowThatGrowsWhenActivatedStaysOnTheScreen) {
   EXPECT_EQ(w.frameGeometry().top(), a.top() + 50);
 }
 
+// A shown window the program moves (one that follows the pointer, dragged
+// by its background) stays whole on the screen, its title and close box
+// within reach; a move the window system tells (the installer's drag of
+// the title bar) is left where it puts the window, off the screen too.
+TEST(FormPlacement, AWindowTheProgramMovesStaysWholeOnTheScreen) {
+  const QRect a = area();
+  const QPoint flush(-1, -1);
+  struct Case {
+    const char* what;
+    QPoint to;
+    bool byTheWindowSystem;
+    QPoint expected;  // (-1, -1): flush with the area's right and bottom edges
+  };
+  const Case cases[] = {
+      {"inside", a.topLeft() + QPoint(60, 40), false, a.topLeft() + QPoint(60, 40)},
+      {"past the left and top edges", a.topLeft() - QPoint(250, 120), false, a.topLeft()},
+      {"past the right and bottom edges", a.bottomRight() - QPoint(100, 50), false, flush},
+      {"past the left and top edges by the window system", a.topLeft() - QPoint(250, 120), true,
+       a.topLeft() - QPoint(250, 120)},
+  };
+  Plain& w = Forms::get<Plain>();
+  place(w, a.topLeft() + QPoint(100, 80), {400, 300});
+  w.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.byTheWindowSystem) {
+      w.windowHandle()->setFramePosition(c.to);
+    } else {
+      w.setLeft(c.to.x() * 15);
+      w.setTop(c.to.y() * 15);
+    }
+    const auto there = [&] {
+      const QRect frame = w.frameGeometry();
+      return c.expected == flush ? frame.bottomRight() == a.bottomRight() : frame.topLeft() == c.expected;
+    };
+    QTest::qWaitFor(there);
+    QTest::qWait(20);
+    EXPECT_TRUE(there()) << ::testing::PrintToString(w.frameGeometry());
+    EXPECT_EQ(w.size(), QSize(400, 300));
+  }
+}
+
 TEST(FormPlacement, AWindowTheWindowSystemPutElsewhereGoesBackToItsPlaceWhenItIsUp) {
   // An X11 window manager tells a new window's frame only once it has put
   // the window up; a move or resize made before that puts the window

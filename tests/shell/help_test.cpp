@@ -84,13 +84,15 @@ TEST(HelpDialog, DraggingTheBackgroundMovesTheDialogWithTheLeftButtonOnly) {
   HELP& h = Forms::get<HELP>();
   h.Show();
   QTest::mousePress(h.Image1, Qt::RightButton, {}, QPoint(10, 10));
-  QMouseEvent move(QEvent::MouseMove, QPointF(30, 20), QPointF(30, 20), Qt::NoButton, Qt::RightButton, {});
+  QMouseEvent move(QEvent::MouseMove, QPointF(30, 20), h.Image1->mapToGlobal(QPointF(30, 20)), Qt::NoButton,
+                   Qt::RightButton, {});
   QApplication::sendEvent(h.Image1, &move);
   QTest::mouseRelease(h.Image1, Qt::RightButton, {}, QPoint(30, 20));
   EXPECT_EQ(h.Left(), 3000);
 
   QTest::mousePress(h.Image1, Qt::LeftButton, {}, QPoint(10, 10));
-  QMouseEvent drag(QEvent::MouseMove, QPointF(30, 20), QPointF(30, 20), Qt::NoButton, Qt::LeftButton, {});
+  QMouseEvent drag(QEvent::MouseMove, QPointF(30, 20), h.Image1->mapToGlobal(QPointF(30, 20)), Qt::NoButton,
+                   Qt::LeftButton, {});
   QApplication::sendEvent(h.Image1, &drag);
   EXPECT_EQ(h.Left(), 3000 + 20 * 15);
   EXPECT_EQ(h.Top(), 3000 + 10 * 15);

@@ -18,18 +18,13 @@
 // (CMakeLists.txt, scripts/test); on another display they fail.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
 #include <QPointer>
-#include <QProcess>
-#include <QScreen>
-#include <QTemporaryDir>
-#include <cmath>
 #include <memory>
 
 #include "climate_lighting/lighting_fixture.h"
+#include "fixtures/at_100.h"
 #include "fixtures/drawn_sizes.h"
 #include "fixtures/drawn_text.h"
 #include "fixtures/fake_programmer.h"
@@ -43,29 +38,6 @@ using namespace VARIABILI;
 using namespace every_window;
 
 namespace {
-
-// Names the file a run at 100 % writes its measures to; set, the case
-// measures and writes, and compares nothing.
-constexpr const char* kMeasuresAt100 = "KORVO_TEXT_MEASURES_AT_100";
-
-QScreen* screen() { return QGuiApplication::primaryScreen(); }
-
-// Whether the display is a screen of `pixels` whose desktop draws the text
-// at `textScale`, or what it is.
-::testing::AssertionResult isScreen(QSize pixels, double textScale) {
-  const double ratio = screen()->devicePixelRatio();
-  const QSize shown(int(std::lround(screen()->geometry().width() * ratio)),
-                    int(std::lround(screen()->geometry().height() * ratio)));
-  if (shown == pixels && std::abs(ratio - textScale) < 0.01) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "runs only on a screen of " << pixels.width() << " x " << pixels.height()
-                                       << " at " << textScale * 100 << " %, and this display is " << shown.width()
-                                       << " x " << shown.height() << " at " << ratio * 100
-                                       << " %: ctest gives it one (scripts/test), or start one with "
-                                          "scripts/display N "
-                                       << pixels.width() << "x" << pixels.height() << " and run with KORVO_TEST_SCREEN="
-                                       << pixels.width() << "x" << pixels.height() << "@"
-                                       << std::lround(96 * textScale);
-}
 
 // The window shown where the window manager keeps it: framed, and of the
 // same place and size for a few looks in a row (the program fits and
@@ -212,40 +184,6 @@ Seen seenOnTheWayTo(const Way& o) {
   return *seen;
 }
 
-// The same way gone by this test in a process of its own on this display,
-// with the desktop's text at 100 %: the texts it measured, by window.
-std::map<QString, drawn_sizes::Measures> textsAt100(QSize pixels) {
-  QTemporaryDir dir;
-  const QString file = dir.filePath("at100.json");
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.remove("QT_FONT_DPI");
-  for (const QString& name : env.keys())
-    if (name.startsWith("KORVO_TEST_DISPLAYS")) env.remove(name);  // this display, not one of a pool
-  env.insert("DISPLAY", QString::fromLocal8Bit(qgetenv("DISPLAY")));
-  env.insert("KORVO_TEST_SCREEN", QStringLiteral("%1x%2").arg(pixels.width()).arg(pixels.height()));
-  env.insert(kMeasuresAt100, file);
-  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  QProcess run;
-  run.setProcessEnvironment(env);
-  run.setProcessChannelMode(QProcess::MergedChannels);
-  run.start(QCoreApplication::applicationFilePath(),
-            {QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
-  const bool ended = run.waitForFinished(100000);
-  QFile measures(file);
-  if (!ended || run.exitCode() != 0 || !measures.open(QIODevice::ReadOnly)) {
-    ADD_FAILURE() << "the run at 100 % "
-                  << (!ended ? "did not end"
-                             : run.exitStatus() == QProcess::CrashExit ? "crashed"
-                                                                       : "ended with " + std::to_string(run.exitCode()))
-                  << ":\n"
-                  << run.readAll().toStdString();
-    run.kill();
-    run.waitForFinished(5000);
-    return {};
-  }
-  return drawn_sizes::read(measures.readAll());
-}
-
 class LargerText : public ::testing::TestWithParam<Way> {
  protected:
   virtual QSize pixels() const = 0;
@@ -253,17 +191,17 @@ class LargerText : public ::testing::TestWithParam<Way> {
 
   void atLeastAsLargeAsAt100() {
     ASSERT_TRUE(real_display::active());
-    const QString measuresFile = QString::fromLocal8Bit(qgetenv(kMeasuresAt100));
+    const QString measuresFile = at_100::measuresFile();
     if (!measuresFile.isEmpty()) {  // the run at 100 %
-      ASSERT_TRUE(isScreen(pixels(), 1.0));
+      ASSERT_TRUE(at_100::isScreen(pixels(), 1.0));
       QFile out(measuresFile);
       const Seen seen = seenOnTheWayTo(GetParam());
       ASSERT_TRUE(out.open(QIODevice::WriteOnly));
       out.write(drawn_sizes::write(seen.texts));
       return;
     }
-    ASSERT_TRUE(isScreen(pixels(), textScale()));
-    const auto at100 = textsAt100(pixels());
+    ASSERT_TRUE(at_100::isScreen(pixels(), textScale()));
+    const auto at100 = at_100::measures(pixels());
     ASSERT_FALSE(at100.empty());
     const Seen larger = seenOnTheWayTo(GetParam());
     for (const auto& [window, texts] : at100) {

@@ -19,6 +19,7 @@
 #include <QSet>
 #include <functional>
 
+#include "fixtures/help_window.h"
 #include "fixtures/module_record_builder.h"
 #include "fixtures/project_fixture.h"
 #include "fixtures/real_display.h"
@@ -38,17 +39,6 @@
 using namespace VARIABILI;
 
 namespace {
-
-HELP& preferences() {
-  LINGUE::ITALIANO();
-  fixtures::newProject("Prova");
-  fixtures::mainWindow().SISTEMA_TABELLA_PREFERENZE();
-  fixtures::mainWindow().LEGGI_PREFERENZE();
-  HELP_MODALITA = "MODALITA_PREFERENZE";
-  HELP& h = Forms::get<HELP>();
-  h.Show();
-  return h;
-}
 
 // The tip on the screen, if one is shown.
 QLabel* shownTip() { return LineBox::shownTip(); }
@@ -96,7 +86,7 @@ void expectNoTip() {
 
 TEST(RealDisplay, ARefusedPasteOrDropSaysAtTheBoxWhatItTakes) {
   ASSERT_TRUE(real_display::active());
-  HELP& h = preferences();
+  HELP& h = fixtures::showPreferences();
   ASSERT_TRUE(real_display::waitActive(&h));
   QLineEdit* address = h.Text3[HELP::kRigaIndirizzo];
   QLineEdit* port = h.Text3[HELP::kRigaPorta];

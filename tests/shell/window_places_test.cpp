@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <cmath>
 #include <functional>
 
@@ -73,7 +74,9 @@ TEST(WindowPlaces, AnEditorCalibratedToTheScreenOpensWholeFromAPageDraggedAside)
   // At its calibrated size, and what its activation asked of the kit done.
   ASSERT_TRUE(waitFor([&] { return std::abs(calibrated.width() - LARGHEZZA_FINESTRA / 15) <= 1; }));
   QCoreApplication::processEvents();
-  calibrated.move(screen.topLeft() + QPoint(20, 20));  // the installer's drag
+  // The installer's drag, which the window system tells the program (a move
+  // of the program's own would be kept whole on the screen).
+  calibrated.windowHandle()->setFramePosition(screen.topLeft() + QPoint(20, 20));
   ASSERT_TRUE(waitFor([&] { return calibrated.frameGeometry().topLeft() == screen.topLeft() + QPoint(20, 20); }));
   calibrated.Timer3_Timer();  // the page notes its place, as it does every second
   fixtures::click(calibrated.Image3);
