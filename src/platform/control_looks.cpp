@@ -208,9 +208,12 @@ QFont captionFont(const QFont& font, const QRect& rect, int flags, const QString
   // A caption that loses less than half a line (a tight two-line button,
   // whose last line's leading reaches past it) shows its lines as it is.
   if (over(font) <= QFontMetrics(font).height() / 2) return font;
+  // Condensed from the width the font is drawn at (which keeps a larger
+  // desktop's text as wide as at 100 %), not from the font's own.
   QFont condensed = font;
-  for (int stretch = 95; stretch >= 75; stretch -= 5) {
-    condensed.setStretch(stretch);
+  const int own = font.stretch() > 0 ? font.stretch() : 100;
+  for (int percent = 95; percent >= 75; percent -= 5) {
+    condensed.setStretch(std::max(1, own * percent / 100));
     if (over(condensed) <= 0) return condensed;
   }
   return font;
