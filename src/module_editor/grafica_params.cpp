@@ -3,6 +3,7 @@
 // values, defaults and limits. One table row per parameter row; the few
 // types that behave otherwise have their own step below the table.
 
+#include <QLabel>
 #include <optional>
 
 #include "buslink/dati_dei_moduli.h"
@@ -108,6 +109,15 @@ QString description(const ParamRow& r) {
   return r.leader ? text + leader() : text;
 }
 
+// A description that runs on into a leader of dots stays on its label's
+// one line, its dots cut at the label's edge at every size: wrapped, the
+// dots went onto later lines and the caption was drawn condensed to keep
+// them, narrower on a desktop that draws the text larger than at 100 %.
+void describe(QLabel* label, const QString& text, bool leader) {
+  label->setWordWrap(!leader);
+  label->setText(text);
+}
+
 QString unitCaption(const char* unit, int byDefault) {
   return QString::fromUtf8(unit) + QString::number(byDefault) + " )";
 }
@@ -171,7 +181,7 @@ void display(MODULI& m) {
   VALORI_MASSIMI[kOffsetRow] = 120;
   signedOffset(m, kOffsetRow, m.Check6);
   if (!MODULO_SET[5].isEmpty()) MODULO_SET[5] = QString::number(GRAFICA::settingNumber(MODULO_SET[5]));
-  m.Label4[kOffsetRow]->setText(MSG[288] + leader());
+  describe(m.Label4[kOffsetRow], MSG[288] + leader(), true);
 }
 
 }  // namespace
@@ -203,7 +213,7 @@ void VALORI_BASE() {
   if (t) {
     for (size_t i = 0; i < t->rows.size(); ++i) writeRow(m, int(i), t->rows[i]);
     for (size_t i = 0; i < t->rows.size(); ++i)
-      if (t->rows[i].msg || *t->rows[i].extra) m.Label4[int(i)]->setText(description(t->rows[i]));
+      if (t->rows[i].msg || *t->rows[i].extra) describe(m.Label4[int(i)], description(t->rows[i]), t->rows[i].leader);
     for (int i : t->zeroDefaults) VALORI_DEFAULT[size_t(i)] = 0;
     for (auto [i, limit] : t->limits) VALORI_MASSIMI[size_t(i)] = int16_t(limit);
     for (size_t i = 0; i < t->rows.size(); ++i) holdToWhatIsKept(int(i), t->rows[i].setting);

@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
+#include <QPainterPath>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -93,6 +94,7 @@ QRect captionRect(const QCheckBox* box) {
 
 namespace {
 const QString& accentedCapitals();
+bool needsAccentRoom(const QString& text);
 // `text` with its accented letters as their plain ones.
 QString withoutAccents(const QString& text) {
   QString plain;
@@ -119,8 +121,17 @@ void drawCloseLines(QPainter& painter, const QRect& rect, const QString& text) {
   // The letters of each line above and below its base line, without their
   // accents: a caption is placed by its letters, the same with accents or
   // without, and its accents stand above them.
+  // (The outlines of the letters, not the font's rounded boxes of them,
+  // which take up to a pixel more above and below.)
   std::vector<QRectF> ink;
-  for (const QString& line : lines) ink.push_back(metrics.tightBoundingRect(withoutAccents(line)));
+  for (const QString& line : lines) {
+    QPainterPath outline;
+    outline.addText(0, 0, painter.font(), withoutAccents(line));
+    ink.push_back(outline.boundingRect());
+  }
+  // The letters' outlines keep half a pixel from the rect's edges: their
+  // antialiased edges spill a part of a pixel past them.
+  const QRectF area = QRectF(rect).adjusted(0, 0.5, 0, -0.5);
   // The pitch of the lines: the font's, or less where the rect is short,
   // never so little that the letters of two lines meet.
   double pitch = metrics.height();
@@ -128,23 +139,26 @@ void drawCloseLines(QPainter& painter, const QRect& rect, const QString& text) {
   if (lines.size() > 1) {
     double least = 0;
     for (size_t i = 0; i + 1 < ink.size(); ++i) least = std::max(least, ink[i].bottom() - ink[i + 1].top() + 1);
-    const double fits = (rect.height() - letters) / double(lines.size() - 1);
+    const double fits = (area.height() - letters) / double(lines.size() - 1);
     pitch = std::max(least, std::min(pitch, fits));
   }
   const double tall = letters + pitch * double(lines.size() - 1);
-  // The first line's top with the room its accents take, the same whether
-  // it has any: its capitals are placed alike either way.
-  const double firstTop = std::min(ink.front().top(), metrics.tightBoundingRect(accentedCapitals()).top());
-  double base = rect.top() + (rect.height() - tall) / 2 - ink.front().top();
-  if (tall > rect.height()) {
+  // The first line's top with the room the accents of its capitals take,
+  // where it has any.
+  QPainterPath capitals;
+  capitals.addText(0, 0, painter.font(), accentedCapitals());
+  const double firstTop =
+      needsAccentRoom(text) ? std::min(ink.front().top(), capitals.boundingRect().top()) : ink.front().top();
+  double base = area.top() + (area.height() - tall) / 2 - ink.front().top();
+  if (tall > area.height()) {
     // Letters that cannot all show: the first line shows whole, accents
     // included, and the last lose their bottom rows.
-    base = rect.top() - firstTop;
+    base = area.top() - firstTop;
   } else {
     // Accents above the rect come down into it, as far as the room below
     // the last line allows.
-    const double above = rect.top() - (base + firstTop);
-    const double below = rect.bottom() + 1 - (base + pitch * double(lines.size() - 1) + ink.back().bottom());
+    const double above = area.top() - (base + firstTop);
+    const double below = area.bottom() - (base + pitch * double(lines.size() - 1) + ink.back().bottom());
     if (above > 0 && below > 0) base += std::min(above, below);
   }
   for (const QString& line : lines) {
@@ -208,9 +222,12 @@ QFont captionFont(const QFont& font, const QRect& rect, int flags, const QString
   // A caption that loses less than half a line (a tight two-line button,
   // whose last line's leading reaches past it) shows its lines as it is.
   if (over(font) <= QFontMetrics(font).height() / 2) return font;
+  // Condensed from the width the font is drawn at (which keeps a larger
+  // desktop's text as wide as at 100 %), not from the font's own.
   QFont condensed = font;
-  for (int stretch = 95; stretch >= 75; stretch -= 5) {
-    condensed.setStretch(stretch);
+  const int own = font.stretch() > 0 ? font.stretch() : 100;
+  for (int percent = 95; percent >= 75; percent -= 5) {
+    condensed.setStretch(std::max(1, own * percent / 100));
     if (over(condensed) <= 0) return condensed;
   }
   return font;

@@ -481,14 +481,16 @@ void Lines::paintEvent(QPaintEvent*) {
 
 // Whether the letters of `caption`, drawn within `contents` as the
 // platform draws it (its lines centred there, each a line's height apart),
-// would reach past the button's top or bottom edge.
-bool Button::lettersCut(const QFontMetrics& metrics, const QRect& contents, int flags, const QString& caption) const {
+// would reach out of `inside` (the button within its border).
+bool Button::lettersCut(const QFontMetrics& metrics, const QRect& contents, int flags, const QString& caption,
+                        const QRect& inside) const {
+  // The platform's contents reach the border's inner side: lines that fit
+  // them may still bring their letters onto the border.
   const QRect lines = metrics.boundingRect(contents, flags, caption);
-  if (lines.height() <= contents.height()) return false;
   const QRect letters = metrics.tightBoundingRect(caption);  // about the base line
   const int firstBase = lines.top() + metrics.ascent();
   const int lastBase = lines.bottom() + 1 - metrics.descent();
-  return firstBase + letters.top() < 0 || lastBase + letters.bottom() >= height();
+  return firstBase + letters.top() < inside.top() || lastBase + letters.bottom() > inside.bottom();
 }
 
 // Whether `caption` in `font`, wrapped at its blanks within the width of
@@ -523,16 +525,19 @@ Button::CaptionLook Button::captionLook() const {
   // The platform's margins keep their size on a window drawn smaller (a
   // small screen, more so where the desktop draws the text at 150 %), where
   // a caption of two lines lost the top and bottom of both: one whose
-  // letters would be cut, even condensed as the style condenses a caption,
-  // is drawn on the button's whole height, its lines as close as their
-  // letters allow.
+  // letters would be cut, or would come onto the border the style draws
+  // around the face (two lines of the service window's tight menu buttons
+  // at any size), even condensed as the style condenses a caption, is drawn
+  // on the button's height within that border, a pixel clear of it, its
+  // lines as close as their letters allow.
   const QFont condensed = control_looks::captionFont(font(), contents, flags, caption);
-  const QRect whole(contents.left(), 0, contents.width(), height());
+  const int border = (isFlat() ? 0 : style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, this)) + 1;
+  const QRect inside(contents.left(), border, contents.width(), std::max(1, height() - 2 * border));
   // Letters at their size on close lines rather than condensed, where they
   // fit so: a caption condensed onto fewer lines is narrower than the same
   // caption on a desktop at 100 %, where its smaller letters fit its lines.
-  if (condensed != font() && closeLinesFit(font(), whole, caption)) return {font(), whole, true};
-  if (lettersCut(QFontMetrics(condensed, this), contents, flags, caption)) return {condensed, whole, true};
+  if (condensed != font() && closeLinesFit(font(), inside, caption)) return {font(), inside, true};
+  if (lettersCut(QFontMetrics(condensed, this), contents, flags, caption, inside)) return {condensed, inside, true};
   return {condensed, contents, false};
 }
 

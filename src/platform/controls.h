@@ -225,8 +225,8 @@ class Button : public QPushButton {
  public:
   using QPushButton::QPushButton;
   // How the caption is drawn: in `font`, wrapped within `rect`; on close
-  // lines over the button's whole height, or centred in the contents as
-  // the platform draws it.
+  // lines over the button's height within its border, or centred in the
+  // contents as the platform draws it.
   struct CaptionLook {
     QFont font;
     QRect rect;
@@ -236,7 +236,8 @@ class Button : public QPushButton {
  protected:
   void paintEvent(QPaintEvent* e) override;
  private:
-  bool lettersCut(const QFontMetrics& metrics, const QRect& contents, int flags, const QString& caption) const;
+  bool lettersCut(const QFontMetrics& metrics, const QRect& contents, int flags, const QString& caption,
+                  const QRect& inside) const;
   bool closeLinesFit(const QFont& font, const QRect& rect, const QString& caption) const;
 };
 

@@ -94,8 +94,8 @@ void onScroll(QWidget* slider, Handler handler);
 // pointer is. MouseMove: the pointer moves over the control, or anywhere
 // while a button pressed on the control is held; `button` holds the buttons
 // held (0 when none). x and y: the pointer in twips of the control, where
-// the program has put it (a window moved by the program is there at once,
-// as the original's were, however late the window manager moves it).
+// the program has put it (a window moved by the program counts as there at
+// once, however late the window manager moves it).
 void onMouseDown(QWidget* control, MouseHandler handler);
 void onMouseMove(QWidget* control, MouseHandler handler);
 void onMouseUp(QWidget* control, MouseHandler handler);

@@ -3,6 +3,8 @@
 #include "platform/font_rule.h"
 
 #include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -23,6 +25,8 @@ constexpr const char* kAskedPoints = "korvo.askedPoints";
 // The place a caption was laid out at and the one giveRoom gave it.
 constexpr const char* kLaidOut = "korvo.laidOut";
 constexpr const char* kGiven = "korvo.roomGiven";
+// Qt's room beside the text of a one-line box, in pixels of the windows.
+constexpr int kBesideText = 2;
 
 bool atOneToOne(const QWidget* w) { return std::abs(w->devicePixelRatioF() - 1.0) < 1e-6; }
 
@@ -79,7 +83,7 @@ bool captionOf(const QWidget* c, Caption& out) {
     // keeps a pixel for its cursor: a text wider scrolls, its first letters
     // out of sight.
     const int frame = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
-    constexpr int kBesideText = 2, kCursor = 1;
+    constexpr int kCursor = 1;
     const QMargins m = box->textMargins();
     out = {box->text(),
            box->rect().adjusted(frame + kBesideText + m.left(), 0, -(frame + kBesideText + m.right() + kCursor), 0),
@@ -103,6 +107,43 @@ void place(QWidget* w, const QRect& to) {
   w->setGeometry(to);
 }
 
+// Whether `r` lies on the row of `caption`: beside it, up or down by less
+// than their heights.
+bool onItsRow(const QRect& r, const QRect& caption) { return r.top() <= caption.bottom() && r.bottom() >= caption.top(); }
+
+// The box a caption against the left edge names: the one-line box on its
+// row that the caption's room `grown` reaches (it may start on the
+// caption's last pixel, the two rounded from twips).
+QWidget* namedBox(QWidget* container, const QRect& was, const QRect& grown) {
+  QWidget* box = nullptr;
+  for (QObject* o : container->children()) {
+    auto* line = qobject_cast<QLineEdit*>(o);
+    if (!line || line->isHidden()) continue;
+    const QRect r = line->geometry();
+    if (r.left() >= was.right() && r.left() <= grown.right() && onItsRow(r, was) && (!box || r.left() < box->x()))
+      box = line;
+  }
+  return box;
+}
+
+// Whether every control of `moves` lies at its new place within the
+// container, on room no other control takes: one that lies under the whole
+// of it (a strip, a panel) is its background.
+bool roomIsFree(QWidget* container, const std::vector<std::pair<QWidget*, QRect>>& moves) {
+  for (const auto& [w, to] : moves)
+    if (!container->rect().contains(to)) return false;
+  for (QObject* o : container->children()) {
+    auto* other = qobject_cast<QWidget*>(o);
+    if (!other || other->isHidden() || other->isWindow() ||
+        std::any_of(moves.begin(), moves.end(), [other](const auto& m) { return m.first == other; }))
+      continue;
+    const QRect r = other->geometry();
+    for (const auto& [w, to] : moves)
+      if (r.intersects(to) && !r.contains(to)) return false;
+  }
+  return true;
+}
+
 // Gives `c` the room its caption lacks, where that room is free.
 void grow(QWidget* c, const Caption& caption, int lack) {
   QWidget* container = c->parentWidget();
@@ -124,28 +165,13 @@ void grow(QWidget* c, const Caption& caption, int lack) {
     grown = was.adjusted(-lack, 0, 0, 0);
   } else {
     grown = was.adjusted(0, 0, lack, 0);
+    // The box the caption names, beside it on its row, moves aside whole:
+    // what is typed into it keeps its room.
+    if (QWidget* box = namedBox(container, was, grown))
+      moves.emplace_back(box, box->geometry().translated(grown.right() - was.right(), 0));
   }
   moves.emplace_back(c, grown);
-  QRect all;
-  for (const auto& [w, to] : moves) all |= to;
-  if (!container->rect().contains(all)) return;
-  // Another control in the room taken: one that lies under the whole
-  // caption (a strip, a panel) is its background; the box the caption
-  // names, beside it on its row, gives the room up.
-  for (QObject* o : container->children()) {
-    auto* other = qobject_cast<QWidget*>(o);
-    if (!other || other->isHidden() || other->isWindow() ||
-        std::any_of(moves.begin(), moves.end(), [other](const auto& m) { return m.first == other; }))
-      continue;
-    const QRect r = other->geometry();
-    if (!r.intersects(all) || r.contains(all)) continue;
-    const bool named = qobject_cast<QLineEdit*>(other) && !(caption.align & (Qt::AlignHCenter | Qt::AlignRight)) &&
-                       r.left() >= was.right() && r.top() == was.top();
-    const int gap = r.left() - was.right() - 1;
-    const QRect rest = r.adjusted(grown.right() + 1 + gap - r.left(), 0, 0, 0);
-    if (!named || rest.width() < r.height() * 2) return;
-    moves.emplace_back(other, rest);
-  }
+  if (!roomIsFree(container, moves)) return;
   for (const auto& [w, to] : moves) place(w, to);
 }
 
@@ -164,9 +190,62 @@ double calibrated(int64_t points, const values::DecimalFactor& kx, double textSc
   return double(values::roundHalfEven(kx.times(double(points)) * textScale)) / textScale;
 }
 
+namespace {
+
+// Letters, digits and signs of the program's texts, whose width stands for
+// that of any text in a font.
+const QString& sample() {
+  static const QString text =
+      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789 .,:;()-_/%°");
+  return text;
+}
+
+// The stretch at which `font` (drawn at the first whole pixel of the
+// windows of `w` above its size at 100 %) draws its texts as wide as the
+// desktop at 100 % draws them at `points`, or a hair wider; 100 where it
+// is drawn at that size.
+int widthAt100(const QWidget* w, QFont font, double points) {
+  if (atOneToOne(w) || points <= 0) return 100;
+  const double ratio = w->devicePixelRatioF();
+  const int pixels100 = int(std::lround(points * ratio * perPoint(w)));
+  static QHash<QString, int> known;
+  font.setStretch(100);
+  const QString key = QStringLiteral("%1|%2|%3").arg(font.key()).arg(pixels100).arg(ratio);
+  if (const auto it = known.constFind(key); it != known.constEnd()) return *it;
+  // At 100 % on a device of one pixel to the screen's: the desktop's own.
+  QFont at100 = font;
+  at100.setPixelSize(std::max(1, pixels100));
+  QImage plain(1, 1, QImage::Format_RGB32);
+  // A whisker more than at 100 %: a text's width varies a little from the
+  // sample's with its letters.
+  const double wanted = QFontMetricsF(at100, &plain).horizontalAdvance(sample()) * 1.005;
+  const auto wide = [&](int stretch) {
+    font.setStretch(stretch);
+    return QFontMetricsF(font, const_cast<QWidget*>(w)).horizontalAdvance(sample()) * ratio;
+  };
+  int stretch = 100;
+  while (stretch > 50 && wide(stretch - 1) >= wanted) --stretch;
+  known.insert(key, stretch);
+  return stretch;
+}
+
+}  // namespace
+
+// The whole pixel makes a text taller and wider than at 100 %: it keeps the
+// height, and is drawn as wide as at 100 %, so that a caption needs no more
+// room than it had and a box shows as much of a text as it did. A box's
+// room beside its text is of pixels of the windows, each more of the
+// screen's than at 100 %: it gives a pixel of each side back to the text
+// (what it takes more, up to 200 %).
 void setPoints(QWidget* w, QFont& font, double points) {
   font.setPointSizeF(drawn(w, points));
+  font.setStretch(widthAt100(w, font, points));
   w->setProperty(kAskedPoints, QPointF(points, font.pointSizeF()));
+  if (auto* box = qobject_cast<QLineEdit*>(w)) {
+    const int back = atOneToOne(w) ? 0 : 1;
+    const QMargins m = box->textMargins();
+    box->setTextMargins(-back, m.top(), -back, m.bottom());
+  }
 }
 
 double asked(const QWidget* w) {

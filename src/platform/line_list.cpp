@@ -83,7 +83,13 @@ void LineList::updateBars() {
 }
 
 // A vertical step is a line: what stays in view is moved, not drawn again.
-void LineList::scrollContentsBy(int dx, int dy) { viewport()->scroll(dx, dy * lineHeight()); }
+// The margin above the first line stays where it is, blank: moved with the
+// lines, it would carry the descenders of a line scrolled away into it, or
+// its blank across a line's descenders.
+void LineList::scrollContentsBy(int dx, int dy) {
+  const QRect lines(0, kMargin, viewport()->width(), viewport()->height() - kMargin);
+  viewport()->scroll(dx, dy * lineHeight(), lines);
+}
 
 void LineList::paintEvent(QPaintEvent* event) {
   QPainter p(viewport());

@@ -38,10 +38,12 @@ Form4::Form4() : Form("Form4") {
       button(Command2, "Command2", 720, 4100, 960, 480, "IR"),
       checkBox(Check2, "Check2", 360, 4900, 1800, 360, "By Ethernet").fore(kWhite),
       label(LabelMon, "LabelMon", 120, 5600, 2160, 300, "Monitor di linea").fore(kWhite).center().cursor(hand),
-      picture(Image4, "Image4", 720, 9600, 960, 960).picture(tile(kBack, "<")).center().cursor(hand),
-      label(Label4, 3, 0, 10600, 2400, 600).fore(kWhite).center().cursor(hand),
-      // Two lines high, for the LAN link's status with its address.
-      label(Label23, "Label23", 72, 11250, 2268, 540).fore(kGreen).center(),
+      picture(Image4, "Image4", 720, 9300, 960, 960).picture(tile(kBack, "<")).center().cursor(hand),
+      label(Label4, 3, 0, 10300, 2400, 600).fore(kWhite).center().cursor(hand),
+      // Two lines high, for the LAN link's status with its address, within
+      // the height the windows are calibrated to (11600: the window's inner
+      // area), which cuts what lies lower.
+      label(Label23, "Label23", 72, 10960, 2268, 600).fore(kGreen).center(),
       label(Label5, "Label5", 3000, 600, 3000, 300).fore(kWhite),
       combo(Combo_REGOLATORI, "Combo_REGOLATORI", 6200, 560, 3000, 360).hidden(),
       textBox(Text3, "Text3", 3000, 11400, 3000, 300).hidden(),

@@ -59,6 +59,10 @@ void SERVICE::buildHistory() {
   }
   RichTextBox5->setFont(fixed);
   RichTextBox5->setReadOnly(true);
+  // The last chunk received from the LAN programmer stays on the foot's one
+  // line: frames that come together, wrapped at a frame's end, showed their
+  // second line cut by the label.
+  Label25[2]->setWordWrap(false);
   RichTextBox5->setLineWrapMode(QTextEdit::NoWrap);
   for (auto [w, caption] : Text14) caption->setReadOnly(true);
 

@@ -16,7 +16,13 @@ KORVO_REGISTER_FORM(SERVICE)
 namespace {
 
 constexpr uint32_t kPage = 0x00F0E8E0, kStrip = 0x00804020, kPanelText = 0x00402010;
-constexpr double kMenuLeft = 144, kMenuWidth = 1452, kMenuHeight = 396;
+// Two lines of a menu caption keep within a button's border, a pixel clear
+// of it, on a window drawn smaller (1280 x 800 with the text at 150 %) as at
+// 100 %; the menu's rows are as far apart, the frame of the remote link
+// under them a row lower.
+constexpr double kMenuLeft = 144, kMenuWidth = 1452, kMenuHeight = 480, kMenuTop = 120, kMenuPitch = 486;
+
+double menuTop(int row) { return kMenuTop + kMenuPitch * row; }
 
 // The system's button face as a 0x00BBGGRR colour.
 uint32_t buttonFace() {
@@ -50,23 +56,23 @@ void SERVICE::buildWindow() {
   };
   build(this, {
       shape(Shape_sinistra, "Shape_sinistra", 0, 0, 2400, 11610).fill(kStrip).border(kStrip),
-      menu(Command8, "Command8", 168, "MONITOR DI LINEA BUS"),
-      menu(Command1, "Command1", 636, "ANALISI    CENTRALINA"),
-      menu(Command2, "Command2", 1092, "SPIE"),
-      menu(Command6, "Command6", 1536, "TRAFFICO"),
-      menu(Command5, "Command5", 1980, "INVIO STRINGHE"),
-      menu(Command7, "Command7", 2424, "EEPROM"),
-      menu(Command3, "Command3", 2880, "COMANDO DIRETTO"),
-      menu(Command4, "Command4", 3324, "GRAFICO").hidden(),
-      menu(Command9, "Command9", 3768, "BUS LUCE").hidden(),
+      menu(Command8, "Command8", menuTop(0), "MONITOR DI LINEA BUS"),
+      menu(Command1, "Command1", menuTop(1), "ANALISI    CENTRALINA"),
+      menu(Command2, "Command2", menuTop(2), "SPIE"),
+      menu(Command6, "Command6", menuTop(3), "TRAFFICO"),
+      menu(Command5, "Command5", menuTop(4), "INVIO STRINGHE"),
+      menu(Command7, "Command7", menuTop(5), "EEPROM"),
+      menu(Command3, "Command3", menuTop(6), "COMANDO DIRETTO"),
+      menu(Command4, "Command4", menuTop(7), "GRAFICO").hidden(),
+      menu(Command9, "Command9", menuTop(8), "BUS LUCE").hidden(),
       // Its caption wraps onto two lines, in a size that lets both show.
-      checkBox(Check8, "Check8", kMenuLeft, 4224, kMenuWidth, kMenuHeight, "Replica lan              sul bus locale")
+      checkBox(Check8, "Check8", kMenuLeft, menuTop(9), kMenuWidth, 396, "Replica lan              sul bus locale")
           .font(7).fore(0xFFFFFF).back(kStrip).hidden(),
-      menu(Command25, "Command25", 4680, "ENERGIA"),
+      menu(Command25, "Command25", menuTop(9) + 438, "ENERGIA"),
       picture(Image9, "Image9", 504, 9912, 708, 732).picture(menu_art::closeMark(47)).center()
           .cursor(Qt::PointingHandCursor),
       // The remote programmer link, under the menu in technician mode.
-      frame(Frame14, "Frame14", 72, 5280, 2256, 4440, "Frame14").fore(0xFFFFFF).hidden(),
+      frame(Frame14, "Frame14", 72, 5460, 2256, 4260, "Frame14").fore(0xFFFFFF).hidden(),
 
       // The panels, at their places; the load shows one of them.
       frame(Frame100, "Frame100", kPanelLeft, 100, 13900, 6996, "-------MONITOR DEI SEGNALI SUL BUS---------")

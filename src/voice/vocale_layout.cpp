@@ -23,12 +23,14 @@ VOCALE::VOCALE() : Form("VOCALE") {
   build(this, {
       frame(Frame21, "Frame21", 0, 0, 22644, 11124).back(kSfondo).flat(),
       shape(Shape_sinistra, "Shape_sinistra", 0, 0, 2400, 11124).fill(kStriscia).border(kStriscia).in("Frame21"),
-      picture(Image7, "Image7", 600, 9480, 1200, 1200)
+      picture(Image7, "Image7", 600, 9360, 1200, 1200)
           .picture(menu_art::tile(QColor(0x20, 0x50, 0x80), "<", 80))
           .stretch()
           .cursor(Qt::PointingHandCursor)
           .in("Frame21"),
-      label(Label19, "Label19", 120, 10680, 2160, 420, "Vai a menu'    precedente").fore(kBianco).center().in("Frame21"),
+      // Two lines, with the room their letters take on a desktop that draws
+      // the text larger.
+      label(Label19, "Label19", 120, 10600, 2160, 500, "Vai a menu'    precedente").fore(kBianco).center().in("Frame21"),
       flexGrid(MSFlexGrid1, "MSFlexGrid1", 2904, 1104, 17810, 6828).in("Frame21"),
       label(Label1, 0, 2904, 10464, 2400, 300, "UTILIZZATORE").in("Frame21"),
       label(Label1, 1, 9504, 10464, 2400, 300, "NOME VOCALE").in("Frame21"),

@@ -65,12 +65,17 @@ TEST_F(Service, CaptionsWithoutAnAccentedCapitalAreDrawnWhereThePlatformDrawsThe
         << "drawn elsewhere than the platform's own style draws it";
   }
 
-  // The same button with an accented capital is given the room: drawn lower.
-  // (A caption whose letters the button would cut is drawn by its letters,
-  // whatever the style: here one line, in a button that holds just one.)
-  twoLines->setText(QStringLiteral("ÉLECTRIQUE"));
-  twoLines->resize(twoLines->width(), twoLines->fontMetrics().height() + 4);
-  EXPECT_FALSE(painted(twoLines, nullptr) == painted(twoLines, platform.get()));
+  // A caption with an accented capital is given the room: drawn lower. (A
+  // button whose letters, accents included, would reach its border draws
+  // them by its letters, whatever the style: a label at the top of its
+  // control shows the style's room.)
+  QLabel* label = nullptr;
+  for (QLabel* l : w.findChildren<QLabel*>())
+    if (!label && l->isVisible() && l->pixmap().isNull() && !l->text().isEmpty() && (l->alignment() & Qt::AlignTop))
+      label = l;
+  ASSERT_NE(label, nullptr);
+  label->setText(QStringLiteral("ÉLECTRIQUE"));
+  EXPECT_FALSE(painted(label, nullptr) == painted(label, platform.get()));
 }
 
 }  // namespace

@@ -69,9 +69,9 @@ TEST(DrawnAtScale, AMarkIsDrawnAtItsWindowsScaleWhereItsControlHasRoom) {
 }
 
 // Drawn at 80 % (a laptop's screen), the menu buttons' two-line captions
-// would lose the top and bottom of their letters to the platform's margins:
-// they are drawn by their letters, on the whole height of the button, and
-// both lines show ("MONITOR DI" over "LINEA BUS").
+// would bring the top and bottom of their letters onto the button's border
+// at the platform's pitch: they are drawn by their letters, within the
+// border, and both lines show ("MONITOR DI" over "LINEA BUS").
 TEST(DrawnAtScale, EveryLineOfACaptionDrawnByItsLettersShows) {
   service_fixture::Bench bench;
   bench.prepare();
@@ -87,11 +87,11 @@ TEST(DrawnAtScale, EveryLineOfACaptionDrawnByItsLettersShows) {
     const QFontMetrics metrics(button->font(), button);
     ASSERT_GT(letters.height(), metrics.capHeight() * 3 / 2) << "two lines of letters";
     ASSERT_GT(metrics.boundingRect(contents, Qt::AlignCenter | Qt::TextWordWrap, button->text()).height(),
-              contents.height())
-        << "lines the platform's margins would cut: drawn by their letters";
+              button->height() - 4)
+        << "lines at the platform's pitch would reach the border: drawn by their letters";
     const QRect drawn = drawn_pixels::drawnCaption(button);
     EXPECT_GE(drawn.height(), letters.height() - 1);
     EXPECT_GE(drawn.width(), letters.width() - 2);
-    EXPECT_TRUE(button->rect().contains(drawn)) << "within the button";
+    EXPECT_TRUE(button->rect().adjusted(2, 2, -2, -2).contains(drawn)) << "within the border, a pixel clear of it";
   }
 }

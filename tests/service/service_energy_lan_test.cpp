@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "buslink/bus_hooks.h"
+#include "fixtures/drawn_sizes.h"
 #include "fixtures/fit.h"
 #include "service/service_fixture.h"
 
@@ -149,6 +150,33 @@ TEST_F(LanLink, ConnectCloseAndTheStatusLabels) {
   EXPECT_EQ(w.Label32->text(), "Scollegato");
   EXPECT_EQ(MODO_LAN, "SI");
   EXPECT_EQ(PORTA_PROGRAMMATORE, 0);
+}
+
+// Frames the LAN programmer sends together arrive as one chunk, wider than
+// the foot line of the received frames: it shows on the line's one line,
+// its letters whole within the line's height (wrapped at a frame's end, its
+// second line was cut by the label).
+TEST_F(LanLink, AChunkOfFramesShowsOnTheFootLinesOneLine) {
+  const quint16 port = fake.listenTcp();
+  SERVICE& w = open();
+  w.Text7->setText("127.0.0.1");
+  w.Text8->setText(QString::number(port));
+  fixtures::click(w.Command22);
+  ASSERT_TRUE(fixtures::waitFor([&] { return w.Label25[0]->text() == "CONNESSO"; }, 1000));
+  fixtures::click(w.Command6);
+  ASSERT_TRUE(w.Label25[2]->isVisible());
+  QByteArray chunk;
+  for (int i = 0; i < 24; ++i) chunk += frame(QStringLiteral("81A2B%1").arg(i, 2, 10, QChar('0')));
+  fake.sendTcp(chunk);
+  ASSERT_TRUE(fixtures::waitFor([&] { return w.Label25[2]->text() == QString::fromLatin1(chunk); }));
+  // Wider than the line even drawn condensed, as far as a caption is.
+  ASSERT_GT(QFontMetrics(w.Label25[2]->font()).horizontalAdvance(w.Label25[2]->text()) * 3 / 4,
+            w.Label25[2]->width());
+  const drawn_sizes::Measures drawn = drawn_sizes::of(&w);
+  const auto line = drawn.find("SERVICE/Frame12/Label25_2");
+  ASSERT_NE(line, drawn.end());
+  EXPECT_GE(line->second.top, 0);
+  EXPECT_GE(line->second.bottom, 0) << "a line of the chunk below the label's bottom edge";
 }
 
 // The programmer's address and port, typed or pasted: an address of four

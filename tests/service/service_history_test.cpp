@@ -3,6 +3,9 @@
 // their module address in red, the code filters, the class lists' drop-down
 // and replay, pause and play, clear, and a new opening.
 #include <QAbstractItemView>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
 #include <QScrollBar>
 #include <algorithm>
 #include <QTest>
@@ -237,4 +240,64 @@ TEST_F(ServiceHistory, AnErrorEntryRunsOnIntoTheFrameAfterIt) {
   const QColor red(255, 0, 0), text = w.RichTextBox3->palette().color(QPalette::Text);
   for (int n = 1; n <= 30; ++n)
     EXPECT_EQ(colourAt(w.RichTextBox3, 0, n), (n >= 5 && n <= 8) || (n >= 21 && n <= 24) ? red : text) << n;
+}
+
+namespace {
+
+// What the screen shows of a window's lines: its pixels, as the window
+// system holds them, not a drawing made for the look.
+QImage onScreen(LineList* box) {
+  QWidget* view = box->viewport();
+  QCoreApplication::processEvents();
+  const QPoint at = view->mapTo(view->window(), QPoint(0, 0));
+  return QGuiApplication::primaryScreen()
+      ->grabWindow(view->window()->winId(), at.x(), at.y(), view->width(), view->height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+// The first pixel row where two pictures of one size differ; -1 none.
+int firstDifferentRow(const QImage& a, const QImage& b) {
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y)) return y;
+  return -1;
+}
+
+}  // namespace
+
+// A window scrolled by the installer (a line, a page, back up) shows what
+// it shows when drawn afresh at that place: the lines in view with the
+// margin above the first one blank, no descenders of a line scrolled away
+// left in it, no blank band across a line.
+TEST_F(ServiceHistory, AScrolledWindowShowsWhatAFreshDrawingShows) {
+  SERVICE& w = openHistory();
+  choose(w.Combo2[0], 0);
+  for (int i = 1; i <= 80; ++i)
+    STORICO_MESSAGGI_NORMALI.file(QString("(0081A2B%1)  12:00:00\r\n").arg(i, 4, 10, QChar('0')));
+  LineList* box = w.RichTextBox1;
+  ASSERT_TRUE(fixtures::waitFor([&] { return box->rowCount() == 80; }, kNextRefreshMs));
+  QScrollBar* bar = box->verticalScrollBar();
+  bar->setValue(0);
+  box->viewport()->repaint();
+  struct Step {
+    const char* name;
+    int key;
+  };
+  const Step steps[] = {{"a line down", Qt::Key_Down}, {"a page down", Qt::Key_PageDown},
+                        {"a line up", Qt::Key_Up},     {"a page up", Qt::Key_PageUp}};
+  box->setFocus();
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    // The keys of the scroll bar scroll without picking a line, as the
+    // wheel does.
+    const int before = bar->value();
+    QTest::keyClick(bar, Qt::Key(step.key));
+    ASSERT_NE(bar->value(), before);
+    const QImage scrolled = onScreen(box);
+    box->viewport()->repaint();
+    const QImage fresh = onScreen(box);
+    ASSERT_EQ(scrolled.size(), fresh.size());
+    EXPECT_EQ(firstDifferentRow(scrolled, fresh), -1) << "at line " << bar->value();
+  }
 }

@@ -69,6 +69,8 @@ struct Way {
   bool beneathAsks = false;
   // Opened with the programmer linked on the LAN.
   bool linked = false;
+  // The program's language (Italian when none).
+  void (*language)() = nullptr;
 };
 
 // A case's name is the window's, up to its note in brackets: "link editor
@@ -194,8 +196,9 @@ inline std::vector<Way> thePageOffers() {
        control(&HELP::Image_CHIUDI), false, true, thePage()},
       {"vocabulary (modal)", picture([](Form3& p) -> QWidget* { return p.Image12; }), loaded<HELP>,
        control(&HELP::Image_CHIUDI), false, true, thePage()},
+      // Linked: its status line names the LAN link with its address.
       {"programming (hides the page)", picture([](Form3& p) -> QWidget* { return p.Image8; }), loaded<Form4>,
-       control(&Form4::Image4)},
+       control(&Form4::Image4), false, true, {}, false, true},
       {"service", picture([](Form3& p) -> QWidget* { return p.ImageA4; }), loaded<SERVICE>, control(&SERVICE::Image9),
        false, true, thePage(), false, true},
       {"module editor (replaces the page)", code("003011"), loaded<MODULI>, element(&MODULI::Image1, 9), true},

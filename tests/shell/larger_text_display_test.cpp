@@ -25,9 +25,11 @@
 
 #include "climate_lighting/lighting_fixture.h"
 #include "fixtures/at_100.h"
+#include "fixtures/drawn_pixels.h"
 #include "fixtures/drawn_sizes.h"
 #include "fixtures/drawn_text.h"
 #include "fixtures/fake_programmer.h"
+#include "logic/plcscenari_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/waits.h"
 #include "shell/every_window.h"
@@ -102,24 +104,108 @@ Way scenarioSecondPhase() {
   return {"scenario second phase", open, window, control(&SCENARI::Image7), true, true, thePage()};
 }
 
+// The relay module's editor in another language than Italian: its captions
+// are the text table's of that language ("Nombre:", "REMPLACER MODULE").
+Way relayEditorIn(const char* name, void (*language)()) {
+  Way w{name, code("003011"), loaded<MODULI>, element(&MODULI::Image1, 9), true};
+  w.language = language;
+  return w;
+}
+
+// The relay module's options page ("O P Z I O N I"), whose descriptions
+// run on into dots up to their value boxes and are drawn condensed; left by
+// its "O.K.".
+Way optionsPage(const char* name, void (*language)() = nullptr) {
+  const auto open = [](Form3& page) {
+    code("003011")(page);
+    if (!fixtures::waitFor([] { return way_back::up(loaded<MODULI>()); }, 20000)) return;
+    real_display::click(Forms::get<MODULI>().Image1[4]);
+  };
+  const auto window = []() -> Form* {
+    return way_back::up(loaded<MODULI>()) && Forms::get<MODULI>().Frame7->isVisible() ? loaded<MODULI>() : nullptr;
+  };
+  Way w{name, open, window, control(&MODULI::Label9), true};
+  w.language = language;
+  return w;
+}
+
+// The link editor with a point's name typed into the name filters of the
+// command side ("Filtra (nome)", "Escludi (nome)"), longer than the boxes
+// are wide.
+Way linkEditorFilters() {
+  const auto open = [](Form3& page) {
+    real_display::click(page.Image7);
+    if (!fixtures::waitFor([] { return way_back::up(loaded<Form9>()); }, 20000)) return;
+    const QPointer<Form9> editor = &Forms::get<Form9>();
+    for (QLineEdit* Form9::*box : {&Form9::Text8, &Form9::Text80}) {
+      if (!editor) return;
+      QLineEdit* filter = editor->*box;
+      real_display::click(filter);
+      if (!real_display::waitOn(editor, [filter](Form9&) { return filter->hasFocus(); }, 5000)) return;
+      real_display::type("Pulsante soggiorno");
+      real_display::waitOn(editor, [filter](Form9&) { return filter->text() == "Pulsante soggiorno"; }, 5000);
+    }
+  };
+  const auto window = []() -> Form* {
+    return way_back::up(loaded<Form9>()) && Forms::get<Form9>().Text80->text() == "Pulsante soggiorno"
+               ? loaded<Form9>()
+               : nullptr;
+  };
+  return {"link editor filters", open, window, control(&Form9::Image9)};
+}
+
+// The output diagram of relay "Luce 1", which the link editor opens for the
+// user point chosen with "ANALISI CONNESSIONI" ticked: a row for each of its
+// links, and its logic group's section.
+Way outputDiagram() {
+  const auto open = [](Form3& page) {
+    real_display::click(page.Image7);
+    if (!fixtures::waitFor([] { return way_back::up(loaded<Form9>()); }, 20000)) return;
+    Form9& editor = Forms::get<Form9>();
+    real_display::click(editor.Check11);
+    if (!fixtures::waitFor([&editor] { return editor.Check11->isChecked(); }, 5000)) return;
+    const int row = editor.Combo_UTILIZZATORI->findText("Luce 1", Qt::MatchContains);
+    editor.Combo_UTILIZZATORI->setCurrentIndex(row);
+    emit editor.Combo_UTILIZZATORI->activated(row);
+  };
+  return {"output diagram", open, loaded<PLCSCENARI>, nullptr, false, true, loaded<Form9>};
+}
+
 // Every window the page offers, the reports, the scenario wizard's second
-// phase and the editors of the modules of other types.
+// phase, the editors of the modules of other types, the relay module's
+// editor in Spanish and French and its options page, the link editor's
+// filters typed into and the output diagram.
 std::vector<Way> windows() {
   std::vector<Way> all = thePageOffers();
   all.push_back(scenarioSecondPhase());
   for (const Way& w : reports()) all.push_back(w);
   for (const Module& m : kModules)
     if (m.editor) all.push_back({m.editor, code(m.code), loaded<MODULI>, element(&MODULI::Image1, 9), true});
+  all.push_back(relayEditorIn("module editor in Spanish", LINGUE::SPAGNOLO));
+  all.push_back(relayEditorIn("module editor in French", LINGUE::FRANCESE));
+  all.push_back(optionsPage("options page"));
+  all.push_back(optionsPage("options page in Spanish", LINGUE::SPAGNOLO));
+  all.push_back(linkEditorFilters());
+  all.push_back(outputDiagram());
   return all;
 }
 
-// The modules the installer added to the project.
+// The modules the installer added to the project, and the relay module
+// "Luce n" driven by the push-buttons "Tasto n", with a logic group, whose
+// output diagram shows a row of each kind.
 void addModules() {
   for (const Module& m : kModules) {
     record_builder::newModule(m.code, m.points, "Punto");
     fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO(m.code, "");
   }
   lighting_fixture::addDaliInterface("00404E", 1);
+  using namespace diagramma;
+  modulo("000101", "Tasto", QString());
+  modulo("012011", "Ingresso", "Luce", false, {{1, {2, 5 + 24}, {1}}});
+  collega({"012011/1", "000101/1", "200", "9", "000000000", 90, 0, 0});
+  collega({"012011/1", "000101/2", "251", "20", "000001010", 0, 300, 3725});
+  collega({"012011/2", "000101/3"});
+  collega({"012011/5", "000101/4"});
   fixtures::mainWindow().ELENCO_MODULI();
 }
 
@@ -132,6 +218,7 @@ struct Seen {
   void look(const QString& name, QWidget* window) {
     texts[name] = drawn_sizes::of(window);
     for (const QString& wrong : drawn_text::wrong(window)) unfit << name + ": " + wrong;
+    for (const QString& wrong : drawn_pixels::wrong(window)) unfit << name + ": " + wrong;
   }
 };
 
@@ -161,7 +248,7 @@ void measureAndLeaveEachTime(const Way& o, std::shared_ptr<Seen> seen, std::shar
 // settled on the screen.
 Seen seenOnTheWayTo(const Way& o) {
   auto seen = std::make_shared<Seen>();
-  Form1& start = way_in::startWindow(true);
+  Form1& start = way_in::startWindow(true, o.language);
   EXPECT_TRUE(settled(&start));
   seen->look("start window", &start);
   Form3* page = way_in::newProjectsPage(start);
@@ -236,12 +323,14 @@ class LargestTextWindows : public LargerText {
 };
 
 // On the largest screen the windows whose captions lie tightest in their
-// controls: the link editor's filter boxes and the page bars of the module
-// and message-module editors.
+// controls: the link editor's filter boxes, the page bars of the module
+// and message-module editors (in Spanish and French too), the output
+// diagram and the infrared learner.
 std::vector<Way> tightCaptions() {
   std::vector<Way> out;
-  for (const Way& w : thePageOffers())
-    for (const char* name : {"link editor", "module editor", "message module editor"})
+  for (const Way& w : windows())
+    for (const char* name : {"link editor", "module editor", "message module editor", "module editor in Spanish",
+                             "module editor in French", "link editor filters", "output diagram", "infrared learner"})
       if (caseName(w.name) == caseName(name)) out.push_back(w);
   return out;
 }

@@ -17,11 +17,14 @@
 
 namespace way_in {
 
-// The start window shown and active, in Italian; in technician mode when
-// `technician` (the code of the minute typed on its background, again
-// should the minute turn meanwhile).
-inline Form1& startWindow(bool technician) {
-  LINGUE::ITALIANO();
+// The start window shown and active, in Italian (or the language
+// `language` sets); in technician mode when `technician` (the code of the
+// minute typed on its background, again should the minute turn meanwhile).
+inline Form1& startWindow(bool technician, void (*language)() = nullptr) {
+  if (language)
+    language();
+  else
+    LINGUE::ITALIANO();
   Form1& start = Forms::get<Form1>();
   start.Show();
   EXPECT_TRUE(real_display::waitActive(&start));
