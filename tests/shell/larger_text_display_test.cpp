@@ -29,6 +29,7 @@
 #include "fixtures/drawn_sizes.h"
 #include "fixtures/drawn_text.h"
 #include "fixtures/fake_programmer.h"
+#include "fixtures/screenshots.h"
 #include "logic/plcscenari_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/waits.h"
@@ -222,6 +223,13 @@ struct Seen {
   }
 };
 
+// A picture of the window as the installer sees it, frame and all, under
+// the screen's own folder (build/screenshots/1280x800@144/ at 150 %), to
+// look at beside the one of the run at 100 %.
+void keepPicture(const Way& o, QWidget* w) {
+  fixtures::savePictureOfScreen(w->frameGeometry(), QString::fromStdString("larger_text_" + caseName(o.name)) + ".png");
+}
+
 // Measures the window `o` opens once it has settled on the screen, and
 // leaves it by its own way out (or its close box), each time it comes: in
 // technician mode the infrared learner comes a second time once closed.
@@ -231,7 +239,10 @@ void measureAndLeaveEachTime(const Way& o, std::shared_ptr<Seen> seen, std::shar
   way_back::when([window] { return way_back::up(window()); },
                  [o, seen, done] {
                    QPointer<Form> w = o.window();
-                   if (w && !seen->texts.count(o.name) && settled(w)) seen->look(o.name, w);
+                   if (w && !seen->texts.count(o.name) && settled(w)) {
+                     seen->look(o.name, w);
+                     keepPicture(o, w);
+                   }
                    if (w && o.exit) {
                      if (o.asksFirst) dialogs::answer(dialogs::vbYes);
                      real_display::click(o.exit(w));
@@ -325,12 +336,14 @@ class LargestTextWindows : public LargerText {
 // On the largest screen the windows whose captions lie tightest in their
 // controls: the link editor's filter boxes, the page bars of the module
 // and message-module editors (in Spanish and French too), the output
-// diagram and the infrared learner.
+// diagram and the infrared learner; the programming window, whose status
+// line names the LAN link, and the service window's two-line captions.
 std::vector<Way> tightCaptions() {
   std::vector<Way> out;
   for (const Way& w : windows())
     for (const char* name : {"link editor", "module editor", "message module editor", "module editor in Spanish",
-                             "module editor in French", "link editor filters", "output diagram", "infrared learner"})
+                             "module editor in French", "link editor filters", "output diagram", "infrared learner",
+                             "programming", "service"})
       if (caseName(w.name) == caseName(name)) out.push_back(w);
   return out;
 }
