@@ -108,8 +108,9 @@ void Form3::buildMenu() {
       picture(Image10, "Image10", 0, 0, 960, 960).hidden(),
 
       // Two lines high: the LAN link's status with its address is longer
-      // than the strip is wide.
-      label(Label23, "Label23", 72, 8352, 2268, 480).fore(kGreen).center(),
+      // than the strip is wide. With room above and below them at every
+      // text size, down to the last row's band (9040).
+      label(Label23, "Label23", 72, 8352, 2268, 600).fore(kGreen).center(),
   });
 }
 
