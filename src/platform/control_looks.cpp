@@ -145,10 +145,12 @@ void drawCloseLines(QPainter& painter, const QRect& rect, const QString& text) {
   const double tall = letters + pitch * double(lines.size() - 1);
   // The first line's top with the room the accents of its capitals take,
   // where it has any.
-  QPainterPath capitals;
-  capitals.addText(0, 0, painter.font(), accentedCapitals());
-  const double firstTop =
-      needsAccentRoom(text) ? std::min(ink.front().top(), capitals.boundingRect().top()) : ink.front().top();
+  double firstTop = ink.front().top();
+  if (needsAccentRoom(text)) {
+    QPainterPath capitals;
+    capitals.addText(0, 0, painter.font(), accentedCapitals());
+    firstTop = std::min(firstTop, capitals.boundingRect().top());
+  }
   double base = area.top() + (area.height() - tall) / 2 - ink.front().top();
   if (tall > area.height()) {
     // Letters that cannot all show: the first line shows whole, accents

@@ -80,6 +80,14 @@ QList<QWidget*> collect(QWidget* container, const QWidget* also) {
   return out;
 }
 
+// The first box of `controls` (in reading order): a one-line box that takes
+// typing.
+QWidget* firstBoxOf(const QList<QWidget*>& controls) {
+  for (QWidget* w : controls)
+    if (auto* box = qobject_cast<QLineEdit*>(w); box && !box->isReadOnly()) return box;
+  return nullptr;
+}
+
 // The control of each window that had the focus last where the installer
 // sees it, noted as the focus comes to it (before a handler of its own
 // hands the focus on).
@@ -116,11 +124,7 @@ bool seen(const QWidget* control) { return !paste_guard::seenPart(control).isEmp
 
 QList<QWidget*> reached(QWidget* window) { return collect(window, nullptr); }
 
-QWidget* firstBox(QWidget* window) {
-  for (QWidget* w : reached(window))
-    if (auto* box = qobject_cast<QLineEdit*>(w); box && !box->isReadOnly()) return box;
-  return nullptr;
-}
+QWidget* firstBox(QWidget* window) { return firstBoxOf(reached(window)); }
 
 void forwardStep(QWidget* button) { button->setProperty(kForwardStep, true); }
 
@@ -140,8 +144,8 @@ bool tab(QWidget* window, bool next) {
     focus->clearFocus();
     QTimer::singleShot(0, window, [window] {
       if (window->focusWidget()) return;
-      QWidget* to = firstBox(window);
-      const QList<QWidget*> all = to ? QList<QWidget*>() : reached(window);
+      const QList<QWidget*> all = reached(window);
+      QWidget* to = firstBoxOf(all);
       if (!to && !all.isEmpty()) to = all.first();
       if (to) to->setFocus(Qt::OtherFocusReason);
     });

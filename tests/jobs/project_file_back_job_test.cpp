@@ -26,6 +26,7 @@
 #include "shell/form3.h"
 
 using fixtures::click;
+using fixtures::replacedNotice;
 
 namespace {
 
@@ -46,11 +47,6 @@ void removeAndCopyBack(const QString& file) {
   ASSERT_TRUE(QFile::copy(file, aside));
   ASSERT_TRUE(QFile::remove(file));
   ASSERT_TRUE(QFile::rename(aside, file));
-}
-
-QString replacedNotice(const QString& file) {
-  return "Il file è stato sostituito mentre il programma lo teneva aperto.\r\nFile: " + file +
-         "\r\nIl file è stato riaperto: da ora si lavora sul file che è sul disco.";
 }
 
 // The module editor on module 006011 with a new name for its first output,

@@ -95,10 +95,7 @@ void writeOver(const QString& file, const QString& other, Counter counter = Coun
   ASSERT_EQ(after.st_ino, before.st_ino) << "the copy was written into the same file";
 }
 
-QString notice(const QString& file) {
-  return "Il file è stato sostituito mentre il programma lo teneva aperto.\r\nFile: " + file +
-         "\r\nIl file è stato riaperto: da ora si lavora sul file che è sul disco. | ATTENZIONE";
-}
+QString notice(const QString& file) { return fixtures::replacedNotice(file) + " | ATTENZIONE"; }
 
 QString notWritten(const QString& window) {
   return "Le finestre aperte sul file sostituito sono state chiuse: quanto vi era stato scritto e non salvato non "

@@ -29,6 +29,7 @@
 
 using fixtures::click;
 using fixtures::prompts;
+using fixtures::replacedNotice;
 using fixtures::waitFor;
 
 namespace {
@@ -84,11 +85,6 @@ QString identity(const QString& file) {
   struct stat info {};
   if (::stat(QFile::encodeName(file).constData(), &info) != 0) return QString();
   return QString::number(info.st_dev) + ":" + QString::number(info.st_ino);
-}
-
-QString replacedNotice(const QString& file) {
-  return "Il file è stato sostituito mentre il programma lo teneva aperto.\r\nFile: " + file +
-         "\r\nIl file è stato riaperto: da ora si lavora sul file che è sul disco.";
 }
 
 }  // namespace

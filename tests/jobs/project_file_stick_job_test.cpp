@@ -36,6 +36,7 @@
 #include "shell/mdiform1.h"
 
 using fixtures::click;
+using fixtures::replacedNotice;
 using fixtures::waitFor;
 
 namespace {
@@ -100,11 +101,6 @@ class Stick {
   QString folder_, image_, why_;
   bool mounted_ = false;
 };
-
-QString replacedNotice(const QString& file) {
-  return "Il file è stato sostituito mentre il programma lo teneva aperto.\r\nFile: " + file +
-         "\r\nIl file è stato riaperto: da ora si lavora sul file che è sul disco.";
-}
 
 }  // namespace
 

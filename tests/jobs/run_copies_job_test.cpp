@@ -251,8 +251,6 @@ TEST(RunCopies, TheLastProgrammedCopyIsTheProjectThatWasProgrammed) {
     cn.Open(file, db::Connection::Access::ReadOnly);
     return cn.Scalar("SELECT group_concat(Codice || ':' || Modificato) FROM attive");
   };
-  const QString notice = "Il file è stato sostituito mentre il programma lo teneva aperto.\r\nFile: %1"
-                         "\r\nIl file è stato riaperto: da ora si lavora sul file che è sul disco.";
 
   enum class Put { OtherProject, SameProjectMarked };
   struct Case {
@@ -298,14 +296,14 @@ TEST(RunCopies, TheLastProgrammedCopyIsTheProjectThatWasProgrammed) {
     QList<QByteArray> sent;
     for (size_t i = framesBefore; i < fake.frames().size(); ++i) sent << fake.frames()[i].text;
     if (!c.duringTheRun) {
-      EXPECT_EQ(prompts(), QStringList{notice.arg(file)});
+      EXPECT_EQ(prompts(), QStringList{fixtures::replacedNotice(file)});
       EXPECT_TRUE(sent.contains(programming_fixture::reset("0123")));
       EXPECT_FALSE(sent.contains(programming_fixture::reset("0060")));
       EXPECT_EQ(digest(lastLoaded), digest(file));
     } else {
       ASSERT_TRUE(replaced);
       EXPECT_EQ(prompts(),
-                (QStringList{notice.arg(file),
+                (QStringList{fixtures::replacedNotice(file),
                              "Il progetto programmato non è stato copiato in \"ULTIMA CARICATA\": vi resta la copia "
                              "precedente.\r\nFile: " +
                                  lastLoaded +

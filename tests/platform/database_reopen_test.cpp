@@ -113,8 +113,7 @@ TEST(DatabaseReopen, AFileRewrittenByAnotherProgramIsToldOnceAndTheProgramsOwnWr
   EXPECT_EQ(first.Scalar("SELECT count(*) FROM t"), "3");
   EXPECT_EQ(second.Scalar("SELECT nick FROM t WHERE ID = 1"), "riga");
   EXPECT_EQ(fixtures::prompts(),
-            QStringList{"Il file è stato sostituito mentre il programma lo teneva aperto.\r\nFile: " + file +
-                        "\r\nIl file è stato riaperto: da ora si lavora sul file che è sul disco."});
+            QStringList{fixtures::replacedNotice(file)});
 
   // Writing on: the file on the disk takes it, nothing more is told.
   dialogs::clearShown();
@@ -165,8 +164,7 @@ TEST(DatabaseReopen, AFileRewrittenWithTheSameChangeCounterIsTakenForAnotherProg
     EXPECT_EQ(first.Scalar("SELECT group_concat(nick) FROM t"), "altro progetto,altro progetto,altro progetto");
     EXPECT_EQ(second.Scalar("SELECT group_concat(nick) FROM t"), "altro progetto,altro progetto,altro progetto");
     EXPECT_EQ(fixtures::prompts(),
-              QStringList{"Il file è stato sostituito mentre il programma lo teneva aperto.\r\nFile: " + file +
-                          "\r\nIl file è stato riaperto: da ora si lavora sul file che è sul disco."});
+              QStringList{fixtures::replacedNotice(file)});
     dialogs::clearShown();
     nextAction();
     second.Execute("UPDATE t SET nick = 'dopo' WHERE ID = 2");
@@ -249,8 +247,7 @@ TEST(DatabaseReopen, AFileCopiedBackIsWrittenAndToldOncePerCopy) {
       ASSERT_TRUE(QFile::remove(file));
       ASSERT_TRUE(QFile::rename(file + ".copia", file));
     };
-    const QString told = "Il file è stato sostituito mentre il programma lo teneva aperto.\r\nFile: " + file +
-                         "\r\nIl file è stato riaperto: da ora si lavora sul file che è sul disco.";
+    const QString told = fixtures::replacedNotice(file);
     copyBack();
     db::Recordset walk;
     startWalk(walk, first);
