@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QTextStream>
+#include <limits>
 
 #include "platform/qt_language.h"
 #include "shared/variabili.h"
@@ -14,7 +15,7 @@ namespace {
 // first quote to the last one on the line). In the text "\n" is a line break
 // (CR LF) and "\\" a backslash. Empty lines and lines starting with '#' are
 // comments.
-std::map<int, QString> parse(const QString& content) {
+std::map<int, QString> parse(const QString& content, int limit) {
   std::map<int, QString> out;
   const QStringList lines = content.split('\n');
   for (QString line : lines) {
@@ -25,7 +26,7 @@ std::map<int, QString> parse(const QString& content) {
     if (first < 0 || last <= first) continue;
     bool ok = false;
     const int index = line.left(first).trimmed().toInt(&ok);
-    if (!ok || index < 0 || index >= VARIABILI::MSG_SIZE) continue;
+    if (!ok || index < 0 || index >= limit) continue;
     const QString raw = line.mid(first + 1, last - first - 1);
     QString text;
     text.reserve(raw.size());
@@ -66,8 +67,28 @@ const std::map<int, QString>& entries(const QString& language) {
   if (it != cache.end()) return it->second;
   QFile f(":/lang/" + language + ".txt");
   std::map<int, QString> table;
-  if (f.open(QIODevice::ReadOnly)) table = parse(QString::fromUtf8(f.readAll()));
+  if (f.open(QIODevice::ReadOnly)) table = parse(QString::fromUtf8(f.readAll()), VARIABILI::MSG_SIZE);
   return cache.emplace(language, std::move(table)).first->second;
+}
+
+const std::map<int, QString>& sentences(const QString& language) {
+  static std::map<QString, std::map<int, QString>> cache;
+  auto it = cache.find(language);
+  if (it != cache.end()) return it->second;
+  QFile f(":/lang/frasi/" + language + ".txt");
+  std::map<int, QString> table;
+  if (f.open(QIODevice::ReadOnly)) table = parse(QString::fromUtf8(f.readAll()), std::numeric_limits<int>::max());
+  return cache.emplace(language, std::move(table)).first->second;
+}
+
+QString frase(int index) {
+  const QString language = VARIABILI::LINGUA.isEmpty() ? QStringLiteral("ita") : VARIABILI::LINGUA.toLower();
+  for (const QString& from : {language, QStringLiteral("ita")}) {
+    const auto& table = sentences(from);
+    const auto found = table.find(index);
+    if (found != table.end()) return found->second;
+  }
+  return {};
 }
 
 QString text(int index) {

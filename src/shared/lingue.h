@@ -23,4 +23,12 @@ const std::map<int, QString>& entries(const QString& language);
 // speak before the start window fills the table), or the entry left empty.
 QString text(int index);
 
+// The program's own sentences, kept apart from the text table (whose
+// entries and size are fixed): one file a language under lang/frasi/, in
+// the same form as the table's files, numbered from 1000 up. Sentence
+// `index` in the language loaded last (LINGUA), its Italian text where
+// that language has none; "" for a number no file has.
+QString frase(int index);
+const std::map<int, QString>& sentences(const QString& language);
+
 }  // namespace LINGUE
