@@ -11,6 +11,12 @@
 //   put back before every iteration (outside the timing).
 // - Reopen (an extra pair): the same on the walk project, whose schema is up
 //   to date, so every upgrade statement fails.
+// - Save: one row of the walk project written in one commit, as an action
+//   of the user (the layer looks at the file first and stamps what the
+//   commit left); plain SQLite runs the same prepared update, synced alike.
+// - Action look (the layer alone): the first statement of an action, one
+//   row read, with the look at the file before it; also right after a save
+//   (the save not timed).
 // - Walk: a 30,000-row nick table read row by row ("Select * From nick
 //   Order by ID"), four fields a row (ID as a number, codice, campo and nick
 //   as texts). The layer walks a db::Recordset and reads the fields by name;
@@ -25,7 +31,11 @@
 
 #include "bench_support.h"
 #include "platform/large_pages.h"
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <ctime>
 
 #include <QApplication>
 #include <QFile>
@@ -203,6 +213,77 @@ void BM_Reopen_Plain(benchmark::State& state) {
   }
 }
 
+// ---- a save and the look of an action ----
+
+// The walk project opened as the program keeps a project open, its time an
+// hour back (a project not written for a while), read once.
+db::Connection openForSaves() {
+  const QByteArray name = QFile::encodeName(g_walkFile);
+  struct timespec times[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+  ::utimensat(AT_FDCWD, name.constData(), times, 0);
+  db::Connection cn;
+  cn.Open(g_walkFile);
+  db::actionStarts();
+  cn.Scalar("SELECT nick FROM nick WHERE ID = 1");
+  return cn;
+}
+
+// A save as a window makes one: an action of the user, one row written in
+// one commit (the look at the file before it, the stamp of what it left).
+void save(db::Connection& cn, int64_t i) {
+  db::actionStarts();
+  cn.Execute("UPDATE nick SET nick = ? WHERE ID = ?", {QString("Salvata %1").arg(i), i % kWalkRows + 1});
+}
+
+void BM_Save_Layer(benchmark::State& state) {
+  db::Connection cn = openForSaves();
+  int64_t i = 0;
+  for (auto _ : state) save(cn, ++i);
+}
+
+// The same write with plain SQLite, synced as the layer syncs (the folder
+// too, after the journal is removed).
+void BM_Save_Plain(benchmark::State& state) {
+  sqlite3* h = nullptr;
+  sqlite3_open_v2(g_walkFile.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  sqlite3_exec(h, "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(h, "UPDATE nick SET nick = ? WHERE ID = ?", -1, &st, nullptr);
+  int64_t i = 0;
+  for (auto _ : state) {
+    ++i;
+    const std::string text = "Salvata " + std::to_string(i);
+    sqlite3_bind_text(st, 1, text.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int64(st, 2, i % kWalkRows + 1);
+    sqlite3_step(st);
+    sqlite3_reset(st);
+  }
+  sqlite3_finalize(st);
+  sqlite3_close(h);
+}
+
+// The first statement of an action: one row read, after the look at the
+// file. `afterASave`: the action comes right after a save (not timed), when
+// a write of another program may have left the file's time as the save
+// left it.
+void look(benchmark::State& state, bool afterASave) {
+  db::Connection cn = openForSaves();
+  int64_t i = 0;
+  for (auto _ : state) {
+    if (afterASave) {
+      state.PauseTiming();
+      save(cn, ++i);
+      state.ResumeTiming();
+    }
+    db::actionStarts();
+    benchmark::DoNotOptimize(cn.Scalar("SELECT nick FROM nick WHERE ID = 1"));
+  }
+  if (cn.fileChanges() != 0) state.SkipWithError("the program's own save taken for another program's");
+}
+
+void BM_ActionLook_Layer(benchmark::State& state) { look(state, false); }
+void BM_ActionLookAfterASave_Layer(benchmark::State& state) { look(state, true); }
+
 // ---- walk ----
 
 // Reads four fields of every row, from the current one to the end.
@@ -300,6 +381,14 @@ KORVO_BENCH(BM_Open_Layer);
 KORVO_BENCH(BM_Open_Plain);
 KORVO_BENCH(BM_Reopen_Layer);
 KORVO_BENCH(BM_Reopen_Plain);
+KORVO_BENCH(BM_Save_Layer);
+KORVO_BENCH(BM_Save_Plain);
+BENCHMARK(BM_ActionLook_Layer)->Unit(benchmark::kMicrosecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ActionLookAfterASave_Layer)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(0.5)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 KORVO_BENCH(BM_Walk_Layer);
 KORVO_BENCH(BM_Walk_Plain);
 KORVO_BENCH(BM_WalkHeld_Layer);
@@ -326,6 +415,7 @@ int main(int argc, char** argv) {
   ratio("(also: the same walk with the rows held, count asked first)", "BM_WalkHeld_Layer", "BM_Walk_Plain");
   ratio("(also: opening an up-to-date project, every upgrade failing)", "BM_Reopen_Layer",
         "BM_Reopen_Plain");
+  ratio("(also: a save of one row in one commit)", "BM_Save_Layer", "BM_Save_Plain");
   ratio("(for reference: plain SQLite taking every column, / plain)", "BM_Walk_PlainEveryColumn",
         "BM_Walk_Plain");
   return 0;

@@ -4,8 +4,10 @@
 #include "platform/database.h"
 
 #include <sqlite3.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <ctime>
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -20,6 +22,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 
@@ -348,9 +351,15 @@ void StatementCache::makeRoom(Map& map) {
 }
 
 Statement::Statement(ConnectionState& cs, const QString& sql, StatementCache::Kind kind, bool look) : cs_(&cs) {
+  const uint64_t looked = cs.lookedAction;
   if (look) cs.lookAtFile();
   lend(cs, sql, kind);
-  // Whether a statement writes is known once it is prepared.
+  // Whether a statement writes is known once it is prepared. A write that
+  // starts a transaction looks at the file again, however late in the
+  // action: another program's write since the action's first statement
+  // would otherwise be taken for the program's own at its commit.
+  if (entry_->writes && look && cs.lookedAction == looked && cs.lookAtFile(ConnectionState::Look::BeforeWriting))
+    lend(cs, sql, kind);
   if (entry_->writes && cs.reopenForWriting()) lend(cs, sql, kind);
   entry_->busy = true;
 }
@@ -436,9 +445,21 @@ void configure(sqlite3* h) {
   // A commit ends by removing the journal; until the folder that held it is
   // written to the disk, a disk pulled out (a stick) or a power cut brings
   // the journal back, and the next opening rolls the saved work back. The
-  // folder is synced after the journal goes, so a commit reported done is
-  // on the disk.
-  sqlite3_exec(h, "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
+  // connection syncs the folder itself after each commit that wrote
+  // (ConnectionState::afterStatement), once it has taken the stamp of what
+  // the commit left: the sync takes long, and another program's write in
+  // the meantime would be taken for the program's own.
+  sqlite3_exec(h, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+}
+
+// Writes to the disk which files the folder of `file` holds (a file removed
+// from it, a file made in it).
+void syncFolder(const QString& file) {
+  const QByteArray folder = QFile::encodeName(QFileInfo(file).absolutePath());
+  const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  if (::fsync(fd) != 0) qWarning("%s: the folder cannot be written to the disk: %s", folder.constData(), strerror(errno));
+  ::close(fd);
 }
 
 // How a file is opened for reading only. SQLite reads a write-ahead-log
@@ -558,6 +579,7 @@ void Connection::Create(const QString& file) {
     QFile::remove(file);
     throw Error(msg, 0, file);
   }
+  syncFolder(file);
   state_->adopt(h);
 }
 
@@ -604,11 +626,49 @@ int64_t heldCounter(sqlite3* h, int* rc) {
   return static_cast<int64_t>(uint32_t{b[0]} << 24 | uint32_t{b[1]} << 16 | uint32_t{b[2]} << 8 | uint32_t{b[3]});
 }
 
+// A sum of the file's first `size` bytes, read through the connection's own
+// descriptor as heldCounter reads; none when they cannot all be read. Two
+// files of one size and one header counter differ in their sums.
+std::optional<uint64_t> heldSum(sqlite3* h, int64_t size) {
+  sqlite3_file* f = nullptr;
+  if (size < 0 || sqlite3_file_control(h, "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f ||
+      !f->pMethods)
+    return std::nullopt;
+  constexpr int64_t kChunk = 256 * 1024;
+  thread_local std::vector<char> buffer(kChunk);
+  size_t sum = static_cast<size_t>(size);
+  for (int64_t at = 0; at < size; at += kChunk) {
+    const int n = static_cast<int>(std::min(kChunk, size - at));
+    if (f->pMethods->xRead(f, buffer.data(), n, at) != SQLITE_OK) return std::nullopt;
+    sum = qHash(QByteArrayView(buffer.data(), n), sum);
+  }
+  return sum;
+}
+
+// Two stamps of one file whose bytes may be the same: only the time differs
+// (a program that touched the file, a copy of the same bytes written over
+// it).
+bool sameButTheTime(const FileStamp& a, const FileStamp& b) {
+  return a.identity == b.identity && a.size == b.size && a.counter == b.counter;
+}
+
+int64_t wallClockNs() {
+  timespec now {};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// How long after a file's time a write gives it another time on every file
+// system: those of sticks keep times in steps of two seconds, and a second
+// more covers their rounding.
+constexpr int64_t kTimeStepNs = 3000000000;
+
 // What the program knows of each of its files, shared by all its
 // connections: the stamp the program's own last commit left, how many
 // changes by others a connection found, and the last change told.
 struct FileNotes {
   FileStamp own;
+  std::optional<uint64_t> ownSum;  // the sum of the file's bytes the commit left
   uint64_t foreign = 0;
   QString told;
 };
@@ -711,6 +771,10 @@ void ConnectionState::adopt(sqlite3* h) {
       this);
   seen = stampNow();
   heldIdentity = seen.identity;
+  // The file's bytes are summed at the first look that needs them: an
+  // opening reads no more than SQLite does.
+  seenSum.reset();
+  seenSettled = wallClockNs() >= seen.modifiedNs + kTimeStepNs;
   pagesWrittenWhenStamped = pagesWritten(h);
   if (!inUse.counts()) inUse = file_hold::InUse(file, heldIdentity);
   if (access == Connection::Access::ReadWrite && !hold.holds()) {
@@ -733,9 +797,17 @@ void ConnectionState::afterStatement() {
   if (written == pagesWrittenWhenStamped) return;
   pagesWrittenWhenStamped = written;
   // What the commit left is the program's own: no connection of it takes
-  // it for another program's write.
+  // it for another program's write. Its bytes are summed at once, before
+  // the folder's sync, so that another program's write after the commit is
+  // told from it also where it leaves the file's size, counter and time as
+  // they were.
   seen = stampNow();
-  notesOf(file).own = seen;
+  seenSum = heldSum(db, seen.size);
+  seenSettled = false;
+  FileNotes& notes = notesOf(file);
+  notes.own = seen;
+  notes.ownSum = seenSum;
+  syncFolder(file);
 }
 
 namespace {
@@ -753,11 +825,33 @@ sqlite3* openAnew(const QString& file, Connection::Access access) {
 
 }  // namespace
 
-bool ConnectionState::lookAtFile(bool now) {
+bool ConnectionState::stillHoldsWhatWasSeen(const FileStamp& at, bool quick) {
+  const FileNotes& notes = notesOf(file);
+  if (!sameButTheTime(at, seen)) {
+    if (!sameButTheTime(at, notes.own)) return false;
+    // A commit of another connection of the program: SQLite itself drops
+    // what this connection read before it.
+    seen = notes.own;
+    seenSum = notes.ownSum;
+    seenSettled = false;
+  }
+  if (at == seen && (quick || (seenSettled && seenSum))) return true;
+  // The time alone differs, or a write since `seen` may have left the same
+  // time (within its step): what the file holds tells.
+  const int64_t now = wallClockNs();
+  const std::optional<uint64_t> sum = heldSum(db, at.size);
+  if (!sum || (seenSum && *sum != *seenSum) || (!seenSum && at != seen)) return false;
+  seen = at;
+  seenSum = sum;
+  seenSettled = now >= at.modifiedNs + kTimeStepNs;
+  return true;
+}
+
+bool ConnectionState::lookAtFile(Look look) {
   if (!db || access != Connection::Access::ReadWrite || !sqlite3_get_autocommit(db)) return false;
   const uint64_t action = g_action.load(std::memory_order_relaxed);
-  if (!now && lookedAction == action) return false;
-  lookedAction = action;
+  if (look == Look::OncePerAction && lookedAction == action) return false;
+  if (look != Look::BeforeWriting) lookedAction = action;
   int readRc = SQLITE_OK;
   const FileStamp at = stampNow(&readRc);
   // Nothing at the name: the statement fails on the file held, and the
@@ -775,12 +869,7 @@ bool ConnectionState::lookAtFile(bool now) {
     // Another connection of the program found the file changed by another
     // program: what this one has read of it is of the old file too.
     key = notes.told;
-  } else if (at == seen) {
-    return false;
-  } else if (at == notes.own) {
-    // A commit of another connection of the program: SQLite itself drops
-    // what the connection read before it.
-    seen = at;
+  } else if (stillHoldsWhatWasSeen(at, look == Look::BeforeWriting)) {
     return false;
   } else {
     // Written by another program in place. Nothing the connection read
@@ -841,7 +930,7 @@ void ConnectionState::takeFileAtName(sqlite3* h, const QString& key, bool sameFi
   tellChanged(file, key);
 }
 
-bool Connection::lookAtFile() { return state_ && state_->lookAtFile(true); }
+bool Connection::lookAtFile() { return state_ && state_->lookAtFile(ConnectionState::Look::Now); }
 
 uint64_t Connection::fileChanges() const { return state_ ? state_->changesFound : 0; }
 
@@ -881,7 +970,9 @@ QStringList Connection::ExecuteEach(const QStringList& statements) noexcept {
     return errors;
   }
   Recordset::copyWalks(nullptr);
+  const uint64_t looked = state_->lookedAction;
   state_->lookAtFile();
+  if (state_->lookedAction == looked) state_->lookAtFile(ConnectionState::Look::BeforeWriting);
   state_->reopenForWriting();
   sqlite3* h = state_->db;
   auto run = [h](const char* sql) { return sqlite3_exec(h, sql, nullptr, nullptr, nullptr) == SQLITE_OK; };

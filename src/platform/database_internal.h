@@ -9,6 +9,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -170,6 +171,12 @@ struct ConnectionState {
   // the file, and whether it committed since a statement began.
   QString heldIdentity;
   FileStamp seen;
+  // The sum of the file's bytes when it was as `seen` says (none until it
+  // has been read), and whether a write since `seen` would show in the
+  // file's time: a file system that keeps times in steps (two seconds on a
+  // stick's) gives a write within the step of the last one the same time.
+  std::optional<uint64_t> seenSum;
+  bool seenSettled = false;
   uint64_t lookedAction = 0;
   uint64_t changesFound = 0;
   uint64_t foreignSeen = 0;
@@ -188,13 +195,21 @@ struct ConnectionState {
   // The file at the connection's name now, its counter read through the
   // handle held (`readRc`: SQLite's result of that read).
   FileStamp stampNow(int* readRc = nullptr) const;
-  // Once per action of the user, before its first statement outside a
-  // transaction (or at once when `now`): whether the file at the name is
-  // still the one held and changed only by this program. A file put in its
-  // place (a copy back from a stick, a stick put back) is opened anew; one
-  // rewritten in place is read as it is now. Either is told to the user
-  // once. Whether the file was found changed.
-  bool lookAtFile(bool now = false);
+  // When a connection looks whether its file changed under it: once per
+  // action of the user, before its first statement outside a transaction;
+  // at once; or before a transaction that writes (its stamp alone, unless
+  // it differs: cheap enough for every one).
+  enum class Look { OncePerAction, Now, BeforeWriting };
+  // Whether the file at the name is still the one held and changed only by
+  // this program. A file put in its place (a copy back from a stick, a
+  // stick put back) is opened anew; one rewritten in place is read as it is
+  // now. Either is told to the user once. A file only touched (its time
+  // changed, not its bytes) is neither. Whether the file was found changed.
+  bool lookAtFile(Look look = Look::OncePerAction);
+  // Whether the file, of the stamp `at`, still holds what the connection
+  // last knew of it (or a commit of another connection of the program).
+  // `quick`: the bytes are not read when the stamp is the same.
+  bool stillHoldsWhatWasSeen(const FileStamp& at, bool quick);
   // Takes `h`, the file now at the connection's name, in the place of the
   // one held (nothing cached of the old one is used again), and tells the
   // user the file was replaced (once for the change `key`). `sameFile`: the

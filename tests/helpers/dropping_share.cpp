@@ -2,7 +2,13 @@
 // a folder (BACKING) seen at another (MOUNTPOINT) through a file system in
 // user space, every read and write passed to the file itself.
 //
-//   korvo_dropping_share BACKING MOUNTPOINT
+//   korvo_dropping_share [--coarse-times] [--server-locks] BACKING MOUNTPOINT
+//
+// With --coarse-times its files' times go in steps of two seconds, as on a
+// stick's file system (FAT): two writes within one step leave one time.
+// With --server-locks it keeps the locks taken on its files itself, as a
+// file server does, and forgets them all when it drops: a program that
+// held a file before the drop holds it no more.
 //
 // It says "mounted" once the folder is there. Each line "drop" read on
 // standard input is the share going away and coming back: every file
@@ -14,7 +20,8 @@
 //
 // Reads and writes bypass the system's page cache (direct_io), so that a
 // read of a dropped file reaches this program and fails; file numbers are
-// the backing files' own (use_ino). Locks are the system's own.
+// the backing files' own (use_ino). Locks are the system's own, but with
+// --server-locks.
 #define FUSE_USE_VERSION 35
 #include <dirent.h>
 #include <fcntl.h>
@@ -25,6 +32,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <map>
+#include <mutex>
 #include <cerrno>
 #include <cstdio>
 #include <iostream>
@@ -36,6 +45,14 @@ namespace {
 std::string g_backing;
 // Drops so far: a file opened before the last one no longer reads.
 std::atomic<unsigned> g_drops{0};
+bool g_coarseTimes = false;
+bool g_serverLocks = false;
+
+// The locks kept by the share, as a server keeps them: each owner's (a
+// process for the system's record locks, an open file for its own) on a
+// descriptor of the backing file of its own.
+std::mutex g_locksMutex;
+std::map<std::pair<uint64_t, std::string>, int> g_lockFiles;
 
 struct Handle {
   int fd;
@@ -72,13 +89,25 @@ void* init(fuse_conn_info*, fuse_config* cfg) {
   return nullptr;
 }
 
+// A time as the share keeps it.
+void keptTime(timespec& t) {
+  if (!g_coarseTimes) return;
+  t.tv_sec -= t.tv_sec % 2;
+  t.tv_nsec = 0;
+}
+
 int getattr(const char* path, struct stat* st, fuse_file_info* fi) {
   if (fi) {
     const int fd = live(fi);
     if (fd < 0) return -EIO;
-    return ::fstat(fd, st) == 0 ? 0 : fail();
+    if (::fstat(fd, st) != 0) return fail();
+  } else if (::lstat(real(path).c_str(), st) != 0) {
+    return fail();
   }
-  return ::lstat(real(path).c_str(), st) == 0 ? 0 : fail();
+  keptTime(st->st_atim);
+  keptTime(st->st_mtim);
+  keptTime(st->st_ctim);
+  return 0;
 }
 
 int access(const char* path, int mask) { return ::access(real(path).c_str(), mask) == 0 ? 0 : fail(); }
@@ -154,6 +183,24 @@ int fsync(const char*, int dataOnly, fuse_file_info* fi) {
   return (dataOnly ? ::fdatasync(fd) : ::fsync(fd)) == 0 ? 0 : fail();
 }
 
+int lock(const char* path, fuse_file_info* fi, int cmd, struct flock* fl) {
+  if (live(fi) < 0) return -EIO;
+  std::lock_guard<std::mutex> guard(g_locksMutex);
+  int& fd = g_lockFiles[{fi->lock_owner, path}];
+  if (fd <= 0) fd = ::open(real(path).c_str(), O_RDWR);
+  if (fd < 0) return fail();
+  fl->l_pid = 0;
+  const int ofd = cmd == F_GETLK ? F_OFD_GETLK : cmd == F_SETLKW ? F_OFD_SETLKW : F_OFD_SETLK;
+  return ::fcntl(fd, ofd, fl) == 0 ? 0 : fail();
+}
+
+// A server that went away and came back knows no lock taken before.
+void forgetLocks() {
+  std::lock_guard<std::mutex> guard(g_locksMutex);
+  for (const auto& held : g_lockFiles) ::close(held.second);
+  g_lockFiles.clear();
+}
+
 int statfs(const char* path, struct statvfs* st) { return ::statvfs(real(path).c_str(), st) == 0 ? 0 : fail(); }
 
 int release(const char*, fuse_file_info* fi) {
@@ -183,6 +230,7 @@ fuse_operations operations() {
   ops.fsync = fsync;
   ops.statfs = statfs;
   ops.release = release;
+  if (g_serverLocks) ops.lock = lock;
   return ops;
 }
 
@@ -193,6 +241,7 @@ void listen(std::string mountpoint) {
   while (std::getline(std::cin, line)) {
     if (line == "drop") {
       g_drops.fetch_add(1);
+      forgetLocks();
       say("dropped");
     }
   }
@@ -203,13 +252,19 @@ void listen(std::string mountpoint) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const char* program = argv[0];
+  for (; argc > 3; --argc, ++argv) {
+    const std::string option = argv[1];
+    if (option == "--coarse-times") g_coarseTimes = true;
+    if (option == "--server-locks") g_serverLocks = true;
+  }
   if (argc != 3) {
-    std::fprintf(stderr, "usage: %s BACKING MOUNTPOINT\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--coarse-times] [--server-locks] BACKING MOUNTPOINT\n", program);
     return 2;
   }
   g_backing = argv[1];
   fuse_args args = FUSE_ARGS_INIT(0, nullptr);
-  fuse_opt_add_arg(&args, argv[0]);
+  fuse_opt_add_arg(&args, program);
   fuse_opt_add_arg(&args, "-ofsname=korvo_share");
   const fuse_operations ops = operations();
   fuse* fs = fuse_new(&args, &ops, sizeof ops, nullptr);
