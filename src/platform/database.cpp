@@ -358,8 +358,14 @@ Statement::Statement(ConnectionState& cs, const QString& sql, StatementCache::Ki
   // starts a transaction looks at the file again, however late in the
   // action: another program's write since the action's first statement
   // would otherwise be taken for the program's own at its commit.
-  if (entry_->writes && look && cs.lookedAction == looked && cs.lookAtFile(ConnectionState::Look::BeforeWriting))
+  // The look may drop the statements prepared (the file taken anew, or what
+  // was read of it forgotten): the statement is lent again after it.
+  if (entry_->writes && look && cs.lookedAction == looked) {
+    entry_ = nullptr;
+    own_.reset();
+    cs.lookAtFile(ConnectionState::Look::BeforeWriting);
     lend(cs, sql, kind);
+  }
   if (entry_->writes && cs.reopenForWriting()) lend(cs, sql, kind);
   entry_->busy = true;
 }
