@@ -30,10 +30,13 @@ bool typesText(const QKeyEvent* e) {
 }
 
 // Whether `e` only changes what the next key types (Shift for a capital,
-// AltGr, Caps Lock, a dead accent): a key in the middle of a word.
+// AltGr, Caps Lock, a dead accent), or means nothing (a key the keyboard's
+// map does not know, which types nothing): a key in the middle of a word.
 bool changesTheNextKey(const QKeyEvent* e) {
   const int k = e->key();
   switch (k) {
+    case 0:
+    case Qt::Key_unknown:
     case Qt::Key_Shift:
     case Qt::Key_Control:
     case Qt::Key_Alt:

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QProcess>
 #include <functional>
 
 #include "fixtures/point_list_fixture.h"
@@ -56,6 +57,30 @@ Form9* editorAtTheCommandList(const QStringList& names) {
   return editor;
 }
 
+// The accented letters on a key of their own while it lives, as on an
+// Italian keyboard: xdotool would otherwise lend them a key only for the
+// moment of the press, gone again before the program reads the key. A key
+// the display's map leaves empty, given back empty.
+class AccentedKeys {
+ public:
+  AccentedKeys() {
+    QProcess map;
+    map.start("xmodmap", {"-pke"});
+    map.waitForFinished(10000);
+    for (const QString& line : QString::fromLocal8Bit(map.readAllStandardOutput()).split('\n'))
+      if (const QStringList parts = line.simplified().split(' '); parts.size() == 3 && parts[0] == "keycode")
+        keycode_ = parts[1];
+    if (!keycode_.isEmpty()) QProcess::execute("xmodmap", {"-e", "keycode " + keycode_ + " = agrave Agrave"});
+  }
+  ~AccentedKeys() {
+    if (!keycode_.isEmpty()) QProcess::execute("xmodmap", {"-e", "keycode " + keycode_ + " ="});
+  }
+  bool ready() const { return !keycode_.isEmpty(); }
+
+ private:
+  QString keycode_;
+};
+
 }  // namespace
 
 TEST(RealDisplay, TypingIntoTheClosedCommandListFindsAllThatWasTyped) {
@@ -78,8 +103,11 @@ TEST(RealDisplay, TypingIntoTheClosedCommandListFindsAllThatWasTyped) {
 // choice the one before made.
 TEST(RealDisplay, TypedSearchTakesCapitalsAccentsBackspaceAndStartsAnewAfterAPause) {
   ASSERT_TRUE(real_display::active());
-  const QPointer<Form9> editor =
-      editorAtTheCommandList({"Pulsante due", "Pulsante sala", "Pulsante uno", QString::fromUtf8("Pulsante città")});
+  const AccentedKeys accents;
+  ASSERT_TRUE(accents.ready()) << "no free key for the accented letters";
+  // "cittadella" before "città": a search that lost its "À" chooses it.
+  const QPointer<Form9> editor = editorAtTheCommandList(
+      {"Pulsante due", "Pulsante sala", "Pulsante uno", "Pulsante cittadella", QString::fromUtf8("Pulsante città")});
   ASSERT_TRUE(editor);
   QComboBox* list = editor->Combo_COMANDI;
   struct Search {
