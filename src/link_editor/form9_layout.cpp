@@ -26,6 +26,9 @@ constexpr double kPanelWidth = 9780, kPanelHeight = 4788;
 // The lists of the two sides: the command side below the left panels, the
 // user side below the right ones, 10152 twips apart.
 constexpr double kCommandLeft = 2700, kUserLeft = 12852, kListWidth = 9700;
+// The name filters' captions: room for the longest of the languages
+// ("Filtrar   (nombre)") on a window drawn smaller to fit a small screen.
+constexpr double kNameCaption = 1800;
 // The captions under the point lists: above the message lists, which open
 // 670 twips below the top of the user-point list.
 constexpr double kCaptionTop = 6370;
@@ -116,8 +119,8 @@ void Form9::buildPointLists() {
       title(Label17, "Label17", kCommandLeft, 5660, 5000, 300).font(10).fore(kTitle),
       label(Label26, 0, kCommandLeft + 5000, 5670, 4700, 300).bold().right(),
       combo(Combo_COMANDI, "Combo_COMANDI", kCommandLeft, 5990, kListWidth, 360),
-      textBox(Text14, "Text14", kCommandLeft, 7060, 1500, 300).back(kQuarter),
-      textBox(Text8, "Text8", kCommandLeft + 1520, 7060, 1600, 300),
+      textBox(Text14, "Text14", kCommandLeft, 7060, kNameCaption, 300).back(kQuarter),
+      textBox(Text8, "Text8", kCommandLeft + kNameCaption + 20, 7060, 3100 - kNameCaption, 300),
       textBox(Text140, "Text140", kCommandLeft + 3200, 7060, 1500, 300, "Escludi (nome)").back(kQuarter),
       textBox(Text80, "Text80", kCommandLeft + 4720, 7060, 1600, 300),
       textBox(Text19, "Text19", kCommandLeft + 6400, 7060, 1700, 300).back(kQuarter),
@@ -132,8 +135,8 @@ void Form9::buildPointLists() {
       title(Label18, "Label18", kUserLeft, 5660, 5200, 300).font(10).fore(kTitle),
       label(Label26, 1, kUserLeft + 5200, 5670, 4500, 300).bold().right(),
       combo(Combo_UTILIZZATORI, "Combo_UTILIZZATORI", kUserLeft, 5990, kListWidth, 360),
-      textBox(Text15, "Text15", kUserLeft, 7060, 1500, 300).back(kQuarter),
-      textBox(Text16, "Text16", kUserLeft + 1520, 7060, 1600, 300),
+      textBox(Text15, "Text15", kUserLeft, 7060, kNameCaption, 300).back(kQuarter),
+      textBox(Text16, "Text16", kUserLeft + kNameCaption + 20, 7060, 3100 - kNameCaption, 300),
       textBox(Text150, "Text150", kUserLeft + 3200, 7060, 1500, 300, "Escludi (nome)").back(kQuarter),
       textBox(Text160, "Text160", kUserLeft + 4720, 7060, 1600, 300),
       textBox(Text20, "Text20", kUserLeft + 6400, 7060, 1700, 300).back(kQuarter),

@@ -1,36 +1,131 @@
-// Typing into a closed list: the entry that begins with all that was typed,
-// chosen once the typing pauses (controls.h, ComboBox).
+// Typing into a closed list: the entry that begins with all that was typed
+// (capitals and accented letters as the letters they are, case-blind),
+// chosen once the typing pauses as long as a desktop list's search waits
+// (QApplication::keyboardInputInterval) (controls.h, ComboBox). Shift and
+// the other keys that only change the next letter go on with the search;
+// Backspace takes its last letter back. What is typed after the pause,
+// once the choice has handed the focus to a box the window keeps out of
+// sight, begins a new search of the list: no typed letter lands where the
+// installer cannot see it.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QStylePainter>
 #include <QTimer>
+#include <algorithm>
+#include <memory>
 
 #include "platform/controls.h"
+#include "platform/focus_order.h"
 
 namespace {
 
-// Whether `e` types a character (no command keys held).
+// Whether `e` types characters (no command keys held): letters with or
+// without Shift, accented ones, AltGr's signs.
 bool typesText(const QKeyEvent* e) {
   if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
   const QString t = e->text();
-  return t.size() == 1 && t[0].isPrint();
+  if (t.isEmpty()) return false;
+  return std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c.isPrint(); });
+}
+
+// Whether `e` only changes what the next key types (Shift for a capital,
+// AltGr, Caps Lock, a dead accent), or means nothing (a key the keyboard's
+// map does not know, which types nothing): a key in the middle of a word.
+bool changesTheNextKey(const QKeyEvent* e) {
+  const int k = e->key();
+  switch (k) {
+    case 0:
+    case Qt::Key_unknown:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_Mode_switch:
+    case Qt::Key_Multi_key:
+      return true;
+    default:
+      return k >= Qt::Key_Dead_Grave && k <= Qt::Key_Dead_Longsolidusoverlay;
+  }
 }
 
 // Whether `typed` is one character typed again and again.
 bool oneLetterAgain(const QString& typed) { return typed.size() > 1 && typed.count(typed[0]) == typed.size(); }
 
+constexpr const char* kTypingKeeper = "korvo.typingKeeper";
+
+// Watches the unseen box a list's choice handed the focus to: a key that
+// types there goes to the list instead, with the focus, as a new search;
+// the watch ends when the box loses the focus.
+class TypingKeeper : public QObject {
+ public:
+  TypingKeeper(ComboBox* list, QWidget* box) : QObject(list), list_(list), box_(box) {
+    setObjectName(kTypingKeeper);
+    box->installEventFilter(this);
+  }
+  ~TypingKeeper() override {
+    if (box_) box_->removeEventFilter(this);
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o != box_) return false;
+    if (e->type() == QEvent::FocusOut) {
+      deleteLater();
+    } else if (e->type() == QEvent::KeyPress && typesText(static_cast<QKeyEvent*>(e)) && list_->isVisible() &&
+               list_->isEnabled()) {
+      list_->setFocus(Qt::OtherFocusReason);
+      const std::unique_ptr<QEvent> key(e->clone());
+      QCoreApplication::sendEvent(list_, key.get());
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  ComboBox* list_;
+  QPointer<QWidget> box_;
+};
+
+// The choice's Click may hand the focus to a box the window keeps out of
+// sight: what is typed there next comes back to `list`, a new search.
+void keepTheTyping(ComboBox* list) {
+  QWidget* to = QApplication::focusWidget();
+  if (!to || to == list || to->window() != list->window() || focus_order::seen(to)) return;
+  for (QObject* keeper : list->findChildren<QObject*>(kTypingKeeper, Qt::FindDirectChildrenOnly)) delete keeper;
+  new TypingKeeper(list, to);
+}
+
 }  // namespace
 
 void ComboBox::keyPressEvent(QKeyEvent* e) {
   if (typing(e)) return e->accept();
-  if (e->key() == Qt::Key_Escape && !typed_.isEmpty()) {
-    // What was typed is dropped; the choice stays.
-    typed_.clear();
-    found_ = -1;
-    pause_->stop();
-    update();
-    return e->accept();
+  if (!typed_.isEmpty()) {
+    // Shift for a capital, a dead accent: the search goes on.
+    if (changesTheNextKey(e)) return e->accept();
+    const bool back = e->key() == Qt::Key_Backspace && e->modifiers() == Qt::NoModifier;
+    if (back) typed_.chop(1);
+    if (back && !typed_.isEmpty()) {
+      found_ = -1;
+      found_ = entryTyped();
+      pause_->start(QApplication::keyboardInputInterval());
+      update();
+      return e->accept();
+    }
+    // All taken back, or Escape: what was typed is dropped; the choice
+    // stays.
+    if (back || e->key() == Qt::Key_Escape) {
+      typed_.clear();
+      found_ = -1;
+      pause_->stop();
+      update();
+      return e->accept();
+    }
   }
   endTyping();
   QComboBox::keyPressEvent(e);
@@ -91,8 +186,11 @@ void ComboBox::endTyping() {
   update();
   if (chosen < 0 || chosen == currentIndex()) return;
   setCurrentIndex(chosen);
+  const QPointer<ComboBox> self(this);
   emit activated(chosen);
+  if (!self) return;
   emit textActivated(itemText(chosen));
+  if (self) keepTheTyping(this);
 }
 
 // Leaving the list ends the search once the focus has gone where it goes:

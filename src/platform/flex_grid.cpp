@@ -1,8 +1,11 @@
 #include "platform/flex_grid.h"
 
+#include <QFocusEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "platform/controls.h"
@@ -10,6 +13,64 @@
 namespace {
 const QColor kFixedBack(0xC0, 0xC0, 0xC0);
 const QColor kCellBack(Qt::white);
+
+// The keyboard's way through a grid, as through the rest of its window:
+// Tab goes from cell to cell of those the installer picks (the fixed ones
+// passed over), line by line, and after the last one on to the window's
+// next control; Shift+Tab the same way back, and before the first one to
+// the control before the grid. Tab into the grid lands on its first such
+// cell, Shift+Tab on its last.
+class CellsByTab : public QObject {
+ public:
+  explicit CellsByTab(MSFlexGrid* grid) : QObject(grid), grid_(grid) {
+    // The grid's own Tab goes round its cells without end.
+    grid->setTabKeyNavigation(false);
+    grid->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::FocusIn) {
+      const auto reason = static_cast<QFocusEvent*>(e)->reason();
+      if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+        goTo(beside(reason == Qt::TabFocusReason, true));
+      return false;
+    }
+    if (e->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(e);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    const bool back = key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && key->modifiers() & Qt::ShiftModifier);
+    if (!back && key->key() != Qt::Key_Tab) return false;
+    // Past the last cell (before the first) the window takes the key.
+    return goTo(beside(!back, false));
+  }
+
+ private:
+  // The cell after (`next`) or before the current one among those the
+  // installer picks, in reading order, or the first (last) of them
+  // `fromOutside`; (-1, -1) where there is none.
+  std::pair<int, int> beside(bool next, bool fromOutside) const {
+    const int cols = grid_->columnCount();
+    const int last = grid_->rowCount() * cols;
+    if (cols == 0) return {-1, -1};
+    const bool current = !fromOutside && grid_->currentRow() >= 0 && grid_->currentColumn() >= 0;
+    int at = current ? grid_->currentRow() * cols + grid_->currentColumn() : (next ? -1 : last);
+    for (at += next ? 1 : -1; at >= 0 && at < last; at += next ? 1 : -1) {
+      const int r = at / cols, c = at % cols;
+      if (r >= grid_->FixedRows() && c >= grid_->FixedCols() && !grid_->isRowHidden(r) && !grid_->isColumnHidden(c))
+        return {r, c};
+    }
+    return {-1, -1};
+  }
+
+  bool goTo(std::pair<int, int> cell) {
+    if (cell.first < 0) return false;
+    grid_->setCurrentCell(cell.first, cell.second);
+    return true;
+  }
+
+  MSFlexGrid* grid_;
+};
+
 }  // namespace
 
 MSFlexGrid::MSFlexGrid(QWidget* parent) : QTableWidget(2, 2, parent) {
@@ -32,6 +93,7 @@ MSFlexGrid::MSFlexGrid(QWidget* parent) : QTableWidget(2, 2, parent) {
     col_ = c;
   });
   restyle();
+  new CellsByTab(this);
 }
 
 void MSFlexGrid::Clear() {

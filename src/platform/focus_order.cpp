@@ -21,6 +21,7 @@ namespace focus_order {
 namespace {
 
 constexpr const char* kForwardStep = "korvo.forwardStep";
+constexpr const char* kReadFirst = "korvo.readFirst";
 
 bool isControl(const QWidget* w) { return w->property("isControl").toBool(); }
 
@@ -75,8 +76,10 @@ QList<QWidget*> collect(QWidget* container, const QWidget* also) {
     holders << w;
     reachedIn.insert(w, mine);
   }
+  QList<QWidget*> ordered = inReadingOrder(holders);
+  std::stable_partition(ordered.begin(), ordered.end(), [](const QWidget* w) { return w->property(kReadFirst).toBool(); });
   QList<QWidget*> out;
-  for (QWidget* w : inReadingOrder(holders)) out += reachedIn.value(w);
+  for (QWidget* w : ordered) out += reachedIn.value(w);
   return out;
 }
 
@@ -86,6 +89,25 @@ QWidget* firstBoxOf(const QList<QWidget*>& controls) {
   for (QWidget* w : controls)
     if (auto* box = qobject_cast<QLineEdit*>(w); box && !box->isReadOnly()) return box;
   return nullptr;
+}
+
+// Where the focus goes in a window that shows `controls` (in reading
+// order) and has not put it anywhere: its first box; else the first
+// control that presses nothing (a list, a grid); else nowhere (nullptr):
+// the window keeps it.
+QWidget* firstFocusOf(const QList<QWidget*>& controls) {
+  if (QWidget* box = firstBoxOf(controls)) return box;
+  for (QWidget* w : controls)
+    if (!qobject_cast<QAbstractButton*>(w)) return w;
+  return nullptr;
+}
+
+// The focus where it goes first in `window` (firstFocusOf).
+void focusFirst(QWidget* window) {
+  if (QWidget* to = firstFocusOf(reached(window)))
+    to->setFocus(Qt::OtherFocusReason);
+  else
+    window->setFocus(Qt::OtherFocusReason);
 }
 
 // The control of each window that had the focus last where the installer
@@ -103,7 +125,7 @@ class FocusWatch : public QObject {
     if (e->type() != QEvent::FocusIn || !o->isWidgetType()) return false;
     QWidget* control = controlOf(static_cast<QWidget*>(o));
     QWidget* window = control->window();
-    if (!seen(control)) return false;
+    if (control == window || !seen(control)) return false;
     if (!lastSeen().contains(window))
       QObject::connect(window, &QObject::destroyed, [window] { lastSeen().remove(window); });
     lastSeen()[window] = control;
@@ -128,6 +150,8 @@ QWidget* firstBox(QWidget* window) { return firstBoxOf(reached(window)); }
 
 void forwardStep(QWidget* button) { button->setProperty(kForwardStep, true); }
 
+void readFirst(QWidget* control) { control->setProperty(kReadFirst, true); }
+
 void watch() {
   static bool watching = false;
   if (watching || !qApp) return;
@@ -143,11 +167,7 @@ bool tab(QWidget* window, bool next) {
   if (focus && !focus->isVisible()) {
     focus->clearFocus();
     QTimer::singleShot(0, window, [window] {
-      if (window->focusWidget()) return;
-      const QList<QWidget*> all = reached(window);
-      QWidget* to = firstBoxOf(all);
-      if (!to && !all.isEmpty()) to = all.first();
-      if (to) to->setFocus(Qt::OtherFocusReason);
+      if (!window->focusWidget()) focusFirst(window);
     });
     return true;
   }
@@ -170,8 +190,7 @@ bool tab(QWidget* window, bool next) {
 }
 
 void opening(QWidget* window) {
-  if (window->focusWidget()) return;
-  if (QWidget* box = firstBox(window)) box->setFocus(Qt::OtherFocusReason);
+  if (!window->focusWidget()) focusFirst(window);
 }
 
 bool enter(QWidget* window) {

@@ -11,13 +11,18 @@
 //   off itself handed it there), Tab goes on from the control that had it
 //   last where the installer sees it: the next control after that one, or
 //   the one before it for Shift+Tab.
+// - A control marked to be read first (readFirst below: the filters of the
+//   rows a window lists) comes before the rest of its container, whatever
+//   stands beside it.
 // - A window opens with the focus in its first box (the first one-line box
 //   the installer can type into), unless its own code put the focus
-//   elsewhere. A control that goes from under the focus (hidden: the
-//   window's next phase) leaves it to the window's first box as well, once
-//   the window has shown what comes in its place (to the first control Tab
-//   reaches where there is no box): the first Tab never lands on a way out
-//   that happened to stand next.
+//   elsewhere. Where it has no box, the focus goes to the first control Tab
+//   reaches that presses nothing (a list), or stays with the window itself:
+//   never on a button, whose Enter or Space would start a run or a change
+//   the installer did not choose. A control that goes from under the focus
+//   (hidden: the window's next phase) leaves it the same way, once the
+//   window has shown what comes in its place: the first Tab never lands on
+//   a way out that happened to stand next.
 // - Enter presses the focused button; elsewhere it takes the window's
 //   forward step (forwardStep below), where the window has one and the
 //   focused control leaves the key to the window.
@@ -38,6 +43,10 @@ QWidget* firstBox(QWidget* window);
 // Whether the installer sees any of `control` (not hidden, not placed out
 // of its window's sight, not covered whole by other controls).
 bool seen(const QWidget* control);
+
+// Marks `control` to be read first in its container: Tab reaches it (and
+// the others so marked, in reading order) before what stands beside it.
+void readFirst(QWidget* control);
 
 // Marks a button as the window's forward step (AVANTI): Enter presses it
 // while it is shown and enabled. Several may be marked, one for each phase

@@ -1,6 +1,7 @@
 // The scenario and path wizard's controls and their events. The rows are
 // made at run time from the hidden templates, element 0 of Check2, Check3,
 // Text4, Text5 and Text6.
+#include "platform/focus_order.h"
 #include "platform/layout.h"
 #include "shell/funzioni_comuni.h"
 #include "shell/menu_art.h"
@@ -58,7 +59,14 @@ SCENARI::SCENARI() : Form("SCENARI") {
   // The scenario's name is kept in column nome_wizard of its points,
   // thirty characters wide.
   Text3->setMaxLength(30);
-  for (QLineEdit* box : {Text14, Text2}) box->setReadOnly(true);
+  // The filters' captions read as captions: not editable, no Tab stop; the
+  // filters are read before the rows they filter, whose first row stands on
+  // the name filter's line.
+  for (QLineEdit* caption : {Text14, Text2}) {
+    caption->setReadOnly(true);
+    caption->setFocusPolicy(Qt::NoFocus);
+  }
+  for (QLineEdit* filter : {Text8, Text1}) focus_order::readFirst(filter);
 
   events::onClick(List1, [this] { List1_Click(); });
   events::onChange(Text3, [this] { Text3_Change(); });

@@ -132,8 +132,8 @@ Way optionsPage(const char* name, void (*language)() = nullptr) {
 
 // The link editor with a point's name typed into the name filters of the
 // command side ("Filtra (nome)", "Escludi (nome)"), longer than the boxes
-// are wide.
-Way linkEditorFilters() {
+// are wide; in the language `language` sets ("Filtrar   (nombre)").
+Way linkEditorFilters(const char* name = "link editor filters", void (*language)() = nullptr) {
   const auto open = [](Form3& page) {
     real_display::click(page.Image7);
     if (!fixtures::waitFor([] { return way_back::up(loaded<Form9>()); }, 20000)) return;
@@ -152,7 +152,9 @@ Way linkEditorFilters() {
                ? loaded<Form9>()
                : nullptr;
   };
-  return {"link editor filters", open, window, control(&Form9::Image9)};
+  Way w{name, open, window, control(&Form9::Image9)};
+  w.language = language;
+  return w;
 }
 
 // The output diagram of relay "Luce 1", which the link editor opens for the
@@ -187,6 +189,9 @@ std::vector<Way> windows() {
   all.push_back(optionsPage("options page"));
   all.push_back(optionsPage("options page in Spanish", LINGUE::SPAGNOLO));
   all.push_back(linkEditorFilters());
+  all.push_back(linkEditorFilters("link editor filters in Spanish", LINGUE::SPAGNOLO));
+  all.push_back(linkEditorFilters("link editor filters in French", LINGUE::FRANCESE));
+  all.push_back(linkEditorFilters("link editor filters in German", LINGUE::TEDESCO));
   all.push_back(outputDiagram());
   return all;
 }
@@ -211,15 +216,19 @@ void addModules() {
 }
 
 // What a way shows: the texts of each window, and those that are not
-// whole in their controls (drawn_text::wrong).
+// whole in their controls (drawn_text::wrong), the captions of boxes among
+// them (held at 100 % too: a caption cut there would be compared with
+// itself).
 struct Seen {
   std::map<QString, drawn_sizes::Measures> texts;
   QStringList unfit;
+  QStringList cutCaptions;
 
   void look(const QString& name, QWidget* window) {
     texts[name] = drawn_sizes::of(window);
     for (const QString& wrong : drawn_text::wrong(window)) unfit << name + ": " + wrong;
     for (const QString& wrong : drawn_pixels::wrong(window)) unfit << name + ": " + wrong;
+    for (const QString& cut : drawn_text::cutCaptions(window)) cutCaptions << name + ": " + cut;
   }
 };
 
@@ -296,6 +305,7 @@ class LargerText : public ::testing::TestWithParam<Way> {
       const Seen seen = seenOnTheWayTo(GetParam());
       ASSERT_TRUE(out.open(QIODevice::WriteOnly));
       out.write(drawn_sizes::write(seen.texts));
+      EXPECT_TRUE(seen.cutCaptions.isEmpty()) << "at 100 %: " << seen.cutCaptions.join("\n").toStdString();
       return;
     }
     ASSERT_TRUE(at_100::isScreen(pixels(), textScale()));
@@ -342,8 +352,9 @@ std::vector<Way> tightCaptions() {
   std::vector<Way> out;
   for (const Way& w : windows())
     for (const char* name : {"link editor", "module editor", "message module editor", "module editor in Spanish",
-                             "module editor in French", "link editor filters", "output diagram", "infrared learner",
-                             "programming", "service"})
+                             "module editor in French", "link editor filters", "link editor filters in Spanish",
+                             "link editor filters in French", "link editor filters in German", "output diagram",
+                             "infrared learner", "programming", "service"})
       if (caseName(w.name) == caseName(name)) out.push_back(w);
   return out;
 }

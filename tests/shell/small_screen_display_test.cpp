@@ -213,6 +213,7 @@ class SmallScreenWindows : public ::testing::TestWithParam<Way> {
     REQUIRE_SCREEN(pixels(), textScale());
     startWindowUp().hide();
     project();
+    if (GetParam().language) GetParam().language();
     storeMoreModules();
     if (GetParam().linked) fixtures::connectLanProgrammer(fake);
   }
@@ -312,8 +313,23 @@ Way scenarioOutputs() {
           control(&SCENARI::Image7), true, true, thePage()};
 }
 
+// The link editor in the program's other languages: its filters' captions
+// are the text table's of each ("Filtrar   (nombre)").
+std::vector<Way> linkEditorInTheOtherLanguages() {
+  std::vector<Way> out;
+  for (const auto& [name, language] : {std::pair{"link editor in Spanish", &LINGUE::SPAGNOLO},
+                                       std::pair{"link editor in French", &LINGUE::FRANCESE},
+                                       std::pair{"link editor in German", &LINGUE::TEDESCO}}) {
+    Way w{name, picture([](Form3& p) -> QWidget* { return p.Image7; }), loaded<Form9>, control(&Form9::Image9)};
+    w.language = language;
+    out.push_back(w);
+  }
+  return out;
+}
+
 std::vector<Way> thePageOffersAndReports() {
   std::vector<Way> all = thePageOffers();
+  for (const Way& w : linkEditorInTheOtherLanguages()) all.push_back(w);
   all.push_back(scenarioOutputs());
   for (const Way& w : reports()) all.push_back(w);
   for (const Way& w : moreModuleEditors()) all.push_back(w);
