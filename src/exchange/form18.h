@@ -7,24 +7,36 @@
 // window's only child window: showing it shows the main window around it,
 // and unloading it hides the main window.
 //
-// A report is made a step at a time from the event loop (its list, the
-// width of its rows, its first page): the window is up at once with the
-// report's title and a progress sign, answers meanwhile, and its close box
-// ends the work whenever it is pressed.
+// A report is made a step at a time from the event loop (its list in
+// slices, the width of its rows and the count of its pages, its first
+// page): the window is up at once with the report's title and a progress
+// sign, answers meanwhile, and its close box ends the work whenever it is
+// pressed. A print goes the same way, a page at a time: the window says
+// which page of how many it prints, and its close box ends the print after
+// the page being printed (the pages printed so far go out).
 //
 // Files: form18_layout.cpp (controls, fonts), form18_pages.cpp (opening a
 // report, laying out and paging), form18_print.cpp (printing, closing).
 
 #include <QLineEdit>
 #include <QTextEdit>
+#include <memory>
 
 #include "platform/controls.h"
 #include "platform/form.h"
+
+namespace report_lists {
+class ListMaker;
+}
+namespace printing {
+class Job;
+}
 
 class Form18 : public Form {
   Q_OBJECT
  public:
   Form18();
+  ~Form18() override;
 
   // ---- Frame3: the header block at the top of every page ----
   Frame* Frame3 = nullptr;
@@ -44,8 +56,9 @@ class Form18 : public Form {
   ControlArray<Frame> Frame1{"Frame1"};     // one group of rows, captioned
   ControlArray<QTextEdit> Text1{"Text1"};   // the group's rows, inside Frame1 of its index
 
-  // ---- while a report is made ----
-  QProgressBar* ProgressBar1 = nullptr;  // how far it has come
+  // ---- while a report is made, and while it prints ----
+  QProgressBar* ProgressBar1 = nullptr;  // how far the making has come
+  QProgressBar* ProgressBar2 = nullptr;  // the page printing, of how many
   Timer* Timer1 = nullptr;               // takes the next step
 
   // ---- window variables ----
@@ -63,13 +76,17 @@ class Form18 : public Form {
   // ---- event handlers ----
   void Command1_Click();  // previous page
   void Command2_Click();  // next page (also the page step of printing)
-  void Command3_Click();  // print every page
+  void Command3_Click();  // print every page, from the next step on
   void Command4_Click();  // "EXIT"
   void Timer1_Timer();    // the next step of the report being made
 
   // Whether the report is still being made (its list built, its rows
   // measured, its first page laid out).
-  bool inPreparazione() const { return passo_ != Passo::Fermo; }
+  bool inPreparazione() const { return passo_ != Passo::Fermo && passo_ != Passo::Stampa; }
+  // Whether a print is going on, and how many pages the report has (known
+  // once it is made).
+  bool inStampa() const { return passo_ == Passo::Stampa; }
+  int64_t pagine() const { return pagine_; }
 
   void setVisible(bool visible) override;
 
@@ -84,11 +101,36 @@ class Form18 : public Form {
   // The steps of making a report, each short enough to leave the window
   // answering: the list, the width of its rows (as many as a step has time
   // for), its first page.
-  enum class Passo { Fermo, Lista, Larghezze, Pagina };
+  enum class Passo { Fermo, Lista, Larghezze, Pagina, Stampa };
   void costruisciLista();
   void misuraRighe();
   void primaPagina();
   void avanza(Passo passo, int percento);
+  void prossimoPasso(Passo passo);
+  // The group key of row k of the report shown.
+  QString chiaveGruppo(int64_t k) const;
+
+  // Where the rows of one page go: a link report stacks its groups from
+  // 1650 twips to 15800, a modules report counts 65 lines. Each row either
+  // finds the page full, opens a group (the page's first row always does)
+  // or joins the group before it. The layout of a page and the count of a
+  // report's pages both go by it.
+  class Pagina {
+   public:
+    explicit Pagina(bool moduli);
+    enum class Esito { Piena, NuovoGruppo, StessoGruppo };
+    Esito aggiungi(const QString& chiave);
+    // The top of the group opened last, in twips.
+    double cima() const { return cima_; }
+
+   private:
+    bool moduli_;
+    bool vuota_ = true;
+    double y_;   // a link report's next row
+    int c_ = 0;  // a modules report's lines
+    double cima_ = 0;
+    QString gruppo_;
+  };
   void PAGINA_PER_COMANDO();
   void PAGINA_PER_UTILIZZATORE();
   void paginaCollegamenti(bool perComando);
@@ -115,8 +157,13 @@ class Form18 : public Form {
   // the list needs (`px`, its width), never narrower than the layout's.
   void allargaRighe(double px);
 
-  // Printing (form18_print.cpp): the controls hidden while pages print.
+  // Printing (form18_print.cpp): the controls hidden while pages print,
+  // one page printed and the next laid out, the page said, and the end of
+  // the print (what went wrong, "" when nothing).
   void mostraComandi(bool visible);
+  void stampaPagina();
+  void segnaPagina();
+  QString chiudiStampa();
 
   bool adopting_ = false;  // the main window is taking the window in
   Passo passo_ = Passo::Fermo;
@@ -125,5 +172,11 @@ class Form18 : public Form {
   int64_t righe_ = 0;
   int64_t misurate_ = 0;       // rows measured so far
   double rigaPiuLunga_ = 0;    // the width of the longest of them, in pixels
+  std::unique_ptr<report_lists::ListMaker> lista_;  // the list being made
+  // The pages of the report, counted as its rows are measured, and the
+  // page of the rows measured last.
+  int64_t pagine_ = 0;
+  std::unique_ptr<Pagina> contaPagine_;
+  std::unique_ptr<printing::Job> stampa_;  // the print going on
   double righeModello_ = 0;  // the layout's width of a rows box, in twips
 };

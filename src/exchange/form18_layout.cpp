@@ -3,7 +3,9 @@
 #include <QFontMetricsF>
 
 #include "exchange/form18.h"
+#include "exchange/report_lists.h"
 #include "platform/layout.h"
+#include "platform/printing.h"
 
 KORVO_REGISTER_FORM(Form18)
 
@@ -72,9 +74,14 @@ Form18::Form18() : Form("Form18") {
       textBox(Text1, 0, 168, 168, 10992, 144).back(kVerdePallido).in("Frame1_0"),
       // On the empty page while a report is made.
       progress(ProgressBar1, "ProgressBar1", 2800, 2400, 6000, 255).range(0, 100).hidden(),
+      // Beside the page label while the report prints, in the room of the
+      // controls hidden then; never on paper.
+      progress(ProgressBar2, "ProgressBar2", 6840, 864, 3120, 255).font(7).in("Frame3").hidden(),
       timer(Timer1, "Timer1", 1),
   });
   fontReport();
+  ProgressBar2->setTextVisible(true);
+  ProgressBar2->setAlignment(Qt::AlignCenter);
   righeModello_ = twips::width(Text1[0]);
   // The header block is part of the white page: no border, no fill of its
   // own, so a control hidden while printing leaves only the page there.

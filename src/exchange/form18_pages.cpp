@@ -80,8 +80,8 @@ QString titoloDi(const QString& tipo) {
 }
 
 // How long one step of making a report may keep the window from answering
-// at most, beside the one that builds the list: the rows it measures stop
-// there.
+// at most: the rows it makes or measures stop there (a query that has begun
+// is finished).
 constexpr qint64 kPassoMs = 10;
 
 }  // namespace
@@ -90,6 +90,7 @@ constexpr qint64 kPassoMs = 10;
 // has come; paging and printing wait for the first page. A report asked
 // for while another is made starts again.
 void Form18::apriReport(const QString& tipo) {
+  chiudiStampa();
   PULISCI_PAGINA();
   TIPO_STAMPA = tipo;
   titolo(titoloDi(tipo));
@@ -106,8 +107,12 @@ void Form18::apriReport(const QString& tipo) {
 // moment are served: a close box pressed meanwhile unloads the window and
 // stops its timer, and nothing more of the report is made.
 void Form18::avanza(Passo passo, int percento) {
-  passo_ = passo;
   ProgressBar1->setValue(percento);
+  prossimoPasso(passo);
+}
+
+void Form18::prossimoPasso(Passo passo) {
+  passo_ = passo;
   Timer1->setEnabled(passo != Passo::Fermo);
 }
 
@@ -115,30 +120,72 @@ void Form18::Timer1_Timer() {
   if (passo_ == Passo::Lista) costruisciLista();
   else if (passo_ == Passo::Larghezze) misuraRighe();
   else if (passo_ == Passo::Pagina) primaPagina();
+  else if (passo_ == Passo::Stampa) stampaPagina();
 }
 
 void Form18::costruisciLista() {
-  MDIForm1& main = Forms::get<MDIForm1>();
-  if (TIPO_STAMPA == "1") main.LISTA_PER_STAMPA_comandi();
-  if (TIPO_STAMPA == "2") main.LISTA_PER_STAMPA_utilizzatore();
-  if (TIPO_STAMPA == "5") main.LISTA_PER_STAMPA_MODULI();
+  using Kind = report_lists::ListMaker::Kind;
+  if (!lista_) {
+    const Kind kind = TIPO_STAMPA == "1" ? Kind::LinksByCommand : TIPO_STAMPA == "2" ? Kind::LinksByUser : Kind::Modules;
+    lista_ = std::make_unique<report_lists::ListMaker>(Forms::get<MDIForm1>(), kind);
+  }
+  if (!lista_->step(kPassoMs)) return;
+  lista_.reset();
   righe_ = NUM_RIGHE_ELENCO;
   misurate_ = 0;
   rigaPiuLunga_ = 0;
+  pagine_ = 1;
+  contaPagine_ = std::make_unique<Pagina>(TIPO_STAMPA == "5");
   avanza(Passo::Larghezze, 20);
 }
 
 // A row longer than its box would lose its end on the page and on paper:
 // every row of the list is measured, as many in a step as it has time for.
+// The same walk counts the pages, for the print to say how far it is.
 void Form18::misuraRighe() {
   const QFontMetricsF metrica(Text1[0]->font());
   QElapsedTimer passo;
   passo.start();
-  while (misurate_ < righe_ && passo.elapsed() < kPassoMs)
+  while (misurate_ < righe_ && passo.elapsed() < kPassoMs) {
     rigaPiuLunga_ = std::max(rigaPiuLunga_, metrica.horizontalAdvance(testoRiga(TIPO_STAMPA, ++misurate_)));
+    const QString chiave = chiaveGruppo(misurate_);
+    if (contaPagine_->aggiungi(chiave) == Pagina::Esito::Piena) {
+      ++pagine_;
+      *contaPagine_ = Pagina(TIPO_STAMPA == "5");
+      contaPagine_->aggiungi(chiave);
+    }
+  }
   if (misurate_ < righe_) return avanza(Passo::Larghezze, int(20 + 70 * misurate_ / righe_));
+  contaPagine_.reset();
   allargaRighe(rigaPiuLunga_);
   avanza(Passo::Pagina, 90);
+}
+
+QString Form18::chiaveGruppo(int64_t k) const {
+  if (TIPO_STAMPA == "1") return riga(STAMPA_ID_COMANDO, k);
+  if (TIPO_STAMPA == "2") return riga(STAMPA_ID_UTILIZZATORE, k);
+  return riga(STAMPA_MODULO, k);
+}
+
+Form18::Pagina::Pagina(bool moduli) : moduli_(moduli), y_(kPrimoGruppo) {}
+
+Form18::Pagina::Esito Form18::Pagina::aggiungi(const QString& chiave) {
+  const bool nuovo = vuota_ || chiave != gruppo_;
+  if (moduli_) {
+    // A module's first row takes three lines, its caption's among them.
+    if (++c_ > kRigheModuli) return Esito::Piena;
+    if (nuovo) {
+      c_ += 2;
+      cima_ = c_ * kRigaModuli + 1000;
+    }
+  } else {
+    if (y_ > kFondoPagina) return Esito::Piena;
+    if (nuovo) cima_ = y_;
+    y_ += nuovo ? kNuovoGruppo : kRigaCollegamenti;
+  }
+  vuota_ = false;
+  gruppo_ = chiave;
+  return nuovo ? Esito::NuovoGruppo : Esito::StessoGruppo;
 }
 
 void Form18::primaPagina() {
@@ -265,22 +312,21 @@ void Form18::paginaCollegamenti(bool perComando) {
   Text3->setText(kIntestazione2);
   const int64_t n = righe_;
   if (n < PAGINA_PRIMA_RIGA) FINE_ELENCO = "TUTTO";
-  double y = kPrimoGruppo;
-  QString gruppo;
+  Pagina pagina(false);
   QString testo;
   int g = 0;
   int h = 0;
   for (int64_t k = PAGINA_PRIMA_RIGA; k <= n; ++k) {
-    if (y > kFondoPagina) {
+    const QString chiave = riga(perComando ? STAMPA_ID_COMANDO : STAMPA_ID_UTILIZZATORE, k);
+    const Pagina::Esito esito = pagina.aggiungi(chiave);
+    if (esito == Pagina::Esito::Piena) {
       tagliaPagina(k);
       return;
     }
     Command2->setEnabled(k != n);
     if (k == n) FINE_ELENCO = "TUTTO";
     const QString testoK = testoRiga(perComando ? "1" : "2", k);
-    const QString chiave = riga(perComando ? STAMPA_ID_COMANDO : STAMPA_ID_UTILIZZATORE, k);
-    if (g == 0 || chiave != gruppo) {
-      gruppo = chiave;
+    if (esito == Pagina::Esito::NuovoGruppo) {
       ++g;
       QString caption;
       if (perComando) {
@@ -291,14 +337,12 @@ void Form18::paginaCollegamenti(bool perComando) {
         caption = riga(STAMPA_NOME_UTILIZZATORE, k) + "  Cod. " + chiave.left(6) + " Out " + chiave.mid(7) +
                   "  viene comandata da : ";
       }
-      apriGruppo(g, y, caption);
-      y += kNuovoGruppo;
+      apriGruppo(g, pagina.cima(), caption);
       twips::setHeight(Frame1[g], 344);
       twips::setHeight(Text1[g], 144);
       testo = testoK;
       h = 1;
     } else {
-      y += kRigaCollegamenti;
       ++h;
       twips::setHeight(Frame1[g], h * kRigaCollegamenti + kBordoGruppo);
       twips::setHeight(Text1[g], h * kRigaCollegamenti);
@@ -317,23 +361,22 @@ void Form18::PAGINA_MODULI() {
   const int64_t n = righe_;
   if (n < PAGINA_PRIMA_RIGA) FINE_ELENCO = "TUTTO";
   Label2->setText(QString::number(PAGINA_PRIMA_RIGA));
-  int c = 0;
-  QString modulo;
+  Pagina pagina(true);
   QString testo;
   int g = 0;
   int h = 0;
   for (int64_t k = PAGINA_PRIMA_RIGA; k <= n; ++k) {
-    if (++c > kRigheModuli) {
+    const QString modulo = riga(STAMPA_MODULO, k);
+    const Pagina::Esito esito = pagina.aggiungi(modulo);
+    if (esito == Pagina::Esito::Piena) {
       tagliaPagina(k);
       return;
     }
     Command2->setEnabled(k != n);
     if (k == n) FINE_ELENCO = "TUTTO";
-    if (g == 0 || riga(STAMPA_MODULO, k) != modulo) {
-      modulo = riga(STAMPA_MODULO, k);
-      c += 2;
+    if (esito == Pagina::Esito::NuovoGruppo) {
       ++g;
-      apriGruppo(g, c * kRigaModuli + 1000, "Modulo   " + modulo);
+      apriGruppo(g, pagina.cima(), "Modulo   " + modulo);
       testo = testoRiga(TIPO_STAMPA, k);
       h = 1;
     } else {

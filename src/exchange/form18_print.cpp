@@ -1,6 +1,9 @@
 // The report window in the main window: loading it there, printing every
-// page, and closing it.
+// page a page at a time, and closing it.
+#include <climits>
+
 #include "exchange/form18.h"
+#include "exchange/report_lists.h"
 #include "platform/dialogs.h"
 #include "platform/printing.h"
 #include "shared/lingue.h"
@@ -15,6 +18,8 @@ namespace {
 constexpr double kLarghezzaPrincipale = 12000;
 const char* const kNonStampato = "Il report non è stato stampato.";
 }  // namespace
+
+Form18::~Form18() = default;
 
 void Form18::Form_Load() {
   setTop(0);
@@ -45,6 +50,8 @@ void Form18::setVisible(bool visible) {
 }
 
 void Form18::Form_Unload(int&) {
+  // Closed while printing: the pages printed go out, no more follow.
+  chiudiStampa();
   scaricaRighe();
   if (Forms::isLoaded<MDIForm1>()) Forms::get<MDIForm1>().setCaption("KORVO");
 }
@@ -59,10 +66,12 @@ void Form18::mostraComandi(bool visible) {
     w->setVisible(visible);
 }
 
-// Every page from page 1, all in one print job; the window shows the last
-// page afterwards. A page that does not print does not stop the others; the
-// user is told once, after the controls are back.
+// Every page from page 1, all in one print job, a page at each step of the
+// event loop: the window answers meanwhile and shows the page it prints,
+// and the last page afterwards. A page that does not print does not stop
+// the others; the user is told once, after the controls are back.
 void Form18::Command3_Click() {
+  if (passo_ != Passo::Fermo) return;
   if (!printing::hasDefaultPrinter()) {
     dialogs::MsgBox(LINGUE::text(653), dialogs::vbExclamation, MSG[49]);  // no default printer
     return;
@@ -72,16 +81,49 @@ void Form18::Command3_Click() {
   PAGINA_PRIMA_RIGA = 1;
   PAGINA_NUM_RIGHE = 0;
   PAGINA_NUMERO = 0;
+  stampa_ = std::make_unique<printing::Job>();
+  Command2_Click();
+  segnaPagina();
+  ProgressBar2->show();
+  prossimoPasso(Passo::Stampa);
+}
+
+// The page laid out goes to the printer without the sign of the print,
+// then the next one is laid out, up to the one that ends the list.
+void Form18::stampaPagina() {
+  ProgressBar2->hide();
+  stampa_->printPage(*this);
+  ProgressBar2->show();
+  // Without a report kind no page ever reaches the end of a list.
   const bool tipoNoto = TIPO_STAMPA == "1" || TIPO_STAMPA == "2" || TIPO_STAMPA == "5";
-  printing::Job job;
-  for (;;) {
-    Command2_Click();
-    job.printPage(*this);
-    // Without a report kind no page ever reaches the end of a list.
-    if (FINE_ELENCO == "TUTTO" || !tipoNoto) break;
+  if (FINE_ELENCO == "TUTTO" || !tipoNoto) {
+    const QString perche = chiudiStampa();
+    if (!perche.isEmpty())
+      dialogs::MsgBox(QString::fromUtf8(kNonStampato) + "\r\n\r\n(" + perche + ")", dialogs::vbExclamation, MSG[49]);
+    return;
   }
-  job.end();
+  Command2_Click();
+  segnaPagina();
+}
+
+void Form18::segnaPagina() {
+  // A report changed since it was counted never shows a page past its end.
+  const int64_t di = std::max(pagine_, PAGINA_NUMERO);
+  ProgressBar2->setRange(0, int(std::min<int64_t>(di, INT_MAX)));
+  ProgressBar2->setValue(int(std::min<int64_t>(PAGINA_NUMERO, INT_MAX)));
+  ProgressBar2->setFormat(LINGUE::frase(2200).arg(PAGINA_NUMERO).arg(di));
+}
+
+// The job goes out with the pages printed so far (all of them at the end
+// of the list, fewer when the print is cut short) and the window's
+// controls come back. What went wrong, in the user's words.
+QString Form18::chiudiStampa() {
+  if (!stampa_) return QString();
+  prossimoPasso(Passo::Fermo);
+  stampa_->end();
+  const QString perche = stampa_->reason();
+  stampa_.reset();
+  ProgressBar2->hide();
   mostraComandi(true);
-  if (!job.reason().isEmpty())
-    dialogs::MsgBox(QString::fromUtf8(kNonStampato) + "\r\n\r\n(" + job.reason() + ")", dialogs::vbExclamation, MSG[49]);
+  return perche;
 }

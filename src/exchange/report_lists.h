@@ -5,6 +5,8 @@
 // it fills anew, so a list lives until the next build.
 
 #include <QString>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace VARIABILI {
@@ -27,3 +29,34 @@ inline QString STAMPA_MINUTI;
 inline QString STAMPA_SECONDI;
 
 }  // namespace VARIABILI
+
+class MDIForm1;
+
+namespace report_lists {
+
+// One report list made a slice at a time, so that a window making it from
+// its event loop keeps answering on a project of any size: each step makes
+// rows for as long as it is given, and the list reaches the STAMPA_ arrays
+// and NUM_RIGHE_ELENCO whole, once its last row is made. The maker reads
+// with recordsets of its own (the main window's may be used meanwhile).
+class ListMaker {
+ public:
+  enum class Kind { Modules, LinksByUser, LinksByCommand };
+  ListMaker(MDIForm1& main, Kind kind);
+  ~ListMaker();
+  ListMaker(const ListMaker&) = delete;
+  ListMaker& operator=(const ListMaker&) = delete;
+
+  // Makes rows until `ms` milliseconds have passed (a row, or a query, that
+  // has begun is finished first); whether the list is done. A database
+  // error reaches the caller.
+  bool step(int64_t ms);
+  // Makes the whole list at once.
+  void finish();
+
+ private:
+  struct Work;
+  std::unique_ptr<Work> work_;
+};
+
+}  // namespace report_lists

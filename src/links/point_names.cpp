@@ -5,16 +5,18 @@
 
 namespace links {
 
+const char* const PointNames::kQuery = "Select codice, campo, nick, Ris From nick Order by ID";
+
 PointNames::PointNames(const db::Connection& cn) {
   db::Recordset rs;
-  // In the lookup's own order, so the first row of a point is the one it
-  // finds.
-  rs.Open("Select codice, campo, nick, Ris From nick Order by ID", cn);
+  rs.Open(kQuery, cn);
   const auto codice = rs("codice"), campo = rs("campo"), nick = rs("nick"), ris = rs("Ris");
-  db::forEachRow(rs, [&] {
-    const QString k = key(codice.text(), campo.text());
-    if (!points_.contains(k)) points_.insert(k, {nick.text(), ris.text()});
-  });
+  db::forEachRow(rs, [&] { add(codice.text(), campo.text(), nick.text(), ris.text()); });
+}
+
+void PointNames::add(const QString& codice, const QString& campo, const QString& nick, const QString& ris) {
+  const QString k = key(codice, campo);
+  if (!points_.contains(k)) points_.insert(k, {nick, ris});
 }
 
 PointNames::Point PointNames::find(const QString& identifier, int64_t point) const {

@@ -56,7 +56,14 @@ inline QString timeBaseOfMark(const QString& mark) {
 // are compared without regard to letter case).
 class PointNames {
  public:
+  PointNames() = default;
   explicit PointNames(const db::Connection& cn);
+  // What the query of every name reads, in the lookup's own order, so that
+  // the first row of a point is the one a lookup finds; a walk that reads
+  // it a slice at a time hands each row to add().
+  static const char* const kQuery;
+  // Notes one row of the query (a point named before keeps its first row).
+  void add(const QString& codice, const QString& campo, const QString& nick, const QString& ris);
   struct Point {
     QString nick;
     QString ris;  // the row's Ris mark (the module's time base)

@@ -102,10 +102,12 @@ TEST(Form18Print, EveryPageAsTextInOneJob) {
     Form18& r = report(kind);
     const std::vector<QStringList> pages = pagesShown(r);
     ASSERT_GE(pages.size(), 2u);
+    // Counted as the report was made, for the print to say how far it is.
+    EXPECT_EQ(r.pagine(), int64_t(pages.size()));
     QTemporaryDir dir;
     const QString pdf = dir.filePath("report.pdf");
     printing::printToPdfFile(pdf);
-    fixtures::click(r.Command3);
+    report_made::printed(r);
     EXPECT_TRUE(dialogs::shown().empty());
     ASSERT_EQ(pdfPages(pdf), int(pages.size()));
     for (size_t p = 0; p < pages.size(); ++p) {
@@ -166,7 +168,7 @@ TEST(Form18Print, EachTimeInTheBaseOfItsModule) {
   QTemporaryDir dir;
   const QString pdf = dir.filePath("tempi.pdf");
   printing::printToPdfFile(pdf);
-  fixtures::click(r.Command3);
+  report_made::printed(r);
   ASSERT_EQ(pdfPages(pdf), 1);
   const QStringList lines = pdfLines(pdf, 1);
   for (const QString& row : expected)
@@ -180,7 +182,7 @@ TEST(Form18Print, AnEmptyReportPrintsOnePage) {
   Form18& r = report(2);
   QTemporaryDir dir;
   printing::printToPdfFile(dir.filePath("vuoto.pdf"));
-  fixtures::click(r.Command3);
+  report_made::printed(r);
   EXPECT_EQ(pdfPages(dir.filePath("vuoto.pdf")), 1);
   EXPECT_TRUE(pdfLines(dir.filePath("vuoto.pdf"), 1).contains("COLLEGAMENTI ORDINATI PER UTILIZZATORE"));
   EXPECT_TRUE(r.Command1->isEnabled());
@@ -192,7 +194,7 @@ TEST(Form18Print, AFileThatCannotBeWrittenIsReportedOnce) {
   QTemporaryDir dir;
   const QString pdf = dir.filePath("manca/report.pdf");
   printing::printToPdfFile(pdf);
-  fixtures::click(r.Command3);
+  report_made::printed(r);
   ASSERT_EQ(dialogs::shown().size(), 1u);
   const QString message = dialogs::shown()[0].prompt;
   EXPECT_TRUE(message.startsWith("Il report non è stato stampato.\r\n\r\n(")) << message.toStdString();

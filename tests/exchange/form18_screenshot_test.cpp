@@ -95,7 +95,7 @@ TEST(Screenshots, PrintedReportPages) {
   const QString pdf = dir + "/report_printed.pdf";
   QFile::remove(pdf);
   printing::printToPdfFile(pdf);
-  fixtures::click(r.Command3);
+  report_made::printed(r);
   ASSERT_TRUE(dialogs::shown().empty());
   QProcess p;
   p.start("pdftoppm", {"-png", "-r", "110", pdf, dir + "/report_printed_page"});

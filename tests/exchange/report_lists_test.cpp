@@ -247,3 +247,50 @@ TEST(ReportLists, EmptyTablesGiveEmptyLists) {
   EXPECT_EQ(STAMPA_RIGA.size(), 1u);
   EXPECT_EQ(STAMPA_ID_COMANDO.size(), 1u);
 }
+
+// A list made a row at a time, as the report window makes it between the
+// events it serves, is the list made at once, whatever happens between the
+// steps: the main window's recordset walks another table, the base of the
+// coded times is another window's, the shared arrays hold another list.
+// Until its last row the list made is nowhere to be seen.
+TEST(ReportLists, MadeARowAtATimeAsAtOnce) {
+  emptyProject();
+  point("0A1411", "9", "Luce", "RELE", "", "", "N");
+  point("0A1411", "10", "Bagno");
+  point("0A1411", "11", "Luce");
+  point("045614", "3", "Tasto");
+  point("045614", "4", "Alfa", "INPUT", "P");
+  for (int id = 1; id <= 12; ++id)
+    insertLink(id, "0A1411/" + QString::number(id % 3 + 1), "045614/" + QString::number(id % 2 + 3), "000100001",
+               {{"opzione", id % 4 ? "P" : "E"}, {"tempo_on1", "1"}, {"tempo_on2", QString::number(id)}});
+  using Kind = report_lists::ListMaker::Kind;
+  struct Case {
+    Kind kind;
+    void (MDIForm1::*atOnce)();
+  };
+  for (const Case& c : {Case{Kind::LinksByUser, &MDIForm1::LISTA_PER_STAMPA_utilizzatore},
+                        Case{Kind::LinksByCommand, &MDIForm1::LISTA_PER_STAMPA_comandi},
+                        Case{Kind::Modules, &MDIForm1::LISTA_PER_STAMPA_MODULI}}) {
+    SCOPED_TRACE(int(c.kind));
+    (main().*c.atOnce)();
+    const int64_t rows = NUM_RIGHE_ELENCO;
+    const std::vector<std::vector<QString>> whole{STAMPA_RIGA, STAMPA_NOME_COMANDO, STAMPA_NOME_UTILIZZATORE,
+                                                  STAMPA_ID_COMANDO, STAMPA_ID_UTILIZZATORE, STAMPA_MODULO};
+    NUM_RIGHE_ELENCO = -1;
+    STAMPA_RIGA.assign(3, "altro elenco");
+    report_lists::ListMaker maker(main(), c.kind);
+    int steps = 0;
+    for (bool done = false; !done; ++steps) {
+      ASSERT_EQ(NUM_RIGHE_ELENCO, -1) << "a list half made was published";
+      BASE_TEMPI = "NORMALE";
+      main().RS.Open("Select * From associazioni order by 0+ID DESC", main().CN);
+      done = maker.step(0);
+      EXPECT_EQ(BASE_TEMPI, "NORMALE") << "the base of the window that asked was not given back";
+    }
+    EXPECT_GT(steps, rows) << "the list was not made in steps";
+    EXPECT_EQ(NUM_RIGHE_ELENCO, rows);
+    const std::vector<std::vector<QString>> made{STAMPA_RIGA, STAMPA_NOME_COMANDO, STAMPA_NOME_UTILIZZATORE,
+                                                 STAMPA_ID_COMANDO, STAMPA_ID_UTILIZZATORE, STAMPA_MODULO};
+    EXPECT_EQ(made, whole);
+  }
+}
