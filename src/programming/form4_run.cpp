@@ -41,6 +41,9 @@ enum Frase : int {
   kNonCopiatoRestaPrima,    // "... "ULTIMA CARICATA": vi resta la copia precedente."
   kTitolo = 699,            // "Programmazione"
 };
+// "Programmazione interrotta: il file del progetto è stato sostituito da un
+// altro programma ..." (the program's own sentences).
+constexpr int kFermataPerFile = 2600;
 
 QString frase(Frase f) { return LINGUE::text(f); }
 
@@ -50,6 +53,16 @@ struct Passo {
   bool pausa;
   std::function<void()> esegui;
   bool controllo;
+};
+
+// A flag that holds for the lifetime of the object, whichever way the
+// scope is left.
+struct Acceso {
+  explicit Acceso(bool& f) : flag(f) { flag = true; }
+  ~Acceso() { flag = false; }
+  Acceso(const Acceso&) = delete;
+  Acceso& operator=(const Acceso&) = delete;
+  bool& flag;
 };
 
 }  // namespace
@@ -91,6 +104,7 @@ void Form4::PROGRAMMA_IMPIANTO() {
   // The message of a database error says which of the two failed: the
   // project is written first, then only read.
   QString interrotta = frase(kNonAggiornabile);
+  fermataPerFile_ = false;
   try {
     // The main window rewrites the project next (the voice links, the
     // gateway's tables): nothing of ours may hold the file open for
@@ -110,7 +124,13 @@ void Form4::PROGRAMMA_IMPIANTO() {
     Label6[1]->setText(STATO_COMANDI_VOCALI);
     Label6[2]->setText(STATO_AGGIUNTIVO);
     DOMANDA_SOSPENSIONE_FATTA = 0;
+    const Acceso guardando(guardaFile_);
     eseguiFasi();
+  } catch (const FileSostituito&) {
+    // Stopped before the first frame of the other file: the end actions
+    // tell it, and the modules keep their marks.
+    RS4.Close();
+    fermata_ = fermataPerFile_ = true;
   } catch (const db::Error& e) {
     // A project the run cannot write (a full disk, a folder that cannot be
     // written) or read (a missing table or column): the modules are left
@@ -125,6 +145,10 @@ void Form4::PROGRAMMA_IMPIANTO() {
   // A run the user suspended or stopped did not program everything it was
   // started for: every mark stays.
   AZIONI_FINALI(!fermata_, true);
+  if (fermataPerFile_) {
+    colors::setForeColor(Label22, kRosso);
+    Label22->setText("PROGRAMMAZIONE INTERROTTA");
+  }
 }
 
 void Form4::pausaFase() { FUNZIONI_CALCOLO::ATTENDI_MILLISECONDI(programming::attese().phasePause); }
@@ -199,6 +223,7 @@ void Form4::AZIONI_FINALI(bool azzeraMarche, bool copia) {
   FRASE_DA_PRONUNCIARE = "Programmazione terminata";
   Forms::get<MDIForm1>().PARLA();
   QStringList avvisi;
+  if (fermataPerFile_) avvisi << LINGUE::frase(kFermataPerFile);
   if ((azzeraMarche || copia) && fileCambiatoNellaCorsa()) {
     // What the modules received is not what the file on the disk holds:
     // neither its marks nor a copy of it may pass for what was programmed.
@@ -250,6 +275,10 @@ QString nonCopiato() { return frase(paths::exists(copiaUltima()) ? kNonCopiatoRe
 bool Form4::fileCambiatoNellaCorsa() {
   CN4.lookAtFile();
   return CN4.fileChanges() != cambiFileAllInizio_;
+}
+
+void Form4::fermaSeFileSostituito() {
+  if (guardaFile_ && fileCambiatoNellaCorsa()) throw FileSostituito{};
 }
 
 QString Form4::copiaNonFatta(const QString& perche) const {

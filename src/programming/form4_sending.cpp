@@ -72,7 +72,10 @@ bool attendiConferma(int ms) {
 
 }  // namespace
 
-void Form4::spedisci() { FUNZIONI_COMUNI::sendAsIs(); }
+void Form4::spedisci() {
+  fermaSeFileSostituito();
+  FUNZIONI_COMUNI::sendAsIs();
+}
 
 void Form4::spedisciAttendendoConferma() {
   // An "OK" already received (a late one of a broadcast or of an earlier
@@ -170,8 +173,10 @@ void Form4::ENTRA_PROGRAMMAZIONE() {
 }
 
 void Form4::ESCI_PROGRAMMAZIONE() {
+  // The leave broadcast carries nothing of the project: it goes also after
+  // a run stopped because its file was replaced.
   STRINGA_DA_INVIARE = programming::leaveBroadcast();
-  spedisci();
+  FUNZIONI_COMUNI::sendAsIs();
   FUNZIONI_CALCOLO::ATTENDI_MILLISECONDI(programming::kBroadcastPauseMs);
 }
 

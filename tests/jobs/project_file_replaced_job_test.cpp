@@ -308,7 +308,7 @@ namespace {
 struct Language {
   const char* name;
   void (*load)();
-  QString title, run, notice, protectedCopy, replacedDuringTheRun;
+  QString title, run, notice, protectedCopy, replacedDuringTheRun, stopped;
 };
 
 }  // namespace
@@ -316,7 +316,7 @@ struct Language {
 // In a French, Spanish or German session: the notice of a file replaced,
 // the run's end with its copy of the project not made because the previous
 // copy is write-protected, and because the file was replaced during the
-// run.
+// run, which stopped the run at once.
 TEST(ProjectFileReplaced, TheNoticesAreInTheSessionsLanguage) {
   programming::attese() = {60000, 20, 50};
   FakeProgrammer fake;
@@ -328,7 +328,10 @@ TEST(ProjectFileReplaced, TheNoticesAreInTheSessionsLanguage) {
        "Fichier : %1\r\nLe fichier est protégé en écriture.",
        "Le projet programmé n'a pas été copié dans \"ULTIMA CARICATA\" : la copie précédente y reste.\r\n"
        "Fichier : %1\r\nLe fichier du projet a été remplacé pendant la programmation : les modules programmés "
-       "restent marqués \"Pg\"."},
+       "restent marqués \"Pg\".",
+       "Programmation interrompue : le fichier du projet a été remplacé par un autre programme. Rien du nouveau "
+       "fichier n'a été envoyé aux modules : pour les programmer avec le projet qui est maintenant sur le disque, "
+       "relancer la programmation."},
       {"Spanish", LINGUE::SPAGNOLO, "ATENCIÓN", "Programación",
        "El archivo ha sido sustituido mientras el programa lo tenía abierto.\r\nArchivo: %1\r\n"
        "El archivo se ha vuelto a abrir: a partir de ahora se trabaja sobre el archivo que está en el disco.",
@@ -336,7 +339,10 @@ TEST(ProjectFileReplaced, TheNoticesAreInTheSessionsLanguage) {
        "Archivo: %1\r\nEl archivo está protegido contra escritura.",
        "El proyecto programado no se ha copiado en \"ULTIMA CARICATA\": queda allí la copia anterior.\r\n"
        "Archivo: %1\r\nEl archivo del proyecto ha sido sustituido durante la programación: los módulos "
-       "programados siguen marcados \"Pg\"."},
+       "programados siguen marcados \"Pg\".",
+       "Programación interrumpida: el archivo del proyecto ha sido sustituido por otro programa. No se ha enviado a "
+       "los módulos nada del archivo nuevo: para programarlos con el proyecto que ahora está en el disco, iniciar de "
+       "nuevo la programación."},
       {"German", LINGUE::TEDESCO, "ACHTUNG", "Programmierung",
        "Die Datei wurde ersetzt, während das Programm sie geöffnet hielt.\r\nDatei: %1\r\n"
        "Die Datei wurde erneut geöffnet: ab jetzt wird mit der Datei gearbeitet, die auf dem Datenträger ist.",
@@ -344,7 +350,10 @@ TEST(ProjectFileReplaced, TheNoticesAreInTheSessionsLanguage) {
        "Datei: %1\r\nDie Datei ist schreibgeschützt.",
        "Das programmierte Projekt wurde nicht nach \"ULTIMA CARICATA\" kopiert: dort bleibt die vorherige Kopie.\r\n"
        "Datei: %1\r\nDie Projektdatei wurde während der Programmierung ersetzt: die programmierten Module bleiben "
-       "mit \"Pg\" markiert."},
+       "mit \"Pg\" markiert.",
+       "Programmierung abgebrochen: die Projektdatei wurde von einem anderen Programm ersetzt. An die Module wurde "
+       "nichts aus der neuen Datei gesendet: um sie mit dem Projekt zu programmieren, das jetzt auf dem Datenträger "
+       "ist, die Programmierung erneut starten."},
   };
   for (const Language& l : languages) {
     SCOPED_TRACE(l.name);
@@ -387,7 +396,7 @@ TEST(ProjectFileReplaced, TheNoticesAreInTheSessionsLanguage) {
     fake.setResponder(nullptr);
     ASSERT_TRUE(written);
     EXPECT_EQ(messages(), (QStringList{l.notice.arg(file) + " | " + l.title,
-                                       l.replacedDuringTheRun.arg(copy) + " | " + l.run}));
+                                       l.stopped + "\r\n\r\n" + l.replacedDuringTheRun.arg(copy) + " | " + l.run}));
     run.Unload();
   }
 }
