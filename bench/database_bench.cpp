@@ -35,6 +35,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <ctime>
 
 #include <QApplication>
@@ -112,6 +113,7 @@ void makeFiles() {
   }
   takeIndexStatements(m.CN);
   g_walkFile = fileOf("Cammino");
+  std::printf("The walk project: %lld bytes\n", static_cast<long long>(QFile(g_walkFile).size()));
 }
 
 void putBackOpenFile() {
@@ -265,18 +267,16 @@ void BM_Save_Plain(benchmark::State& state) {
 // The first statement of an action: one row read, after the look at the
 // file. `afterASave`: the action comes right after a save (not timed), when
 // a write of another program may have left the file's time as the save
-// left it.
+// left it. Timed by hand (wall time), the save left out.
 void look(benchmark::State& state, bool afterASave) {
   db::Connection cn = openForSaves();
   int64_t i = 0;
   for (auto _ : state) {
-    if (afterASave) {
-      state.PauseTiming();
-      save(cn, ++i);
-      state.ResumeTiming();
-    }
+    if (afterASave) save(cn, ++i);
+    const auto start = std::chrono::steady_clock::now();
     db::actionStarts();
     benchmark::DoNotOptimize(cn.Scalar("SELECT nick FROM nick WHERE ID = 1"));
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   if (cn.fileChanges() != 0) state.SkipWithError("the program's own save taken for another program's");
 }
@@ -383,9 +383,15 @@ KORVO_BENCH(BM_Reopen_Layer);
 KORVO_BENCH(BM_Reopen_Plain);
 KORVO_BENCH(BM_Save_Layer);
 KORVO_BENCH(BM_Save_Plain);
-BENCHMARK(BM_ActionLook_Layer)->Unit(benchmark::kMicrosecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ActionLook_Layer)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->MinTime(0.5)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_ActionLookAfterASave_Layer)
     ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
     ->MinTime(0.5)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -351,6 +351,7 @@ void StatementCache::makeRoom(Map& map) {
 }
 
 Statement::Statement(ConnectionState& cs, const QString& sql, StatementCache::Kind kind, bool look) : cs_(&cs) {
+  cs.identityJustLooked.reset();
   const uint64_t looked = cs.lookedAction;
   if (look) cs.lookAtFile();
   lend(cs, sql, kind);
@@ -367,6 +368,7 @@ Statement::Statement(ConnectionState& cs, const QString& sql, StatementCache::Ki
     lend(cs, sql, kind);
   }
   if (entry_->writes && cs.reopenForWriting()) lend(cs, sql, kind);
+  cs.identityJustLooked.reset();
   entry_->busy = true;
 }
 
@@ -860,6 +862,7 @@ bool ConnectionState::lookAtFile(Look look) {
   if (look != Look::BeforeWriting) lookedAction = action;
   int readRc = SQLITE_OK;
   const FileStamp at = stampNow(&readRc);
+  identityJustLooked = at.identity;
   // Nothing at the name: the statement fails on the file held, and the
   // user is told what is at the name.
   if (at.identity.isEmpty()) return false;
@@ -898,7 +901,7 @@ bool ConnectionState::lookAtFile(Look look) {
 
 bool ConnectionState::reopenForWriting() {
   if (!db || access != Connection::Access::ReadWrite || !sqlite3_get_autocommit(db)) return false;
-  const QString at = identity(file);
+  const QString at = identityJustLooked ? *identityJustLooked : identity(file);
   const bool moved = at.isEmpty() || at != heldIdentity;
   if (!moved && sqlite3_db_readonly(db, "main") != 1) return false;
   // Nothing usable at the name: the write fails on the file held, and the
@@ -976,10 +979,12 @@ QStringList Connection::ExecuteEach(const QStringList& statements) noexcept {
     return errors;
   }
   Recordset::copyWalks(nullptr);
+  state_->identityJustLooked.reset();
   const uint64_t looked = state_->lookedAction;
   state_->lookAtFile();
   if (state_->lookedAction == looked) state_->lookAtFile(ConnectionState::Look::BeforeWriting);
   state_->reopenForWriting();
+  state_->identityJustLooked.reset();
   sqlite3* h = state_->db;
   auto run = [h](const char* sql) { return sqlite3_exec(h, sql, nullptr, nullptr, nullptr) == SQLITE_OK; };
   const bool outer = !inTransaction() && run("BEGIN IMMEDIATE");

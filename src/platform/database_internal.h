@@ -181,6 +181,9 @@ struct ConnectionState {
   uint64_t changesFound = 0;
   uint64_t foreignSeen = 0;
   bool committed = false;
+  // The identity of the file at the name as a look before this statement
+  // read it: what reopenForWriting would read again.
+  std::optional<QString> identityJustLooked;
   int pagesWrittenWhenStamped = 0;  // SQLite's count of the pages it wrote, when last stamped
   // The file held against other copies of the program (a connection that
   // may write), and the program's count of connections that have it open.
