@@ -158,8 +158,8 @@ class Form18 : public Form {
   void allargaRighe(double px);
 
   // Printing (form18_print.cpp): the controls hidden while pages print,
-  // one page printed and the next laid out, the page said, and the end of
-  // the print (what went wrong, "" when nothing).
+  // the step of printing a page or laying out the next, the page said, and
+  // the end of the print (what went wrong, "" when nothing).
   void mostraComandi(bool visible);
   void stampaPagina();
   void segnaPagina();
@@ -178,5 +178,6 @@ class Form18 : public Form {
   int64_t pagine_ = 0;
   std::unique_ptr<Pagina> contaPagine_;
   std::unique_ptr<printing::Job> stampa_;  // the print going on
+  bool stampata_ = false;                  // the page laid out has printed
   double righeModello_ = 0;  // the layout's width of a rows box, in twips
 };

@@ -84,26 +84,31 @@ void Form18::Command3_Click() {
   stampa_ = std::make_unique<printing::Job>();
   Command2_Click();
   segnaPagina();
+  stampata_ = false;
   ProgressBar2->show();
   prossimoPasso(Passo::Stampa);
 }
 
-// The page laid out goes to the printer without the sign of the print,
-// then the next one is laid out, up to the one that ends the list.
+// One step prints the page laid out, without the sign of the print; the
+// next lays out the page after it; up to the page that ends the list. Each
+// of the two is as long as a page takes, never more.
 void Form18::stampaPagina() {
+  if (stampata_) {
+    Command2_Click();
+    segnaPagina();
+    stampata_ = false;
+    return;
+  }
   ProgressBar2->hide();
   stampa_->printPage(*this);
   ProgressBar2->show();
+  stampata_ = true;
   // Without a report kind no page ever reaches the end of a list.
   const bool tipoNoto = TIPO_STAMPA == "1" || TIPO_STAMPA == "2" || TIPO_STAMPA == "5";
-  if (FINE_ELENCO == "TUTTO" || !tipoNoto) {
-    const QString perche = chiudiStampa();
-    if (!perche.isEmpty())
-      dialogs::MsgBox(QString::fromUtf8(kNonStampato) + "\r\n\r\n(" + perche + ")", dialogs::vbExclamation, MSG[49]);
-    return;
-  }
-  Command2_Click();
-  segnaPagina();
+  if (FINE_ELENCO != "TUTTO" && tipoNoto) return;
+  const QString perche = chiudiStampa();
+  if (!perche.isEmpty())
+    dialogs::MsgBox(QString::fromUtf8(kNonStampato) + "\r\n\r\n(" + perche + ")", dialogs::vbExclamation, MSG[49]);
 }
 
 void Form18::segnaPagina() {
