@@ -290,13 +290,6 @@ class Form4 : public Form {
   // installer is told.
   QString copiaUltimaCaricata();
   bool fileCambiatoNellaCorsa();
-  // During a run's phases, before each frame and each infrared emitter:
-  // the run sends the project it started with, so a file replaced or
-  // rewritten by another program since then ends the phases here
-  // (FileSostituito, thrown to PROGRAMMA_IMPIANTO), before a frame of the
-  // other file can go out.
-  struct FileSostituito {};
-  void fermaSeFileSostituito();
   // The run's end when the copy in "ULTIMA CARICATA" is not made, and why.
   QString copiaNonFatta(const QString& perche) const;
   // Appends a line (starting with CR LF) to a log's text; the box shows the
@@ -314,8 +307,4 @@ class Form4 : public Form {
   // another number at its end, and the file on the disk is not the one
   // the run read.
   uint64_t cambiFileAllInizio_ = 0;
-  // The phases are under way: each frame looks at the file first.
-  bool guardaFile_ = false;
-  // The run was stopped because the file was replaced.
-  bool fermataPerFile_ = false;
 };

@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/handlers.h"
 #include "programming/form4.h"
+#include "programming/run_file_watch.h"
 #include "programming/variabili_programmazione.h"
 #include "shared/variabili.h"
 #include "shell/mdiform1.h"
@@ -95,7 +96,7 @@ void Form4::programmaEmettitori(const std::vector<Emettitore>& emettitori) {
   iniziaBarra(int64_t(emettitori.size()));
   for (const Emettitore& e : emettitori) {
     // The emitter's codes are read and sent by the main window.
-    fermaSeFileSostituito();
+    programming::stopIfFileReplaced();
     didascalia(MSG[142] + e.codice + "  " + e.nome);
     const bool preso = main.PROGRAMMA_IR(e.codice);
     if (handlers::closing(this)) return;  // closed during the emitter's programming

@@ -12,6 +12,7 @@
 #include "platform/paths.h"
 #include "platform/values.h"
 #include "programming/form4.h"
+#include "programming/run_file_watch.h"
 #include "programming/variabili_programmazione.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
@@ -55,15 +56,11 @@ struct Passo {
   bool controllo;
 };
 
-// A flag that holds for the lifetime of the object, whichever way the
-// scope is left.
-struct Acceso {
-  explicit Acceso(bool& f) : flag(f) { flag = true; }
-  ~Acceso() { flag = false; }
-  Acceso(const Acceso&) = delete;
-  Acceso& operator=(const Acceso&) = delete;
-  bool& flag;
-};
+// The run under way, while its phases send (RunFileWatch).
+db::Connection* corsaSu = nullptr;
+uint64_t cambiAllInizio = 0;
+// The last run was stopped because its file was replaced.
+bool fermataPerFile = false;
 
 }  // namespace
 
@@ -104,7 +101,7 @@ void Form4::PROGRAMMA_IMPIANTO() {
   // The message of a database error says which of the two failed: the
   // project is written first, then only read.
   QString interrotta = frase(kNonAggiornabile);
-  fermataPerFile_ = false;
+  fermataPerFile = false;
   try {
     // The main window rewrites the project next (the voice links, the
     // gateway's tables): nothing of ours may hold the file open for
@@ -124,13 +121,13 @@ void Form4::PROGRAMMA_IMPIANTO() {
     Label6[1]->setText(STATO_COMANDI_VOCALI);
     Label6[2]->setText(STATO_AGGIUNTIVO);
     DOMANDA_SOSPENSIONE_FATTA = 0;
-    const Acceso guardando(guardaFile_);
+    const programming::RunFileWatch guardando(CN4, cambiFileAllInizio_);
     eseguiFasi();
-  } catch (const FileSostituito&) {
+  } catch (const programming::FileReplaced&) {
     // Stopped before the first frame of the other file: the end actions
     // tell it, and the modules keep their marks.
     RS4.Close();
-    fermata_ = fermataPerFile_ = true;
+    fermata_ = fermataPerFile = true;
   } catch (const db::Error& e) {
     // A project the run cannot write (a full disk, a folder that cannot be
     // written) or read (a missing table or column): the modules are left
@@ -145,7 +142,7 @@ void Form4::PROGRAMMA_IMPIANTO() {
   // A run the user suspended or stopped did not program everything it was
   // started for: every mark stays.
   AZIONI_FINALI(!fermata_, true);
-  if (fermataPerFile_) {
+  if (fermataPerFile) {
     colors::setForeColor(Label22, kRosso);
     Label22->setText("PROGRAMMAZIONE INTERROTTA");
   }
@@ -223,7 +220,7 @@ void Form4::AZIONI_FINALI(bool azzeraMarche, bool copia) {
   FRASE_DA_PRONUNCIARE = "Programmazione terminata";
   Forms::get<MDIForm1>().PARLA();
   QStringList avvisi;
-  if (fermataPerFile_) avvisi << LINGUE::frase(kFermataPerFile);
+  if (fermataPerFile) avvisi << LINGUE::frase(kFermataPerFile);
   if ((azzeraMarche || copia) && fileCambiatoNellaCorsa()) {
     // What the modules received is not what the file on the disk holds:
     // neither its marks nor a copy of it may pass for what was programmed.
@@ -277,9 +274,21 @@ bool Form4::fileCambiatoNellaCorsa() {
   return CN4.fileChanges() != cambiFileAllInizio_;
 }
 
-void Form4::fermaSeFileSostituito() {
-  if (guardaFile_ && fileCambiatoNellaCorsa()) throw FileSostituito{};
+namespace programming {
+
+RunFileWatch::RunFileWatch(db::Connection& cn, uint64_t atStart) {
+  corsaSu = &cn;
+  cambiAllInizio = atStart;
 }
+RunFileWatch::~RunFileWatch() { corsaSu = nullptr; }
+
+void stopIfFileReplaced() {
+  if (!corsaSu) return;
+  corsaSu->lookAtFile();
+  if (corsaSu->fileChanges() != cambiAllInizio) throw FileReplaced{};
+}
+
+}  // namespace programming
 
 QString Form4::copiaNonFatta(const QString& perche) const {
   return db::message(nonCopiato(), paths::local(copiaUltima()), perche);

@@ -12,6 +12,7 @@
 #include "platform/start_state.h"
 #include "platform/waits.h"
 #include "programming/form4.h"
+#include "programming/run_file_watch.h"
 #include "programming/variabili_programmazione.h"
 #include "shared/variabili_bus.h"
 #include "shell/mdiform1.h"
@@ -73,7 +74,7 @@ bool attendiConferma(int ms) {
 }  // namespace
 
 void Form4::spedisci() {
-  fermaSeFileSostituito();
+  programming::stopIfFileReplaced();
   FUNZIONI_COMUNI::sendAsIs();
 }
 
