@@ -141,11 +141,15 @@ TEST_F(ChangedFile, AFileThatIsNoLongerAProjectIsToldAndTheProjectClosed) {
     }
     QPointer<VOCALE> voice;
     if (c.voiceWindow) {
+      // The voice window lists the named outputs.
+      fixtures::connection().Execute("DELETE FROM nick");
+      fixtures::insertRow("nick", {{"ID", "1"}, {"codice", "005111"}, {"campo", "9"}, {"tipologia", "RELE"},
+                                   {"nick", "Luce sala"}});
       ASSERT_TRUE(real_display::click(page->Image16));
       voice = &Forms::get<VOCALE>();
       ASSERT_TRUE(real_display::waitActive(voice));
       MSFlexGrid* grid = voice->MSFlexGrid1;
-      ASSERT_EQ(grid->TextMatrix(1, 1), "Punto 1");
+      ASSERT_EQ(grid->TextMatrix(1, 1), "Luce sala");
       ASSERT_TRUE(real_display::click(grid->viewport(), grid->visualRect(grid->model()->index(1, 5)).center()));
       if (!real_display::waitOn(voice, [](VOCALE& v) { return v.Text1->hasFocus(); }, 3000))
         ASSERT_TRUE(real_display::click(voice->Text1));
@@ -193,7 +197,7 @@ TEST_F(ChangedFile, AFileThatIsNoLongerAProjectIsToldAndTheProjectClosed) {
 // and its question with it; the page behind counts the modules of the file
 // on the disk.
 TEST_F(ChangedFile, TheQuestionOfAClosedModuleEditorGoesWithIt) {
-  other = otherProject(file, {"INSERT INTO attive (Codice, nome) VALUES ('006311', 'Cucina')"});
+  other = otherProject(file, {"INSERT INTO attive (ID, Codice, nome) SELECT max(ID) + 1, '006311', 'Cucina' FROM attive"});
   const QPointer<MODULI> editor = editorOf("005111");
   ASSERT_TRUE(editor) << real_display::visibleWindows().join(", ").toStdString();
 
@@ -214,9 +218,13 @@ TEST_F(ChangedFile, TheQuestionOfAClosedModuleEditorGoesWithIt) {
   EXPECT_FALSE(editor && editor->isLoaded());
   EXPECT_FALSE(boxLeft) << "the question stayed over the page";
   EXPECT_EQ(messages(), (QStringList{replaced(file), closedWindows({"Modulo 005111 Luce sala"})}));
-  ASSERT_TRUE(Forms::isLoaded<Form3>());
-  EXPECT_TRUE(fixtures::waitFor([this] { return page->isVisible() && page->Caption().endsWith("moduli    2"); }, 20000))
-      << page->Caption().toStdString();
+  // The page comes back anew in the editor's place.
+  const auto pageBack = [] {
+    return Forms::isLoaded<Form3>() && Forms::get<Form3>().isVisible() &&
+           Forms::get<Form3>().Caption().endsWith("moduli    2");
+  };
+  EXPECT_TRUE(fixtures::waitFor(pageBack, 20000))
+      << (Forms::isLoaded<Form3>() ? Forms::get<Form3>().Caption().toStdString() : "no page");
 }
 
 // The service window recording the bus when another project is copied over
