@@ -6,7 +6,9 @@
 #include "platform/form.h"
 #include "platform/handlers.h"
 #include "platform/start_state.h"
+#include "platform/unsaved_edits.h"
 #include "platform/waits.h"
+#include "shared/lingue.h"
 #include "shared/variabili_pagina.h"
 #include "shared/variabili_records.h"
 #include "shell/form3.h"
@@ -22,6 +24,12 @@ namespace {
 bool storedSinceOpened = false;
 const bool kStartState = start_state::add([] { storedSinceOpened = false; });
 }  // namespace
+
+void namedAfter(Form& editor, const QString& code, const QString& moduleName) {
+  // "Modulo %1"
+  constexpr int kModulo = 2102;
+  unsaved_edits::knownAs(&editor, LINGUE::frase(kModulo).arg((code + " " + moduleName).simplified()));
+}
 
 void opened() {
   EDITOR_MODULO_APERTO = -1;

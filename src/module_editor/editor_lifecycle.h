@@ -5,8 +5,14 @@
 // by another code the same way.
 
 class Form;
+class QString;
 
 namespace editor_lifecycle {
+
+// The name the installer knows the editor by in a message about the
+// windows closed ("Modulo 005111 Luce sala"): its module's code, as he
+// types it into the page, and the module's stored name.
+void namedAfter(Form& editor, const QString& code, const QString& moduleName);
 
 // EDITOR_MODULO_APERTO := -1; AVVISO_TIPO_MOSTRATO := 0; the editor has
 // stored nothing yet.

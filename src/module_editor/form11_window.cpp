@@ -62,6 +62,7 @@ void Form11::Form_Load() {
   FUNZIONI_COMUNI::POSIZIONA_SFONDO(*this);
   if (STATO_MODULO != "MODULO_ESISTENTE") PREPARA_OUT_232();
   Text4->setText(MODULO_NOME);
+  editor_lifecycle::namedAfter(*this, CODICE_MODULO, MODULO_NOME);
   IMPOSTA_TIPO();
   limitaTesto();
   // What the first activation fills is filled here, once: an activation

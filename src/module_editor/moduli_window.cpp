@@ -98,6 +98,7 @@ void MODULI::Form_Load() {
   MOSTRA_USCITE();
   GRAFICA::GRAFICA_MODULO("DEFOULT_read");
   Text24->setText(MODULO_NOME);
+  editor_lifecycle::namedAfter(*this, CODICE_MODULO, MODULO_NOME);
   Text25->setText(MODULO_MODO5);
   Text25->show();
   if (TIPO_MODULO == "F4") {

@@ -35,6 +35,11 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     report(db::replacedFileMessage(file));
     Forms::fileReplaced(file);
   });
+  // One that is no longer a database the program can open ends the work on
+  // it, told with its cause.
+  db::onFileUnreadable([](const QString& file, const db::Error& why) {
+    Forms::fileUnreadable(file, db::unreadableFileMessage(why, file));
+  });
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

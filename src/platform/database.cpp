@@ -598,6 +598,11 @@ std::function<void(const QString&)>& replacedNotice() {
   return told;
 }
 
+std::function<void(const QString&, const Error&)>& unreadableNotice() {
+  static std::function<void(const QString&, const Error&)> told;
+  return told;
+}
+
 // The file now at `file`'s name, as the system tells one file from another
 // ("" when there is none), with its size and modification time.
 FileStamp statAt(const QString& file) {
@@ -697,6 +702,17 @@ void tellChanged(const QString& file, const QString& key) {
   if (replacedNotice()) replacedNotice()(file);
 }
 
+// What another program left at `file`'s name (emptied, written over with
+// bytes that are no database) cannot be opened: told once for what is
+// there, named by its stamp, as a change is.
+void tellUnreadable(const QString& file, const QString& key, const Error& why) {
+  FileNotes& notes = notesOf(file);
+  if (notes.told == key) return;
+  notes.told = key;
+  qWarning("database file no longer readable after another program changed it: %s", qPrintable(file));
+  if (unreadableNotice()) unreadableNotice()(file, why);
+}
+
 // The actions of the user: each input event and timer tick starts one.
 std::atomic<uint64_t> g_action{1};
 
@@ -756,6 +772,10 @@ QString FileStamp::text() const {
 }
 
 void onFileReplaced(std::function<void(const QString&)> told) { replacedNotice() = std::move(told); }
+
+void onFileUnreadable(std::function<void(const QString& file, const Error& why)> told) {
+  unreadableNotice() = std::move(told);
+}
 
 void actionStarts() { g_action.fetch_add(1, std::memory_order_relaxed); }
 
@@ -821,12 +841,13 @@ void ConnectionState::afterStatement() {
 namespace {
 
 // Opens the file at `file`'s name for `access`; nothing when what is there
-// cannot be opened (the cause is logged).
-sqlite3* openAnew(const QString& file, Connection::Access access) {
+// cannot be opened (the cause is logged, and kept in `why` when given).
+sqlite3* openAnew(const QString& file, Connection::Access access, std::optional<Error>* why = nullptr) {
   try {
     return openHandle(file, access);
   } catch (const Error& e) {
     qWarning("%s", qPrintable(e.message()));
+    if (why) why->emplace(e);
     return nullptr;
   }
 }
@@ -887,12 +908,15 @@ bool ConnectionState::lookAtFile(Look look) {
     ++notes.foreign;
     key = at.text();
   }
-  sqlite3* h = openAnew(file, access);
+  std::optional<Error> why;
+  sqlite3* h = openAnew(file, access, &why);
   if (!h) {
     // What is there now is no database this program can open: nothing
     // cached of the old file is used for it either, so the statement fails
     // on the file as it is rather than write the old file's pages into it.
+    // The user is told why, and the work on it ends there.
     if (sameFile) forgetWhatWasRead();
+    if (why) tellUnreadable(file, "unreadable#" + at.text(), *why);
     return false;
   }
   takeFileAtName(h, key, sameFile);

@@ -528,6 +528,11 @@ class Recordset {
 // file's name once for each such change (the application tells the user);
 // by default nobody is told.
 void onFileReplaced(std::function<void(const QString& file)> told);
+// A file found changed by another program that can no longer be opened as a
+// database (emptied, written over with other bytes): the statements fail on
+// it and `told` is called once for what is there, with why it cannot be
+// opened (the application tells the user and ends the work on it).
+void onFileUnreadable(std::function<void(const QString& file, const Error& why)> told);
 // A new action of the user starts: the connections look at their files
 // again at their next statement. Called by the layer itself for every
 // input event and timer tick of the application.

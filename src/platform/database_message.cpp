@@ -166,6 +166,13 @@ QString replacedFileMessage(const QString& file) {
   return message(frase(kSostituito), file, frase(kRiaperto));
 }
 
+QString unreadableFileMessage(const Error& why, const QString& file) {
+  // "The file was changed by another program and can no longer be read as
+  // the project."
+  constexpr int kCambiatoIlleggibile = 2100;
+  return message(LINGUE::frase(kCambiatoIlleggibile), file, userReason(why, file));
+}
+
 QString userReason(const paths::FileError& e) {
   qWarning("file error on %s (%s): %s", qPrintable(e.file.isEmpty() ? QStringLiteral("?") : e.file),
            e.writing ? "writing" : "reading", e.code.message().c_str());

@@ -32,6 +32,10 @@ QString message(const QString& what, const QString& file, const QString& why);
 // (db::onFileReplaced): what happened, the file on its own line, and that
 // the work goes on in the file on the disk.
 QString replacedFileMessage(const QString& file);
+// The notice that a file was changed by another program into one that can
+// no longer be opened (db::onFileUnreadable): what happened, the file on its
+// own line, and why, from the file as it is now ("Il file è vuoto.").
+QString unreadableFileMessage(const Error& why, const QString& file);
 
 // The same for a file that could not be read or written (a copy, say):
 // why, in one sentence ("Il disco è pieno."), from the system's

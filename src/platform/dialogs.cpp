@@ -1,6 +1,7 @@
 #include "platform/dialogs.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -13,6 +14,7 @@
 #include <algorithm>
 
 #include "platform/controls.h"
+#include "platform/form.h"
 #include "platform/handlers.h"
 #include "platform/paths.h"
 #include "platform/screen_room.h"
@@ -33,6 +35,43 @@ Script& script() {
   return s;
 }
 const bool kScriptAtStart = start_state::add([] { script() = Script{}; });
+
+// The boxes on the screen that a window's handler asked, each with the
+// answer it takes when the window goes first.
+struct OwnBox {
+  QPointer<QDialog> box;
+  QPointer<QObject> window;
+  int escape;
+};
+std::vector<OwnBox>& ownBoxes() {
+  static std::vector<OwnBox> boxes;
+  return boxes;
+}
+
+// For as long as `box` is on the screen, it is the box of the window whose
+// handler runs the code that asks it (none for the program's own notices
+// between actions).
+class OwnedBy {
+ public:
+  OwnedBy(QDialog* box, int escape) : box_(box) {
+    if (Form* w = handlers::current()) ownBoxes().push_back({box, w, escape});
+  }
+  ~OwnedBy() {
+    std::erase_if(ownBoxes(), [this](const OwnBox& b) { return !b.box || b.box == box_; });
+  }
+  OwnedBy(const OwnedBy&) = delete;
+  OwnedBy& operator=(const OwnedBy&) = delete;
+
+ private:
+  QDialog* box_;
+};
+
+// What a message box's Esc key answers: Cancel, else No, else OK.
+int escapeAnswer(QMessageBox::StandardButtons buttons) {
+  for (QMessageBox::StandardButton b : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Ok})
+    if (buttons.testFlag(b)) return b;
+  return QMessageBox::Ok;
+}
 
 int defaultAnswer(int buttons) {
   switch (buttons & 7) {
@@ -211,6 +250,7 @@ int showQtMessage(const QString& prompt, int buttons, const QString& title) {
   widenForTitle(box);
   int pressed = 0;
   {
+    const OwnedBy owned(&box, escapeAnswer(box.standardButtons()));
     const handlers::NestedLoop nested;
     pressed = box.exec();
   }
@@ -265,6 +305,7 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
     const auto pixels = [](double twips) { return static_cast<int>(twips / twips::kPerPixel); };
     box.move(screen.left() + (left >= 0 ? pixels(left) : box.x()), screen.top() + (top >= 0 ? pixels(top) : box.y()));
   }
+  const OwnedBy owned(&box, QDialog::Rejected);
   const handlers::NestedLoop nested;
   return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
@@ -281,6 +322,14 @@ QString openFile(const QString& title, const QString& initialDir, const QString&
   const handlers::NestedLoop nested;
   const QString chosen = QFileDialog::getOpenFileName(nullptr, titleBar(title), paths::local(initialDir), filter);
   return chosen.isEmpty() ? QString() : paths::toProgram(chosen);
+}
+
+void closeBoxesOf(const QObject* window) {
+  // Copied first: a box answered now may end its handler's wait only later,
+  // but what its closing serves may ask or close other boxes.
+  const std::vector<OwnBox> boxes = ownBoxes();
+  for (const OwnBox& b : boxes)
+    if (b.box && b.window == window && b.box->isVisible()) b.box->done(b.escape);
 }
 
 void useScript(bool on) { script().on = on; }

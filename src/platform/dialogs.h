@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+class QObject;
+
 namespace dialogs {
 
 // Button sets and icons, combined by addition as the procedures write them.
@@ -37,6 +39,15 @@ QString InputBox(const QString& prompt, const QString& title = QString(),
 // The chosen file as a program path ("C:\..."), or "" when cancelled.
 // `filter` is a Qt name filter ("Progetti (*.ZTP *.ZTR *.mdb)").
 QString openFile(const QString& title, const QString& initialDir, const QString& filter);
+
+// A box asked by a handler of a window belongs to that window: when the
+// window goes while the box waits for its answer (closed by other code, as
+// the reaction to a replaced project file closes it), the box goes with it,
+// answered as its Esc key answers it (Cancel, else No, else OK; the input
+// box cancelled). No question stays over a window that is gone, where its
+// answer would do nothing; the handler, back from it, finds its window
+// closing and the answer that changes nothing. Called by Form::Unload.
+void closeBoxesOf(const QObject* window);
 
 // ---- test script ----
 struct Shown {

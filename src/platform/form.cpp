@@ -20,6 +20,7 @@
 #include <set>
 
 #include "platform/controls.h"
+#include "platform/dialogs.h"
 #include "platform/focus_order.h"
 #include "platform/handlers.h"
 #include "platform/none_left.h"
@@ -525,6 +526,7 @@ bool Form::Unload(int mode) {
   noteTheWayOut(*this, byCloseBox);
   unloading_ = true;
   handlers::markClosing(this);
+  dialogs::closeBoxesOf(this);
   hide();
   stopTimers(this);
   loaded_ = false;

@@ -35,11 +35,15 @@ bool closeProjectWindows(const Form* leaving = nullptr);
 // Once the database layer has found the open project's file replaced or
 // rewritten by another program (and told the user), no window writes what
 // it read of the file before: the windows that hold rows of the old file
-// are closed, and one message names those whose unsaved edits were thus
-// not written; the windows that say they reread the project show the file
-// on the disk again. This is done at the first action or turn of the event
-// loop after the layer found it, never inside the statement that did; the
-// action of the user that found it runs only in a window that stays.
+// are closed, the windows that say they reread the project show the file
+// on the disk again, and then one message names every window closed, as
+// the installer knows it (unsaved_edits::nameOf), what was typed in them
+// and not saved not being written. This is done at the first action or
+// turn of the event loop after the layer found it, never inside the
+// statement that did; the action of the user that found it runs only in a
+// window that stays. A file that can no longer be read as the project
+// (emptied, written over with other bytes) closes every window on the
+// project, the page too, and the project is left (leavesProject).
 
 // The connection to the open project (the main window's), until it goes.
 // Before each action on a window that works on the project (see
@@ -55,5 +59,14 @@ void rereadsProject(Form& window, std::function<void()> reread);
 // (db::onFileReplaced): when it is the project's, the windows loaded on it
 // now hold rows of the old file, but the one whose load is reading it.
 void fileReplaced(const QString& file);
+// The database layer found `file` changed by another program into what it
+// cannot open (db::onFileUnreadable): `notice` (what happened, the file and
+// why) is shown; when it is the project's, it says that the project was
+// closed, and the reaction leaves the project.
+void fileUnreadable(const QString& file, const QString& notice);
+// Said by the main window: how the project is left when its file can no
+// longer be read (the connection closed, the start window shown), once
+// every window on it is closed.
+void leavesProject(std::function<void()> leave);
 
 }  // namespace Forms

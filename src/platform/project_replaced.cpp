@@ -26,6 +26,8 @@ constexpr const char* kRereads = "korvo.rereadsProject";
 // them and not saved was not written into the file."
 constexpr int kNotWritten = 698;
 constexpr int kAttention = 49;
+// "The project was closed: nothing was written into the file."
+constexpr int kProjectClosed = 2101;
 // How often a change found during a handler's wait looks whether the
 // handler is over.
 constexpr int kIdleLookMs = 50;
@@ -36,12 +38,19 @@ db::Connection* project = nullptr;
 // file as it was before.
 bool pending = false;
 std::vector<QPointer<Form>> holding;
+// The change found left a file that cannot be read as the project: the
+// reaction leaves the project.
+bool unreadable = false;
+// How the project is left (the main window's: the connection closed, the
+// start window shown).
+std::function<void()> leaveProject;
 // Windows are being closed or reread: what that does (the focus moving, a
 // window coming back) is no new action of the user.
 bool reacting = false;
 const bool kStartState = start_state::add([] {
   pending = false;
   holding.clear();
+  unreadable = false;
   reacting = false;
 });
 
@@ -59,32 +68,59 @@ bool holds(const Form* window) {
   return std::any_of(holding.begin(), holding.end(), [window](const QPointer<Form>& w) { return w == window; });
 }
 
-// Closes `windows` (last loaded first, as the project's windows close) and
-// names those whose edits were not saved.
-void close(const std::vector<QPointer<Form>>& windows) {
+// The windows that work on the project now, in the order they were loaded.
+std::vector<QPointer<Form>> projectWindows() {
+  std::vector<QPointer<Form>> windows;
+  for (Form* w : loaded())
+    if (worksOnProject(*w)) windows.emplace_back(w);
+  return windows;
+}
+
+// Closes `windows` (last loaded first, as the project's windows close), then
+// `after` (the windows that stay show the file on the disk, or the project
+// is left); last, one message names every window closed, as the installer
+// knows it, so that no window goes without a word and what was typed in
+// them and not saved is known to be lost. The windows that reread the
+// project (the page) are not named: they go only with the project, which
+// its own notice says was closed. The names are taken before the windows
+// go, the message comes once the windows behind it show what is now on the
+// disk.
+void close(const std::vector<QPointer<Form>>& windows, const std::function<void()>& after = nullptr) {
   const Reacting now;
-  QStringList notWritten;
+  QStringList closed;
   for (const QPointer<Form>& w : windows)
-    if (w && w->isLoaded() && unsaved_edits::changed(w)) notWritten << unsaved_edits::nameOf(w);
+    if (w && w->isLoaded() && !rereadOf(*w)) closed << unsaved_edits::nameOf(w);
   for (auto it = windows.rbegin(); it != windows.rend(); ++it)
     if (*it && (*it)->isLoaded()) (*it)->Unload(Form::vbFormCode);
-  if (!notWritten.isEmpty())
-    dialogs::MsgBox(LINGUE::text(kNotWritten) + "\r\n\r\n" + notWritten.join("\r\n"), dialogs::vbExclamation,
+  if (after) after();
+  if (!closed.isEmpty())
+    dialogs::MsgBox(LINGUE::text(kNotWritten) + "\r\n\r\n" + closed.join("\r\n"), dialogs::vbExclamation,
                     LINGUE::text(kAttention));
 }
 
+// The windows that say they reread the project show the file on the disk.
+void rereadAll() {
+  if (!project || !project->isOpen()) return;
+  for (Form* w : loaded())
+    if (const std::function<void()> reread = rereadOf(*w)) reread();
+}
+
 // The whole reaction, once no handler runs: a handler that waits may still
-// hold what it read, and act on it when its wait ends.
+// hold what it read, and act on it when its wait ends. A file that can no
+// longer be read closes every window on the project, and the project.
 void react() {
   if (!pending || reacting) return;
   pending = false;
   std::vector<QPointer<Form>> windows;
   windows.swap(holding);
-  close(windows);
-  if (!project || !project->isOpen()) return;
-  const Reacting now;
-  for (Form* w : loaded())
-    if (const std::function<void()> reread = rereadOf(*w)) reread();
+  if (!unreadable) {
+    close(windows, rereadAll);
+    return;
+  }
+  unreadable = false;
+  close(projectWindows(), [] {
+    if (leaveProject) leaveProject();
+  });
 }
 
 void reactWhenIdle() {
@@ -121,11 +157,28 @@ void projectConnection(db::Connection& cn) {
 void projectConnectionGone(const db::Connection& cn) {
   if (project != &cn) return;
   project = nullptr;
+  leaveProject = nullptr;
   handlers::beforeEachAction(nullptr);
 }
 
 void rereadsProject(Form& window, std::function<void()> reread) {
   window.setProperty(kRereads, QVariant::fromValue(std::move(reread)));
+}
+
+void leavesProject(std::function<void()> leave) { leaveProject = std::move(leave); }
+
+void fileUnreadable(const QString& file, const QString& notice) {
+  const bool ours = project && file == project->fileName();
+  dialogs::MsgBox(ours ? notice + "\r\n" + LINGUE::frase(kProjectClosed) : notice, dialogs::vbExclamation,
+                  LINGUE::text(kAttention));
+  if (!ours) return;
+  // Every window on the project holds rows of a file that is no longer
+  // there to be read: all go, the page too.
+  for (Form* w : loaded())
+    if (worksOnProject(*w) && !holds(w)) holding.emplace_back(w);
+  unreadable = true;
+  pending = true;
+  QTimer::singleShot(0, QCoreApplication::instance(), reactWhenIdle);
 }
 
 void fileReplaced(const QString& file) {

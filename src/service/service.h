@@ -433,6 +433,10 @@ class SERVICE : public Form {
   void PREPARA_GRIGLIA_SPIE();
   void AZZERA_FORME_ANALISI();
   void CARICA_MODULI_SPIE();
+  // The project's file replaced while the window is open: the window holds
+  // none of its rows, only the list of its modules, which it reads anew;
+  // the monitor and the history go on.
+  void rileggiProgetto();
   void PREPARA_STORICO();
   // The status step of the remote programmer link, at every refresh.
   void AGGIORNA_STATO_LAN();

@@ -8,6 +8,8 @@
 #include "service/service.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_liste.h"
+#include "shell/form3.h"
+#include "shell/mdiform1.h"
 
 using namespace VARIABILI;
 using values::Mid;
@@ -60,6 +62,14 @@ void SERVICE::CARICA_MODULI_SPIE() {
   events::addItem(Combo1, QStringLiteral("Aggiungi modulo"));
   for (int64_t m = 1; m <= n; ++m) events::addItem(Combo1, ELENCO_MODULI_PROGETTO(m, 0, 0), m);
   Command13_Click();
+}
+
+void SERVICE::rileggiProgetto() {
+  if (!handedOver_) return;
+  // The project's list of modules is read with the page's lists, whichever
+  // of the two windows rereads first; never by loading the page anew.
+  if (Forms::isLoaded<Form3>()) Forms::get<MDIForm1>().ELENCO_MODULI();
+  CARICA_MODULI_SPIE();
 }
 
 // ---------------------------------------------------------------- selection

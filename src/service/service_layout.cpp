@@ -8,6 +8,7 @@
 #include <QPalette>
 
 #include "platform/layout.h"
+#include "platform/project_bound.h"
 #include "platform/start_state.h"
 #include "shell/menu_art.h"
 
@@ -43,7 +44,10 @@ const bool kKeptAtStart = start_state::add([] { SERVICE::kept() = ServiceKept{};
 
 // The panels' contents are made by the load once a programmer is there:
 // without one the window closes again at once and shows none of them.
-SERVICE::SERVICE() : Form("SERVICE") { buildWindow(); }
+SERVICE::SERVICE() : Form("SERVICE") {
+  buildWindow();
+  Forms::rereadsProject(*this, [this] { rileggiProgetto(); });
+}
 
 void SERVICE::buildWindow() {
   setWidth(kWidth);

@@ -10,6 +10,7 @@
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "platform/project_bound.h"
+#include "shell/form1.h"
 
 KORVO_REGISTER_FORM(MDIForm1)
 
@@ -27,6 +28,14 @@ MDIForm1::MDIForm1() : Form("MDIForm1") {
   Forms::keepsNoProject(*this);  // holds the connection: stays for the whole run
   // Its file is looked at before each action on the project's windows.
   Forms::projectConnection(CN);
+  // A file that can no longer be read as the project: once every window on
+  // it has gone, the file is let go and the installer is back at the start
+  // window, from where he opens a project again.
+  Forms::leavesProject([this] {
+    CHIUDI_DATABASE();
+    hide();
+    Forms::get<Form1>().Show();
+  });
   MSComm1 = new QSerialPort(this);
   setUpBusLink();
   setUpInfraredPorts();

@@ -121,15 +121,13 @@ TEST_F(ProjectFileBack, ACopyWrittenOverTheOpenFileIsToldBeforeTheSave) {
   ASSERT_EQ(after.st_ino, before.st_ino) << "the copy was written into the same file";
 
   const QString yesterdaysName = nameOnDisk(yesterday);
-  const QString editorsTitle = editor.windowTitle().simplified();
   dialogs::clearShown();
   click(editor.Image1[1]);  // Salva
 
   EXPECT_EQ(fixtures::prompts(),
             (QStringList{replacedNotice(file),
                          "Le finestre aperte sul file sostituito sono state chiuse: quanto vi era stato scritto e non "
-                         "salvato non è stato scritto nel file.\r\n\r\n" +
-                             editorsTitle}));
+                         "salvato non è stato scritto nel file.\r\n\r\nModulo 006011 Modulo 006011"}));
   EXPECT_FALSE(Forms::isLoaded<MODULI>());
   EXPECT_EQ(onDisk(file, countToday), "0");
   EXPECT_EQ(nameOnDisk(file), yesterdaysName);
@@ -211,24 +209,31 @@ TEST_F(ProjectFileBack, ARunAndASaveOnAFileCopiedBackWriteTheFileOnTheDisk) {
   EXPECT_EQ(nameOnDisk(file), "Luce del portico ");
 }
 
-// What was put in the file's place is no project: the save is refused, the
-// message says the file was replaced and asks to reopen the project (not
-// that it is write-protected). The same file copied back, the save works.
-TEST_F(ProjectFileBack, ASaveOnAFileReplacedByNoProjectAsksToReopenIt) {
+// What was put in the file's place is no project: the save with the
+// module editor open says so, with the file and why, and that the project
+// was closed; the editor and the page go, nothing is written into what is
+// at the file's name, and the file is let go.
+TEST_F(ProjectFileBack, ASaveOnAFileReplacedByNoProjectClosesTheProject) {
   project("Casa");
-  const QByteArray bytes = fixtures::fileBytes(file);
-  ASSERT_TRUE(QFile::remove(file));
-  fixtures::writeFile(file, QByteArray(4096, 'x'));
-
-  dialogs::clearShown();
-  saveNewName("Luce del portico");
-  EXPECT_EQ(fixtures::prompts(), QStringList{"Il modulo non è stato salvato.\r\nFile: " + file +
-                                             "\r\nIl file è stato sostituito mentre era aperto: riaprire il progetto."});
-
+  VARIABILI::CODICE_MODULO = "006011";
+  VARIABILI::TIPO_MODULO = "11";
+  MODULI& editor = Forms::get<MODULI>();
+  editor.Text1[1]->setText("Luce del portico");
+  const QByteArray bytes(4096, 'x');
   ASSERT_TRUE(QFile::remove(file));
   fixtures::writeFile(file, bytes);
+
   dialogs::clearShown();
-  saveNewName("Luce del portico");
-  EXPECT_EQ(fixtures::prompts(), QStringList{replacedNotice(file)});
-  EXPECT_EQ(nameOnDisk(file), "Luce del portico ");
+  click(editor.Image1[1]);  // Salva
+  EXPECT_EQ(fixtures::prompts(),
+            (QStringList{"Il file è stato cambiato da un altro programma e non si può più leggere come progetto.\r\n"
+                         "File: " + file +
+                             "\r\nIl file non è un database.\r\nIl progetto è stato chiuso: nel file non è stato "
+                             "scritto nulla.",
+                         "Le finestre aperte sul file sostituito sono state chiuse: quanto vi era stato scritto e non "
+                         "salvato non è stato scritto nel file.\r\n\r\nModulo 006011 Modulo 006011"}));
+  EXPECT_FALSE(Forms::isLoaded<MODULI>());
+  EXPECT_FALSE(Forms::isLoaded<Form3>());
+  EXPECT_EQ(fixtures::fileBytes(file), bytes);
+  EXPECT_FALSE(fixtures::mainWindow().CN.isOpen());
 }

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
 #include <QTimer>
@@ -20,6 +21,7 @@
 #include "fixtures/module_record_builder.h"
 #include "fixtures/project_fixture.h"
 #include "fixtures/ui.h"
+#include "module_editor/moduli.h"
 #include "platform/dialogs.h"
 #include "programming/form4.h"
 #include "programming/programming_fixture.h"
@@ -398,5 +400,56 @@ TEST(ProjectFileReplaced, TheNoticesAreInTheSessionsLanguage) {
     EXPECT_EQ(messages(), (QStringList{l.notice.arg(file) + " | " + l.title,
                                        l.stopped + "\r\n\r\n" + l.replacedDuringTheRun.arg(copy) + " | " + l.run}));
     run.Unload();
+  }
+}
+
+// The same session languages for a file emptied by another program with
+// the module editor open: Salva tells it with the file and why, says the
+// project was closed, and names the editor by its module.
+TEST(ProjectFileReplaced, AnEmptiedFileIsToldInTheSessionsLanguage) {
+  struct Language {
+    const char* name;
+    void (*load)();
+    QString notice, closed;
+  };
+  const Language languages[] = {
+      {"French", LINGUE::FRANCESE,
+       "Le fichier a été modifié par un autre programme et ne peut plus être lu comme projet.\r\nFichier : %1\r\n"
+       "Le fichier est vide.\r\nLe projet a été fermé : rien n'a été écrit dans le fichier. | ATTENTION",
+       "Les fenêtres ouvertes sur le fichier remplacé ont été fermées : ce qui y avait été saisi sans être "
+       "enregistré n'a pas été écrit dans le fichier.\r\n\r\nModule 006011 Luce sala | ATTENTION"},
+      {"Spanish", LINGUE::SPAGNOLO,
+       "Otro programa ha modificado el archivo y ya no se puede leer como proyecto.\r\nArchivo: %1\r\n"
+       "El archivo está vacío.\r\nSe ha cerrado el proyecto: no se ha escrito nada en el archivo. | ATENCIÓN",
+       "Las ventanas abiertas sobre el archivo sustituido se han cerrado: lo que se había escrito en ellas sin "
+       "guardar no se ha escrito en el archivo.\r\n\r\nMódulo 006011 Luce sala | ATENCIÓN"},
+      {"German", LINGUE::TEDESCO,
+       "Die Datei wurde von einem anderen Programm geändert und kann nicht mehr als Projekt gelesen werden.\r\n"
+       "Datei: %1\r\nDie Datei ist leer.\r\nDas Projekt wurde geschlossen: In die Datei wurde nichts geschrieben. | "
+       "ACHTUNG",
+       "Die Fenster, die auf der ersetzten Datei geöffnet waren, wurden geschlossen: was darin eingegeben und nicht "
+       "gespeichert war, wurde nicht in die Datei geschrieben.\r\n\r\nModul 006011 Luce sala | ACHTUNG"},
+  };
+  for (const Language& l : languages) {
+    SCOPED_TRACE(l.name);
+    LINGUE::ITALIANO();
+    l.load();
+    const QString file = fixtures::newProject(QString("Casa") + l.name);
+    record_builder::newModule("006011", 16);
+    VARIABILI::MODULO_NOME = "Luce sala";
+    fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO("006011", "");
+    Forms::get<Form3>().Show();
+    VARIABILI::CODICE_MODULO = "006011";
+    VARIABILI::TIPO_MODULO = "11";
+    MODULI& editor = Forms::get<MODULI>();
+    editor.Text24->setText("Luce del portico");
+    ASSERT_EQ(QProcess::execute("cp", {"/dev/null", file}), 0);
+
+    dialogs::clearShown();
+    click(editor.Image1[1]);  // Salva
+    EXPECT_EQ(messages(), (QStringList{l.notice.arg(file), l.closed}));
+    EXPECT_FALSE(Forms::isLoaded<MODULI>());
+    EXPECT_FALSE(Forms::isLoaded<Form3>());
+    EXPECT_EQ(QFileInfo(file).size(), 0);
   }
 }

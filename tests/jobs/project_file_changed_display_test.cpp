@@ -1,0 +1,272 @@
+// The open project's file changed by another program while the installer
+// works, on a real display: emptied or written over with bytes that are no
+// database, or another project copied over it. The next action tells it,
+// with the file and why; the windows that held rows of it go, each named
+// as the installer knows it, and no question of a window stays behind it;
+// the installer is left where he can go on (the start window, or the page
+// showing the file on the disk), and the service window recording the bus
+// stays with its monitor going.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <QFile>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+
+#include "fixtures/file_faults.h"
+#include "fixtures/module_record_builder.h"
+#include "fixtures/open_box.h"
+#include "fixtures/project_fixture.h"
+#include "fixtures/real_display.h"
+#include "fixtures/ui.h"
+#include "module_editor/moduli.h"
+#include "service/service_fixture.h"
+#include "shell/form1.h"
+#include "shell/form3.h"
+#include "shell/mdiform1.h"
+#include "shell/way_in_display.h"
+#include "voice/vocale.h"
+
+using namespace VARIABILI;
+using fixtures::messages;
+
+namespace {
+
+QString inode(const QString& file) {
+  struct stat info {};
+  return ::stat(QFile::encodeName(file).constData(), &info) == 0 ? QString::number(info.st_ino) : QString();
+}
+
+// `source` copied over `file` by another process, into the same file (as
+// `cp` onto it writes).
+void copyOver(const QString& source, const QString& file) {
+  const QString before = inode(file);
+  ASSERT_EQ(QProcess::execute("cp", {source, file}), 0);
+  ASSERT_EQ(inode(file), before) << "the copy was written into the same file";
+}
+
+// Another project of the same history beside the open one: a copy of its
+// file changed by `changes` on a connection of its own.
+QString otherProject(const QString& file, const QStringList& changes) {
+  const QString other = file + ".altro";
+  QFile::remove(other);
+  if (!QFile::copy(file, other)) ADD_FAILURE() << "cannot copy " << file.toStdString();
+  db::Connection cn;
+  cn.Open(other);
+  for (const QString& sql : changes) cn.Execute(sql);
+  // One commit more: its header's counter is not the open file's.
+  cn.Execute("PRAGMA user_version = " + QString::number(cn.Scalar("PRAGMA user_version").toInt() + 7));
+  return other;
+}
+
+QString replaced(const QString& file) { return fixtures::replacedNotice(file) + " | ATTENZIONE"; }
+
+QString closedWindows(const QStringList& names) {
+  return "Le finestre aperte sul file sostituito sono state chiuse: quanto vi era stato scritto e non salvato non "
+         "è stato scritto nel file.\r\n\r\n" +
+         names.join("\r\n") + " | ATTENZIONE";
+}
+
+bool startWindowAlone() {
+  return fixtures::waitFor([] { return real_display::visibleWindows() == QStringList{"Form1"}; }, 20000);
+}
+
+// The page of a new project "Casa" made from the start window, with module
+// 005111 "Luce sala" (points "Punto 1" ...).
+class ChangedFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(real_display::active());
+    page = way_in::newProjectsPage();
+    ASSERT_NE(page, nullptr);
+    record_builder::newModule("005111", 16);
+    MODULO_NOME = "Luce sala";
+    fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO("005111", "");
+    fixtures::mainWindow().ELENCO_MODULI();
+    file = fixtures::mainWindow().fileProgetto();
+    ASSERT_FALSE(file.isEmpty());
+    ASSERT_TRUE(real_display::waitActive(page));
+  }
+  void TearDown() override {
+    if (!other.isEmpty()) QFile::remove(other);
+  }
+
+  // The module editor of `code`, opened by its code typed into the page's
+  // box, up and active.
+  QPointer<MODULI> editorOf(const QString& code) {
+    if (!real_display::click(page->Image3)) return nullptr;
+    real_display::waitOn(page, [](Form3& p) { return p.Text3->hasFocus(); }, 5000);
+    real_display::type(code);
+    if (!fixtures::waitFor([] { return Forms::isLoaded<MODULI>(); }, 20000)) return nullptr;
+    MODULI* editor = &Forms::get<MODULI>();
+    return real_display::waitActive(editor) ? editor : nullptr;
+  }
+
+  Form3* page = nullptr;
+  QString file;
+  QString other;
+};
+
+}  // namespace
+
+// Emptied (cp /dev/null) with a maximum time typed into the voice window
+// and INSERISCI clicked; or written over with bytes that are no database
+// and a module's code begun in the page's box. Told at that action with
+// the file and the cause; the voice window named among the windows closed;
+// the start window alone on the screen; the file left as the other program
+// left it.
+TEST_F(ChangedFile, AFileThatIsNoLongerAProjectIsToldAndTheProjectClosed) {
+  struct Case {
+    const char* name;
+    QByteArray bytes;  // what the other program writes over the file
+    const char* why;
+    bool voiceWindow;  // the action: INSERISCI in the voice window, else a code typed into the page
+  };
+  const Case cases[] = {
+      {"emptied", QByteArray(), "Il file è vuoto.", true},
+      {"garbage", QByteArray(6000, 'k'), "Il file non è un database.", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.voiceWindow != cases[0].voiceWindow) {
+      // The second case from a page of its own: the first closed the project.
+      page = way_in::newProjectsPage(Forms::get<Form1>(), "Tetto");
+      ASSERT_NE(page, nullptr);
+      record_builder::newModule("005111", 16);
+      fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO("005111", "");
+      file = fixtures::mainWindow().fileProgetto();
+      ASSERT_TRUE(real_display::waitActive(page));
+    }
+    QPointer<VOCALE> voice;
+    if (c.voiceWindow) {
+      // The voice window lists the named outputs.
+      fixtures::connection().Execute("DELETE FROM nick");
+      fixtures::insertRow("nick", {{"ID", "1"}, {"codice", "005111"}, {"campo", "9"}, {"tipologia", "RELE"},
+                                   {"nick", "Luce sala"}});
+      ASSERT_TRUE(real_display::click(page->Image16));
+      voice = &Forms::get<VOCALE>();
+      ASSERT_TRUE(real_display::waitActive(voice));
+      MSFlexGrid* grid = voice->MSFlexGrid1;
+      ASSERT_EQ(grid->TextMatrix(1, 1), "Luce sala");
+      ASSERT_TRUE(real_display::click(grid->viewport(), grid->visualRect(grid->model()->index(1, 5)).center()));
+      if (!real_display::waitOn(voice, [](VOCALE& v) { return v.Text1->hasFocus(); }, 3000))
+        ASSERT_TRUE(real_display::click(voice->Text1));
+      real_display::type("30");
+      ASSERT_TRUE(real_display::waitOn(voice, [](VOCALE& v) { return v.Text1->text() == "30"; }, 5000));
+    }
+    else {
+      // The page's box for a module's code, ready to be typed into.
+      ASSERT_TRUE(real_display::click(page->Image3));
+      ASSERT_TRUE(real_display::waitOn(page, [](Form3& p) { return p.Text3->hasFocus(); }, 5000));
+    }
+    const QString bad = file + ".altro";
+    fixtures::writeFile(bad, c.bytes);
+    dialogs::clearShown();
+    copyOver(c.voiceWindow ? QStringLiteral("/dev/null") : bad, file);
+    QFile::remove(bad);
+
+    // The installer's next action, unless the page's clock, which looks at
+    // the file every second, came first and the windows are gone already.
+    const QPointer<Form3> shown(page);
+    if (c.voiceWindow && voice && voice->isVisible())
+      real_display::click(voice->Command1);  // INSERISCI
+    else if (!c.voiceWindow && shown && shown->isVisible())
+      real_display::type("0");
+
+    EXPECT_TRUE(startWindowAlone()) << real_display::visibleWindows().join(", ").toStdString();
+    const QString notice = "Il file è stato cambiato da un altro programma e non si può più leggere come "
+                           "progetto.\r\nFile: " + file + "\r\n" + c.why +
+                           "\r\nIl progetto è stato chiuso: nel file non è stato scritto nulla. | ATTENZIONE";
+    if (c.voiceWindow)
+      EXPECT_EQ(messages(), (QStringList{notice, closedWindows({"Controllo vocale"})}));
+    else
+      EXPECT_EQ(messages(), QStringList{notice});
+    EXPECT_FALSE(voice);
+    EXPECT_FALSE(Forms::isLoaded<Form3>());
+    EXPECT_FALSE(Forms::isLoaded<MODULI>());
+    EXPECT_EQ(fixtures::fileBytes(file), c.bytes) << "written into the bad file";
+    EXPECT_FALSE(fixtures::mainWindow().CN.isOpen());
+  }
+}
+
+// "ESCI" in the module editor asks "Vuoi veramente uscire senza salvare ?";
+// while the question is up another project is copied over the file, and
+// the editor's next tick finds it: the editor goes, named by its module,
+// and its question with it; the page behind counts the modules of the file
+// on the disk.
+TEST_F(ChangedFile, TheQuestionOfAClosedModuleEditorGoesWithIt) {
+  other = otherProject(file, {"INSERT INTO attive (ID, Codice, nome) SELECT max(ID) + 1, '006311', 'Cucina' FROM attive"});
+  const QPointer<MODULI> editor = editorOf("005111");
+  ASSERT_TRUE(editor) << real_display::visibleWindows().join(", ").toStdString();
+
+  bool asked = false;
+  bool boxLeft = true;
+  const bool up = fixtures::whileBoxOpen([&] { fixtures::click(editor->Image1[9]); },  // ESCI
+                                         [&](QWidget* box) {
+                                           asked = qobject_cast<QMessageBox*>(box) &&
+                                                   static_cast<QMessageBox*>(box)->text() == MSG[63];
+                                           const QPointer<QWidget> question(box);
+                                           dialogs::clearShown();
+                                           copyOver(other, file);
+                                           fixtures::waitFor([&] { return !editor || !editor->isLoaded(); }, 20000);
+                                           boxLeft = question && question->isVisible();
+                                         });
+  ASSERT_TRUE(up);
+  EXPECT_TRUE(asked);
+  EXPECT_FALSE(editor && editor->isLoaded());
+  EXPECT_FALSE(boxLeft) << "the question stayed over the page";
+  EXPECT_EQ(messages(), (QStringList{replaced(file), closedWindows({"Modulo 005111 Luce sala"})}));
+  // The page comes back anew in the editor's place.
+  const auto pageBack = [] {
+    return Forms::isLoaded<Form3>() && Forms::get<Form3>().isVisible() &&
+           Forms::get<Form3>().Caption().endsWith("moduli    2");
+  };
+  EXPECT_TRUE(fixtures::waitFor(pageBack, 20000))
+      << (Forms::isLoaded<Form3>() ? Forms::get<Form3>().Caption().toStdString() : "no page");
+}
+
+// The service window recording the bus when another project is copied over
+// the file: the window holds no row of the file, so it stays; a click on
+// it tells the change, closes nothing and the window lists the modules of
+// the file on the disk; the events recorded before stay on its monitor, and
+// the next ones come on.
+class ChangedUnderTheService : public ::testing::Test, public service_fixture::Bench {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(real_display::active());
+    prepare();
+  }
+};
+
+TEST_F(ChangedUnderTheService, TheServiceWindowStaysAndItsMonitorGoesOn) {
+  using service_fixture::frame;
+  const QString file = fixtures::mainWindow().fileProgetto();
+  const QString other = otherProject(file, {"UPDATE attive SET nome = 'Cucina nuova' WHERE Codice = '12AF01'",
+                                            "DELETE FROM attive WHERE Codice = '3C0001'"});
+  Form3& page = Forms::get<Form3>();
+  page.Show();
+  SERVICE& w = open();
+  const QPointer<SERVICE> service(&w);
+  ASSERT_TRUE(real_display::waitActive(service));
+  for (const char* body : {"812AF05FB", "812AF0509", "812AF05FB"}) receive(w, frame(body));
+  const QString recorded = w.Label9[0]->text();
+  ASSERT_EQ(recorded, "8  12AF  05  FB");
+  ASSERT_EQ(w.Combo1->count(), 3);  // "Aggiungi modulo" and the two modules
+
+  copyOver(other, file);
+  dialogs::clearShown();
+  ASSERT_TRUE(real_display::click(w.Command8));  // MONITOR DI LINEA BUS
+
+  EXPECT_TRUE(real_display::waitOn(service, [](SERVICE& s) { return s.Combo1->count() == 2; }, 5000))
+      << "the module list not read anew";
+  ASSERT_TRUE(service && service->isLoaded()) << "the service window was closed";
+  EXPECT_TRUE(service->isVisible());
+  EXPECT_EQ(messages(), QStringList{replaced(file)});
+  EXPECT_EQ(service->Label9[0]->text(), recorded);
+  receive(w, frame("812AF0509"));
+  EXPECT_EQ(columns(w).mid(0, 2), (QStringList{"12AF", "Cucina nuova"}));
+  EXPECT_TRUE(page.Caption().endsWith("moduli    1")) << page.Caption().toStdString();
+  QFile::remove(other);
+}
