@@ -13,7 +13,6 @@ using namespace VARIABILI;
 
 namespace {
 constexpr double kLarghezzaPrincipale = 12000;
-const char* const kNonStampato = "Il report non è stato stampato.";
 }  // namespace
 
 void Form18::Form_Load() {
@@ -64,7 +63,7 @@ void Form18::mostraComandi(bool visible) {
 // user is told once, after the controls are back.
 void Form18::Command3_Click() {
   if (!printing::hasDefaultPrinter()) {
-    dialogs::MsgBox(LINGUE::text(653), dialogs::vbExclamation, MSG[49]);  // no default printer
+    dialogs::MsgBox(LINGUE::frase(1653), dialogs::vbExclamation, MSG[49]);  // no default printer
     return;
   }
   FINE_ELENCO = "";
@@ -83,5 +82,5 @@ void Form18::Command3_Click() {
   job.end();
   mostraComandi(true);
   if (!job.reason().isEmpty())
-    dialogs::MsgBox(QString::fromUtf8(kNonStampato) + "\r\n\r\n(" + job.reason() + ")", dialogs::vbExclamation, MSG[49]);
+    dialogs::MsgBox(LINGUE::frase(1820) + "\r\n\r\n(" + job.reason() + ")", dialogs::vbExclamation, MSG[49]);
 }

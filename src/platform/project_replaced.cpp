@@ -24,7 +24,7 @@ namespace {
 constexpr const char* kRereads = "korvo.rereadsProject";
 // "The windows open on the replaced file were closed: what was typed in
 // them and not saved was not written into the file."
-constexpr int kNotWritten = 698;
+constexpr int kNotWritten = 1698;
 constexpr int kAttention = 49;
 // How often a change found during a handler's wait looks whether the
 // handler is over.
@@ -69,7 +69,7 @@ void close(const std::vector<QPointer<Form>>& windows) {
   for (auto it = windows.rbegin(); it != windows.rend(); ++it)
     if (*it && (*it)->isLoaded()) (*it)->Unload(Form::vbFormCode);
   if (!notWritten.isEmpty())
-    dialogs::MsgBox(LINGUE::text(kNotWritten) + "\r\n\r\n" + notWritten.join("\r\n"), dialogs::vbExclamation,
+    dialogs::MsgBox(LINGUE::frase(kNotWritten) + "\r\n\r\n" + notWritten.join("\r\n"), dialogs::vbExclamation,
                     LINGUE::text(kAttention));
 }
 
