@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Checks the language files of the text table (src/shared/lang/*.txt).
+"""Checks the language files: the text table's (src/shared/lang/*.txt) and
+the program's own sentences' (src/shared/lang/frasi/*.txt).
 
 Usage: check_lang_files.py [LANG_DIR] [KEPT_LIST]
 
@@ -7,7 +8,7 @@ LANG_DIR defaults to src/shared/lang next to this script's parent folder,
 KEPT_LIST to tools/lang_kept_entries.md. Prints every error and warning and
 exits with 1 when there is an error.
 
-What is checked:
+What is checked in the text table's files:
   - every line is a comment, empty, or `index "text"`; indexes ascend and
     each one appears once; only \\n and \\\\ are escapes in a text;
   - each file holds exactly its language's set of indexes;
@@ -20,6 +21,14 @@ What is checked:
     as in a padded column, is only a warning);
   - a translation equal to the Italian text is listed in the kept list, and
     every entry in the kept list is still equal to the Italian text.
+
+In the sentences' files (frasi/), the same form, and:
+  - every number is 1000 or more, and each language has exactly the numbers
+    of the Italian file;
+  - no text is empty; each translation has the Italian sentence's line
+    breaks, blanks at the ends of its lines and places (%1, %2 ...);
+  - a translation equal to the Italian sentence is in the kept list (its
+    rows with numbers from 1000 up), as in the table's files.
 """
 import os
 import re
@@ -36,17 +45,18 @@ def ranges(listing):
 
 INDEX_SETS = {
     'ita': ranges('1-5, 23-65, 70-88, 90-93, 100-104, 107-167, 199-344, 346-542,'
-                  ' 544-552, 555-559, 600-653, 660-700'),
+                  ' 544-552, 555-559'),
     'fra': ranges('1-5, 23-37, 40-52, 54-65, 70-85, 87, 90-92, 100-104, 107-162,'
                   ' 200-214, 216, 218-305, 307-341, 343-344, 346-463, 491-519,'
-                  ' 535-536, 555-556, 600-653, 660-700'),
+                  ' 535-536, 555-556'),
     'spa': ranges('1-5, 23-53, 55-65, 70-86, 90-93, 100-104, 107-126, 128-167,'
-                  ' 200-344, 346-483, 535, 555-556, 600-653, 660-700'),
+                  ' 200-344, 346-483, 535, 555-556'),
     'ted': ranges('39-65, 70-85, 90-93, 100-104, 107-126, 128-141, 143-148,'
-                  ' 150-165, 200-220, 224-229, 231, 600-653, 660-700'),
+                  ' 150-165, 200-220, 224-229, 231'),
 }
-EXPECTED_COUNTS = {'ita': 589, 'fra': 513, 'spa': 514, 'ted': 231}
-ITALIAN_MULTILINE = {43, 52, 91, 92, 115, 116, 120, 139, 140, 628, 629}
+EXPECTED_COUNTS = {'ita': 494, 'fra': 418, 'spa': 419, 'ted': 136}
+ITALIAN_MULTILINE = {43, 52, 91, 92, 115, 116, 120, 139, 140}
+FIRST_SENTENCE = 1000
 ITALIAN_ANCHORS = {
     35: 'ON_LINE  su comm   ',
     36: 'OFF_LINE ',
@@ -245,10 +255,55 @@ def check(lang_dir, kept_path):
             if tr == it and (lang, n) not in kept:
                 rep.error(where, 'same as Italian %r but not in the kept list' % it)
         for lang_k, n in sorted(kept):
-            if lang_k == lang and files[lang].get(n) != ita.get(n):
+            if lang_k == lang and n < FIRST_SENTENCE and files[lang].get(n) != ita.get(n):
                 rep.error('%s.txt entry %d' % (lang, n),
                           'in the kept list but differs from the Italian text')
+    check_sentences(os.path.join(lang_dir, 'frasi'), kept, rep)
     return rep
+
+
+PLACE = re.compile(r'%[1-9]')
+
+
+def check_sentences(frasi_dir, kept, rep):
+    """The program's own sentences: the same numbers, breaks, blanks and
+    places in every language as in Italian."""
+    files = {lang: read_file(os.path.join(frasi_dir, lang + '.txt'), rep)
+             for lang in INDEX_SETS}
+    ita = files['ita']
+    for n in sorted(ita):
+        if n < FIRST_SENTENCE:
+            rep.error('frasi/ita.txt entry %d' % n, 'numbers start at %d' % FIRST_SENTENCE)
+        if ita[n] == '':
+            rep.error('frasi/ita.txt entry %d' % n, 'empty text')
+    for lang in ('fra', 'spa', 'ted'):
+        tr_all = files[lang]
+        name = 'frasi/%s.txt' % lang
+        if set(tr_all) - set(ita):
+            rep.error(name, 'numbers not in the Italian file: %s' % sorted(set(tr_all) - set(ita)))
+        if set(ita) - set(tr_all):
+            rep.error(name, 'missing numbers: %s' % sorted(set(ita) - set(tr_all)))
+        for n, tr in sorted(tr_all.items()):
+            if n not in ita:
+                continue
+            where = '%s entry %d' % (name, n)
+            it = ita[n]
+            if tr == '':
+                rep.error(where, 'empty text (Italian is %r)' % it)
+                continue
+            ib, tb = it.count('\r\n'), tr.count('\r\n')
+            if ib != tb:
+                rep.error(where, '%d line break(s), Italian has %d' % (tb, ib))
+                continue
+            compare_blanks(where, it, tr, rep)
+            if sorted(PLACE.findall(tr)) != sorted(PLACE.findall(it)):
+                rep.error(where, 'places %s, Italian has %s'
+                          % (sorted(PLACE.findall(tr)), sorted(PLACE.findall(it))))
+            if tr == it and (lang, n) not in kept:
+                rep.error(where, 'same as Italian %r but not in the kept list' % it)
+        for lang_k, n in sorted(kept):
+            if lang_k == lang and n >= FIRST_SENTENCE and tr_all.get(n) != ita.get(n):
+                rep.error('%s entry %d' % (name, n), 'in the kept list but differs from the Italian text')
 
 
 def main(argv):

@@ -37,7 +37,7 @@ bool AVANZATE2::regulatorInProject() {
 
 void AVANZATE2::Form_Load() {
   if (!regulatorInProject()) {
-    dialogs::MsgBox(LINGUE::text(621).arg(CODICE_REGOLATORE), dialogs::vbOKOnly + dialogs::vbExclamation,
+    dialogs::MsgBox(LINGUE::frase(1621).arg(CODICE_REGOLATORE), dialogs::vbOKOnly + dialogs::vbExclamation,
                     LINGUE::text(49));
     Unload();
     return;
@@ -73,7 +73,7 @@ void AVANZATE2::Form_Activate() {
 }
 
 bool AVANZATE2::storeSetPoint() {
-  const QString failure = "Il punto di lavoro del regolatore " + CODICE_REGOLATORE + " non è stato salvato.";
+  const QString failure = LINGUE::frase(1814).arg(CODICE_REGOLATORE);
   return shell::inOneTransaction(failure, [this](MDIForm1& main) {
     // The record read at load may have been replaced by another read since.
     main.LEGGI_MODULO(CODICE_REGOLATORE);

@@ -47,7 +47,7 @@ void DALI::Form_Load() {
   // Another module's record would lose its point names and its name to the
   // lamp rows and the slave list.
   if (codice_.size() != 6 || values::Mid(codice_, 5, 2) != kInterfaceType) {
-    dialogs::MsgBox(LINGUE::text(622).arg(codice_), dialogs::vbOKOnly + dialogs::vbExclamation, LINGUE::text(49));
+    dialogs::MsgBox(LINGUE::frase(1622).arg(codice_), dialogs::vbOKOnly + dialogs::vbExclamation, LINGUE::text(49));
     Unload();
     return;
   }
@@ -117,7 +117,7 @@ void DALI::newInterfaceRecord() {
 }
 
 bool DALI::storeInterface(const QString* slaves) {
-  return shell::inOneTransaction("L'interfaccia DALI " + codice_ + " non è stata salvata.", [&](MDIForm1& main) {
+  return shell::inOneTransaction(LINGUE::frase(1811).arg(codice_), [&](MDIForm1& main) {
     main.LEGGI_MODULO(codice_);
     if (STATO_MODULO == "NUOVO_MODULO") newInterfaceRecord();
     for (int n = 1; n <= kPoints; ++n) {

@@ -87,6 +87,6 @@ void DALI::RIC() {
   Command1->show();
   Timer1->setEnabled(false);
   if (lamps > kPoints)
-    dialogs::MsgBox(LINGUE::text(623).arg(QString::number(lamps), QString::number(kPoints)),
+    dialogs::MsgBox(LINGUE::frase(1623).arg(QString::number(lamps), QString::number(kPoints)),
                     dialogs::vbOKOnly + dialogs::vbInformation, LINGUE::text(49));
 }

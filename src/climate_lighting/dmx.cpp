@@ -40,7 +40,7 @@ void DMX::Timer1_Timer() {
 // of whatever link was handled last (or none): it could replace another
 // window's link or add a row without a receiver. Nothing is stored.
 void DMX::Image7_Click() {
-  dialogs::MsgBox(LINGUE::text(624), dialogs::vbOKOnly + dialogs::vbInformation, "Form DMX");
+  dialogs::MsgBox(LINGUE::frase(1624), dialogs::vbOKOnly + dialogs::vbInformation, "Form DMX");
 }
 
 void DMX::IMPOSTA_CAMPI_SALVATAGGIO() {

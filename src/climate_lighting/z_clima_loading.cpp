@@ -180,7 +180,7 @@ void Z_CLIMA::CARICA_PID() {
   // The diagram has eight rows; the outputs beyond stay in the lists and
   // in the table, so a save keeps them and the user can still remove them.
   if (uscite > kRigheUscite)
-    dialogs::MsgBox(LINGUE::text(625).arg(QString::number(uscite), QString::number(kRigheUscite)), dialogs::vbOKOnly,
+    dialogs::MsgBox(LINGUE::frase(1625).arg(QString::number(uscite), QString::number(kRigheUscite)), dialogs::vbOKOnly,
                     MSG[49]);
 }
 

@@ -18,6 +18,7 @@
 #include "shell/help.h"
 #include "shell/mdiform1.h"
 #include "shell/one_transaction.h"
+#include "shared/lingue.h"
 
 using namespace VARIABILI;
 using values::Mid;
@@ -185,8 +186,7 @@ bool Z_CLIMA::salva() {
   const bool fisso = isFixedValueSource(impostatore);
   const bool tieniUscite = Check3->isChecked();
   return shell::inOneTransaction(
-      QString::fromUtf8("La funzione ") + Combo_PID->currentText() +
-          QString::fromUtf8(" non è stata salvata: il progetto è rimasto com'era."),
+      LINGUE::frase(1812).arg(Combo_PID->currentText()),
       [&](MDIForm1& main) {
         main.SCRIVI_NOTE(f.id, Text10->text());
         main.CANCELLA_ASSOCIAZIONE_MAT(f.identificativo());
@@ -234,8 +234,7 @@ bool Z_CLIMA::cancellaFunzione() {
   const Funzione f = funzioneScelta(*this);
   const QString attivati = COLLEGAMENTI_PID2(1, 3);
   const bool cancellata = shell::inOneTransaction(
-      QString::fromUtf8("La funzione ") + Combo_PID->currentText() +
-          QString::fromUtf8(" non è stata cancellata: il progetto è rimasto com'era."),
+      LINGUE::frase(1813).arg(Combo_PID->currentText()),
       [&](MDIForm1& main) {
         main.SCRIVI_NOTE(f.id, QString());
         main.CANCELLA_ASSOCIAZIONE_MAT(f.identificativo());

@@ -221,7 +221,7 @@ void Z_CLIMA::Combo_PID_Click() {
   const int c = canale();
   if (c < 35 || c > 42) {
     azzeraVisualizzazione();
-    dialogs::MsgBox(LINGUE::text(626).arg(Combo_PID->currentText(), ELENCO_PID(k, 2)), dialogs::vbOKOnly, MSG[49]);
+    dialogs::MsgBox(LINGUE::frase(1626).arg(Combo_PID->currentText(), ELENCO_PID(k, 2)), dialogs::vbOKOnly, MSG[49]);
     return;
   }
   Command3->setVisible(c <= 36);

@@ -16,7 +16,6 @@ using namespace VARIABILI;
 
 namespace {
 constexpr double kLarghezzaPrincipale = 12000;
-const char* const kNonStampato = "Il report non è stato stampato.";
 }  // namespace
 
 Form18::~Form18() = default;
@@ -73,7 +72,7 @@ void Form18::mostraComandi(bool visible) {
 void Form18::Command3_Click() {
   if (passo_ != Passo::Fermo) return;
   if (!printing::hasDefaultPrinter()) {
-    dialogs::MsgBox(LINGUE::text(653), dialogs::vbExclamation, MSG[49]);  // no default printer
+    dialogs::MsgBox(LINGUE::frase(1653), dialogs::vbExclamation, MSG[49]);  // no default printer
     return;
   }
   FINE_ELENCO = "";
@@ -108,7 +107,7 @@ void Form18::stampaPagina() {
   if (FINE_ELENCO != "TUTTO" && tipoNoto) return;
   const QString perche = chiudiStampa();
   if (!perche.isEmpty())
-    dialogs::MsgBox(QString::fromUtf8(kNonStampato) + "\r\n\r\n(" + perche + ")", dialogs::vbExclamation, MSG[49]);
+    dialogs::MsgBox(LINGUE::frase(1820) + "\r\n\r\n(" + perche + ")", dialogs::vbExclamation, MSG[49]);
 }
 
 void Form18::segnaPagina() {

@@ -47,7 +47,7 @@ void showError(const QString& text) { dialogs::MsgBox(text, dialogs::vbExclamati
 
 bool sendOn(QTcpSocket* socket, const QByteArray& bytes) {
   if (!connected(socket)) {
-    showError(LINGUE::text(633).arg(INDIRIZZO_QWG));
+    showError(LINGUE::frase(1633).arg(INDIRIZZO_QWG));
     return false;
   }
   socket->write(bytes);
@@ -58,13 +58,13 @@ bool sendOn(QTcpSocket* socket, const QByteArray& bytes) {
 std::optional<QByteArray> readFileToSend(const QString& programPath) {
   QFile file(paths::local(programPath));
   if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) {
-    showError(LINGUE::text(634).arg(programPath));
+    showError(LINGUE::frase(1634).arg(programPath));
     return std::nullopt;
   }
   // The header carries the length in six hexadecimal digits: a longer file
   // cannot be announced, and the gateway would take its bytes for messages.
   if (file.size() > kMaxFileLength) {
-    showError(LINGUE::text(635).arg(programPath, QString::number(file.size()), QString::number(kMaxFileLength)));
+    showError(LINGUE::frase(1635).arg(programPath, QString::number(file.size()), QString::number(kMaxFileLength)));
     return std::nullopt;
   }
   return file.readAll();
@@ -139,7 +139,7 @@ bool MDIForm1::RICEVI_DB() {
   // nothing that answers it can be missed.
   if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
     delete file;
-    showError(LINGUE::text(636).arg(kCartellaProgetti + "progetto_ricevuto.ZTP"));
+    showError(LINGUE::frase(1636).arg(kCartellaProgetti + "progetto_ricevuto.ZTP"));
     return false;
   }
   fileRicevuto_ = file;
@@ -158,7 +158,7 @@ bool MDIForm1::ESPORTA_PROGETTO() {
   if (!bytes) return false;
   QSerialPort* port = MSComm5();
   if (!port->isOpen() && !port_table::open(*port, PORTA_SERIALE_VELOCE, IMPOSTAZIONI_SERIALE_VELOCE)) {
-    showError(LINGUE::text(637).arg(PORTA_SERIALE_VELOCE));
+    showError(LINGUE::frase(1637).arg(PORTA_SERIALE_VELOCE));
     return false;
   }
   port->write(fileHeader(bytes->size()));
@@ -175,7 +175,7 @@ bool MDIForm1::ESPORTA_PROGETTO() {
 
 bool MDIForm1::ESPORTA_PROGETTO2() {
   if (!QFileInfo(paths::local(QStringLiteral("MIOFILE.TXT"))).isFile()) {
-    showError(LINGUE::text(634).arg(QStringLiteral("MIOFILE.TXT")));
+    showError(LINGUE::frase(1634).arg(QStringLiteral("MIOFILE.TXT")));
     return false;
   }
   QTcpSocket* s = Winsock1;

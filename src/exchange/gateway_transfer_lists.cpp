@@ -45,7 +45,7 @@ std::vector<PointRow> readPoints(db::Connection& cn) {
 }
 
 void tellTimeOut(const QByteArray& message) {
-  showError(LINGUE::text(638).arg(QString::fromLatin1(message)));
+  showError(LINGUE::frase(1638).arg(QString::fromLatin1(message)));
 }
 
 }  // namespace

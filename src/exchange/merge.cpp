@@ -20,13 +20,11 @@ namespace {
 const char* const kTitolo = "             Selezionare  il  file  da  acquisire";
 const char* const kCartella = "C:\\ZEZUDODE-ZENTRA\\KORVO\\Progetti";
 const char* const kFiltro = "*.mdb;*.ZTR;*.ZTP (*.mdb *.ZTR *.ZTP)";
-const char* const kInUso = "Il file è in uso in un'altra applicazione";
-const char* const kNonUnito = "Il progetto non è stato acquisito: il progetto aperto è rimasto com'era.";
 
 // Tells the user why the chosen file is not taken as the source.
 void rifiuta(const QString& file, const QString& perche) {
-  dialogs::MsgBox("Non è possibile acquisire il file \"" + QFileInfo(paths::local(file)).fileName() + "\"\r\n" +
-                      perche + "\r\nIl file non è stato modificato",
+  dialogs::MsgBox(LINGUE::frase(1822).arg(QFileInfo(paths::local(file)).fileName()) + "\r\n" + perche + "\r\n" +
+                      LINGUE::frase(1841),
                   dialogs::vbOKOnly, MSG[49]);
 }
 
@@ -53,7 +51,7 @@ void MERGE::Form_Load() {
     // A source read only cannot have its indexes rebuilt: damaged indexes
     // would drop rows from the merge unseen, so such a file is refused too.
     const Difetto shown = d == Difetto::Indici ? Difetto::Danneggiato : d;
-    rifiuta(file, d == Difetto::InUso ? QString::fromUtf8(kInUso) : project_check::testoDifetto(shown));
+    rifiuta(file, d == Difetto::InUso ? LINGUE::frase(1665) : project_check::testoDifetto(shown));
     return;
   }
   db::Connection sorgente = db::Engine().NewConnection();
@@ -70,12 +68,12 @@ void MERGE::Command1_Click() { Unload(); }
 
 void MERGE::Command2_Click() {
   if (!mergeKept().DB_DA_UNIRE.isOpen()) {
-    dialogs::MsgBox(LINGUE::text(652), dialogs::vbOKOnly, MSG[49]);  // no source chosen
+    dialogs::MsgBox(LINGUE::frase(1652), dialogs::vbOKOnly, MSG[49]);  // no source chosen
     return;
   }
   // All of it or nothing: a source that fails halfway leaves the open
   // project as it was, and the window stays open.
-  const bool unito = shell::inOneTransaction(kNonUnito, [this](MDIForm1&) {
+  const bool unito = shell::inOneTransaction(LINGUE::frase(1821), [this](MDIForm1&) {
     IMPORTA_MODULI();
     IMPORTA_WIZZ();
   });

@@ -271,7 +271,7 @@ void Form_IR::Command2_Click() {
   if (TIPO_CODICI == "1" || TIPO_CODICI == "2" || TIPO_CODICI == "3") {
     main.CERCA_ULTIMO_FILTRO();
     if (values::ValInt(ULTIMO_FILTRO) >= kUltimoFiltro) {
-      dialogs::MsgBox(LINGUE::text(627), dialogs::vbOKOnly, MSG[263]);  // every output has its function
+      dialogs::MsgBox(LINGUE::frase(1627), dialogs::vbOKOnly, MSG[263]);  // every output has its function
     } else {
       CODICE_MODULO = CODICE_EMETTITORE;
       TIPO_MODULO = "07";

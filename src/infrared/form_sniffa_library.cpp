@@ -19,7 +19,7 @@ using namespace VARIABILI;
 // stays without lists.
 bool Form_sniffa::libreriaPronta() {
   const bool esiste = paths::exists(kLibreria);
-  if (!esiste && dialogs::MsgBox(LINGUE::text(628), dialogs::vbYesNo, MSG[49]) != dialogs::vbYes) return false;
+  if (!esiste && dialogs::MsgBox(LINGUE::frase(1628), dialogs::vbYesNo, MSG[49]) != dialogs::vbYes) return false;
   try {
     if (esiste)
       APRI_DB_CODICI();

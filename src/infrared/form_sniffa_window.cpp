@@ -152,7 +152,7 @@ void Form_sniffa::mostraRisultato(bool visibile) {
 // told which port to choose first.
 void Form_sniffa::Command1_Click() {
   if (!Forms::get<MDIForm1>().MSComm2->isOpen()) {
-    dialogs::MsgBox(LINGUE::text(629), dialogs::vbExclamation, MSG[49]);  // choose the learner's port
+    dialogs::MsgBox(LINGUE::frase(1629), dialogs::vbExclamation, MSG[49]);  // choose the learner's port
     return;
   }
   Command1->hide();
@@ -180,7 +180,7 @@ void Form_sniffa::Command6_Click() {
 // capture (or an empty one) must not be filed under this command's name.
 void Form_sniffa::Command2_Click() {
   if (ACQUISIZIONE_IN_CORSO == -1 || NUMERO_IMPULSI < 10) {
-    dialogs::MsgBox(LINGUE::text(630), dialogs::vbOKOnly, MSG[263]);  // nothing captured
+    dialogs::MsgBox(LINGUE::frase(1630), dialogs::vbOKOnly, MSG[263]);  // nothing captured
     return;
   }
   SALVA_CODICE();
@@ -195,7 +195,7 @@ void Form_sniffa::Command4_Click() {
   LEGGI_CODICE();
   MDIForm1& main = Forms::get<MDIForm1>();
   if (!main.MSComm3->isOpen() && !main.openInfraredPort(*main.MSComm3, kPortaLettura))
-    dialogs::MsgBox(LINGUE::text(631), dialogs::vbOKOnly, MSG[263]);
+    dialogs::MsgBox(LINGUE::frase(1631), dialogs::vbOKOnly, MSG[263]);
   for (QWidget* w : std::initializer_list<QWidget*>{HScroll2, HScroll3, Label32, Frame3, Frame4, Command5}) w->show();
   for (QWidget* w : std::initializer_list<QWidget*>{MSFlexGrid1, Label5, Combo_TIPO}) w->hide();
 }

@@ -7,6 +7,7 @@
 #include "platform/database_message.h"
 #include "platform/paths.h"
 #include "shared/variabili_progetto.h"
+#include "shared/lingue.h"
 
 using namespace VARIABILI;
 
@@ -54,7 +55,7 @@ void open(db::Connection& cn, db::Connection::Access access) {
 }
 
 QString unusableMessage(const db::Error& e) {
-  return db::userMessage(e, "Il file dei codici IR non è utilizzabile.", paths::local(kFile));
+  return db::userMessage(e, LINGUE::frase(1817), paths::local(kFile));
 }
 
 QString matches(const QString& column, const QString& text) {

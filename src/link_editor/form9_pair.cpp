@@ -88,7 +88,7 @@ void Form9::VERIFICA_COMPATIBILITA() {
     // to synchronise: the pair is refused like a self-link, and said so.
     main().LEGGI_I_COMANDATI(CODICE_RX + "/" + LINK_OUT_RX);
     if (values::ValInt(ELENCO_COLLEGATI.cell(0, 0)) < 1) {
-      dialogs::MsgBox(LINGUE::text(639), dialogs::vbOKOnly, MSG[117]);
+      dialogs::MsgBox(LINGUE::frase(1639), dialogs::vbOKOnly, MSG[117]);
       return refuse();
     }
     CODICE_TX = values::Left(ELENCO_COLLEGATI.cell(1, 1), 6);

@@ -14,6 +14,7 @@
 #include "shell/form3.h"
 #include "shell/mdiform1.h"
 #include "shell/one_transaction.h"
+#include "shared/lingue.h"
 
 using namespace VARIABILI;
 
@@ -45,7 +46,7 @@ void closed() {
 }
 
 bool replaceModule() {
-  return shell::inOneTransaction("Il modulo non è stato sostituito.", [](MDIForm1& main) {
+  return shell::inOneTransaction(LINGUE::frase(1802), [](MDIForm1& main) {
     main.SOSTITUSCI_MODULO(CODICE_MODULO, NUOVO_CODICE_MODULO);
     main.AGGIORNA_NUMEROMODULO_NEI_LINK();
   });

@@ -21,6 +21,7 @@
 #include "shell/funzioni_comuni.h"
 #include "shell/mdiform1.h"
 #include "shell/one_transaction.h"
+#include "shared/lingue.h"
 
 using namespace VARIABILI;
 
@@ -315,7 +316,7 @@ void Form11::ELIMINA_MODULO_MESSAGGI() {
     PROSEGUI = "NO";
     return;
   }
-  const bool deleted = shell::inOneTransaction("Il modulo non è stato eliminato.", [](MDIForm1& main) {
+  const bool deleted = shell::inOneTransaction(LINGUE::frase(1801), [](MDIForm1& main) {
     main.CANCELLA_MODULO();
     main.ELIMINA_COLLEGAMENTI_DEL_MODULO(CODICE_MODULO);
   });

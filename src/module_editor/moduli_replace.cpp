@@ -15,6 +15,7 @@
 #include "shell/help.h"
 #include "shell/mdiform1.h"
 #include "shell/one_transaction.h"
+#include "shared/lingue.h"
 
 using namespace VARIABILI;
 
@@ -113,7 +114,7 @@ void MODULI::ELIMINA_MODULO() {
     return;
   }
   if (STATO_MODULO != "MODULO_ESISTENTE") return;  // never saved: nothing to delete
-  const bool deleted = shell::inOneTransaction("Il modulo non è stato eliminato.", [](MDIForm1& main) {
+  const bool deleted = shell::inOneTransaction(LINGUE::frase(1801), [](MDIForm1& main) {
     main.CANCELLA_MODULO();
     main.ELIMINA_COLLEGAMENTI_DEL_MODULO(CODICE_MODULO);
   });

@@ -21,6 +21,7 @@
 #include "shared/variabili_records.h"
 #include "shell/mdiform1.h"
 #include "shell/one_transaction.h"
+#include "shared/lingue.h"
 
 using namespace VARIABILI;
 
@@ -91,7 +92,7 @@ QString MODULI::codesOfList(int row, int length) {
 // names: all of it or, on a database error, none of it.
 void MODULI::storeModule() {
   const bool outputs = NUM_PUNTI_MODULO > 8 || MODULO_NUO == "NUO";
-  const bool stored = shell::inOneTransaction("Il modulo non è stato salvato.", [outputs](MDIForm1& main) {
+  const bool stored = shell::inOneTransaction(LINGUE::frase(1800), [outputs](MDIForm1& main) {
     main.AGGIUNGI_MODIFICA_MODULO(CODICE_MODULO, "");
     if (PROSEGUI == "NO" || !outputs) return;  // a refusal has been shown already
     for (int o = 1; o <= 8; ++o)

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int kAttenzione = 49;
-constexpr int kNonRiuscita = 689;  // "Operazione non riuscita:"
+constexpr int kNonRiuscita = 1689;  // "Operazione non riuscita:"
 
 // The operation stops here; what it had already stored stays stored.
 void report(const QString& message) { dialogs::MsgBox(message, dialogs::vbExclamation, LINGUE::text(kAttenzione)); }
@@ -47,10 +47,10 @@ bool Application::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const db::Error& e) {
-    report(db::userMessage(e, LINGUE::text(kNonRiuscita)));
+    report(db::userMessage(e, LINGUE::frase(kNonRiuscita)));
   } catch (const std::exception& e) {
     qWarning("error in an event handler: %s", e.what());
-    report(LINGUE::text(kNonRiuscita) + "\r\n" + QString::fromLocal8Bit(e.what()));
+    report(LINGUE::frase(kNonRiuscita) + "\r\n" + QString::fromLocal8Bit(e.what()));
   }
   return false;
 }

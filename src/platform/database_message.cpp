@@ -10,9 +10,9 @@
 namespace db {
 namespace {
 
-// The sentences, entries of the text table in the program's language.
+// The sentences, the program's own (LINGUE::frase) in its language.
 enum Frase : int {
-  kNonEsiste = 660,  // "Il file non esiste."
+  kNonEsiste = 1660,  // "Il file non esiste."
   kCartellaAlPosto,  // "Al posto del file c'è una cartella."
   kNonUnFile,        // "Non è un file."
   kNonLeggibile,     // "Il file non si può leggere."
@@ -43,7 +43,7 @@ enum Frase : int {
   kRiaperto,         // "Il file è stato riaperto: da ora si lavora sul file che è sul disco."
 };
 
-QString frase(Frase f) { return LINGUE::text(f); }
+QString frase(Frase f) { return LINGUE::frase(f); }
 
 QString fileMeant(const Error& e, const QString& file) { return e.file().isEmpty() ? file : e.file(); }
 

@@ -2,7 +2,7 @@
 // A database or file error in the installer's words. The layer's and the
 // system's own texts are English and written for developers: they go to
 // the log, and what the user reads is said here, once for every window, in
-// the program's language (the text table, entries 660 and up): what could
+// the program's language (its own sentences, LINGUE::frase): what could
 // not be done, the file it was done on, and why.
 
 #include <QString>

@@ -197,24 +197,40 @@ QString breakableWithin(const QString& text, const QFontMetrics& metrics, int ro
   return out;
 }
 
+// The width of the widest piece of `text` that has no place to break in
+// it (a name without a blank or a separator).
+int widestPiece(const QString& text, const QFontMetrics& metrics) {
+  int widest = 0;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && !breaksAfter(text[i])) continue;
+    widest = std::max(widest, metrics.horizontalAdvance(text.mid(start, i - start)));
+    start = i + 1;
+  }
+  return widest;
+}
+
 // A message box wraps a line too wide for it wherever a line may break (at
 // a blank, after a "/"), which splits a file's name over two lines
 // ("…/Tetto(Ver" and "3).ZTP"). The box's text is made as wide as each line
 // that names a file, up to the end of the name, so that the line breaks
 // only after it; but no wider than the screen leaves room for, the box and
 // its frame whole on the screen, nor than the box makes itself: a name
-// wider than that is broken where it must, its every character shown.
+// wider than that, with a path or alone ("Tetto…(Ver 3).ZTP" in quotes),
+// is broken where it must, its every character shown.
 void keepFileNamesWhole(QMessageBox& box) {
   const QStringList lines = linesToFileNames(box.text());
   auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
   auto* grid = qobject_cast<QGridLayout*>(box.layout());
-  if (lines.isEmpty() || !label || !grid) return;
+  if (!label || !grid) return;
   int needed = 0;
   for (const QString& line : lines) needed = std::max(needed, label->fontMetrics().horizontalAdvance(line) + 1);
-  if (const int room = textRoom(box, *label); room > 0 && needed > room) {
+  const int widest = widestPiece(box.text(), label->fontMetrics());
+  if (const int room = textRoom(box, *label); room > 0 && std::max(needed, widest) > room) {
     box.setText(breakableWithin(box.text(), label->fontMetrics(), room));
     needed = room;
   }
+  if (needed == 0) return;
   // An empty row that wide under the text widens the text's column.
   int row = 0, column = 0, rows = 0, columns = 0;
   grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);

@@ -31,19 +31,19 @@
 
 namespace {
 
-// The tip's texts: entries of the text table.
-constexpr int kRefused = 600;  // "Testo non accettato."
-constexpr int kFull = 601;  // the box is full already
-constexpr int kNothingMore = 610;  // a box that takes no character
-constexpr int kOnly = 611;  // "... only %1"
-constexpr int kNotTheSigns = 612;  // "... not the signs: %1"
-constexpr int kLetters = 613;
-constexpr int kLettersNoAccents = 614;
-constexpr int kDigits = 615;
-constexpr int kBlanks = 616;
-constexpr int kTheSign = 617;  // "the sign: %1"
-constexpr int kTheSigns = 618;  // "the signs: %1"
-constexpr int kAnd = 619;  // "%1 and %2"
+// The tip's texts: the program's own sentences (LINGUE::frase).
+constexpr int kRefused = 1600;  // "Testo non accettato."
+constexpr int kFull = 1601;  // the box is full already
+constexpr int kNothingMore = 1610;  // a box that takes no character
+constexpr int kOnly = 1611;  // "... only %1"
+constexpr int kNotTheSigns = 1612;  // "... not the signs: %1"
+constexpr int kLetters = 1613;
+constexpr int kLettersNoAccents = 1614;
+constexpr int kDigits = 1615;
+constexpr int kBlanks = 1616;
+constexpr int kTheSign = 1617;  // "the sign: %1"
+constexpr int kTheSigns = 1618;  // "the signs: %1"
+constexpr int kAnd = 1619;  // "%1 and %2"
 
 constexpr int kTipShownFor = 6000;  // ms
 
@@ -60,7 +60,7 @@ bool untyped(QChar c, bool blanks) { return c.isSpace() && (blanks || c.category
 // "a, b and c", in the program's language.
 QString listed(const QStringList& parts) {
   if (parts.size() < 2) return parts.join(QString());
-  return LINGUE::text(kAnd).arg(parts.mid(0, parts.size() - 1).join(", "), parts.last());
+  return LINGUE::frase(kAnd).arg(parts.mid(0, parts.size() - 1).join(", "), parts.last());
 }
 
 // What a box takes whose typing takes, of the code page's printable
@@ -81,7 +81,7 @@ QString ofCharacters(const std::function<bool(QChar)>& takes) {
         return QStringView(u"0123456789ABCDEFabcdef").contains(c);
       }))
     return text_limit::whatItTakes(text_limit::Form::Hex);
-  if (taken.isEmpty()) return LINGUE::text(kNothingMore);
+  if (taken.isEmpty()) return LINGUE::frase(kNothingMore);
   const bool letters = all(u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
   QStringList refused;  // the signs of the keyboard it does not take
   for (char16_t u = 33; u < 127; ++u)
@@ -91,18 +91,18 @@ QString ofCharacters(const std::function<bool(QChar)>& takes) {
   QStringList parts, signs;
   const bool accents =
       std::any_of(taken.begin(), taken.end(), [](QChar c) { return c.isLetter() && c.unicode() >= 192; });
-  if (letters) parts << LINGUE::text(accents ? kLetters : kLettersNoAccents);
-  if (all(digits)) parts << LINGUE::text(kDigits);
-  if (taken.contains(' ')) parts << LINGUE::text(kBlanks);
+  if (letters) parts << LINGUE::frase(accents ? kLetters : kLettersNoAccents);
+  if (all(digits)) parts << LINGUE::frase(kDigits);
+  if (taken.contains(' ')) parts << LINGUE::frase(kBlanks);
   for (const QChar c : taken) {
     const bool named = (letters && c.isLetter()) || (all(digits) && c.isDigit()) || c.isSpace();
     if (!named && c.isPrint()) signs << QString(c);
   }
   // Most signs: the few it refuses say more.
-  if (signs.size() > 12 && !refused.isEmpty()) return LINGUE::text(kNotTheSigns).arg(refused.join(' '));
-  if (!signs.isEmpty()) parts << LINGUE::text(signs.size() == 1 ? kTheSign : kTheSigns).arg(signs.join(' '));
+  if (signs.size() > 12 && !refused.isEmpty()) return LINGUE::frase(kNotTheSigns).arg(refused.join(' '));
+  if (!signs.isEmpty()) parts << LINGUE::frase(signs.size() == 1 ? kTheSign : kTheSigns).arg(signs.join(' '));
   // No full stop after a list of signs: it would read as one more.
-  return LINGUE::text(kOnly).arg(listed(parts)) + (signs.isEmpty() ? "." : "");
+  return LINGUE::frase(kOnly).arg(listed(parts)) + (signs.isEmpty() ? "." : "");
 }
 
 // The tip at a refusal: a sign under the box. It takes no click, key or
@@ -357,8 +357,8 @@ void LineBox::hideTip() { RefusalTip::hideShown(); }
 // A beep, and a tip under the box: the box is as it was.
 void LineBox::refused(bool full) {
   QApplication::beep();
-  const QString takes = full ? LINGUE::text(kFull) : whatItTakes();
-  RefusalTip::showAt(this, LINGUE::text(kRefused) + (takes.isEmpty() ? QString() : "\n" + takes));
+  const QString takes = full ? LINGUE::frase(kFull) : whatItTakes();
+  RefusalTip::showAt(this, LINGUE::frase(kRefused) + (takes.isEmpty() ? QString() : "\n" + takes));
 }
 
 void LineBox::pasteFrom(int clipboardMode) {

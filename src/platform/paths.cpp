@@ -296,6 +296,20 @@ bool canWriteBeside(const QString& file, FileError* why) {
   return true;
 }
 
+bool canCreate(const QString& file, FileError* why) {
+  const QString real = local(file);
+  const QByteArray name = QFile::encodeName(real);
+  const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    if (errno == EEXIST) return true;
+    if (why) *why = FileError{std::error_code(errno, std::generic_category()), real, true};
+    return false;
+  }
+  ::close(fd);
+  ::unlink(name.constData());
+  return true;
+}
+
 bool Name(const QString& from, const QString& to) {
   const QString dst = local(to);
   if (QFileInfo::exists(dst)) return false;

@@ -60,6 +60,11 @@ bool writeFile(const QString& file, const QByteArray& bytes, FileError* why = nu
 // again): what a database needs for its journal before it changes the
 // file. `why`, when given, tells why not, about `file`.
 bool canWriteBeside(const QString& file, FileError* why = nullptr);
+// Whether a file of this very name can be made where it is named (one is
+// made and removed again): its name is one the disk takes, its folder and
+// disk take a new file. True for a name that is there already, which is
+// left as it is. `why`, when given, tells why not, about `file`.
+bool canCreate(const QString& file, FileError* why = nullptr);
 bool Name(const QString& from, const QString& to);      // move or rename
 bool Kill(const QString& file);
 bool exists(const QString& path);

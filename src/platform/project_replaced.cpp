@@ -24,7 +24,7 @@ namespace {
 constexpr const char* kRereads = "korvo.rereadsProject";
 // "The windows open on the replaced file were closed: what was typed in
 // them and not saved was not written into the file."
-constexpr int kNotWritten = 698;
+constexpr int kNotWritten = 1698;
 constexpr int kAttention = 49;
 // "The project was closed: nothing was written into the file."
 constexpr int kProjectClosed = 2101;
@@ -94,7 +94,7 @@ void close(const std::vector<QPointer<Form>>& windows, const std::function<void(
     if (*it && (*it)->isLoaded()) (*it)->Unload(Form::vbFormCode);
   if (after) after();
   if (!closed.isEmpty())
-    dialogs::MsgBox(LINGUE::text(kNotWritten) + "\r\n\r\n" + closed.join("\r\n"), dialogs::vbExclamation,
+    dialogs::MsgBox(LINGUE::frase(kNotWritten) + "\r\n\r\n" + closed.join("\r\n"), dialogs::vbExclamation,
                     LINGUE::text(kAttention));
 }
 

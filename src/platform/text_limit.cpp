@@ -318,25 +318,24 @@ bool tooLong(const QLineEdit* box, const QString& text) {
 }
 
 QString whatItTakes(Form form) {
-  // The sentences are the program's own texts, in its language (the text
-  // table's entries from 602).
+  // The program's own sentences, in its language.
   switch (form) {
     case Form::Digits:
-      return LINGUE::text(602);
+      return LINGUE::frase(1602);
     case Form::Hex:
-      return LINGUE::text(603);
+      return LINGUE::frase(1603);
     case Form::Text:
-      return LINGUE::text(604);
+      return LINGUE::frase(1604);
     case Form::Phone:
-      return LINGUE::text(605);
+      return LINGUE::frase(1605);
     case Form::Address:
-      return LINGUE::text(606);
+      return LINGUE::frase(1606);
     case Form::Port:
-      return LINGUE::text(607);
+      return LINGUE::frase(1607);
     case Form::Byte:
-      return LINGUE::text(608);
+      return LINGUE::frase(1608);
     case Form::TwoBytes:
-      return LINGUE::text(609);
+      return LINGUE::frase(1609);
   }
   return {};
 }

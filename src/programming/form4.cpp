@@ -76,7 +76,7 @@ void Form4::Form_Load() {
   try {
     CN4.Open(Forms::get<MDIForm1>().fileProgetto());
   } catch (const db::Error& e) {
-    dialogs::MsgBox(db::userMessage(e, "La finestra di programmazione non può aprire il progetto."),
+    dialogs::MsgBox(db::userMessage(e, LINGUE::frase(1818)),
                     dialogs::vbCritical, "Programmazione");
   }
 
@@ -215,7 +215,7 @@ void Form4::Image2_Click() {
         aggiungiRiga(Text5, elenco, kCrLf + RS4.text("identificativoRX") + "  " + "Collegamento");
   } catch (const db::Error& e) {
     mostraRighe();
-    dialogs::MsgBox(db::userMessage(e, "Impossibile leggere il progetto.", CN4.fileName()), dialogs::vbCritical);
+    dialogs::MsgBox(db::userMessage(e, LINGUE::frase(1819), CN4.fileName()), dialogs::vbCritical);
     return;
   }
   mostraRighe();
@@ -238,7 +238,7 @@ void Form4::Command2_Click() {
   try {
     emettitori = emettitoriIr();
   } catch (const db::Error& e) {
-    dialogs::MsgBox(db::userMessage(e, "Impossibile leggere il progetto.", CN4.fileName()), dialogs::vbCritical);
+    dialogs::MsgBox(db::userMessage(e, LINGUE::frase(1819), CN4.fileName()), dialogs::vbCritical);
     return;
   }
   if (emettitori.empty()) {
@@ -280,7 +280,7 @@ void Form4::Command1_Click() {
                         testoSenzaRisposta + kCrLf;
   paths::FileError perche;
   if (!programming::scriviFile(nome, testo, &perche)) {
-    dialogs::MsgBox(db::userMessage(perche, LINGUE::text(700)), dialogs::vbExclamation);  // the report not written
+    dialogs::MsgBox(db::userMessage(perche, LINGUE::frase(1700)), dialogs::vbExclamation);  // the report not written
     return;
   }
   Command1->hide();

@@ -30,9 +30,9 @@ constexpr uint32_t kVerde = 65280, kRosso = 255;
 constexpr int kErroriPrimaDellaDomanda = 10;
 constexpr int kPausaFinale = 100;
 
-// What the run tells, entries of the text table in the program's language.
+// What the run tells, the program's own sentences in its language.
 enum Frase : int {
-  kNonAggiornabile = 690,   // "Programmazione interrotta: il progetto non si può aggiornare."
+  kNonAggiornabile = 1690,   // "Programmazione interrotta: il progetto non si può aggiornare."
   kNonLeggibile,            // "Programmazione interrotta: il progetto non si può leggere."
   kSostituitoNellaCorsa,    // "Il file del progetto è stato sostituito durante la programmazione: ..."
   kMarcheRestano,           // "I moduli programmati restano segnati "Pg": il progetto non si può aggiornare."
@@ -40,13 +40,13 @@ enum Frase : int {
   kGatewayNonAggiornabile,  // "... non è aggiornata: il progetto non si può aggiornare."
   kNonCopiato,              // "Il progetto programmato non è stato copiato in "ULTIMA CARICATA"."
   kNonCopiatoRestaPrima,    // "... "ULTIMA CARICATA": vi resta la copia precedente."
-  kTitolo = 699,            // "Programmazione"
+  kTitolo = 1699,            // "Programmazione"
 };
 // "Programmazione interrotta: il file del progetto è stato sostituito da un
 // altro programma ..." (the program's own sentences).
 constexpr int kFermataPerFile = 2600;
 
-QString frase(Frase f) { return LINGUE::text(f); }
+QString frase(Frase f) { return LINGUE::frase(f); }
 
 // One step of the run: its pause, its loaders and phases, and whether the
 // suspension check follows it.

@@ -15,6 +15,7 @@
 #include "shared/variabili.h"
 #include "shared/variabili_records.h"
 #include "shell/mdiform1.h"
+#include "shared/lingue.h"
 
 using namespace VARIABILI;
 
@@ -157,24 +158,22 @@ bool refusedForItsCodes(const QString& code) {
   QString reason;
   const bool withoutPoints = GRAFICA::tipoSenzaPunti(code.mid(4, 2));
   if (code.trimmed().isEmpty()) {
-    reason = "il modulo non ha un codice.";
+    reason = LINGUE::frase(1826);
   } else if (withoutPoints && NUM_PUNTI_MODULO > 0) {
-    reason = "il modulo " + code + " è di un tipo senza punti, ma ne porta " + QString::number(NUM_PUNTI_MODULO) + ".";
+    reason = LINGUE::frase(1827).arg(code, QString::number(NUM_PUNTI_MODULO));
   } else if (!withoutPoints && NUM_PUNTI_MODULO < 1) {
-    reason = "il modulo " + code + " non ha punti.";
+    reason = LINGUE::frase(1828).arg(code);
   } else {
     for (int i = 1; i <= NUM_PUNTI_MODULO && reason.isEmpty(); ++i) {
       const QString pointCode = puntoDi(PUNTI_CODICE, i);
       if (pointCode.isEmpty())
-        reason = "il punto " + QString::number(i) + " del modulo " + code + " non ha il codice del modulo.";
+        reason = LINGUE::frase(1829).arg(QString::number(i), code);
       else if (pointCode != code)
-        reason = "il punto " + QString::number(i) + " porta il codice " + pointCode + ", non quello del modulo " +
-                 code + ".";
+        reason = LINGUE::frase(1830).arg(QString::number(i), pointCode, code);
     }
   }
   if (reason.isEmpty()) return false;
-  dialogs::MsgBox("Modulo non salvato: " + reason + "\r\nNel progetto non è stato scritto nulla.", dialogs::vbOKOnly,
-                  MSG[49]);
+  dialogs::MsgBox(LINGUE::frase(1825).arg(reason), dialogs::vbOKOnly, MSG[49]);
   PROSEGUI = "NO";
   return true;
 }

@@ -30,12 +30,12 @@ void Form22::Command1_Click() {
                                          QStringLiteral("C:\\ZEZUDODE-ZENTRA\\KORVO"), QStringLiteral("*.TXT"));
   if (name.isEmpty() || !paths::exists(name)) return;
   QFile file(paths::local(name));
-  if (!file.open(QIODevice::ReadOnly)) return tell(LINGUE::text(647).arg(name));
+  if (!file.open(QIODevice::ReadOnly)) return tell(LINGUE::frase(1647).arg(name));
   const qint64 size = file.size();
-  if (size == 0) return tell(LINGUE::text(648).arg(name));
-  if (size > kMaxBytes) return tell(LINGUE::text(649).arg(name));
+  if (size == 0) return tell(LINGUE::frase(1648).arg(name));
+  if (size > kMaxBytes) return tell(LINGUE::frase(1649).arg(name));
   const QByteArray bytes = file.readAll();
-  if (bytes.size() != size) return tell(LINGUE::text(650).arg(name));
+  if (bytes.size() != size) return tell(LINGUE::frase(1650).arg(name));
   Text1->clear();
   BYTE_FILE_LOG = bytes;
   LUNGHEZZA_FILE_LOG = static_cast<double>(size);

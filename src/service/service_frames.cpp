@@ -23,7 +23,7 @@ void SERVICE::Text10_KeyPress(int Index, int& KeyAscii) {
 void SERVICE::Command10_Click() {
   const std::optional<QString> address = hex_fields::moduleAddress(Text10[0]->text());
   if (!address) {
-    dialogs::MsgBox(LINGUE::text(640), dialogs::vbExclamation, MSG[49]);  // an address of four hex digits
+    dialogs::MsgBox(LINGUE::frase(1640), dialogs::vbExclamation, MSG[49]);  // an address of four hex digits
     return;
   }
   hex_fields::showSent(Text10[0], *address);

@@ -64,9 +64,9 @@ void SERVICE::Check8_Click() {
     Check8->setChecked(false);
   };
   int number = 0;
-  if (!wholeNumber(answer, number)) return refuse(LINGUE::text(644));
-  if (port.isOpen()) return refuse(LINGUE::text(645));
-  if (!port_table::open(port, number)) return refuse(LINGUE::text(646).arg(number));
+  if (!wholeNumber(answer, number)) return refuse(LINGUE::frase(1644));
+  if (port.isOpen()) return refuse(LINGUE::frase(1645));
+  if (!port_table::open(port, number)) return refuse(LINGUE::frase(1646).arg(number));
   REPLICA_LAN_SU_BUS = -1;
 }
 

@@ -36,7 +36,7 @@ void tell(const QString& message) { dialogs::MsgBox(message, dialogs::vbExclamat
 // into the module, so such a request is refused with the field named.
 std::optional<QString> SERVICE::memoryAddress(bool tellWhy) {
   const std::optional<QString> address = hex_fields::moduleAddress(Text1->text());
-  if (!address && tellWhy) tell(LINGUE::text(640));  // an address of four hex digits
+  if (!address && tellWhy) tell(LINGUE::frase(1640));  // an address of four hex digits
   return address;
 }
 
@@ -45,12 +45,12 @@ std::optional<SERVICE::MemoryFields> SERVICE::memoryFields(bool withValue) {
   if (!address) return std::nullopt;
   const std::optional<QString> cell = hex_fields::digits(Text2->text(), 0, 2);
   if (!cell) {
-    tell(LINGUE::text(642));
+    tell(LINGUE::frase(1642));
     return std::nullopt;
   }
   const std::optional<QString> value = hex_fields::digits(withValue ? Text3->text() : QString(), 0, 2);
   if (!value) {
-    tell(LINGUE::text(643));
+    tell(LINGUE::frase(1643));
     return std::nullopt;
   }
   hex_fields::showSent(Text1, *address);

@@ -36,7 +36,7 @@ bool SERVICE::gatewayAddress(QString& address) {
     hex_fields::showSent(Text20, address);
     return true;
   }
-  dialogs::MsgBox(LINGUE::text(641), dialogs::vbExclamation, MSG[49]);
+  dialogs::MsgBox(LINGUE::frase(1641), dialogs::vbExclamation, MSG[49]);
   return false;
 }
 

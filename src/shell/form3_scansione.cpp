@@ -234,7 +234,7 @@ bool Form3::tuttiInseriti(const QStringList& rifiutati) {
     dialogs::MsgBox(MSG[307], dialogs::vbOKOnly, MSG[304]);
     return true;
   }
-  dialogs::MsgBox(MSG[291] + kCrLf + kCrLf + mancanti.join(kCrLf) + kCrLf + kCrLf + LINGUE::text(620),
+  dialogs::MsgBox(MSG[291] + kCrLf + kCrLf + mancanti.join(kCrLf) + kCrLf + kCrLf + LINGUE::frase(1620),
                   dialogs::vbOKOnly + dialogs::vbExclamation, MSG[304]);
   List2->clear();
   List2->addItems(mancanti);

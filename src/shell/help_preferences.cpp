@@ -108,7 +108,7 @@ void HELP::Image2_Click() {
   // a whole one (or none) reaches a programmer, so a beginning is not kept.
   QLineEdit* address = Text3[kRigaIndirizzo];
   if (!address->text().isEmpty() && !address->hasAcceptableInput()) {
-    dialogs::MsgBox(LINGUE::text(632), dialogs::vbExclamation, "A T T E N Z I O N E");
+    dialogs::MsgBox(LINGUE::frase(1632), dialogs::vbExclamation, "A T T E N Z I O N E");
     address->setFocus();
     return;
   }
@@ -117,7 +117,7 @@ void HELP::Image2_Click() {
     main.SCRIVI_PREFERENZE();
   } catch (const db::Error& e) {
     // The editor stays open with the edits, so the user can try again.
-    dialogs::MsgBox(db::userMessage(e, "Le preferenze non sono state salvate.", main.fileProgetto()),
+    dialogs::MsgBox(db::userMessage(e, LINGUE::frase(1815), main.fileProgetto()),
                     dialogs::vbExclamation, "A T T E N Z I O N E");
     return;
   }

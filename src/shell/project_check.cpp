@@ -3,11 +3,13 @@
 
 #include "shell/project_check.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <sqlite3.h>
 
 #include "platform/paths.h"
+#include "shared/lingue.h"
 
 namespace project_check {
 namespace {
@@ -37,10 +39,21 @@ Difetto difettoDaErrore(const db::Error& e) {
 
 }  // namespace
 
+// The longest path, in bytes, by which the database opens a file.
+int percorsoMassimo() {
+  const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+  return vfs ? vfs->mxPathname - 1 : 511;
+}
+
+bool percorsoTroppoLungo(const QString& file) {
+  return QFile::encodeName(QFileInfo(paths::local(file)).absoluteFilePath()).size() > percorsoMassimo();
+}
+
 Difetto verificaProgetto(const QString& file, db::Connection::Access access) {
   const QString percorso = paths::local(file);
   const QFileInfo info(percorso);
   if (info.isFile() && info.size() == 0) return Difetto::Vuoto;
+  if (percorsoTroppoLungo(percorso)) return Difetto::PercorsoLungo;
   db::Connection cn = db::Engine().NewConnection();
   try {
     cn.Open(percorso, access);
@@ -70,6 +83,16 @@ Difetto verificaProgetto(const QString& file, db::Connection::Access access) {
   }
 }
 
+bool bloccatoDaAltri(const QString& file) {
+  // A connection of its own, read-only and with no wait on a lock: the
+  // program's connections wait for one (the busy timeout) in silence.
+  sqlite3* h = nullptr;
+  int rc = sqlite3_open_v2(QFile::encodeName(paths::local(file)).constData(), &h, SQLITE_OPEN_READONLY, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_exec(h, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+  sqlite3_close_v2(h);
+  return (rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED;
+}
+
 bool ricostruisciIndici(const QString& file) {
   db::Connection cn = db::Engine().NewConnection();
   try {
@@ -87,17 +110,19 @@ bool ricostruisciIndici(const QString& file) {
 QString testoDifetto(Difetto d) {
   switch (d) {
     case Difetto::Vuoto:
-      return "Il file è vuoto: non è un file di progetto";
+      return LINGUE::frase(1850);  // "Il file è vuoto: non è un file di progetto"
     case Difetto::NonDatabase:
-      return "Il file non è un database: non è un file di progetto";
+      return LINGUE::frase(1851);  // "Il file non è un database: ..."
     case Difetto::Danneggiato:
-      return "Il file di progetto è danneggiato";
+      return LINGUE::frase(1852);  // "Il file di progetto è danneggiato"
     case Difetto::NonProgetto:
-      return "Il file non contiene le tabelle di un progetto: non è un file di progetto";
+      return LINGUE::frase(1853);  // "Il file non contiene le tabelle di un progetto: ..."
     case Difetto::NonScrivibile:
-      return "Il file è protetto da scrittura: non si può modificare";
+      return LINGUE::frase(1854);  // "Il file è protetto da scrittura: non si può modificare"
     case Difetto::Illeggibile:
-      return "Il file non si può leggere";
+      return LINGUE::frase(1855);  // "Il file non si può leggere"
+    case Difetto::PercorsoLungo:
+      return LINGUE::frase(1856).arg(percorsoMassimo());  // "Il percorso del file è troppo lungo: ..."
     case Difetto::InUso:
     case Difetto::Nessuno:
     case Difetto::Indici:

@@ -16,6 +16,7 @@
 #include "shared/variabili_progetto.h"
 #include "shell/mdiform1.h"
 #include "shell/project_database.h"
+#include "shared/lingue.h"
 
 using namespace VARIABILI;
 
@@ -252,7 +253,7 @@ bool MDIForm1::CREO_PROGETTO_NUOVO2() {
   CARTELLA_PROGETTO = QLatin1String(kCartellaProgetti) + NOME_PROGETTO;
   if (!paths::MkDir(CARTELLA_PROGETTO)) {
     CN.Close();
-    erroreDatabase_ = "La cartella del progetto \"" + paths::local(CARTELLA_PROGETTO) + "\" non si può creare.";
+    erroreDatabase_ = LINGUE::frase(1824).arg(paths::local(CARTELLA_PROGETTO));
     return false;
   }
   CN = motore().NewConnection();
@@ -286,7 +287,7 @@ bool MDIForm1::APRI_DATABASE(const QString& p) {
     ext = ".KVB";
   } else {
     qWarning("APRI_DATABASE: unknown argument \"%s\"", qPrintable(p));
-    erroreDatabase_ = "Errore interno del programma.";
+    erroreDatabase_ = LINGUE::frase(1679);  // "Errore interno del programma."
     return false;
   }
   try {
@@ -299,7 +300,7 @@ bool MDIForm1::APRI_DATABASE(const QString& p) {
   // SQLite opens a write-protected file read-only without a word; every
   // later save would then fail. Refuse it now, with the reason.
   if (sqlite3_db_readonly(CN.handle(), "main") == 1) {
-    erroreDatabase_ = "Il file è protetto da scrittura.";
+    erroreDatabase_ = LINGUE::frase(1668);  // "Il file è protetto da scrittura."
     CN.Close();
     return false;
   }
@@ -332,11 +333,7 @@ bool MDIForm1::VERIFICA_VOCABOLARIO() {
     // The table is there but cannot be read: it is kept as it is, so the
     // project's custom words are not lost.
     erroreDatabase_ = db::userReason(e, CN.fileName());
-    dialogs::MsgBox(db::userMessage(e,
-                                    "La tabella VOCABOLARIO di questo progetto non si può leggere.\r\n"
-                                    "Le parole personalizzate restano nel file del progetto, ma ora non sono "
-                                    "disponibili.",
-                                    CN.fileName()),
+    dialogs::MsgBox(db::userMessage(e, LINGUE::frase(1823), CN.fileName()),
                     dialogs::vbExclamation, titoloAttenzione());
   }
   return false;

@@ -9,12 +9,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QTimer>
 
 #include "platform/database.h"
 #include "platform/database_message.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/values.h"
+#include "platform/waits.h"
+#include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_records.h"
 #include "shared/variabili_progetto.h"
@@ -23,6 +26,7 @@
 #include "shell/form1.h"
 #include "shell/form3.h"
 #include "shell/funzioni_comuni.h"
+#include "shell/help.h"
 #include "shell/mdiform1.h"
 #include "shell/project_check.h"
 #include "shell/project_windows.h"
@@ -40,6 +44,43 @@ const char* const kTitoloApri = "Selezionare il file da aprire";
 const char* const kAttenzione = "A T T E N Z I O N E";
 const char* const kGiaAperto = "Il progetto è gia aperto in un'altra applicazione\r\nChiuderla e riprovare";
 constexpr int kEnter = 13;
+
+// The program's own sentences (LINGUE::frase) that the openings use.
+enum Frase : int {
+  kNonApribile = 1840,        // "Non è possibile aprire il file "%1""
+  kNonModificato,             // "Il file non è stato modificato"
+  kVersioneNonScrivibile,     // "La sua nuova versione non si può scrivere"
+  kNonCopiabile,              // "Il file non si può copiare nella sua nuova versione"
+  kNonPreparabile,            // "Il progetto non si può preparare: una sua tabella non si può leggere"
+  kNonCreato,                 // "Non è stato possibile creare il progetto "%1"."
+  kVersioneEsiste,            // "Nella cartella del progetto esiste già "%1". ..."
+  kCopiaRiparataImpossibile,  // "Gli indici del file sono danneggiati e ... non si può scrivere una copia riparata"
+  kCopiaRiparata,             // "Gli indici del file "%1" erano danneggiati. Si apre la copia riparata "%2"; ..."
+  kNonModificabile,           // "Il file non si può modificare"
+  kScomparso = 1860,          // "Il file non c'è più: è stato spostato o cancellato dopo la scelta."
+  kAppenaAperto,              // "Il progetto è stato appena aperto, forse in un'altra applicazione: ..."
+  kSiAttende,                 // "Il progetto è in uso in un'altra applicazione: si attende ..."
+};
+
+// How long an opening waits for another program to let go of the project
+// file's database, and how often it looks again meanwhile.
+constexpr int kAttesaMs = 5000;
+constexpr int kSguardoMs = 100;
+
+// An opening under way (it may wait for the file, serving events): a
+// click on the launcher or the panel's "O K" meanwhile starts no second one.
+bool g_inApertura = false;
+
+class InApertura {
+ public:
+  InApertura() : prima_(g_inApertura) { g_inApertura = true; }
+  ~InApertura() { g_inApertura = prima_; }
+  InApertura(const InApertura&) = delete;
+  InApertura& operator=(const InApertura&) = delete;
+
+ private:
+  bool prima_;
+};
 
 void creaCartelleDati() {
   // Each one when missing; an error (it exists, no rights) is no matter here.
@@ -91,9 +132,9 @@ bool scrivibile(const QString& file) {
 // file is as it was. `causa`: the database's reason, in the user's words
 // (db::userReason).
 void rifiuta(const QString& file, const QString& perche, bool intatto = true, const QString& causa = QString()) {
-  QString testo = "Non è possibile aprire il file \"" + nomeFile(file) + "\"\r\n" + perche;
+  QString testo = LINGUE::frase(kNonApribile).arg(nomeFile(file)) + "\r\n" + perche;
   if (!causa.isEmpty()) testo += "\r\n" + causa;
-  if (intatto) testo += "\r\nIl file non è stato modificato";
+  if (intatto) testo += "\r\n" + LINGUE::frase(kNonModificato);
   avvisa(testo, MSG[49]);
 }
 
@@ -104,6 +145,45 @@ void rifiuta(const QString& file, Difetto d) {
     rifiuta(file, testoDifetto(d));
 }
 
+// The file chosen is gone by the time it is opened: moved or deleted after
+// the dialog showed it. Two copies of the program opening one project at
+// once: the first has moved it into "OLD" and made its next version, which
+// is named, so the user knows where the project went.
+void rifiutaScomparso(const QString& file) {
+  QString perche = LINGUE::frase(kScomparso);
+  const QString nome = nomeFile(file);
+  const QString versione = Form1::nomeNuovaVersione(nome.left(std::max<qsizetype>(nome.size() - 4, 0)).trimmed()) + ".ZTP";
+  if (paths::exists(file.left(std::max(separatoreNome(file), 0)) + "\\" + versione))
+    perche += "\r\n" + LINGUE::frase(kAppenaAperto).arg(versione);
+  rifiuta(file, perche, false);
+}
+
+// Another program writing the project holds its database locked, and no
+// one can read it until it lets go. The user is told at once that the
+// opening waits, and how long at most; the notice goes when the wait ends.
+// True when the file is free, at once or within the wait.
+bool attendiFileLibero(const QString& file) {
+  if (!project_check::bloccatoDaAltri(file)) return true;
+  help::timedNotice(LINGUE::frase(kSiAttende).arg(kAttesaMs / 1000), FINESTRA_LEFT + 1200, FINESTRA_TOP + 1800, 12,
+                    kAttesaMs + 2000);
+  QTimer sguardo;  // its ticks wake the wait, which then looks again
+  sguardo.start(kSguardoMs);
+  const bool libero = waits::serveEventsUntil([&file] { return !project_check::bloccatoDaAltri(file); }, kAttesaMs);
+  if (Forms::isLoaded<HELP>()) Forms::get<HELP>().Unload();
+  return libero;
+}
+
+// Whether the new version can be made: a file of its name, and the journal
+// beside it through which the database writes it (named after it, so
+// longer), in its folder on its disk. `why`, when not: about the new
+// version.
+bool nuovaVersioneFattibile(const QString& nuovo, paths::FileError* why) {
+  if (!paths::canCreate(nuovo, why)) return false;
+  if (paths::canCreate(nuovo + "-journal", why)) return true;
+  why->file = paths::local(nuovo);
+  return false;
+}
+
 // The copy that makes the new version failed. Another program holding the
 // file has the message of its own; any other cause is told with the file
 // that failed and why.
@@ -112,12 +192,9 @@ void rifiutaCopia(const QString& vecchio, const paths::FileError& e) {
     avvisa(kGiaAperto);
     return;
   }
-  const QString perche = e.writing ? QStringLiteral("La sua nuova versione non si può scrivere")
-                                   : QStringLiteral("Il file non si può copiare nella sua nuova versione");
+  const QString perche = LINGUE::frase(e.writing ? kVersioneNonScrivibile : kNonCopiabile);
   rifiuta(vecchio, perche, paths::exists(vecchio), db::userMessage(e, QString()));
 }
-
-const char* const kNonPreparabile = "Il progetto non si può preparare: una sua tabella non si può leggere";
 
 // The chain that prepares a newly opened version: gateway channels, voice
 // vocabulary, preferences. Returns "" or why it failed.
@@ -147,6 +224,8 @@ void annullaVersione(const QString& vecchio, const QString& nuovo, const QString
 // ---- launcher entries ----
 
 void Form1::Image1_Click(int index) {
+  if (g_inApertura) return;
+  const InApertura apertura;
   creaCartelleDati();
   if (index == 0) APRI_PROGETTO();
   if (index == 1) {
@@ -170,6 +249,8 @@ void Form1::Text2_KeyPress(int& KeyAscii) {
 void Form1::Command8_Click() { Frame4->hide(); }
 
 void Form1::Command9_Click() {
+  if (g_inApertura) return;
+  const InApertura apertura;
   for (int i = 0; i <= 4; ++i) {
     LOGICA_GRUPPI[i].clear();
     LOGICA_AZIONE[i].clear();
@@ -192,7 +273,7 @@ void Form1::Command9_Click() {
   MDIForm1& main = Forms::get<MDIForm1>();
   if (!main.CREO_PROGETTO_NUOVO2()) {
     // The panel stays open with the name, so the user can try again.
-    avvisa("Non è stato possibile creare il progetto \"" + nome + "\".\r\n" + main.erroreDatabase(), MSG[46]);
+    avvisa(LINGUE::frase(kNonCreato).arg(nome) + "\r\n" + main.erroreDatabase(), MSG[46]);
     return;
   }
   Frame4->hide();
@@ -204,7 +285,11 @@ void Form1::Command9_Click() {
 void Form1::APRI_PROGETTO() {
   const QString file =
       dialogs::openFile(kTitoloApri, kCartellaProgetti, "*.mdb;*.ZTR;*.ZTP (*.mdb *.ZTR *.ZTP)");
-  if (file.isEmpty() || !paths::exists(file)) return;
+  if (file.isEmpty()) return;
+  if (!paths::exists(file)) {
+    rifiutaScomparso(file);
+    return;
+  }
   if (!project_windows::close()) return;
   progettoDaFile(file);
   APRI_CON_VERSIONE();
@@ -234,6 +319,20 @@ void Form1::APRI_CON_VERSIONE() {
   const QString nuovo = CARTELLA_PROGETTO + "\\" + nomeDopo + ".ZTP";
   const QString backup = CARTELLA_PROGETTO + "\\OLD\\" + nomePrima + ".KVB";
 
+  // Another program's lock on the file's database is waited for, told.
+  if (paths::exists(vecchio) && !attendiFileLibero(paths::local(vecchio))) {
+    avvisa(kGiaAperto);
+    return;
+  }
+  // What keeps the new version from being made (a disk that can only be
+  // read, a name longer than the disk takes) is told before the file is
+  // looked into, as the copy would tell it: no opening can go on there,
+  // whatever the file holds.
+  paths::FileError perche;
+  if (paths::exists(vecchio) && !nuovaVersioneFattibile(nuovo, &perche)) {
+    rifiutaCopia(vecchio, perche);
+    return;
+  }
   // Nothing is copied or moved before the file is known to be a sound
   // project. A missing file fails at the copy, which tells why.
   const Difetto d = paths::exists(vecchio) ? verificaProgetto(vecchio) : Difetto::Nessuno;
@@ -241,14 +340,19 @@ void Form1::APRI_CON_VERSIONE() {
     rifiuta(vecchio, d);
     return;
   }
+  // A file the database opens whose new version, a character or two
+  // longer, it would not.
+  if (d == Difetto::Nessuno && project_check::percorsoTroppoLungo(nuovo)) {
+    rifiuta(vecchio, LINGUE::frase(kVersioneNonScrivibile), true,
+            db::message(QString(), paths::local(nuovo), testoDifetto(Difetto::PercorsoLungo)));
+    return;
+  }
   // The copy would overwrite a later version that is already there.
   if (paths::exists(nuovo)) {
-    avvisa("Nella cartella del progetto esiste già \"" + nomeDopo + ".ZTP\".\r\n" +
-           "Aprire quel file, oppure spostarlo, e riprovare.");
+    avvisa(LINGUE::frase(kVersioneEsiste).arg(nomeDopo + ".ZTP"));
     return;
   }
   paths::MkDir(CARTELLA_PROGETTO + "\\OLD");
-  paths::FileError perche;
   if (!paths::FileCopy(vecchio, nuovo, &perche)) {
     rifiutaCopia(vecchio, perche);
     return;
@@ -285,7 +389,7 @@ void Form1::APRI_CON_VERSIONE() {
   if (protetto)
     rifiuta(vecchio, Difetto::NonScrivibile);
   else
-    rifiuta(vecchio, kNonPreparabile, true, errore);
+    rifiuta(vecchio, LINGUE::frase(kNonPreparabile), true, errore);
 }
 
 namespace {
@@ -307,7 +411,7 @@ QString nomeCopiaRiparata(const QString& file) {
 QString copiaRiparata(const QString& file) {
   const QString copia = nomeCopiaRiparata(file);
   if (!paths::FileCopy(file, copia)) {
-    rifiuta(file, "Gli indici del file sono danneggiati e nella sua cartella non si può scrivere una copia riparata");
+    rifiuta(file, LINGUE::frase(kCopiaRiparataImpossibile));
     return QString();
   }
   const QString locale = paths::local(copia);
@@ -317,8 +421,7 @@ QString copiaRiparata(const QString& file) {
     rifiuta(file, Difetto::Danneggiato);
     return QString();
   }
-  avvisa("Gli indici del file \"" + nomeFile(file) + "\" erano danneggiati.\r\n" +
-         "Si apre la copia riparata \"" + nomeFile(copia) + "\"; il file scelto non è stato modificato.");
+  avvisa(LINGUE::frase(kCopiaRiparata).arg(nomeFile(file), nomeFile(copia)));
   return copia;
 }
 
@@ -326,11 +429,19 @@ QString copiaRiparata(const QString& file) {
 
 void Form1::APRI_BACKUP() {
   const QString file = dialogs::openFile(kTitoloApri, kCartellaProgetti, "*.KVB (*.KVB)");
-  if (file.isEmpty() || !paths::exists(file)) return;
+  if (file.isEmpty()) return;
+  if (!paths::exists(file)) {
+    rifiutaScomparso(file);
+    return;
+  }
   if (!project_windows::close()) return;
   progettoDaFile(file);
   MDIForm1& main = Forms::get<MDIForm1>();
   main.CHIUDI_DATABASE();
+  if (!attendiFileLibero(paths::local(file))) {
+    avvisa(kGiaAperto);
+    return;
+  }
   // The backup itself is opened and upgraded in place: it must be a sound
   // project and writable before anything is written to it.
   const Difetto d = verificaProgetto(file);
@@ -343,7 +454,7 @@ void Form1::APRI_BACKUP() {
   // either, and the cause is the disk, which the folder's answer names.
   paths::FileError perche;
   if (!paths::canWriteBeside(file, &perche)) {
-    rifiuta(file, "Il file non si può modificare", true, db::userMessage(perche, QString()));
+    rifiuta(file, LINGUE::frase(kNonModificabile), true, db::userMessage(perche, QString()));
     return;
   }
   if (d == Difetto::Nessuno && !scrivibile(file)) {
@@ -373,7 +484,7 @@ void Form1::APRI_BACKUP() {
   if (errore.isEmpty() && mostraPaginaPrincipale(&errore)) return;
   main.CHIUDI_DATABASE();
   // The schema upgrade may have written to the file by now.
-  rifiuta(aperto, kNonPreparabile, false, errore);
+  rifiuta(aperto, LINGUE::frase(kNonPreparabile), false, errore);
 }
 
 bool Form1::mostraPaginaPrincipale(QString* errore) {

@@ -330,7 +330,7 @@ bool HELP::suProgetto(const std::function<void()>& operazione) {
     operazione();
     return true;
   } catch (const db::Error& e) {
-    dialogs::MsgBox(db::userMessage(e, "Il vocabolario del progetto non è stato aggiornato.",
+    dialogs::MsgBox(db::userMessage(e, LINGUE::frase(1816),
                                     Forms::get<MDIForm1>().fileProgetto()),
                     dialogs::vbExclamation, "A T T E N Z I O N E");
     return false;

@@ -164,7 +164,7 @@ void CLONA::Combo_TIPI_Click() {
   if (campioneTroppoGrande) {
     Frame1->hide();
     setStrip(6000);
-    dialogs::MsgBox(LINGUE::text(651).arg(kRighe), dialogs::vbOKOnly, MSG[49]);
+    dialogs::MsgBox(LINGUE::frase(1651).arg(kRighe), dialogs::vbOKOnly, MSG[49]);
     return;
   }
   ELENCA_MODULI_CLONABILI();
@@ -339,7 +339,7 @@ void CLONA::Command2_Click() {
   Command2->repaint();
   const QString zone = ID_ZONA_CLONE;
   const bool copied =
-      shell::inOneTransaction("La zona non è stata clonata.", [this, &zone](MDIForm1& main) {
+      shell::inOneTransaction(LINGUE::frase(1808), [this, &zone](MDIForm1& main) {
         COPIA_MODULI_ZONA();
         COPIA_LINK_ZONA();
         main.Segna_zona(values::ValInt(zone), "SI");
@@ -363,7 +363,7 @@ void CLONA::Command2_Click() {
 void CLONA::deleteClonesOf(int r) {
   const QString zone = ELENCO_ZONE(r, 0);
   const int64_t id = events::itemData(Combo4, r);
-  shell::inOneTransaction("I cloni della zona non sono stati eliminati.", [this, &zone, id](MDIForm1& main) {
+  shell::inOneTransaction(LINGUE::frase(1809), [this, &zone, id](MDIForm1& main) {
     main.CERCA_CLONI(zone);
     CANCELLA_CLONE();
     main.Segna_zona(id, "NO");

@@ -15,6 +15,7 @@
 #include "links/prog_times.h"
 #include "wizards/link_times.h"
 #include "wizards/scenari.h"
+#include "shared/lingue.h"
 
 using namespace VARIABILI;
 using values::Mid;
@@ -72,7 +73,7 @@ void SCENARI::SALVA_SCENARIO() {
   // A failed save leaves the wizard as it was before it, new or stored.
   const QString number = NUMERO_WIZARD, module = WIZARD_MODULO, input = WIZARD_INGRESSO;
   bool reserved = true;
-  const bool stored = shell::inOneTransaction("Lo " + kindWord() + QString::fromUtf8(" non è stato salvato."),
+  const bool stored = shell::inOneTransaction(LINGUE::frase(isPath() ? 1804 : 1803),
                                               [this, &reserved](MDIForm1& main) {
     if (values::Val(NUMERO_WIZARD) == 0) reserved = ALLOCA_INGRESSO_VIRTUALE();
     if (!reserved) return;
@@ -238,7 +239,7 @@ void SCENARI::SOSTITUISCI_LINK(const QString& scelta) {
 
 void SCENARI::Command_CANCELLA_Click() {
   const QString number = NUMERO_WIZARD;
-  shell::inOneTransaction("Lo " + kindWord() + QString::fromUtf8(" non è stato cancellato."),
+  shell::inOneTransaction(LINGUE::frase(isPath() ? 1806 : 1805),
                           [&number](MDIForm1& main) { main.CANCELLA_WIZZ(number); });
   ELENCA_SCENARI();
 }

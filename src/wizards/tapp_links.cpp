@@ -30,6 +30,7 @@
 #include "wizards/link_times.h"
 #include "wizards/made_names.h"
 #include "wizards/tapp.h"
+#include "shared/lingue.h"
 
 using namespace VARIABILI;
 using values::Mid;
@@ -180,7 +181,7 @@ void TAPP::ELABORA_TZ11() {
   const Pair motor{"0", QString::number(values::ValInt(Text1->text()))};
   const int64_t step = values::ValInt(Text2->text());
   const bool stored = shell::inOneTransaction(
-      "I collegamenti delle tapparelle non sono stati scritti.", [&](MDIForm1& main) {
+      LINGUE::frase(1810), [&](MDIForm1& main) {
         main.azzera_per_link();
         LINK_VOC.clear();
         LINK_SELEZIONE.clear();
@@ -200,7 +201,7 @@ void TAPP::ELABORA_TZ71() {
   const Pair motor = tz71Time(values::ValInt(Text1->text()) * 10);
   const int64_t step = values::ValInt(Text2->text()) * 10;
   const bool stored = shell::inOneTransaction(
-      "I collegamenti delle tapparelle non sono stati scritti.", [&](MDIForm1& main) {
+      LINGUE::frase(1810), [&](MDIForm1& main) {
         NUMERO_WIZARD = "TA";
         main.CANCELLA_WIZZ(NUMERO_WIZARD);
         main.azzera_per_link();

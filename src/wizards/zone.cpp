@@ -14,6 +14,7 @@
 #include "shell/one_transaction.h"
 #include "shell/main_page_return.h"
 #include "wizards/zone.h"
+#include "shared/lingue.h"
 
 using namespace VARIABILI;
 
@@ -138,7 +139,7 @@ void Zone::Text1_Change() { Command3->setVisible(!Text1->text().isEmpty()); }
 void Zone::Command3_Click() {
   if (Text1->text().isEmpty()) return;
   const int64_t chosen = ZONA_SCELTA;
-  const bool stored = shell::inOneTransaction("La zona non è stata salvata.", [chosen](MDIForm1& main) {
+  const bool stored = shell::inOneTransaction(LINGUE::frase(1807), [chosen](MDIForm1& main) {
     if (chosen == 0) {
       main.Salva_zona();
     } else {

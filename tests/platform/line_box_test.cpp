@@ -185,7 +185,9 @@ TEST(LineBox, TheTipSpeaksTheProgramsLanguage) {
   const auto frenchWithoutPort = [] {
     LINGUE::ITALIANO();
     LINGUE::FRANCESE();
-    VARIABILI::MSG[607].clear();  // a table without the port's sentence
+    // A French file without the port's sentence (the table is the one the
+    // program reads; each test runs in a process of its own).
+    const_cast<std::map<int, QString>&>(LINGUE::sentences("fra")).erase(1607);
   };
   struct Case {
     const char* language;
@@ -233,7 +235,7 @@ TEST(LineBox, TheTipSpeaksTheProgramsLanguage) {
        "Testo non accettato.\nQui si inserisce solo una porta: un numero da 1 a 65535."},
       {"none", none, filter(digitsAndDash), "", "1.2",
        "Testo non accettato.\nQui si inseriscono solo cifre e il segno: -"},
-      // A sentence the table does not hold: in Italian, the rest in French.
+      // A sentence the French file does not hold: in Italian, the rest in French.
       {"fra without the port", frenchWithoutPort, form(Form::Port), "", "0",
        QString::fromUtf8("Texte refusé.\nQui si inserisce solo una porta: un numero da 1 a 65535.")},
       {"fra without the port", frenchWithoutPort, form(Form::Byte), "", "256",

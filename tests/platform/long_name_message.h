@@ -26,6 +26,16 @@ inline QString folderPrompt() {
   return "Il progetto si trova su un disco di sola lettura:\r\n" + kFolder + "/Casa.ZTP\r\nCopiarlo prima.";
 }
 
+// A project's file named alone, in quotes, by a name of 240 characters
+// without a blank or a separator (the opening's refusal names the file so):
+// wider than the box Qt makes, with no place to break.
+inline const QString kQuotedName = QString("ImpiantoVillaRossiConGiardino").repeated(8).left(230) + "(Ver ).ZTP";
+
+inline QString quotedPrompt() {
+  return QString::fromUtf8("Non è possibile aprire il file \"") + kQuotedName +
+         "\"\r\nIl disco è protetto da scrittura.";
+}
+
 // The text the box shows, as read: without the invisible places to break.
 inline QString shown(const QLabel& label) { return QString(label.text()).remove(QChar(0x200B)); }
 

@@ -15,20 +15,23 @@
 #include "platform/dialogs.h"
 
 TEST(LongNameMessage, TheNameIsBrokenWhereItMustAndShowsWholeInTheBox) {
-  const QString prompt = long_name_message::prompt();
   ASSERT_GT(QFontMetrics(QApplication::font()).horizontalAdvance(long_name_message::kName),
             QGuiApplication::primaryScreen()->availableGeometry().width())
       << "a name wider than the screen";
-  EXPECT_TRUE(fixtures::whileBoxOpen([&] { dialogs::MsgBox(prompt, dialogs::vbExclamation); }, [&](QWidget* box) {
-    auto* label = box->findChild<QLabel*>("qt_msgbox_label");
-    ASSERT_TRUE(label);
-    EXPECT_TRUE(box->screen()->availableGeometry().contains(box->frameGeometry())) << "the box on the screen";
-    EXPECT_TRUE(box->rect().contains(label->geometry())) << "its text inside it";
-    EXPECT_EQ(long_name_message::shown(*label), prompt) << "nothing lost, nothing added";
-    EXPECT_EQ(long_name_message::linesPastTheEdge(*label), QStringList()) << "every line within the box";
-    EXPECT_EQ(long_name_message::inkAtTheEdge(*label), 0) << "no letter cut at the text's right edge";
-  }));
-  // The script records the prompt as given.
-  dialogs::MsgBox(prompt);
-  EXPECT_EQ(dialogs::shown().back().prompt, prompt);
+  // A path wider than the screen, and a file's name alone in quotes.
+  for (const QString& prompt : {long_name_message::prompt(), long_name_message::quotedPrompt()}) {
+    SCOPED_TRACE(prompt.left(40).toStdString());
+    EXPECT_TRUE(fixtures::whileBoxOpen([&] { dialogs::MsgBox(prompt, dialogs::vbExclamation); }, [&](QWidget* box) {
+      auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+      ASSERT_TRUE(label);
+      EXPECT_TRUE(box->screen()->availableGeometry().contains(box->frameGeometry())) << "the box on the screen";
+      EXPECT_TRUE(box->rect().contains(label->geometry())) << "its text inside it";
+      EXPECT_EQ(long_name_message::shown(*label), prompt) << "nothing lost, nothing added";
+      EXPECT_EQ(long_name_message::linesPastTheEdge(*label), QStringList()) << "every line within the box";
+      EXPECT_EQ(long_name_message::inkAtTheEdge(*label), 0) << "no letter cut at the text's right edge";
+    }));
+    // The script records the prompt as given.
+    dialogs::MsgBox(prompt);
+    EXPECT_EQ(dialogs::shown().back().prompt, prompt);
+  }
 }

@@ -21,7 +21,7 @@ std::set<int> ranges(std::initializer_list<std::pair<int, int>> list) {
 }
 
 const std::set<int> kItalian = ranges({{1, 5}, {23, 65}, {70, 88}, {90, 93}, {100, 104}, {107, 167},
-                                       {199, 344}, {346, 542}, {544, 552}, {555, 559}, {600, 653}, {660, 700}});
+                                       {199, 344}, {346, 542}, {544, 552}, {555, 559}});
 
 struct Language {
   const char* file;
@@ -34,13 +34,13 @@ const Language kLanguages[] = {
     {"fra", "FRA", LINGUE::FRANCESE,
      ranges({{1, 5}, {23, 37}, {40, 52}, {54, 65}, {70, 85}, {87, 87}, {90, 92}, {100, 104},
              {107, 162}, {200, 214}, {216, 216}, {218, 305}, {307, 341}, {343, 344}, {346, 463},
-             {491, 519}, {535, 536}, {555, 556}, {600, 653}, {660, 700}})},
+             {491, 519}, {535, 536}, {555, 556}})},
     {"spa", "SPA", LINGUE::SPAGNOLO,
      ranges({{1, 5}, {23, 53}, {55, 65}, {70, 86}, {90, 93}, {100, 104}, {107, 126}, {128, 167},
-             {200, 344}, {346, 483}, {535, 535}, {555, 556}, {600, 653}, {660, 700}})},
+             {200, 344}, {346, 483}, {535, 535}, {555, 556}})},
     {"ted", "TED", LINGUE::TEDESCO,
      ranges({{39, 65}, {70, 85}, {90, 93}, {100, 104}, {107, 126}, {128, 141}, {143, 148},
-             {150, 165}, {200, 220}, {224, 229}, {231, 231}, {600, 653}, {660, 700}})},
+             {150, 165}, {200, 220}, {224, 229}, {231, 231}})},
 };
 
 std::set<int> keys(const std::map<int, QString>& m) {
@@ -60,7 +60,7 @@ TEST(LanguageTable, ItalianSetsItsEntriesExactlyAsWritten) {
   LINGUE::ITALIANO();
   EXPECT_EQ(LINGUA, "ITA");
   EXPECT_EQ(keys(LINGUE::entries("ita")), kItalian);
-  EXPECT_EQ(kItalian.size(), 589u);
+  EXPECT_EQ(kItalian.size(), 494u);
   for (int i = 0; i < VARIABILI::MSG_SIZE; ++i)
     if (!kItalian.count(i)) EXPECT_TRUE(MSG[i].isEmpty()) << i;
   EXPECT_EQ(MSG[46], "     Creazione progetto");
@@ -128,4 +128,36 @@ TEST(LanguageTable, TranslationsKeepThePlacesOfTheItalianTexts) {
   for (const Language& lang : kLanguages)
     for (const auto& [i, text] : LINGUE::entries(lang.file))
       EXPECT_EQ(places(text), places(italian.at(i))) << lang.file << " " << i;
+}
+
+// The program's own sentences stand beside the table, in the language
+// loaded last: French after FRANCESE, Italian again after ITALIANO, Italian
+// before any language and where a language's file has no such sentence.
+TEST(ProgramSentences, InTheLanguageLoadedLastAndItalianWhereItHasNone) {
+  const QString italian = QString::fromUtf8("Il file non si può leggere.");
+  EXPECT_EQ(LINGUE::frase(1663), italian) << "no language loaded yet";
+  struct Case {
+    void (*load)();
+    const char* text;
+  };
+  const Case cases[] = {
+      {LINGUE::FRANCESE, "Le fichier ne peut pas être lu."},
+      {LINGUE::SPAGNOLO, "El archivo no se puede leer."},
+      {LINGUE::TEDESCO, "Die Datei kann nicht gelesen werden."},
+      {LINGUE::ITALIANO, "Il file non si può leggere."},
+  };
+  for (const Case& c : cases) {
+    c.load();
+    EXPECT_EQ(LINGUE::frase(1663), QString::fromUtf8(c.text)) << qPrintable(LINGUA);
+  }
+  EXPECT_EQ(LINGUE::frase(999999), "") << "a number no file has";
+
+  // A French file without the sentence (the table the program reads; each
+  // test runs in a process of its own).
+  LINGUE::FRANCESE();
+  const_cast<std::map<int, QString>&>(LINGUE::sentences("fra")).erase(1663);
+  EXPECT_EQ(LINGUE::frase(1663), italian);
+  EXPECT_EQ(LINGUE::frase(1668), QString::fromUtf8("Le fichier est protégé en écriture."));
+  // The sentences never reach the table, whose last entries stay empty.
+  for (int i = 560; i < VARIABILI::MSG_SIZE; ++i) EXPECT_TRUE(MSG[i].isEmpty()) << i;
 }

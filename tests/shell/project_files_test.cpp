@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 #include <optional>
 
@@ -29,6 +30,7 @@
 #include "shared/variabili_records.h"
 #include "shell/form1.h"
 #include "shell/form3.h"
+#include "shell/help.h"
 #include "shell/mdiform1.h"
 
 using namespace VARIABILI;
@@ -695,6 +697,64 @@ TEST(ProjectFiles, AFullOrReadOnlyDiskIsNamedWithItsReason) {
   }
 }
 
+// A project named by a long name without a blank, in a folder of that name
+// as the program makes it ("NAME/NAME(Ver ).ZTP"), on a disk that can only
+// be read or on one that can be written; a name whose next version's name,
+// or that version's journal, is longer than the disk takes. Each is
+// refused with its true cause (the disk, the new version's name, the path
+// the database cannot open), with the whole name, the file left as it was.
+TEST(ProjectFiles, ALongProjectNameIsRefusedWithItsTrueCause) {
+  const QByteArray project = projectBytes(0);
+  const QString word = "ImpiantoVillaRossiConGiardino";
+  const QString lungo = word.repeated(8).left(230);
+  const QString nameTooLong = "Il nome del file è troppo lungo.";
+  const QString pathTooLong = QString::fromUtf8(
+      "Il percorso del file è troppo lungo: il programma apre solo file con un percorso di al massimo 511 "
+      "caratteri.");
+  struct Case {
+    const char* what;
+    QString folder, name;
+    bool readOnly;
+    QString why;       // of the new version, on the line after it
+    bool versionFails;  // else the file itself is refused
+  };
+  const Case cases[] = {
+      {"long folder and name, read-only disk", lungo, lungo + "(Ver )", true, "Il disco è protetto da scrittura.",
+       true},
+      {"long folder and name", lungo, lungo + "(Ver )", false, pathTooLong, false},
+      {"the new version's name too long", "Casa", word.repeated(9).left(245) + "(Ver )", false, nameTooLong, true},
+      {"the same, read-only disk", "Casa", word.repeated(9).left(245) + "(Ver )", true, nameTooLong, true},
+      {"its journal's name too long", "Casa", word.repeated(9).left(240) + "(Ver )", false, nameTooLong, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString folder = projectFolder(c.folder);
+    QDir().mkpath(folder + "/OLD");
+    const QString file = folder + "/" + c.name + ".ZTP";
+    writeFile(file, project);
+    if (c.folder == lungo) ASSERT_GT(QFile::encodeName(file).size(), 511) << "a path the database cannot open";
+    const QStringList before = tree(folder);
+    std::optional<ReadOnlyView> view;
+    if (c.readOnly) {
+      view.emplace(folder);
+      if (!view->mounted()) GTEST_SKIP() << view->why().toStdString();
+    }
+    dialogs::clearShown();
+    openFromLauncher(0, programPath(c.folder, c.name + ".ZTP"));
+    view.reset();
+
+    const QString next = folder + "/" + c.name.chopped(1) + "1).ZTP";
+    const QString why = c.versionFails ? kNotWritten + QString("\r\nFile: ") + next + "\r\n" + c.why : c.why;
+    EXPECT_EQ(messagesAfterTheDialog(),
+              QStringList{"Non è possibile aprire il file \"" + c.name + ".ZTP\"\r\n" + why + kUnchanged +
+                          " | ATTENZIONE"});
+    EXPECT_TRUE(fileBytes(file) == project) << "the bytes changed";
+    EXPECT_EQ(tree(folder), before);
+    EXPECT_FALSE(connection().isOpen());
+    QDir(folder).removeRecursively();
+  }
+}
+
 // Another program is writing the project file: the opening still says it
 // is open in another application, and leaves it to that program.
 TEST(ProjectFiles, AProjectAnotherProgramHoldsIsToldAsAlreadyOpen) {
@@ -789,6 +849,21 @@ void runCopyA(const QString& file) {
   QTest::qWait(120000);
 }
 
+// Starts copy A on `file` (this test run again in another process) and
+// waits until it has the project open; what it printed.
+QString startCopyA(QProcess& copyA, const QString& file) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(kCopyAVariable, file);
+  copyA.setProcessEnvironment(env);
+  copyA.setProcessChannelMode(QProcess::MergedChannels);
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  copyA.start(QCoreApplication::applicationFilePath(),
+              {QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
+  QString output;
+  while (!output.contains(kCopyAReady) && copyA.waitForReadyRead(60000)) output += copyA.readAll();
+  return output;
+}
+
 }  // namespace
 
 // Two copies of the program on one shared folder: the second finds the
@@ -806,15 +881,7 @@ TEST(ProjectFiles, AProjectOpenInAnotherCopyOfTheProgramIsToldAsAlreadyOpenAndLe
   ASSERT_TRUE(QFile::rename(made, shared.filePath("Uff(Ver ).ZTP")));
 
   QProcess copyA;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(kCopyAVariable, shared.filePath("Uff(Ver ).ZTP"));
-  copyA.setProcessEnvironment(env);
-  copyA.setProcessChannelMode(QProcess::MergedChannels);
-  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  copyA.start(QCoreApplication::applicationFilePath(),
-              {QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
-  QString output;
-  while (!output.contains(kCopyAReady) && copyA.waitForReadyRead(60000)) output += copyA.readAll();
+  const QString output = startCopyA(copyA, shared.filePath("Uff(Ver ).ZTP"));
   ASSERT_TRUE(output.contains(kCopyAReady)) << output.toStdString();
   const QString openInA = shared.filePath("Uff(Ver 1).ZTP");
   ASSERT_TRUE(output.contains(kCopyAReady + QString(" ") + openInA)) << output.toStdString();
@@ -843,4 +910,93 @@ TEST(ProjectFiles, AProjectOpenInAnotherCopyOfTheProgramIsToldAsAlreadyOpenAndLe
   EXPECT_TRUE(connection().isOpen());
   EXPECT_EQ(connection().fileName(), shared.filePath("Uff(Ver 2).ZTP"));
   EXPECT_TRUE(QFile::exists(shared.filePath("OLD/Uff(Ver 1).KVB")));
+}
+
+// Two copies of the program opening one project at once: the second chose
+// the file in its dialog just before the first moved it into "OLD" and
+// made its next version. The second does not come back in silence: it says
+// the file is gone and names the version the project went on in, and it
+// moves nothing.
+TEST(ProjectFiles, AProjectJustOpenedByAnotherCopyIsToldGoneWithItsNewVersion) {
+  if (qEnvironmentVariableIsSet(kCopyAVariable)) {
+    runCopyA(qEnvironmentVariable(kCopyAVariable));
+    return;
+  }
+  QTemporaryDir shared;
+  const QString made = newProject("Uff");
+  mainWindow().CHIUDI_DATABASE();
+  const QString chosen = shared.filePath("Uff(Ver ).ZTP");
+  ASSERT_TRUE(QFile::rename(made, chosen));
+  QProcess copyA;
+  const QString output = startCopyA(copyA, chosen);
+  ASSERT_TRUE(output.contains(kCopyAReady + QString(" ") + shared.filePath("Uff(Ver 1).ZTP"))) << output.toStdString();
+  const QStringList before = tree(shared.path());
+
+  dialogs::clearShown();
+  openFromLauncher(0, chosen);
+
+  EXPECT_EQ(messagesAfterTheDialog(),
+            QStringList{QString::fromUtf8("Non è possibile aprire il file \"Uff(Ver ).ZTP\"\r\n"
+                                          "Il file non c'è più: è stato spostato o cancellato dopo la scelta.\r\n"
+                                          "Il progetto è stato appena aperto, forse in un'altra applicazione: la sua "
+                                          "nuova versione è \"Uff(Ver 1).ZTP\". | ATTENZIONE")});
+  EXPECT_EQ(tree(shared.path()), before);
+  EXPECT_FALSE(connection().isOpen());
+  EXPECT_TRUE(Forms::isLoaded<Form1>());
+  EXPECT_FALSE(Forms::isLoaded<Form3>());
+  copyA.kill();
+  EXPECT_TRUE(copyA.waitForFinished(30000));
+}
+
+// Another program holds the project's database locked (it is writing):
+// the opening says at once that it waits, and how long at most. When the
+// program lets go within the wait, the project opens; when it does not,
+// the notice goes and the project is told open in another application,
+// left as it was.
+TEST(ProjectFiles, AnOpeningWaitsForAnotherProgramsLockAndSaysSo) {
+  projectFileNamed("Casa(Ver 3)");
+  const QString file = projectFile("Casa", "Casa(Ver 3).ZTP");
+  const QString waiting =
+      QString::fromUtf8("Il progetto è in uso in un'altra applicazione: si attende che lo lasci, al massimo 5 secondi.");
+  for (const bool letsGo : {false, true}) {
+    SCOPED_TRACE(letsGo ? "lets go" : "keeps it");
+    const QByteArray bytes = fileBytes(file);
+    const QStringList before = tree(projectFolder("Casa"));
+    QProcess other;
+    other.start("sqlite3", {file});
+    ASSERT_TRUE(other.waitForStarted()) << "the sqlite3 command line program is missing";
+    other.write("BEGIN EXCLUSIVE;\nSELECT 'preso';\n");
+    ASSERT_TRUE(other.waitForReadyRead(10000));
+    ASSERT_EQ(other.readAllStandardOutput().trimmed(), "preso");
+    // What the notice says while the opening waits; the other program
+    // lets go once it has been seen.
+    QString notice;
+    QTimer look;
+    look.callOnTimeout([&] {
+      if (!notice.isEmpty() || !Forms::isLoaded<HELP>() || !Forms::get<HELP>().isVisible()) return;
+      notice = Forms::get<HELP>().Label1->text();
+      if (letsGo) other.write("COMMIT;\n");
+    });
+    look.start(10);
+    Form1& start = startWindow();
+    dialogs::clearShown();
+    dialogs::answerText(programPath("Casa", "Casa(Ver 3).ZTP"));
+    click(start.Image1[0]);
+    look.stop();
+
+    EXPECT_EQ(notice, waiting);
+    EXPECT_FALSE(Forms::isLoaded<HELP>() && Forms::get<HELP>().isVisible()) << "the notice stays up";
+    if (letsGo) {
+      EXPECT_EQ(messagesAfterTheDialog(), QStringList{});
+      EXPECT_TRUE(Forms::isLoaded<Form3>());
+      EXPECT_EQ(connection().fileName(), projectFile("Casa", "Casa(Ver 4).ZTP"));
+    } else {
+      EXPECT_EQ(messagesAfterTheDialog(),
+                QStringList{"Il progetto è gia aperto in un'altra applicazione\r\nChiuderla e riprovare | "
+                            "A T T E N Z I O N E"});
+      expectLeftAsItWas(file, bytes, before);
+    }
+    other.closeWriteChannel();
+    EXPECT_TRUE(other.waitForFinished());
+  }
 }
