@@ -1,6 +1,7 @@
 // Test entry point: one Qt application per test process (ctest runs every
 // test case in a process of its own), scripted dialogs, speech into memory
-// and a data root of its own in a temporary folder; several cases run in one
+// and a data root of its own in the process's temporary folder, which goes
+// with the process (fixtures/run_temp.h); several cases run in one
 // process (a suite run by its filter) each start as in a process of their
 // own (fixtures/case_isolation.h). The offscreen platform gets a screen of
 // 1600 x 900 pixels, the size of an installer's laptop (its own is 800 x
@@ -14,12 +15,10 @@
 #include <QThread>
 #include <cstdio>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 #include <QTemporaryDir>
 
 #include "fixtures/case_isolation.h"
+#include "fixtures/run_temp.h"
 #include "platform/application.h"
 #include "platform/paths.h"
 #include "platform/single_instance.h"
@@ -43,7 +42,7 @@ void useLaptopScreen(const QTemporaryDir& dir) {
 
 // The pool of displays scripts/test and scripts/test-suites start
 // (KORVO_TEST_DISPLAYS, ":90 :91 ..."): the first that no other test process
-// holds, locked until this process ends, so that the activation and focus
+// of the run holds, locked until this process ends, so that the activation and focus
 // of one test never reach another. scripts/test starts as many as ctest runs
 // tests at once, so one is free as a case starts; with fewer, a case waits
 // while all are taken, for as long as whoever runs it lets it. A suite that needs a
@@ -54,15 +53,8 @@ QByteArray displayFromPool(const QByteArray& size) {
   const QList<QByteArray> pool = (sized.isEmpty() ? qgetenv("KORVO_TEST_DISPLAYS") : sized).split(' ');
   if (pool.size() == 1 && pool.first().isEmpty()) return {};
   for (;;) {
-    for (const QByteArray& display : pool) {
-      const QByteArray lock = QDir::tempPath().toLocal8Bit() + "/korvo-test-display" + display.mid(1) + ".lock";
-      // Not passed on to a program the test starts (a window manager started
-      // again), which would hold the display after this process ends.
-      const int fd = ::open(lock.constData(), O_CREAT | O_RDWR | O_CLOEXEC, 0666);
-      if (fd < 0) continue;
-      if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return display;  // held, with fd, until the process ends
-      ::close(fd);
-    }
+    for (const QByteArray& display : pool)
+      if (fixtures::run_temp::tryLock("display" + display.mid(1))) return display;  // held until the process ends
     QThread::msleep(100);
   }
 }
@@ -80,9 +72,18 @@ bool useRealDisplay() {
   if (!display.isEmpty()) qputenv("DISPLAY", display);
   return !qgetenv("DISPLAY").isEmpty();
 }
+
+
+// The process's temporary folder (fixtures/run_temp.h), for the whole of
+// main: made before anything is put there, removed after the rest.
+struct TemporaryFolder {
+  TemporaryFolder() { fixtures::run_temp::start(); }
+  ~TemporaryFolder() { fixtures::run_temp::finish(); }
+};
 }  // namespace
 
 int main(int argc, char** argv) {
+  const TemporaryFolder temporaryFolder;
   QTemporaryDir screenDir;
   const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
   if (platform.isEmpty() || platform == "offscreen") useLaptopScreen(screenDir);

@@ -9,6 +9,7 @@
 
 #include "platform/form.h"
 #include "platform/handlers.h"
+#include "platform/wait_ends.h"
 
 namespace waits {
 
@@ -63,14 +64,18 @@ bool serveEventsUntil(const std::function<bool()>& done, double milliseconds) {
   const handlers::NestedLoop nested;
   const auto abandoned = [&] { return waiting && (!owner || handlers::closing(owner)); };
   const std::function<bool()> stop = [&] { return (done && done()) || abandoned(); };
+  const auto end = [&](End how) {
+    if (ended) ended({how, static_cast<double>(deadlineNs) / 1e6});
+    return how == End::Met;
+  };
   for (;;) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    if (done && done()) return true;
-    if (abandoned()) return false;
+    if (done && done()) return end(End::Met);
+    if (abandoned()) return end(End::Abandoned);
     const qint64 leftNs = deadlineNs - clock.nsecsElapsed();
     if (leftNs <= 0) {
       servePending();
-      return done ? done() : false;
+      return end(done && done() ? End::Met : End::RanOut);
     }
     // The whole milliseconds left; the last fraction of one is served
     // without sleeping, so the wait ends on time.

@@ -17,6 +17,7 @@
 #include "platform/waits.h"
 #include "fixtures/print_qt.h"
 #include "fixtures/thread_clock.h"
+#include "fixtures/wait_ends.h"
 #include "shared/variabili_bus.h"
 
 using namespace FUNZIONI_CALCOLO;
@@ -216,16 +217,17 @@ TEST(Waits, NestedWaitDoesNotMoveTheOuterDeadline) {
     ATTENDI_MILLISECONDI(300);
     ++handled;
   });
+  fixtures::WaitEnds ends;
   QElapsedTimer clock;
   clock.start();
   ATTENDI_MILLISECONDI(100);
   const qint64 elapsed = clock.elapsed();
   EXPECT_EQ(handled, 1);
   // The nested wait holds the outer one until it ends (~310 ms), and the
-  // outer one, whose own deadline has passed, ends right after (the bound
-  // leaves room for a busy machine).
+  // outer one, whose own deadline has passed, ends right after it, its own
+  // length unchanged.
   EXPECT_GE(elapsed, 300);
-  EXPECT_LT(elapsed, 3000);
+  EXPECT_EQ(ends.lengths(waits::End::RanOut), (std::vector<double>{300, 100}));
 
   // A short nested wait does not cut the outer wait short.
   QTimer::singleShot(10, [] { ATTENDI_MILLISECONDI(5); });

@@ -4,7 +4,6 @@
 // actions make before they talk to the bus.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTest>
@@ -12,7 +11,6 @@
 #include <array>
 #include <memory>
 
-#include "fixtures/event_loop_hold.h"
 #include "fixtures/ui.h"
 #include "buslink/port_table.h"
 #include "buslink/seriale.h"
@@ -20,6 +18,7 @@
 #include "fixtures/fake_com_ports.h"
 #include "fixtures/fake_programmer.h"
 #include "fixtures/print_qt.h"
+#include "fixtures/wait_ends.h"
 #include "platform/dialogs.h"
 #include "platform/waits.h"
 #include "shared/lingue.h"
@@ -372,18 +371,21 @@ TEST_F(ConnectionWindow, ASearchThatFindsNoSerialProgrammerKeepsTheLanLinkInUse)
 TEST_F(ConnectionWindow, TheWindowKeepsAnsweringThroughTheSearch) {
   SERIALE& w = showWindow();
   slowComputer(4000);
-  fixtures::EventLoopHold hold;
+  // A timer of 20 ms, and how often it had ticked when the wait for the
+  // computer's answer ended: a held window serves none of its ticks, and
+  // an overdue timer ticks once when the window is served again.
+  int ticks = 0, ticksWhileAsking = -1;
+  QTimer ticker;
+  QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+  fixtures::WaitEnds ends([&](const waits::Ended& e) {
+    if (e.how == waits::End::Met && e.milliseconds >= 30000 && ticksWhileAsking < 0) ticksWhileAsking = ticks;
+  });
+  ticker.start(20);
   click(w.Command4);
-  const qint64 longest = hold.longestMs();
-  RecordProperty("longest_hold_ms", static_cast<int>(longest));
+  EXPECT_GE(ticksWhileAsking, 2) << "the window was not served while the computer listed its ports";
   EXPECT_EQ(PORTA_PROGRAMMATORE, 0);
   EXPECT_EQ(w.Label2->text(), "16");
   for (auto& fake : com) EXPECT_EQ(fake->ptyReceived(), kProbe);
-  // Opening and closing a pseudo-terminal takes a few milliseconds; the
-  // bound, half the computer's answer, leaves room for a machine busy with
-  // other work, which can set the test aside a second or more whatever the
-  // window does.
-  EXPECT_LT(longest, 2000) << "the event loop was held " << longest << " ms";
 }
 
 // Escape does nothing in this window; its close box ends the search at
@@ -393,25 +395,24 @@ TEST_F(ConnectionWindow, TheCloseBoxEndsTheSearchAtOnce) {
   com[0]->setProbeEcho(true);
   SERIALE& w = showWindow();
   slowComputer(4000);
-  QElapsedTimer clock;
-  qint64 closedAtMs = -1;
-  bool visibleAfterEscape = false, visibleAfterClose = true;
+  bool closed = false, visibleAfterEscape = false, visibleAfterClose = true;
   QTimer::singleShot(100, [&] {
     QTest::keyClick(&w, Qt::Key_Escape);
     visibleAfterEscape = w.isVisible();
     w.close();  // the close box
     visibleAfterClose = w.isVisible();
-    closedAtMs = clock.elapsed();
+    closed = true;
   });
-  clock.start();
+  fixtures::WaitEnds ends;
   click(w.Command4);
-  RecordProperty("close_box_taken_ms", static_cast<int>(closedAtMs));
+  EXPECT_TRUE(closed);
   EXPECT_TRUE(visibleAfterEscape);
   EXPECT_FALSE(visibleAfterClose);
-  EXPECT_GE(closedAtMs, 0);
-  // Pressed 100 ms after the search began; taken long before the
-  // computer's answer at 4 s, with room for a busy machine.
-  EXPECT_LT(closedAtMs, 2000) << "the close box was taken " << closedAtMs << " ms after the search began";
+  // Pressed 100 ms after the search began, while the computer (4 s) was
+  // still listing: the wait for its answer ended with the close.
+  // (That wait lasts 30 s at most, a port's echo much less.)
+  EXPECT_EQ(ends.lengths(waits::End::Abandoned), std::vector<double>{30000})
+      << "the close box was not taken while the computer listed its ports";
   EXPECT_EQ(PORTA_PROGRAMMATORE, 0);
   EXPECT_FALSE(main.MSComm1->isOpen());
   waits::serveEventsFor(200);

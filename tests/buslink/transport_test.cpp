@@ -13,6 +13,7 @@
 #include "fixtures/fake_programmer.h"
 #include "fixtures/print_qt.h"
 #include "fixtures/ui.h"
+#include "fixtures/wait_ends.h"
 #include "platform/database.h"
 #include "platform/waits.h"
 #include "shared/variabili_bus.h"
@@ -87,11 +88,11 @@ TEST_F(BusLink, LanSendCompletesTheFrameAndConnectReportsSuccess) {
   EXPECT_EQ(STRINGA_DA_INVIARE, before);
 
   // Connecting again while connected succeeds at once on the same link.
-  QElapsedTimer clock;
-  clock.start();
+  fixtures::WaitEnds ends;
   main.COLLEGA_WEB();
-  // At once, not after the attempt's 4 s wait; room for a busy machine.
-  EXPECT_LT(clock.elapsed(), 3000);
+  // At once: the wait for the connection found it there, nothing ran out.
+  EXPECT_EQ(ends.count(waits::End::RanOut), 0);
+  EXPECT_EQ(ends.count(waits::End::Met), 1);
   EXPECT_EQ(fake.tcpConnections(), 1);
 }
 
@@ -196,11 +197,13 @@ TEST_F(BusLink, UnreachableHostReportsNoAnswerAndKeepsTheState) {
   MODO_LAN = "N0";
   INDIRIZZO_LAN = "127.0.0.1";
   PORTA_LAN = QString::number(closedPort);
+  fixtures::WaitEnds ends;
   QElapsedTimer clock;
   clock.start();
   main.COLLEGA_WEB();
   EXPECT_GE(clock.elapsed(), 4000);
-  EXPECT_LT(clock.elapsed(), 7000);
+  // The attempt's 4 s ran out, then the 1 s the notice stays; no other wait.
+  EXPECT_EQ(ends.lengths(waits::End::RanOut), (std::vector<double>{4000, 1000}));
   EXPECT_EQ(label32, QStringList{"Non risponde/ff"});
   EXPECT_EQ(STATO_LAN, "NESSUNA CONNESSIONE");
   EXPECT_EQ(PORTA_PROGRAMMATORE, 3);

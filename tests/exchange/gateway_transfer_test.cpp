@@ -229,27 +229,26 @@ TEST_F(GatewayTransfer, OlderUploadSendsFullBlocksPaddedWithFillers) {
 
 // A block goes out with its header, not after the gateway has acknowledged
 // the header: a gateway that delays its acknowledgments (as the loopback
-// here does, by some 40 ms) would otherwise hold every block up.
+// here does, by some 40 ms) would otherwise hold every block up. The
+// gateway, served only when the program waits for its answer, then reads
+// the header alone and the block in a later read; sent at once, the block
+// is there with its header.
 TEST_F(GatewayTransfer, EachBlockFollowsItsHeaderAtOnce) {
   for (int i = 1; i <= 4 * 64; ++i) addPoint(QString("%1").arg(i, 4, 16, QChar('0')).toUpper() + "01", i, 1);
-  QElapsedTimer clock;
-  clock.start();
-  std::vector<std::pair<QByteArray, qint64>> arrivals;
+  std::vector<std::pair<QByteArray, int>> arrivals;  // a message and the read that brought it
   gateway.setAnswer([&](const QByteArray& m) {
-    arrivals.emplace_back(m.left(6), clock.elapsed());
+    arrivals.emplace_back(m.left(6), gateway.reads());
     return FakeGateway::defaultAnswer(m);
   });
   ASSERT_TRUE(main.ELENCO_PER_QWG_HD());
-  std::vector<qint64> gaps;
+  std::vector<int> readsBetween;
   for (size_t i = 1; i < arrivals.size(); ++i)
-    if (arrivals[i - 1].first == "[0303X") gaps.push_back(arrivals[i].second - arrivals[i - 1].second);
-  ASSERT_EQ(gaps.size(), 5u);
-  // Held back, every block would come tens of milliseconds after its
-  // header. The median, not each one: a busy machine that sets the test
-  // aside now and then stretches a gap or two, not most of them.
-  std::vector<qint64> sorted = gaps;
-  std::sort(sorted.begin(), sorted.end());
-  EXPECT_LT(sorted[sorted.size() / 2], 25) << ::testing::PrintToString(gaps) << " ms between header and block";
+    if (arrivals[i - 1].first == "[0303X") readsBetween.push_back(arrivals[i].second - arrivals[i - 1].second);
+  ASSERT_EQ(readsBetween.size(), 5u);
+  // Most, not each one: a busy system now and then hands the second write
+  // over late and splits a pair; the fault splits every one.
+  const auto together = std::count(readsBetween.begin(), readsBetween.end(), 0);
+  EXPECT_GE(together, 3) << ::testing::PrintToString(readsBetween) << " reads between header and block";
 }
 
 // A block left unanswered ends the upload, also when the gateway answered

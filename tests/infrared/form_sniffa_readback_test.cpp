@@ -2,6 +2,7 @@
 // hand-over of each burst 1000 ms after its first byte, the read-back row
 // and its correction, the stored codes shown one after the other, and what
 // closing the window does to a burst or a display under way.
+#include "fixtures/wait_ends.h"
 #include "infrared/learner_fixture.h"
 
 #include <QElapsedTimer>
@@ -117,9 +118,9 @@ TEST_F(Learner, WhatComesWhileAReadBackIsShownIsDropped) {
   watch.stop();
   click(f.Command5);
   EXPECT_EQ(colors::backColor(f.Command5), Form_sniffa::kFacciaPulsante);
-  clock.restart();
+  fixtures::WaitEnds ends;
   readBack(bytes({10, 255, 1}));
-  EXPECT_LT(clock.elapsed(), 1900);
+  EXPECT_EQ(ends.count(waits::End::RanOut), 0) << "a stored code was shown its time";
   EXPECT_EQ(f.Label27->text(), "");
   EXPECT_EQ(f.Shape12.UBound(), 0);
 }

@@ -2,6 +2,7 @@
 // and its wait, the enter broadcast before each message, the record frames
 // of the sub-code table with their record numbers, the name in hexadecimal,
 // and the emitters that did not take their codes.
+#include "fixtures/wait_ends.h"
 #include "infrared/browser_fixture.h"
 #include "infrared/ir_programming.h"
 #include "platform/waits.h"
@@ -157,12 +158,10 @@ TEST_F(Emettitore, NothingIsSentWithoutMessagesOrWithoutALink) {
   // No link: nothing written, false at once.
   salotto(1);
   main.MSComm1->close();
-  QElapsedTimer t;
-  t.start();
+  fixtures::WaitEnds ends;
   EXPECT_FALSE(main.PROGRAMMA_IR("012307"));
-  // At once, not after the 16 × 100 ms the sent messages would wait: the
-  // bound is just under those 1,600 ms, the room a busy machine needs.
-  EXPECT_LT(t.elapsed(), 1500);
+  // At once: none of the 100 ms waits a sent message would make.
+  EXPECT_EQ(ends.count(waits::End::RanOut), 0);
   waits::serveEventsFor(50);
   EXPECT_EQ(fake.frames().size(), prima);
 }

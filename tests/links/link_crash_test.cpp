@@ -141,10 +141,11 @@ QString runAndKill(const QString& file, unsigned seed, int delayMs) {
   env.insert(kProjectVariable, file);
   env.insert(kSeedVariable, QString::number(seed));
   // The child's own temporary folders, which a kill leaves behind, go into
-  // this test's.
+  // this test's (its run's folder too: not the one of the run it is part of).
   const QString tmp = paths::root() + "/tmp";
   QDir().mkpath(tmp);
   env.insert("TMPDIR", tmp);
+  env.remove("KORVO_TEST_TMP");
   child.setProcessEnvironment(env);
   child.setProcessChannelMode(QProcess::MergedChannels);
   const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();

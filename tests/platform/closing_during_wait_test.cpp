@@ -4,7 +4,6 @@
 // window disappears at once, lives until the handler has returned, then
 // goes; the handler sends nothing more, no timer of the window ticks on,
 // and the main page is on the screen again.
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 
@@ -13,6 +12,7 @@
 #include "climate_lighting/avanzate2.h"
 #include "climate_lighting/dali.h"
 #include "climate_lighting/lighting_fixture.h"
+#include "fixtures/wait_ends.h"
 #include "infrared/browser_fixture.h"
 #include "link_editor/link_editor_fixture.h"
 #include "module_editor/punti_default.h"
@@ -235,8 +235,11 @@ TEST_P(CloseDuringWait, TheWindowGoesWhenItsHandlerHasReturnedAndSendsNothingMor
   QPointer<Form> alive(&w);
 
   bool closed = false, hiddenAtOnce = false, timersStopped = false;
+  fixtures::WaitEnds ends;
+  std::size_t endedBeforeTheClose = 0;
   QTimer::singleShot(c.closeAfterMs, qApp, [&] {
     if (!alive) return;
+    endedBeforeTheClose = ends.size();
     alive->close();  // the close box
     closed = true;
     hiddenAtOnce = alive && !alive->isVisible();
@@ -244,18 +247,17 @@ TEST_P(CloseDuringWait, TheWindowGoesWhenItsHandlerHasReturnedAndSendsNothingMor
     if (alive)
       for (const Timer* t : alive->findChildren<Timer*>()) timersStopped = timersStopped && !t->isActive();
   });
-  QElapsedTimer clock;
-  clock.start();
   c.start(w);
-  const qint64 handlerMs = clock.elapsed();
   if (c.waiting) {
-    ASSERT_TRUE(closed) << "the handler returned after " << handlerMs << " ms, before the close";
+    ASSERT_TRUE(closed) << "the handler returned before the close";
     // The window outlived its handler, hidden.
     ASSERT_FALSE(alive.isNull()) << "the window was deleted while its handler waited";
     EXPECT_FALSE(alive->isVisible());
     EXPECT_TRUE(handlers::closing(alive));
-    // The handler's wait ended with the close.
-    EXPECT_LT(handlerMs, 2500);
+    // The handler's wait ended with the close, and the handler waited out
+    // no other time after it.
+    EXPECT_GE(ends.count(waits::End::Abandoned, endedBeforeTheClose), 1) << "no wait ended with the close";
+    EXPECT_EQ(ends.count(waits::End::RanOut, endedBeforeTheClose), 0) << "a wait ran its time after the close";
   } else {
     ASSERT_TRUE(fixtures::waitFor([&] { return closed; }, 3000));
   }

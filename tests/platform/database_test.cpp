@@ -6,7 +6,6 @@
 #include <sqlite3.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -931,10 +930,9 @@ TEST(DatabaseWalk, EverythingStillWorksInTheMiddleOfAWalk) {
          db::Connection other;
          other.Open(d.file);
          rs.Open(all, d.cn);
-         QElapsedTimer clock;
-         clock.start();
+         // A walk holding the file would keep the write waiting for its
+         // busy time, then refused: Execute would throw.
          other.Execute("DELETE FROM t WHERE ID = 1");
-         EXPECT_LT(clock.elapsed(), 2000);
          EXPECT_EQ(ids(rs), "1,2,3");
          EXPECT_EQ(other.Scalar("SELECT count(*) FROM t"), "2");
        }},

@@ -144,23 +144,27 @@ class EveryBox : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(EveryBox, OfEveryWindowTakesByPasteAndDropOnlyWhatTypingCould) {
-  const QStringList names = {"Form1", "CENTRAGGIO", "Form3", "SERIALE", "HELP", "Form9", "AVANZATE", "ASSOCIA",
-                             "SCENARI", "PLCSCENARI", "TAPP", "CLONA", "Zone", "Z_CLIMA", "AVANZATE2", "DALI", "DMX",
-                             "Form_IR", "Form_sniffa", "SERVICE", "GRAFICO", "Form4", "Form18", "Form22", "MERGE",
-                             "VOCALE", "MDIForm1"};
-  for (const QString& name : names) {
-    SCOPED_TRACE(name.toStdString());
-    Form* w = Forms::byName(name);
-    ASSERT_NE(w, nullptr);
-    w->Show();
-    sweep(w, name);
-  }
+// Each window is a case of its own, to keep each well within its time.
+class EveryWindowBox : public EveryBox, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EveryWindowBox, TakesByPasteAndDropOnlyWhatTypingCould) {
+  const QString name = GetParam();
+  Form* w = Forms::byName(name);
+  ASSERT_NE(w, nullptr);
+  w->Show();
+  sweep(w, name);
   EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
-  // Every kind of box was reached.
+  // Every kind of box is reached: the windows that hold one of each.
   for (const char* box : {"Zone.Text1", "HELP.Text3_0", "SERVICE.Text10_2", "SCENARI.Text3", "VOCALE.Text1"})
-    EXPECT_TRUE(swept.contains(box)) << box;
+    if (QString(box).startsWith(name + ".")) EXPECT_TRUE(swept.contains(box)) << box;
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, EveryWindowBox,
+                         ::testing::Values("Form1", "CENTRAGGIO", "Form3", "SERIALE", "HELP", "Form9", "AVANZATE",
+                                           "ASSOCIA", "SCENARI", "PLCSCENARI", "TAPP", "CLONA", "Zone", "Z_CLIMA",
+                                           "AVANZATE2", "DALI", "DMX", "Form_IR", "Form_sniffa", "SERVICE", "GRAFICO",
+                                           "Form4", "Form18", "Form22", "MERGE", "VOCALE", "MDIForm1"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // The module editor on each kind of page: the names and the per-input
 // settings of a relay module, the codes of a keypad, the options of a

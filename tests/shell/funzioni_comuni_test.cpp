@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "fixtures/wait_ends.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "shared/variabili.h"
@@ -183,12 +184,13 @@ TEST(Pause, ServesEventsAndEndsAfterTheTime) {
   QTimer timer;
   QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
   timer.start(50);
+  fixtures::WaitEnds ends;
   QElapsedTimer clock;
   clock.start();
   ATTENDI_DECIMI(5);
   EXPECT_GE(clock.elapsed(), 500);
-  // Tenths, not seconds (5,000 ms), with room for a busy machine.
-  EXPECT_LT(clock.elapsed(), 4000);
+  // Tenths, not seconds: a wait of 500 ms that ran its time.
+  EXPECT_EQ(ends.lengths(waits::End::RanOut), std::vector<double>{500});
   EXPECT_GE(ticks, 5);
 
   // Zero still serves what is pending.
@@ -202,9 +204,9 @@ TEST(Pause, NestedPauseDoesNotMoveTheOuterDeadline) {
   // A handler that runs during the outer pause pauses longer itself; the
   // outer one ends when the inner one returns, not later.
   QTimer::singleShot(10, [] { ATTENDI_DECIMI(3); });
-  QElapsedTimer clock;
-  clock.start();
+  fixtures::WaitEnds ends;
   ATTENDI_DECIMI(1);
-  // About 310 ms; the bound leaves room for a busy machine.
-  EXPECT_LT(clock.elapsed(), 3000);
+  // The inner one ran its 300 ms, then the outer one, whose own 100 ms
+  // had passed meanwhile, ended with its length unchanged.
+  EXPECT_EQ(ends.lengths(waits::End::RanOut), (std::vector<double>{300, 100}));
 }

@@ -53,12 +53,17 @@ TEST(HelpDialog, AnswerButtonsGiveTheirAnswerAndCloseAfter300ms) {
     h.Command2->show();
     h.Command3->show();
     h.Text1->setText("testo");
-    QTimer::singleShot(20, [&h, &c] { QTest::mouseClick(h.*(c.button), Qt::LeftButton); });
+    // The window's close timer as the click leaves it.
+    int closesInMs = -1;
+    QTimer::singleShot(20, [&h, &c, &closesInMs] {
+      QTest::mouseClick(h.*(c.button), Qt::LeftButton);
+      if (h.Timer1->isActive()) closesInMs = h.Timer1->Interval();
+    });
     QElapsedTimer clock;
     clock.start();
     h.Show(Form::vbModal);
-    // After the 300 ms close, not after the notice's 5 s.
-    EXPECT_LT(clock.elapsed(), 4000) << c.answer;
+    // Closed by the 300 ms close the click started, not by the notice's 5 s.
+    EXPECT_EQ(closesInMs, 300) << c.answer;
     EXPECT_GE(clock.elapsed(), 300) << c.answer;
     EXPECT_EQ(HELP_RISPOSTA, c.answer);
     EXPECT_FALSE(Forms::isLoaded<HELP>());
