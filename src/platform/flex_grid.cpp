@@ -38,7 +38,8 @@ class CellsByTab : public QObject {
     if (e->type() != QEvent::KeyPress) return false;
     const auto* key = static_cast<QKeyEvent*>(e);
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
-    const bool back = key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && key->modifiers() & Qt::ShiftModifier);
+    const bool back =
+        key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
     if (!back && key->key() != Qt::Key_Tab) return false;
     // Past the last cell (before the first) the window takes the key.
     return goTo(beside(!back, false));

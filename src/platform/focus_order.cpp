@@ -77,7 +77,8 @@ QList<QWidget*> collect(QWidget* container, const QWidget* also) {
     reachedIn.insert(w, mine);
   }
   QList<QWidget*> ordered = inReadingOrder(holders);
-  std::stable_partition(ordered.begin(), ordered.end(), [](const QWidget* w) { return w->property(kReadFirst).toBool(); });
+  std::stable_partition(ordered.begin(), ordered.end(),
+                        [](const QWidget* w) { return w->property(kReadFirst).toBool(); });
   QList<QWidget*> out;
   for (QWidget* w : ordered) out += reachedIn.value(w);
   return out;

@@ -20,7 +20,8 @@ namespace {
 QString focusIn(VOCALE& w) {
   QWidget* f = QApplication::focusWidget();
   if (!f) return "nothing";
-  if (f == w.MSFlexGrid1) return QString("%1,%2").arg(w.MSFlexGrid1->currentRow()).arg(w.MSFlexGrid1->currentColumn());
+  if (f == w.MSFlexGrid1)
+    return QString("%1,%2").arg(w.MSFlexGrid1->currentRow()).arg(w.MSFlexGrid1->currentColumn());
   return f->objectName();
 }
 
@@ -59,7 +60,8 @@ TEST(RealDisplay, TheVoiceGridIsLeftByTabAfterItsLastCellAndByShiftTabBeforeItsF
   ASSERT_NE(page, nullptr);
   fixtures::modulo("000111", "Rele");
   for (int k = 0; k < 3; ++k)
-    fixtures::punto({"000111", QString::number(9 + k), QString::number(1 + k), "RELE", "", QString("Luce %1").arg(k + 1)});
+    fixtures::punto(
+        {"000111", QString::number(9 + k), QString::number(1 + k), "RELE", "", QString("Luce %1").arg(k + 1)});
 
   ASSERT_TRUE(real_display::click(page->Image16));
   ASSERT_TRUE(fixtures::waitFor([] { return Forms::isLoaded<VOCALE>(); }, 20000));
