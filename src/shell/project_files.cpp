@@ -14,6 +14,7 @@
 #include "platform/database_message.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
+#include "platform/paths_move.h"
 #include "platform/values.h"
 #include "shared/variabili.h"
 #include "shared/variabili_records.h"
@@ -259,7 +260,8 @@ void Form1::APRI_CON_VERSIONE() {
   const QString nuovoLocale = paths::local(nuovo);
   QFile::setPermissions(nuovoLocale,
                         QFile::permissions(nuovoLocale) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-  if (!paths::FileCopy(vecchio, backup) || !paths::Kill(vecchio)) {
+  // The file itself becomes the backup: its bytes are not written again.
+  if (!paths::Move(vecchio, backup)) {
     annullaVersione(vecchio, nuovo, backup);
     avvisa("Esiste già ");
     return;
