@@ -1,4 +1,5 @@
 #include "platform/paths.h"
+#include "platform/paths_move.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -317,6 +318,25 @@ bool Name(const QString& from, const QString& to) {
 }
 
 bool Kill(const QString& file) { return QFile::remove(local(file)); }
+
+bool Move(const QString& from, const QString& to, FileError* why) {
+  const QString src = local(from), dst = local(to);
+  FileError e;
+  if (const int refused = refusal(dst)) {
+    e = FileError{std::error_code(refused, std::generic_category()), dst, true, refused != EROFS};
+  } else if (::rename(QFile::encodeName(src).constData(), QFile::encodeName(dst).constData()) == 0) {
+    syncFolder(QFileInfo(dst).absolutePath());
+    syncFolder(QFileInfo(src).absolutePath());
+    return true;
+  } else if (errno == EXDEV) {
+    if (FileCopy(from, to, why) && Kill(from)) return true;
+    return false;
+  } else {
+    e = FileError{std::error_code(errno, std::generic_category()), src, false};
+  }
+  if (why) *why = e;
+  return false;
+}
 
 bool exists(const QString& path) { return QFileInfo::exists(local(path)); }
 

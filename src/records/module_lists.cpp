@@ -6,6 +6,7 @@
 #include <QList>
 
 #include "platform/controls.h"
+#include "platform/list_filling.h"
 #include "platform/values.h"
 #include "shared/variabili_liste.h"
 #include "shell/form3.h"
@@ -75,49 +76,58 @@ void MDIForm1::ELENCO_MODULI() {
   if (RS.RecordCount() == 0) return;
   ELENCO_MODULI_PROGETTO.ReDim({RS.RecordCount(), 70, 1});
   QHash<QString, QList<int64_t>> rowsOfCode;  // a code listed twice fills both rows
+  events::Items byCode, byBase;
   for (RS.MoveFirst(); !RS.isEOF(); RS.MoveNext()) {
     const int64_t k = ++INDICE_MODULO;
     const QString code = RS.text("Codice");
     ELENCO_MODULI_PROGETTO.set(code, k, 0, 0);
     ELENCO_MODULI_PROGETTO.set(RS.text("nome").trimmed(), k, 1, 0);
     rowsOfCode[code] << k;
-    events::addItem(page.Combo1, code + "  " + RS.text("nome"));
-    if (!RS.text("MODO5").isEmpty()) events::addItem(page.Combo4, code + "  " + RS.text("MODO5"));
+    byCode.emplace_back(code + "  " + RS.text("nome"), 0);
+    if (!RS.text("MODO5").isEmpty()) byBase.emplace_back(code + "  " + RS.text("MODO5"), 0);
   }
+  events::addItems(page.Combo1, byCode);
+  events::addItems(page.Combo4, byBase);
   NUM_MODULI = INDICE_MODULO;
   ELENCO_MODULI_PROGETTO.set(QString::number(NUM_MODULI), 0, 0, 0);
 
-  // Named points of live modules, grouped by kind and sorted by name.
-  RS.Open("Select * From nick Order by tipologia ASC,nick ASC", CN);
-  if (RS.RecordCount() == 0) return;
+  // Named points of live modules, grouped by kind and sorted by name. The
+  // points (thousands in a large building) are read as they come, only the
+  // columns used, and go into the finder in one piece.
+  db::Recordset rs;
+  rs.Open("Select codice, nick, tipologia, campo, Ing, numero_filo From nick Order by tipologia ASC,nick ASC", CN);
+  if (rs.isEOF()) return;
+  events::Items finder;
   QString kind;
-  for (; !RS.isEOF(); RS.MoveNext()) {
-    const QString code = RS.text("codice");
-    const QString name = RS.text("nick");
+  for (; !rs.isEOF(); rs.MoveNext()) {
+    const QString code = rs.text("codice");
+    const QString name = rs.text("nick");
     if (typeCode(code) == "FF" || name.isEmpty()) continue;
-    if (RS.text("tipologia") != kind) {
-      kind = RS.text("tipologia");
-      events::addItem(page.Combo2, kindHeader(kind), 0);
+    if (rs.text("tipologia") != kind) {
+      kind = rs.text("tipologia");
+      finder.emplace_back(kindHeader(kind), 0);
     }
     // Point p goes to slot p + 5; a point numbered below 1 would overwrite
     // the module's code or name and is left out.
-    const int64_t slot = values::roundHalfEven(RS.num("campo")) + 5;
+    const int64_t slot = values::roundHalfEven(rs.num("campo")) + 5;
     if (!hasLongPointList(typeCode(code)) && slot >= 6) {
       for (int64_t k : rowsOfCode.value(code)) {
         ELENCO_MODULI_PROGETTO.set(name, k, slot, 0);
-        ELENCO_MODULI_PROGETTO.set(RS.text("Ing"), k, slot, 1);
+        ELENCO_MODULI_PROGETTO.set(rs.text("Ing"), k, slot, 1);
       }
     }
-    events::addItem(page.Combo2, code + "/" + RS.text("numero_filo") + "   " + name, pointItemData(code));
+    finder.emplace_back(code + "/" + rs.text("numero_filo") + "   " + name, pointItemData(code));
   }
+  events::addItems(page.Combo2, finder);
 
   // Output numbers: given once, to a project none of whose outputs has one
   // yet; afterwards each new module numbers its own outputs when saved.
+  // Whether one has a number: the rows whose number may be other than 0,
+  // in any order, read as they come; the first numbered output ends it.
   const QString byInsertion = "Select * From nick Order by n_ins ASC,0+campo ASC";
-  RS.Open(byInsertion, CN);
-  if (RS.RecordCount() == 0) return;
-  for (; !RS.isEOF(); RS.MoveNext())
-    if (isNumberedOutput(RS) && RS.num("OUT_UNIVOCO") != 0) return;
+  rs.Open("Select codice, campo, OUT_UNIVOCO From nick WHERE ifnull(OUT_UNIVOCO, '') NOT IN ('', '0')", CN);
+  for (; !rs.isEOF(); rs.MoveNext())
+    if (isNumberedOutput(rs) && rs.num("OUT_UNIVOCO") != 0) return;
   RS.Open(byInsertion, CN);
   // All or nothing: outputs numbered in part would be numbered again from
   // 0 at the next listing.

@@ -57,8 +57,13 @@ Difetto verificaProgetto(const QString& file, db::Connection::Access access) {
   db::Connection cn = db::Engine().NewConnection();
   try {
     cn.Open(percorso, access);
-    // "ok", or the first fault found in the pages and their tree structure.
-    const QString controllo = cn.Scalar("PRAGMA quick_check(1)");
+    // The full check reads every page once and tells whether every index
+    // agrees with its table. Only when it finds a fault is the quick check
+    // (pages and tree structure alone) asked which kind of fault it is: a
+    // file that lost an index entry opens and works once its indexes are
+    // rebuilt, but a lookup through that index misses the row.
+    const QString completo = cn.Scalar("PRAGMA integrity_check(1)");
+    const QString controllo = completo == "ok" ? completo : cn.Scalar("PRAGMA quick_check(1)");
     if (controllo != "ok") {
       qWarning("%s: %s", qPrintable(percorso), qPrintable(controllo));
       return Difetto::Danneggiato;
@@ -67,11 +72,6 @@ Difetto verificaProgetto(const QString& file, db::Connection::Access access) {
       if (cn.Scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE",
                     {QString::fromLatin1(tabella)}) == "0")
         return Difetto::NonProgetto;
-    // The quick check leaves out whether every index agrees with its table.
-    // A file that lost an index entry opens and works, but a lookup through
-    // that index misses the row; the full check finds it, and once the quick
-    // check has passed, what it finds is in the indexes only.
-    const QString completo = cn.Scalar("PRAGMA integrity_check(1)");
     if (completo != "ok") {
       qWarning("%s: %s", qPrintable(percorso), qPrintable(completo));
       return Difetto::Indici;

@@ -15,6 +15,7 @@
 #include "platform/database_message.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
+#include "platform/paths_move.h"
 #include "platform/values.h"
 #include "platform/waits.h"
 #include "shared/lingue.h"
@@ -363,7 +364,8 @@ void Form1::APRI_CON_VERSIONE() {
   const QString nuovoLocale = paths::local(nuovo);
   QFile::setPermissions(nuovoLocale,
                         QFile::permissions(nuovoLocale) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-  if (!paths::FileCopy(vecchio, backup) || !paths::Kill(vecchio)) {
+  // The file itself becomes the backup: its bytes are not written again.
+  if (!paths::Move(vecchio, backup)) {
     annullaVersione(vecchio, nuovo, backup);
     avvisa("Esiste già ");
     return;

@@ -215,11 +215,11 @@ TEST(RunCopies, ACopyThatCannotBeMadeIsToldAtTheRunsEndAndThePreviousOneStays) {
 
 // The project's file removed and another file put at its name while the
 // programming window is open: before "Start Tutto", the run programs the
-// file on the disk and copies that one; during the run, the run's end says
-// the copy was not made, the previous copy stays, and the file on the disk
-// keeps its marks. A copy of the same project whose module is still marked
-// "Pg" shows the marks kept: the run programmed that module, and clearing
-// its mark in the new file would pass the copy off as programmed.
+// file on the disk and copies that one; during the run, the run stops
+// before its first frame to a module and its end says why, the copy was
+// not made, the previous copy stays, and the file on the disk keeps its
+// marks (also a copy of the same project whose module is still marked
+// "Pg": clearing its mark would pass it off as programmed).
 TEST(RunCopies, TheLastProgrammedCopyIsTheProjectThatWasProgrammed) {
   LINGUE::ITALIANO();
   programming::attese() = {60000, 20, 50};
@@ -304,16 +304,21 @@ TEST(RunCopies, TheLastProgrammedCopyIsTheProjectThatWasProgrammed) {
       ASSERT_TRUE(replaced);
       EXPECT_EQ(prompts(),
                 (QStringList{fixtures::replacedNotice(file),
+                             "Programmazione interrotta: il file del progetto è stato sostituito da un altro "
+                             "programma. Ai moduli non è stato inviato nulla del file nuovo: per programmarli con il "
+                             "progetto che ora è sul disco, avviare di nuovo la programmazione.\r\n\r\n"
                              "Il progetto programmato non è stato copiato in \"ULTIMA CARICATA\": vi resta la copia "
                              "precedente.\r\nFile: " +
                                  lastLoaded +
                                  "\r\nIl file del progetto è stato sostituito durante la programmazione: i moduli "
                                  "programmati restano segnati \"Pg\"."}));
-      EXPECT_TRUE(sent.contains(programming_fixture::reset("0060"))) << "the file held was programmed";
+      // Replaced at the enter broadcast: the run stopped before its first
+      // frame to a module, and took the modules out of programming mode.
+      EXPECT_EQ(sent, (QList<QByteArray>{programming_fixture::kEnter, programming_fixture::kLeave}));
       EXPECT_EQ(digest(lastLoaded), lastBefore);
     }
     EXPECT_EQ(modulesIn(file), c.modulesAfter);
-    EXPECT_EQ(run.Label22->text(), "PROGRAMMAZIONE TERMINATA");
+    EXPECT_EQ(run.Label22->text(), c.duringTheRun ? "PROGRAMMAZIONE INTERROTTA" : "PROGRAMMAZIONE TERMINATA");
     run.Unload();
   }
 }
