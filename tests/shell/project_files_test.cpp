@@ -285,12 +285,18 @@ TEST(ProjectFiles, FailuresBeforeTheCopyLeaveTheStartWindow) {
   struct Case {
     const char* chosen;
     const char* message;  // "" for none
+    const char* title;
   };
   const Case cases[] = {
-      {"", ""},  // dialog cancelled
-      {"Manca.ZTP", ""},
+      {"", "", ""},  // dialog cancelled
+      // Gone since the dialog showed it: told, not a silent return.
+      {"Manca.ZTP",
+       "Non è possibile aprire il file \"Manca.ZTP\"\r\nIl file non c'è più: è stato spostato o cancellato dopo la "
+       "scelta.",
+       "ATTENZIONE"},
       {"Casa(Ver 3).ZTP",
-       "Nella cartella del progetto esiste già \"Casa(Ver 4).ZTP\".\r\nAprire quel file, oppure spostarlo, e riprovare."},
+       "Nella cartella del progetto esiste già \"Casa(Ver 4).ZTP\".\r\nAprire quel file, oppure spostarlo, e riprovare.",
+       "A T T E N Z I O N E"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.chosen);
@@ -298,8 +304,8 @@ TEST(ProjectFiles, FailuresBeforeTheCopyLeaveTheStartWindow) {
     openFromLauncher(0, *c.chosen ? programPath("Casa", c.chosen) : QString());
     ASSERT_EQ(dialogs::shown().size(), *c.message ? 2u : 1u);
     if (*c.message) {
-      EXPECT_EQ(dialogs::shown()[1].prompt, c.message);
-      EXPECT_EQ(dialogs::shown()[1].title, "A T T E N Z I O N E");
+      EXPECT_EQ(dialogs::shown()[1].prompt, QString::fromUtf8(c.message));
+      EXPECT_EQ(dialogs::shown()[1].title, c.title);
     }
     EXPECT_TRUE(Forms::isLoaded<Form1>());
     EXPECT_FALSE(Forms::isLoaded<Form3>());
