@@ -118,7 +118,7 @@ TEST_F(ReplacedDuringTheRun, TheRunStopsBeforeAFrameOfTheOtherProject) {
       "stato inviato nulla del file nuovo: per programmarli con il progetto che ora è sul disco, avviare di nuovo "
       "la programmazione.\r\n\r\n"))
       << shown[1].toStdString();
-  EXPECT_TRUE(shown[1].endsWith(VARIABILI::MSG[692] + " | " + VARIABILI::MSG[699])) << shown[1].toStdString();
+  EXPECT_TRUE(shown[1].endsWith(LINGUE::frase(1692) + " | " + LINGUE::frase(1699))) << shown[1].toStdString();
   EXPECT_EQ(run.Label22->text(), "PROGRAMMAZIONE INTERROTTA");
   EXPECT_TRUE(fixtures::waitFor([&run] { return run.Caption().endsWith("moduli presenti  3"); }))
       << run.Caption().toStdString();
