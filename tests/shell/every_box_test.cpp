@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QTest>
 #include <functional>
+#include <string>
+#include <tuple>
 
 #include "climate_lighting/lighting_fixture.h"
 #include "fixtures/fake_programmer.h"
@@ -109,14 +111,17 @@ class EveryBox : public ::testing::Test {
   }
 
   // Each box of `window` (its hidden and disabled ones too: the window may
-  // show or enable them later) given each copied text by each road.
-  void sweep(QWidget* window, const QString& name) {
+  // show or enable them later) given each copied text by each road, or the
+  // texts of one share of `shares` (every shares-th from the share's).
+  void sweep(QWidget* window, const QString& name, int share = 0, int shares = 1) {
+    QStringList texts;
+    for (int i = share; i < copied().size(); i += shares) texts << copied()[i];
     for (QPointer<QLineEdit> box : window->findChildren<QLineEdit*>()) {
       if (box->isReadOnly()) continue;
       const QString where = name + "." + box->objectName();
       const bool enabled = box->isEnabled();
       box->setEnabled(true);
-      for (const QString& text : copied()) {
+      for (const QString& text : texts) {
         for (const bool byDrop : {false, true}) {
           if (!box) break;
           const QString before = box->text();
@@ -144,43 +149,51 @@ class EveryBox : public ::testing::Test {
 
 }  // namespace
 
-// Each window is a case of its own, to keep each well within its time.
-class EveryWindowBox : public EveryBox, public ::testing::WithParamInterface<const char*> {};
+// Each window with a third of the copied texts is a case of its own, to
+// keep each well within its time.
+constexpr int kWindowShares = 3;
+class EveryWindowBox : public EveryBox, public ::testing::WithParamInterface<std::tuple<const char*, int>> {};
 
 TEST_P(EveryWindowBox, TakesByPasteAndDropOnlyWhatTypingCould) {
-  const QString name = GetParam();
+  const QString name = std::get<0>(GetParam());
   Form* w = Forms::byName(name);
   ASSERT_NE(w, nullptr);
   w->Show();
-  sweep(w, name);
+  sweep(w, name, std::get<1>(GetParam()), kWindowShares);
   EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
   // Every kind of box is reached: the windows that hold one of each.
   for (const char* box : {"Zone.Text1", "HELP.Text3_0", "SERVICE.Text10_2", "SCENARI.Text3", "VOCALE.Text1"})
     if (QString(box).startsWith(name + ".")) EXPECT_TRUE(swept.contains(box)) << box;
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, EveryWindowBox,
-                         ::testing::Values("Form1", "CENTRAGGIO", "Form3", "SERIALE", "HELP", "Form9", "AVANZATE",
-                                           "ASSOCIA", "SCENARI", "PLCSCENARI", "TAPP", "CLONA", "Zone", "Z_CLIMA",
-                                           "AVANZATE2", "DALI", "DMX", "Form_IR", "Form_sniffa", "SERVICE", "GRAFICO",
-                                           "Form4", "Form18", "Form22", "MERGE", "VOCALE", "MDIForm1"),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(
+    Windows, EveryWindowBox,
+    ::testing::Combine(::testing::Values("Form1", "CENTRAGGIO", "Form3", "SERIALE", "HELP", "Form9", "AVANZATE", "ASSOCIA",
+                                         "SCENARI", "PLCSCENARI", "TAPP", "CLONA", "Zone", "Z_CLIMA", "AVANZATE2", "DALI",
+                                         "DMX", "Form_IR", "Form_sniffa", "SERVICE", "GRAFICO", "Form4", "Form18", "Form22",
+                                         "MERGE", "VOCALE", "MDIForm1"),
+                       ::testing::Range(0, kWindowShares)),
+    [](const ::testing::TestParamInfo<std::tuple<const char*, int>>& info) {
+      return std::string(std::get<0>(info.param)) + "_Texts" + std::to_string(std::get<1>(info.param) + 1);
+    });
 
 // The module editor on each kind of page: the names and the per-input
 // settings of a relay module, the codes of a keypad, the options of a
 // dimmer; the message-module editor on a panel, an SMS module and a Modbus
-// interface. Each editor is a case of its own, to keep each well within its
-// time.
+// interface. Each editor with each copied text is a case of its own, to
+// keep each well within its time (a text of 10,000 characters in every box
+// of a module editor takes most of it).
 struct Editor {
   const char* code;
   int points;
   const char* reached;  // a box of the page the module shows
 };
+constexpr int kEditorShares = 9;  // the copied texts, one a case
 
-class EveryEditorBox : public EveryBox, public ::testing::WithParamInterface<Editor> {};
+class EveryEditorBox : public EveryBox, public ::testing::WithParamInterface<std::tuple<Editor, int>> {};
 
 TEST_P(EveryEditorBox, TakesByPasteAndDropOnlyWhatTypingCould) {
-  const Editor& e = GetParam();
+  const auto& [e, share] = GetParam();
   record_builder::newModule(e.code, e.points);
   fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO(e.code, "");
   CODICE_MODULO = e.code;
@@ -188,13 +201,17 @@ TEST_P(EveryEditorBox, TakesByPasteAndDropOnlyWhatTypingCould) {
   const bool messages = TIPO_MODULO == "1E" || TIPO_MODULO == "3E" || TIPO_MODULO == "7C";
   Form& editor = messages ? static_cast<Form&>(Forms::get<Form11>()) : static_cast<Form&>(Forms::get<MODULI>());
   editor.Show();
-  sweep(&editor, editor.objectName());
+  sweep(&editor, editor.objectName(), share, kEditorShares);
   EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
   EXPECT_TRUE(swept.contains(editor.objectName() + "." + e.reached)) << e.reached;
 }
 
-INSTANTIATE_TEST_SUITE_P(Modules, EveryEditorBox,
-                         ::testing::Values(Editor{"003011", 16, "Text10_1"}, Editor{"00400C", 16, "Text9_1"},
-                                           Editor{"0A207B", 16, "Text4_2"}, Editor{"00501E", 99, "Text5"},
-                                           Editor{"00403E", 255, "Text7"}, Editor{"00527C", 255, "Text9_1"}),
-                         [](const ::testing::TestParamInfo<Editor>& info) { return std::string("Module") + info.param.code; });
+INSTANTIATE_TEST_SUITE_P(
+    Modules, EveryEditorBox,
+    ::testing::Combine(::testing::Values(Editor{"003011", 16, "Text10_1"}, Editor{"00400C", 16, "Text9_1"},
+                                         Editor{"0A207B", 16, "Text4_2"}, Editor{"00501E", 99, "Text5"},
+                                         Editor{"00403E", 255, "Text7"}, Editor{"00527C", 255, "Text9_1"}),
+                       ::testing::Range(0, kEditorShares)),
+    [](const ::testing::TestParamInfo<std::tuple<Editor, int>>& info) {
+      return std::string("Module") + std::get<0>(info.param).code + "_Texts" + std::to_string(std::get<1>(info.param) + 1);
+    });
