@@ -9,11 +9,11 @@ PointNames::PointNames(const db::Connection& cn) {
   db::Recordset rs;
   // In the lookup's own order, so the first row of a point is the one it
   // finds.
-  rs.Open("Select codice, campo, nick, Ris From nick Order by ID", cn);
-  const auto codice = rs("codice"), campo = rs("campo"), nick = rs("nick"), ris = rs("Ris");
+  rs.Open("Select codice, campo, nick, Ris, ID From nick Order by ID", cn);
+  const auto codice = rs("codice"), campo = rs("campo"), nick = rs("nick"), ris = rs("Ris"), id = rs("ID");
   db::forEachRow(rs, [&] {
     const QString k = key(codice.text(), campo.text());
-    if (!points_.contains(k)) points_.insert(k, {nick.text(), ris.text()});
+    if (!points_.contains(k)) points_.insert(k, {nick.text(), ris.text(), id.text()});
   });
 }
 

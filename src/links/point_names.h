@@ -60,6 +60,7 @@ class PointNames {
   struct Point {
     QString nick;
     QString ris;  // the row's Ris mark (the module's time base)
+    QString id;   // the row's ID, as the lookup leaves it in ID_NICK_TROVATO
   };
   // Point `point` of the module of a link identifier (its first six
   // characters); empty when the module has no such point.
