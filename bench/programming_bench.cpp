@@ -8,21 +8,34 @@
 // copying the project) must stay within 5 % of the sum of those waits, and
 // grow no faster than the number of frames: the own work per frame of the
 // larger run is compared with that of the smaller one.
+//
+// And the run's preparation on a large installation (1,501 modules of 20
+// points, 8,000 links, a voice name on every named output, a vocabulary of
+// 3,000 words and a LAN interface): from the start of the run to its first
+// frame the program rebuilds the voice links, the gateway copy and the list
+// of numbered points. Beside its time, the longest time it held the event
+// loop (a timer ticking every 10 ms): while it does, the window answers
+// nothing, STOP included. Allowed: 100 ms.
 
+#include "bench_project.h"
 #include "bench_support.h"
 #include "platform/large_pages.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cstdio>
 #include <map>
+#include <vector>
 
 #include "buslink/port_table.h"
+#include "fixtures/event_loop_hold.h"
 #include "fixtures/fake_programmer.h"
 #include "fixtures/project_fixture.h"
 #include "platform/waits.h"
 #include "programming/form4.h"
 #include "shared/lingue.h"
 #include "shared/variabili_bus.h"
+#include "shared/variabili_voce.h"
 #include "shell/form3.h"
 #include "shell/mdiform1.h"
 
@@ -81,8 +94,9 @@ double mandatedWaits(const FakeProgrammer& fake) {
   return ms;
 }
 
-Result runOnce() {
-  FakeProgrammer fake;
+// The programmer on a pseudo-terminal, the port open, its first answer
+// already handed over.
+void connect(FakeProgrammer& fake) {
   const int port = port_table::addPort(fake.openPty());
   MDIForm1& main = Forms::get<MDIForm1>();
   port_table::open(*main.MSComm1, port);
@@ -90,6 +104,12 @@ Result runOnce() {
   VARIABILI::PORTA_PROGRAMMATORE = port;
   fake.sendPty("x");  // the port hands over its first answer at once from now on
   waits::serveEventsUntil([] { return VARIABILI::FINESTRA_RICEZIONE[99] == 'x'; }, 2000);
+}
+
+Result runOnce() {
+  FakeProgrammer fake;
+  connect(fake);
+  MDIForm1& main = Forms::get<MDIForm1>();
 
   Form3& page = Forms::get<Form3>();
   page.Show();
@@ -129,6 +149,121 @@ void BM_ProgrammingRun(benchmark::State& state) {
 }
 BENCHMARK(BM_ProgrammingRun)->Arg(250)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
+// ---- the preparation of a large installation ----
+
+constexpr int kLargeModules = 1501;
+constexpr int64_t kLargeLinks = 8000;
+constexpr int kWords = 3000;
+constexpr double kAllowedHoldMs = 100;
+
+// The installation of bench_project at 1,501 modules and 8,000 links, its
+// last module a LAN interface (type 28), a voice name and an output number
+// on every named output, one module marked for programming; and a
+// vocabulary in memory as the page loads it.
+void makeLargeProject() {
+  bench_project::newFilledProject(kLargeLinks, kLargeModules);
+  db::Connection& cn = fixtures::connection();
+  const QString from = bench_project::codeOf(kLargeModules), lan = from.left(4) + "28";
+  db::Transaction t(cn);
+  cn.Execute("UPDATE attive SET codice = ? WHERE codice = ?", {lan, from});
+  cn.Execute("UPDATE nick SET codice = ? WHERE codice = ?", {lan, from});
+  cn.Execute("UPDATE associazioni SET identificativoRX = ? || substr(identificativoRX, 7) "
+             "WHERE substr(identificativoRX, 1, 6) = ?",
+             {lan, from});
+  cn.Execute("UPDATE nick SET nome_vocale = lower(nick), OUT_UNIVOCO = ID "
+             "WHERE nick <> '' AND 0 + campo BETWEEN 9 AND 16");
+  cn.Execute("UPDATE attive SET Modificato = ''");
+  cn.Execute("UPDATE attive SET Modificato = 'Pg' WHERE ID = (SELECT min(ID) FROM attive)");
+  t.commit();
+  using namespace VARIABILI;
+  TABELLA_VOCABOLI.assign(5001, RigaVocabolo{});
+  static const char* places[] = {"cucina", "sala", "camera", "bagno", "studio"};
+  for (int i = 0; i < kWords; ++i) {
+    RigaVocabolo& v = TABELLA_VOCABOLI[size_t(i)];
+    v[0] = QString("parola_%1").arg(i);
+    if (i % 3 == 0) v[1] = places[i % 5];
+    if (i % 3 == 1) v[2] = "luce";
+    if (i % 7 == 0) v[5] = "accendi";
+    v[6] = QString::number(i);
+  }
+  NUM_VOCABOLI = kWords - 1;
+}
+
+struct Preparation {
+  double ms = 0, cpuMs = 0, holdMs = 0;
+};
+std::vector<Preparation> g_preparations;
+
+double threadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The run of the marked module from the window's AGGIORNA and PROSEGUI, as
+// the installer starts it, timed from PROSEGUI to its first frame; STOP is
+// then confirmed, so the run ends after its first step.
+void BM_Preparation(benchmark::State& state) {
+  makeLargeProject();
+  FakeProgrammer fake;
+  connect(fake);
+  programming::attese() = {60000, 20, 50};
+  Form3& page = Forms::get<Form3>();
+  page.Show();
+  page.Image8_Click();
+  Form4& w = Forms::get<Form4>();
+  for (auto _ : state) {
+    w.Image2_Click();
+    Preparation p;
+    bool first = true;
+    fixtures::EventLoopHold hold;
+    QElapsedTimer clock;
+    const double cpuAtStart = threadCpuMs();
+    programming::attese().dopoIngresso = [&] {
+      if (!first) return;
+      first = false;
+      p.ms = double(clock.nsecsElapsed()) / 1e6;
+      p.cpuMs = threadCpuMs() - cpuAtStart;
+      p.holdMs = double(hold.longestMs());
+      w.BLOCCO_RICHIESTO = -1;
+    };
+    clock.start();
+    w.Command4_Click();
+    programming::attese().dopoIngresso = nullptr;
+    if (first) {
+      state.SkipWithError("the run sent no frame");
+      break;
+    }
+    state.SetIterationTime(p.ms / 1000);
+    state.counters["cpu_ms"] = p.cpuMs;
+    state.counters["held_ms"] = p.holdMs;
+    g_preparations.push_back(p);
+  }
+  w.Unload();
+  Forms::get<MDIForm1>().MSComm1->close();
+}
+BENCHMARK(BM_Preparation)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+
+double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+void printPreparation() {
+  if (g_preparations.empty()) return;
+  std::vector<double> ms, cpu, held;
+  for (const Preparation& p : g_preparations) {
+    ms.push_back(p.ms);
+    cpu.push_back(p.cpuMs);
+    held.push_back(p.holdMs);
+  }
+  std::printf("preparation of %d modules, %lld links (medians of %zu): %.1f ms, %.1f ms cpu, the event loop held "
+              "at most %.1f ms (allowed %.0f): %s\n",
+              kLargeModules, static_cast<long long>(kLargeLinks), ms.size(), median(ms), median(cpu), median(held),
+              kAllowedHoldMs, median(held) <= kAllowedHoldMs ? "OK" : "HOLDS THE WINDOW");
+}
+
 // The own work per frame of the largest run against the smallest.
 void printGrowth() {
   if (g_results.size() < 2) return;
@@ -147,5 +282,6 @@ int main(int argc, char** argv) {
   bench_support::Environment env(argc, argv);
   bench_support::runAll(argc, argv);
   printGrowth();
+  printPreparation();
   return 0;
 }

@@ -3,18 +3,26 @@
 // correlati and the column `nick.modo`), and the project file is copied
 // beside itself, under its own name with the extension ".DB".
 #include <QFileInfo>
+#include <QHash>
 #include <QStringList>
+#include <vector>
 
+#include "links/point_names.h"
 #include "platform/database.h"
 #include "platform/paths.h"
-#include "platform/values.h"
-#include "shared/variabili_elenchi.h"
+#include "platform/progress.h"
 #include "shared/variabili_voce.h"
 #include "shell/mdiform1.h"
 
 using namespace VARIABILI;
 
 namespace {
+
+// What the steps tell while they go (LINGUE::frase): the words of the
+// vocabulary written, the points walked for `accomunati`, the copy.
+constexpr int kFraseVocabolario = 2301;
+constexpr int kFraseUscite = 2302;
+constexpr int kFraseCopia = 2303;
 
 // Columns the gateway reads; an export after the first finds them there and
 // their statements are passed over.
@@ -74,7 +82,30 @@ void writeVocabulary(db::Connection& cn) {
   cn.Execute("DELETE FROM VOCABOLI");
   int64_t id = 0;
   const int64_t last = std::min<int64_t>(NUM_VOCABOLI, int64_t(TABELLA_VOCABOLI.size()) - 1);
-  for (int64_t i = 0; i <= last; ++i) addWordRows(cn, TABELLA_VOCABOLI[size_t(i)], id);
+  for (int64_t i = 0; i <= last; ++i) {
+    progress::tell(kFraseVocabolario, i, last + 1);
+    addWordRows(cn, TABELLA_VOCABOLI[size_t(i)], id);
+  }
+}
+
+// A link into a point as a row of `correlati` takes it: the command point
+// (its identifier and event number) and the link's option.
+struct Comando {
+  QString tx, opzione;
+  int64_t ingresso = 0;
+};
+using ComandiPerPunto = QHash<QString, std::vector<Comando>>;
+
+// Every link by the identifier of the point it drives, as written; each
+// point's links in ID order, as MDIForm1::LEGGI_CHI_LO_COMANDA lists them.
+// One query for the walk of every named output, not one for each.
+ComandiPerPunto comandiPerPunto(const db::Connection& cn) {
+  ComandiPerPunto comandi;
+  db::Recordset rs;
+  rs.Open("Select identificativoRX, identificativoTX, IN_TX, opzione From associazioni Order by ID", cn);
+  const auto rx = rs("identificativoRX"), tx = rs("identificativoTX"), in = rs("IN_TX"), opzione = rs("opzione");
+  db::forEachRow(rs, [&] { comandi[rx.text()].push_back({tx.text(), opzione.text(), in.integer()}); });
+  return comandi;
 }
 
 }  // namespace
@@ -96,31 +127,45 @@ bool MDIForm1::AGGIUNGE_COLONNE(paths::FileError* perche) {
   // It is the file this window has open, whatever its name and extension
   // (a backup opened in place is a ".KVB" in the folder OLD). The copy
   // replaces the previous one only once it is whole.
+  progress::tell(kFraseCopia, 0, 1);
   const QFileInfo progetto(fileProgetto());
   const QString base = progetto.path() + "/";
   paths::Kill(base + "DATA_QWG.DB");
-  return paths::FileCopy(progetto.filePath(), base + progetto.completeBaseName() + ".DB", perche);
+  const bool copiato = paths::FileCopy(progetto.filePath(), base + progetto.completeBaseName() + ".DB", perche);
+  progress::tell(kFraseCopia, 1, 1);
+  return copiato;
 }
 
 void MDIForm1::CREA_ACCOMUNATI() {
+  // The links of every point and the names of every point, each read once:
+  // a query for each named output and one more for each of its links (each
+  // of those a walk of the whole point table) took minutes on a large
+  // installation.
+  const ComandiPerPunto comandi = comandiPerPunto(CN);
+  const links::PointNames punti(CN);
   // Deleted modules (type FF) and the gateway channel pseudo-module are left
   // out; so are inputs (points 1 to 8) and unnamed points.
   RS.Open("Select * From nick  WHERE substr(codice,5) NOT LIKE 'FF'  order by ID", CN);
-  int64_t a = 0, c = 0;
+  const int64_t totale = RS.RecordCount();
+  int64_t a = 0, c = 0, fatti = 0;
   for (; !RS.isEOF(); RS.MoveNext()) {
+    progress::tell(kFraseUscite, fatti++, totale);
     const QString nome = RS.text("nick");
     if (nome.isEmpty() || RS.num("campo") < 9) continue;
     const QString codice = RS.text("codice"), filo = RS.text("numero_filo");
     CN.Execute("INSERT INTO accomunati (ID, nome, ID_del_nick, codice, tipologia) VALUES (?, ?, ?, ?, ?)",
                {++a, nome, RS.text("ID"), codice + "x" + filo, RS.text("tipologia")});
-    LEGGI_CHI_LO_COMANDA(codice + "/" + filo);
-    const int64_t m = values::ValInt(ELENCO_COLLEGATI.cell(0, 0));
-    for (int64_t k = 1; k <= m; ++k)
+    const auto links = comandi.constFind(codice + "/" + filo);
+    if (links == comandi.cend()) continue;
+    for (const Comando& k : *links) {
+      // The command point's name and row, as the lookup of a point finds them.
+      const links::PointNames::Point punto = punti.find(k.tx, k.ingresso);
       CN.Execute(
           "INSERT INTO correlati (ID, ID_accomunati, nome, ID_del_nick, codice, tipologia, opzione) "
           "VALUES (?, ?, ?, ?, ?, 'boo?', ?)",
-          {++c, a, ELENCO_COLLEGATI.cell(k, 2), ELENCO_COLLEGATI.cell(k, 4), ELENCO_COLLEGATI.cell(k, 1),
-           ELENCO_COLLEGATI.cell(k, 3)});
+          {++c, a, punto.nick, punto.id, k.tx, k.opzione});
+    }
   }
+  progress::tell(kFraseUscite, totale, totale);
   RS.Close();
 }

@@ -136,7 +136,7 @@ struct ListMaker::Work {
   // Each stage goes on while `more` says so, at least one row.
   void names(const std::function<bool()>& more) {
     while (walk(links::PointNames::kQuery)) {
-      points.add(rs.text("codice"), rs.text("campo"), rs.text("nick"), rs.text("Ris"));
+      points.add(rs.text("codice"), rs.text("campo"), rs.text("nick"), rs.text("Ris"), rs.text("ID"));
       rs.MoveNext();
       if (!more()) return;
     }

@@ -63,10 +63,12 @@ class PointNames {
   // it a slice at a time hands each row to add().
   static const char* const kQuery;
   // Notes one row of the query (a point named before keeps its first row).
-  void add(const QString& codice, const QString& campo, const QString& nick, const QString& ris);
+  void add(const QString& codice, const QString& campo, const QString& nick, const QString& ris,
+           const QString& id);
   struct Point {
     QString nick;
     QString ris;  // the row's Ris mark (the module's time base)
+    QString id;   // the row's ID, as the lookup leaves it in ID_NICK_TROVATO
   };
   // Point `point` of the module of a link identifier (its first six
   // characters); empty when the module has no such point.

@@ -8,7 +8,9 @@
 //
 // Files: form4_layout.cpp (the controls and their events), form4.cpp (load,
 // unload, the start commands, the preview, STOP, the report), form4_run.cpp
-// (the run: preparation, phase order, suspension check, end actions),
+// (the run: phase order, suspension check, end actions),
+// form4_preparazione.cpp (the preparation before the first frame, with the
+// window answering meanwhile),
 // form4_sending.cpp (acknowledged sending, broadcasts, keep-alive, logs),
 // form4_marks.cpp (the modules of a run and their marks), form4_loaders.cpp
 // (the payload rows), form4_fasi_reset.cpp (reset and link-string phases),
@@ -156,6 +158,8 @@ class Form4 : public Form {
   // one step forward.
   void iniziaBarra(int64_t passi);
   void avanzaBarra();
+  // The progress bar at `fatti` of `totale` of its full width.
+  void barraAl(int64_t fatti, int64_t totale);
   void ENTRA_PROGRAMMAZIONE();
   void ESCI_PROGRAMMAZIONE();
   // ---- marks and loaders ----
@@ -259,6 +263,15 @@ class Form4 : public Form {
   // The end of a run on the run panel: "PROGRAMMAZIONE TERMINATA" in
   // green, or in red that some modules did not answer, the report button.
   void mostraEsito();
+  // The preparation before the first frame (form4_preparazione.cpp): the
+  // voice links made anew, the gateway copy; then the numbered points. The
+  // window serves its events between pieces of the work.
+  void preparaCorsa();
+  void numeraPunti();
+  // Shows the step of the preparation (sentence `frase`, %1 `fatti` of %2
+  // `totale`) on the phase caption and the bar, and serves the window's
+  // events, at most every few hundredths of a second within a step.
+  void mostraPreparazione(int frase, int64_t fatti, int64_t totale);
   // The steps of the run and the check between them.
   void eseguiFasi();
   bool sospensioneRichiesta();
@@ -300,6 +313,8 @@ class Form4 : public Form {
 
   std::map<QPlainTextEdit*, QStringList> righeDaMostrare_;
   QElapsedTimer righeMostrate_;
+  int fraseMostrata_ = 0;   // the step of the preparation on the caption
+  QElapsedTimer respiro_;   // since the preparation last served the events
   bool riscalata_ = false;
   bool fermata_ = false;  // the run ends before its next step
   QString avvisoGateway_;  // the gateway copy of this run is not up to date

@@ -96,12 +96,12 @@ void Form4::PROGRAMMA_IMPIANTO() {
   Label22->setText(MSG[449]);
   Label1->repaint();
   Label22->repaint();
-  Label22->setText(statoInCorso());
 
   // The message of a database error says which of the two failed: the
   // project is written first, then only read.
   QString interrotta = frase(kNonAggiornabile);
   fermataPerFile = false;
+  bool nienteInviato = false;
   try {
     // The main window rewrites the project next (the voice links, the
     // gateway's tables): nothing of ours may hold the file open for
@@ -111,18 +111,22 @@ void Form4::PROGRAMMA_IMPIANTO() {
     // the window opened is told and read as it is now.
     CN4.lookAtFile();
     cambiFileAllInizio_ = CN4.fileChanges();
-    MDIForm1& main = Forms::get<MDIForm1>();
-    main.CANCELLA_ASSOCIAZIONI_VOCALI();
-    main.AGGIUNTE_ASSOCIAZIONI_VOCALI_NEW();
-    avvisoGateway_ = aggiornaCopiaGateway();
+    preparaCorsa();
     interrotta = frase(kNonLeggibile);
-    NUMERA_SCENARI();
+    numeraPunti();
+    Label22->setText(statoInCorso());
     Label6[0]->setText(STATO_VOCABOLARIO);
     Label6[1]->setText(STATO_COMANDI_VOCALI);
     Label6[2]->setText(STATO_AGGIUNTIVO);
     DOMANDA_SOSPENSIONE_FATTA = 0;
-    const programming::RunFileWatch guardando(CN4, cambiFileAllInizio_);
-    eseguiFasi();
+    // STOP confirmed while the run was being prepared: not a frame goes out.
+    nienteInviato = BLOCCO_RICHIESTO == -1;
+    if (nienteInviato) {
+      fermata_ = true;
+    } else {
+      const programming::RunFileWatch guardando(CN4, cambiFileAllInizio_);
+      eseguiFasi();
+    }
   } catch (const programming::FileReplaced&) {
     // Stopped before the first frame of the other file: the end actions
     // tell it, and the modules keep their marks.
@@ -140,8 +144,9 @@ void Form4::PROGRAMMA_IMPIANTO() {
     return;
   }
   // A run the user suspended or stopped did not program everything it was
-  // started for: every mark stays.
-  AZIONI_FINALI(!fermata_, true);
+  // started for: every mark stays. One that sent nothing programmed
+  // nothing: "ULTIMA CARICATA" keeps the project programmed last.
+  AZIONI_FINALI(!fermata_, !nienteInviato);
   if (fermataPerFile) {
     colors::setForeColor(Label22, kRosso);
     Label22->setText("PROGRAMMAZIONE INTERROTTA");

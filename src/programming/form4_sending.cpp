@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "buslink/funzioni_calcolo.h"
@@ -91,6 +92,11 @@ void Form4::iniziaBarra(int64_t passi) {
   twips::setWidth(Shape2, kInizioBarra);
   // Halves round to even (the default rounding mode).
   if (passi > 0) PASSO_AVANZAMENTO = static_cast<int64_t>(std::nearbyint(kBarraPiena / static_cast<double>(passi)));
+}
+
+void Form4::barraAl(int64_t fatti, int64_t totale) {
+  const double parte = totale > 0 ? static_cast<double>(std::clamp<int64_t>(fatti, 0, totale)) / totale : 0;
+  twips::setWidth(Shape2, kInizioBarra + (kBarraPiena - kInizioBarra) * parte);
 }
 
 void Form4::avanzaBarra() {

@@ -10,6 +10,7 @@
 
 #include "buslink/funzioni_calcolo.h"
 #include "links/stringhe_prog.h"
+#include "platform/progress.h"
 #include "platform/values.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_voce.h"
@@ -21,6 +22,8 @@ namespace {
 
 // A virtual voice module carries 200 inputs.
 constexpr int kIngressiVirtuali = 200;
+// "Preparazione: comandi vocali, %1 di %2" (points walked of the named ones).
+constexpr int kFraseComandiVocali = 2300;
 constexpr int kUnitaMassime = 65535;
 
 struct PuntoVocale {
@@ -146,10 +149,13 @@ void MDIForm1::CANCELLA_ASSOCIAZIONI_VOCALI() {
 
 void MDIForm1::AGGIUNTE_ASSOCIAZIONI_VOCALI_NEW() {
   const QVector<PuntoVocale> punti = puntiConNome(CN);
+  const int64_t totale = punti.size();
   // Every named point takes the next virtual input, whether or not its
   // module takes voice commands, so the numbering depends only on the names.
   int m = 1, n = 0;
+  int64_t fatti = 0;
   for (const PuntoVocale& p : punti) {
+    progress::tell(kFraseComandiVocali, fatti++, totale);
     if (++n > kIngressiVirtuali) {
       m += 1;
       n = 1;
@@ -163,6 +169,7 @@ void MDIForm1::AGGIUNTE_ASSOCIAZIONI_VOCALI_NEW() {
   LINK_PROG1 = LINK_PROG2 = QString();
   for (const PuntoVocale& p : punti)
     if (p.codice.mid(4, 2) == "52" && p.campo == "1") AGGIUNGI_VOCALE(p.nome, p.codice.left(4) + "/01");
+  progress::tell(kFraseComandiVocali, totale, totale);
 }
 
 void MDIForm1::AGGIUNGI_VOCALE(const QString& nome, const QString& codice) {

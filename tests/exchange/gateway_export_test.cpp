@@ -44,7 +44,9 @@ RigaVocabolo word(const QString& w, const QString& luogo = {}, const QString& og
 }
 
 // A project whose owner used quotes in names: an output driven by three
-// links, an output no link drives, and points the gateway never sees.
+// links, one driven by two links stored out of their ID order (one from a
+// module code written in small letters, its event 200 being point 1), an
+// output no link drives, and points the gateway never sees.
 void project() {
   fixtures::newProject("Casa dell'Anna");
   point("1", "0A1411", "9", "1", "RELE", "Luce dell'ingresso");
@@ -54,9 +56,12 @@ void project() {
   point("5", "045614", "4", "4", "INPUT", "Pulsante cucina", "T");
   point("6", "0A14FF", "9", "1", "RELE", "Modulo tolto");           // deleted module
   point("7", "FFFEFF", "12", "12", "CANALE", "Canale gateway");     // gateway channel
+  point("8", "0B2A14", "1", "1", "INPUT", "Sensore porta", "P");
   insertLink(1, "0A1411/1", "045614/3", "000100001", {{"opzione", "P"}});
   insertLink(2, "0A1411/1", "045614/4", "000100001", {{"opzione", "t"}});
   insertLink(3, "0A1411/1", "0A2015/2", "000100001", {{"opzione", "E"}});
+  insertLink(5, "0A1411/2", "0b2a14/200", "000100001", {{"opzione", "S"}});
+  insertLink(4, "0A1411/2", "045614/3", "000100001", {{"opzione", "Q"}});
 }
 
 // The rows of a table on `cn` as "col|col|..." in ID order.
@@ -102,9 +107,10 @@ TEST(GatewayExport, CopyBesideTheProjectHoldsTheGatewayTables) {
             (QStringList{"1|Luce dell'ingresso|1|0A1411x1|RELE||", "2|Luce \"sala\"|2|0A1411x2|RELE||"}));
   EXPECT_EQ(rows(copy, "correlati", kCorrelati),
             (QStringList{"1|1|Pulsante d'entrata|4|045614/3|boo?|P|", "2|1|Pulsante cucina|5|045614/4|boo?|t|",
-                         "3|1|||0A2015/2|boo?|E|"}));
+                         "3|1|||0A2015/2|boo?|E|", "4|2|Pulsante d'entrata|4|045614/3|boo?|Q|",
+                         "5|2|Sensore porta|8|0b2a14/200|boo?|S|"}));
   EXPECT_EQ(rows(copy, "nick", "ID, modo"),
-            (QStringList{"1|", "2|", "3|", "4|P", "5|T", "6|", "7|"}));
+            (QStringList{"1|", "2|", "3|", "4|P", "5|T", "6|", "7|", "8|P"}));
 }
 
 TEST(GatewayExport, SecondRunGivesTheSameRows) {
@@ -116,7 +122,7 @@ TEST(GatewayExport, SecondRunGivesTheSameRows) {
   db::Connection& cn = fixtures::connection();
   const QStringList first = rows(cn, "VOCABOLI", kVocaboli) + rows(cn, "accomunati", kAccomunati) +
                             rows(cn, "correlati", kCorrelati);
-  EXPECT_EQ(first.size(), 2 + 2 + 3);
+  EXPECT_EQ(first.size(), 2 + 2 + 5);
 
   fixtures::writeFile(gatewayCopy(), "stale");
   main().AGGIUNGE_COLONNE();

@@ -138,9 +138,14 @@ TEST_F(Window, StopEndsTheRunAtTheNextStepAndWhileItRunsTheWindowStays) {
   connectSerial();
   Form4& w = open();
   bool stillLoaded = false;
-  // During the run (inside the enter broadcast's pause): the close box, the
-  // back command, a second start and STOP confirmed with Yes.
-  QTimer::singleShot(30, &w, [&] {
+  // During the run, once its first frame has reached the programmer (inside
+  // the enter broadcast's pause): the close box, the back command, a second
+  // start and STOP confirmed with Yes.
+  QTimer during;
+  during.setInterval(0);
+  QObject::connect(&during, &QTimer::timeout, [&] {
+    if (fake.frames().empty()) return;
+    during.stop();
     w.close();
     fixtures::click(w.Image4);
     fixtures::click(w.Image1);
@@ -148,6 +153,7 @@ TEST_F(Window, StopEndsTheRunAtTheNextStepAndWhileItRunsTheWindowStays) {
     dialogs::answer(dialogs::vbYes);
     fixtures::click(w.Command5);
   });
+  during.start();
   fixtures::click(w.Image1);
 
   EXPECT_TRUE(stillLoaded);
@@ -163,6 +169,38 @@ TEST_F(Window, StopEndsTheRunAtTheNextStepAndWhileItRunsTheWindowStays) {
   // After the run the window closes again.
   w.close();
   EXPECT_FALSE(Forms::isLoaded<Form4>());
+}
+
+// STOP pressed while the run is being prepared (the voice links, the
+// gateway copy) is served there, and Yes ends the run before its first
+// frame: only the leave broadcast goes out, every mark stays, and the
+// project is not copied as programmed.
+TEST_F(Window, StopWhileTheRunIsPreparedEndsItBeforeItsFirstFrame) {
+  twoMarkedModules();
+  connectSerial();
+  Form4& w = open();
+  QString status, caption;
+  QTimer stop;
+  stop.setInterval(0);
+  QObject::connect(&stop, &QTimer::timeout, [&] {
+    if (PROGRAMMAZIONE_IN_CORSO != "IN CORSO") return;
+    stop.stop();
+    status = w.Label22->text();
+    caption = w.Label1->text();
+    dialogs::answer(dialogs::vbYes);
+    fixtures::click(w.Command5);
+  });
+  stop.start();
+  fixtures::click(w.Image1);
+
+  EXPECT_EQ(status, "ATTENDI CREAZIONE DATABASE IN CORSO");
+  EXPECT_TRUE(caption.startsWith("Preparazione: ")) << caption.toStdString();
+  ASSERT_TRUE(fixtures::waitFor([this] { return !frames().empty(); }));
+  EXPECT_EQ(frames(), QList<QByteArray>{kLeave});
+  EXPECT_EQ(mark("0051AA"), "Pg");
+  EXPECT_EQ(linkMark(1), "Pg");
+  EXPECT_FALSE(paths::exists(CARTELLA_PROGETTO + "\\ULTIMA CARICATA\\" + NOME_PROGETTO + ".ZTP"));
+  EXPECT_EQ(PROGRAMMAZIONE_IN_CORSO, "");
 }
 
 TEST_F(Window, TheReportGoesIntoTheProjectFolderUnderAStampWithoutSlashesOrColons) {
