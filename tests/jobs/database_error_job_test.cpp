@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -71,6 +72,12 @@ class DatabaseErrorJob : public ::testing::Test {
 
   static Form3& page() { return Forms::get<Form3>(); }
 
+  // What the next action tells of a project file that can no longer be
+  // read as the project: the file, why, and that the project was closed.
+  QString unreadableNotice() const {
+    return LINGUE::frase(2100) + "\r\nFile: " + file + "\r\n" + kNotADatabase + "\r\n" + LINGUE::frase(2101);
+  }
+
   // Garbage over the head of the file, in place: every later read of it,
   // on any connection already open, fails.
   static void overwriteHead(const QString& path) {
@@ -114,57 +121,41 @@ TEST_F(DatabaseErrorJob, TheProgrammingWindowAndItsRunOnARemovedFile) {
   EXPECT_EQ(w.Label22->text(), "PROGRAMMAZIONE INTERROTTA");
 }
 
-// The file's bytes overwritten while the programming window is open: the
-// run, AGGIORNA and the infrared run each stop with the user's message.
-TEST_F(DatabaseErrorJob, TheRunAggiornaAndTheInfraredRunOnAnOverwrittenFile) {
+// The file's bytes overwritten under an open window: the next action tells
+// that the file can no longer be read as the project, with the file and
+// why, before anything else, and the project is closed with the window.
+// Start Tutto, the vocabulary editor's new word and the preferences' save
+// each meet it.
+TEST_F(DatabaseErrorJob, TheRunOnAnOverwrittenFileClosesTheProject) {
   fixtures::connectLanProgrammer(fake);
-  Form4& w = programmingWindow();
+  QPointer<Form4> w = &programmingWindow();
   ASSERT_TRUE(dialogs::shown().empty());
   overwriteHead(file);
-  struct Road {
-    const char* name;
-    QWidget* button;
-    const char* what;
-  };
-  const Road roads[] = {
-      // The run writes the project before it reads it.
-      {"Start Tutto", w.Image1, "Programmazione interrotta: il progetto non si può aggiornare."},
-      {"AGGIORNA", w.Image2, "Impossibile leggere il progetto."},
-      {"IR", w.Command2, "Impossibile leggere il progetto."},
-  };
-  for (const Road& r : roads) {
-    SCOPED_TRACE(r.name);
-    dialogs::clearShown();
-    click(r.button);
-    ASSERT_EQ(dialogs::shown().size(), 1u);
-    expectUsersMessage(dialogs::shown()[0].prompt, r.what, file, kNotADatabase);
-  }
+  click(w->Image1);
+  ASSERT_FALSE(dialogs::shown().empty());
+  EXPECT_EQ(dialogs::shown()[0].prompt, unreadableNotice());
+  EXPECT_TRUE(!w || !w->isVisible());
 }
 
-// The file overwritten while the vocabulary editor is open: a new word is
-// not stored.
-TEST_F(DatabaseErrorJob, TheVocabularyOnAnOverwrittenFile) {
+TEST_F(DatabaseErrorJob, TheVocabularyOnAnOverwrittenFileClosesTheProject) {
   inHelp(page().Image12, [this](HELP& h) {
     overwriteHead(file);
     click(h.Label9);
     QTest::keyClicks(h.Text2, "taverna");
     click(h.Command6);
-    ASSERT_EQ(dialogs::shown().size(), 1u);
-    expectUsersMessage(dialogs::shown()[0].prompt, "Il vocabolario del progetto non è stato aggiornato.", file,
-                       kNotADatabase);
+    ASSERT_FALSE(dialogs::shown().empty());
+    EXPECT_EQ(dialogs::shown()[0].prompt, unreadableNotice());
   });
 }
 
-// The file overwritten while the preferences editor is open: the save fails
-// and the editor stays.
-TEST_F(DatabaseErrorJob, ThePreferencesOnAnOverwrittenFile) {
+TEST_F(DatabaseErrorJob, ThePreferencesOnAnOverwrittenFileCloseTheProject) {
   inHelp(page().Image11, [this](HELP& h) {
+    QPointer<HELP> help = &h;
     overwriteHead(file);
     QTest::mouseClick(h.windowHandle(), Qt::LeftButton, {}, h.Image2->mapTo(&h, h.Image2->rect().center()));
-    // The page behind it may meet the file too (its own message follows).
     ASSERT_FALSE(dialogs::shown().empty());
-    expectUsersMessage(dialogs::shown()[0].prompt, "Le preferenze non sono state salvate.", file, kNotADatabase);
-    EXPECT_TRUE(h.isVisible());
+    EXPECT_EQ(dialogs::shown()[0].prompt, unreadableNotice());
+    EXPECT_TRUE(!help || !help->isVisible());
   });
 }
 
@@ -196,13 +187,13 @@ TEST_F(DatabaseErrorJob, TheInfraredLibraryWithAFolderInItsPlace) {
                      "Al posto del file c'è una cartella.");
 }
 
-// A window opened from the page on an overwritten project: the error that
-// no window catches is told by the application, in the same words.
+// A window opened from the page on an overwritten project: the file is told
+// unreadable before the window works on it.
 TEST_F(DatabaseErrorJob, AnErrorNoWindowCatchesOnAnOverwrittenFile) {
   overwriteHead(file);
   click(page().ImageA5);
   ASSERT_FALSE(dialogs::shown().empty());
-  expectUsersMessage(dialogs::shown()[0].prompt, "Operazione non riuscita:", file, kNotADatabase);
+  EXPECT_EQ(dialogs::shown()[0].prompt, unreadableNotice());
 }
 
 // The projects folder replaced by a file: a new project's folder cannot be
