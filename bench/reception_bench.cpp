@@ -3,18 +3,34 @@
 // messages, acknowledgments, noise), with a listener on the routed frames.
 // At 19200 baud the line brings about 1,920 characters a second; the
 // program must take at least 1,000 times that on one core.
+//
+// And the program's waits for a reply: a frame sent over a TCP link on
+// 127.0.0.1 and its answer waited for as a run waits for each
+// acknowledgment (`BM_WaitForAReply`, wall clock per frame: well under a
+// millisecond, since the wait ends when the answer arrives, not at a tick
+// of its own); and a wait of 400 ms with a timer ticking beside it
+// (`BM_WaitOf400ms`, the processor time it takes: a wait sleeps between the
+// events it serves, so a few milliseconds at most).
 
 #include "bench_support.h"
 #include "platform/large_pages.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
+#include <ctime>
 
 #include "buslink/bus_hooks.h"
+#include "buslink/funzioni_calcolo.h"
 #include "platform/paths.h"
 #include "platform/single_instance.h"
 #include "platform/speech.h"
+#include "platform/waits.h"
 #include "shared/variabili_bus.h"
 #include "shell/mdiform1.h"
 
@@ -47,6 +63,54 @@ void BM_Reception(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<int64_t>(chars));
 }
 BENCHMARK(BM_Reception)->Unit(benchmark::kMillisecond);
+
+// One frame out and its answer back, the peer answering each frame as it
+// comes, as the programmer does; timed from the write to the wait's end.
+void BM_WaitForAReply(benchmark::State& state) {
+  QTcpServer server;
+  QTcpSocket program;
+  if (!server.listen(QHostAddress::LocalHost)) return state.SkipWithError("no port on 127.0.0.1");
+  program.connectToHost(QHostAddress::LocalHost, server.serverPort());
+  if (!program.waitForConnected(3000) || !server.waitForNewConnection(3000))
+    return state.SkipWithError("no connection on 127.0.0.1");
+  QTcpSocket* peer = server.nextPendingConnection();
+  QObject::connect(peer, &QTcpSocket::readyRead, [peer] {
+    peer->write(QByteArray(peer->readAll().size(), '!'));
+    peer->flush();
+  });
+  qint64 read = 0;
+  QObject::connect(&program, &QTcpSocket::readyRead, [&] { read += program.readAll().size(); });
+  QElapsedTimer clock;
+  for (auto _ : state) {
+    const qint64 expected = read + 1;
+    clock.start();
+    program.write("?");
+    program.flush();
+    if (!waits::serveEventsUntil([&] { return read == expected; }, 1000)) return state.SkipWithError("no answer");
+    state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+  }
+}
+BENCHMARK(BM_WaitForAReply)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(400)->Repetitions(5);
+
+double processorMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+void BM_WaitOf400ms(benchmark::State& state) {
+  int ticks = 0;
+  QTimer ticking;
+  QObject::connect(&ticking, &QTimer::timeout, [&] { ++ticks; });
+  ticking.start(50);
+  for (auto _ : state) {
+    const double before = processorMs();
+    FUNZIONI_CALCOLO::ATTENDI_MILLISECONDI(400);
+    state.SetIterationTime((processorMs() - before) / 1e3);
+  }
+  state.counters["ticks"] = ticks;
+}
+BENCHMARK(BM_WaitOf400ms)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 // Prints the ratio to the line speed once the benchmark has run.
 class RatioReporter : public benchmark::ConsoleReporter {

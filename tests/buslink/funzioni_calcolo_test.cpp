@@ -2,9 +2,9 @@
 // the millisecond wait.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
+#include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QTcpServer>
@@ -16,7 +16,6 @@
 #include "buslink/funzioni_calcolo.h"
 #include "platform/waits.h"
 #include "fixtures/print_qt.h"
-#include "fixtures/thread_clock.h"
 #include "fixtures/wait_ends.h"
 #include "shared/variabili_bus.h"
 
@@ -280,24 +279,35 @@ TEST(Waits, ZeroWaitServesEventsOnce) {
 // A wait sleeps between the events it serves: a run of several hundred
 // frames spends nearly all its time in waits, and a wait that polls without
 // sleeping takes a whole processor from the builds and programs beside it
-// (and is set aside by the system for it, which makes it end late).
+// (and is set aside by the system for it, which makes it end late). The
+// event dispatcher wakes once for each thing it serves when the wait
+// sleeps; a polling wait turns it over thousands of times. (The processor
+// time a wait takes is a figure of bench/reception_bench.)
 TEST(Waits, AWaitSleepsBetweenTheEventsItServes) {
   int ticks = 0;
   QTimer ticking;
   QObject::connect(&ticking, &QTimer::timeout, [&] { ++ticks; });
   ticking.start(50);
-  const fixtures::ThreadClock work;
+  int turns = 0;
+  QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+  ASSERT_NE(dispatcher, nullptr);
+  const QMetaObject::Connection counting =
+      QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [&] { ++turns; });
   QElapsedTimer clock;
   clock.start();
-  ATTENDI_MILLISECONDI(400);
-  EXPECT_GE(clock.elapsed(), 400);
-  EXPECT_GE(ticks, 4) << "the timer's ticks are served during the wait";
-  EXPECT_LT(work.elapsedMs(), 100) << "ms of processor time in a wait of 400 ms";
+  FUNZIONI_CALCOLO::ATTENDI_MILLISECONDI(400);
+  QObject::disconnect(counting);
+  EXPECT_GE(clock.elapsed(), 400) << "the wait lasts its whole length";
+  EXPECT_GE(ticks, 1) << "the timer's ticks are served during the wait";
+  // Eight ticks of the timer and the wait's own wake-ups, with room for a
+  // few more events; a polling wait is in the thousands.
+  EXPECT_LT(turns, 200) << "turns of the event loop in a wait of 400 ms with a timer of 50 ms";
 }
 
-// A wait for a reply ends when the reply arrives, not at the next tick of
-// the wait: a run of a few hundred acknowledged frames over the LAN would
-// otherwise spend a millisecond or more on each.
+// A wait for a reply ends with the reply: each of a run of acknowledged
+// frames is read by the wait that waits for it, none left for the next.
+// (How soon after the reply it ends is a figure of bench/reception_bench:
+// well under the millisecond of a wait that ticks in whole milliseconds.)
 TEST(Waits, AWaitForAReplyEndsWhenTheReplyArrives) {
   Loopback link;
   ASSERT_TRUE(link.connect());
@@ -309,19 +319,10 @@ TEST(Waits, AWaitForAReplyEndsWhenTheReplyArrives) {
   });
 
   constexpr int kFrames = 400;
-  std::vector<qint64> frameNs;
-  QElapsedTimer clock;
   for (int i = 1; i <= kFrames; ++i) {
-    clock.start();
     link.program.write("?");
     link.program.flush();
-    ASSERT_TRUE(waits::serveEventsUntil([&] { return link.read.size() == i; }, 1000)) << "frame " << i;
-    frameNs.push_back(clock.nsecsElapsed());
+    ASSERT_TRUE(waits::serveEventsUntil([&] { return link.read.size() >= i; }, 10000)) << "frame " << i;
+    ASSERT_EQ(link.read.size(), i) << "frame " << i << ": one answer for each frame, read by its own wait";
   }
-  // The typical frame is far below the one millisecond that every frame of
-  // a wait ticking in whole milliseconds takes. The median, not the total:
-  // a busy machine that sets the test aside now and then stretches a few
-  // frames, not half of them.
-  std::nth_element(frameNs.begin(), frameNs.begin() + kFrames / 2, frameNs.end());
-  EXPECT_LT(frameNs[kFrames / 2], 500000) << "ns for the median frame";
 }

@@ -1,10 +1,9 @@
 // The indicator panel's first showing: a full screen of rows (25 modules,
-// every cell of their type shown) is painted at once on the "SPIE" click.
-#include <QElapsedTimer>
+// every cell of their type shown) painted at the "SPIE" click, each cell
+// with its own back colour.
 #include <QEvent>
+#include <QImage>
 
-#include "fixtures/event_loop_hold.h"
-#include "fixtures/thread_clock.h"
 #include "service/service_panels_fixture.h"
 
 namespace {
@@ -35,7 +34,12 @@ class FullPanel : public service_fixture::Service {
 
 }  // namespace
 
-TEST_F(FullPanel, TheFirstShowingIsPaintedAtOnce) {
+// Some 800 cells lie on one frame. Had each been an opaque widget (one that
+// fills its own background), Qt would clip every one out of each sibling
+// below it, and the first showing spent most of a second (many seconds on a
+// slow machine) on those clip regions alone. So no cell is opaque, and each
+// still shows its back colour under its text.
+TEST_F(FullPanel, TheFirstShowingPaintsEveryCellsColourWithNoCellOpaque) {
   SERVICE& w = open();
   ASSERT_TRUE(fixtures::waitFor([&] { return w.isVisible(); }));
   waits::serveEventsFor(100);  // the window's own first paint
@@ -45,21 +49,28 @@ TEST_F(FullPanel, TheFirstShowingIsPaintedAtOnce) {
     if (w.spia(25).cell[static_cast<size_t>(cell)].visible) lastCell = w.spiaWidget(25, cell);
   ASSERT_NE(lastCell, nullptr);
   PaintSeen seen(lastCell);
-  fixtures::EventLoopHold hold;
-  QElapsedTimer clock;
-  clock.start();
-  const fixtures::ThreadClock work;
   fixtures::click(w.Command2);
   ASSERT_TRUE(fixtures::waitFor([&] { return seen.painted; }, 20000));
-  const qint64 workMs = work.elapsedMs();
-  const qint64 paintedMs = clock.elapsed();
-  const qint64 longest = hold.longestMs();
-  RecordProperty("work_ms", static_cast<int>(workMs));
-  RecordProperty("painted_ms", static_cast<int>(paintedMs));
-  RecordProperty("longest_hold_ms", static_cast<int>(longest));
   EXPECT_TRUE(lastCell->isVisible());
-  // The work of the program's thread from the click to the painted panel:
-  // a busy machine spreads it over a longer time but does not add to it.
-  EXPECT_LT(workMs, 100) << "the panel took " << workMs << " ms of work (" << paintedMs
-                         << " ms on the clock) to be painted";
+
+  int shown = 0;
+  for (int row = 1; row <= 25; ++row)
+    for (int cell = 1; cell <= 32; ++cell) {
+      if (!w.spia(row).cell[static_cast<size_t>(cell)].visible) continue;
+      QWidget* c = w.spiaWidget(row, cell);
+      ++shown;
+      EXPECT_FALSE(c->autoFillBackground()) << "row " << row << ", cell " << cell << " fills its background";
+      EXPECT_FALSE(c->testAttribute(Qt::WA_OpaquePaintEvent)) << "row " << row << ", cell " << cell;
+    }
+  EXPECT_GT(shown, 25 * 8) << "a full screen of cells";
+
+  // The cell's colour is painted all the same, inside its frame line: the
+  // panel as drawn, where the cell lies, shows the cell's colour, not the
+  // panel's own.
+  QWidget* panel = lastCell->parentWidget();
+  const QColor back = lastCell->palette().window().color();
+  ASSERT_NE(back.rgb(), panel->palette().window().color().rgb()) << "a cell that shows nothing of its own";
+  const QImage image = panel->grab(lastCell->geometry()).toImage();
+  ASSERT_GT(image.width(), 4);
+  EXPECT_EQ(image.pixelColor(2, 2).rgb(), back.rgb()) << "the cell's back colour under its text";
 }

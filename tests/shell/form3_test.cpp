@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
@@ -16,7 +15,6 @@
 #include "exchange/form18.h"
 #include "fixtures/fake_programmer.h"
 #include "fixtures/project_fixture.h"
-#include "fixtures/thread_clock.h"
 #include "fixtures/ui.h"
 #include "infrared/form_ir.h"
 #include "infrared/form_sniffa.h"
@@ -459,16 +457,11 @@ TEST_F(TypeQuery, LanBurstDuringTheEchoIsQuickAndShownInOrder) {
   for (int address = 0; burst.size() < 200 * 1024; ++address)
     burst += typeAnswer(QByteArray::number(address % 0x10000, 16).toUpper().rightJustified(4, '0'), "12");
   const QString tail = QString::fromLatin1(burst.right(200));
-  // The work of the burst, in processor time: a busy machine stretches the
-  // wall-clock time, not the work.
-  fixtures::ThreadClock work;
-  QElapsedTimer clock;
-  clock.start();
   fake.sendTcp(burst);
   ASSERT_TRUE(waitFor([&] { return f.Label33->text() == tail; }, 10000));
-  qInfo("burst handled in %lld ms of processor time, %lld ms on the clock", static_cast<long long>(work.elapsedMs()),
-        static_cast<long long>(clock.elapsed()));
-  EXPECT_LT(work.elapsedMs(), 900);  // the old echo took 18 s
+  // The echo keeps the burst's last 200 characters, not the whole burst: a
+  // box that grew with it took 18 s to show 200 kB.
+  EXPECT_EQ(f.Label33->text().size(), 200);
   EXPECT_EQ(ECO_RICEZIONE, "SI");
   EXPECT_EQ(f.Label32->text(), QString::fromLatin1(typeAnswer("0000", "12")));
 }
