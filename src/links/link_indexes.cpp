@@ -3,13 +3,7 @@
 // is case-blind and would still read the whole table.
 #include "links/link_indexes.h"
 
-#include <QStringList>
-
-#include "platform/database.h"
-
 namespace links {
-
-namespace {
 
 QStringList indexStatements() {
   return {
@@ -30,9 +24,5 @@ QStringList indexStatements() {
       "CREATE INDEX IF NOT EXISTS nick_codice ON nick (codice)",
   };
 }
-
-}  // namespace
-
-void createIndexes(db::Connection& cn) noexcept { cn.ExecuteEach(indexStatements()); }
 
 }  // namespace links

@@ -515,15 +515,28 @@ int openFile(const QString& file, int mode, ReadOnlyWay way, sqlite3** h) {
   return sqlite3_open_v2(file.toUtf8().constData(), h, mode | kOpenFlags, nullptr);
 }
 
-// Opens an existing database file as Connection::Open says; throws.
+// The file at `file`'s name as the system describes it; throws when there
+// is no database file there to open.
+struct stat fileToOpen(const QString& file) {
+  const QString where = "cannot open \"" + file + "\": ";
+  struct stat info {};
+  if (::stat(QFile::encodeName(file).constData(), &info) != 0)
+    throw Error(where + "the file does not exist", SQLITE_CANTOPEN, file);
+  if (!S_ISREG(info.st_mode)) throw Error(where + "it is not a file", SQLITE_CANTOPEN, file);
+  if (info.st_size == 0) throw Error(where + "the file is empty, it is not a database", SQLITE_NOTADB, file);
+  return info;
+}
+
+// The name by which the system tells one file from another.
+QString identityOf(const struct stat& info) {
+  return QString::number(info.st_dev) + ":" + QString::number(info.st_ino);
+}
+
+// Opens an existing database file as Connection::Open says; throws. The
+// file was looked at just before (`fileToOpen`).
 sqlite3* openHandle(const QString& file, Connection::Access access) {
   const QString where = "cannot open \"" + file + "\": ";
   const QByteArray name = QFile::encodeName(file);
-  struct stat info {};
-  if (::stat(name.constData(), &info) != 0) throw Error(where + "the file does not exist", SQLITE_CANTOPEN, file);
-  if (!S_ISREG(info.st_mode)) throw Error(where + "it is not a file", SQLITE_CANTOPEN, file);
-  if (::access(name.constData(), R_OK) != 0) throw Error(where + "the file cannot be read", SQLITE_CANTOPEN, file);
-  if (info.st_size == 0) throw Error(where + "the file is empty, it is not a database", SQLITE_NOTADB, file);
   sqlite3* h = nullptr;
   const int mode = access == Connection::Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
   const ReadOnlyWay way = access == Connection::Access::ReadOnly ? readOnlyWay(file) : ReadOnlyWay::Plain;
@@ -531,6 +544,8 @@ sqlite3* openHandle(const QString& file, Connection::Access access) {
   if (rc != SQLITE_OK) {
     const QString msg = where + detail::sqliteMessage(h);
     sqlite3_close_v2(h);
+    // Why the system refused it says more than SQLite's "unable to open".
+    if (::access(name.constData(), R_OK) != 0) throw Error(where + "the file cannot be read", SQLITE_CANTOPEN, file);
     throw Error(msg, rc, file);
   }
   configure(h);
@@ -609,7 +624,7 @@ FileStamp statAt(const QString& file) {
   FileStamp stamp;
   struct stat info {};
   if (::stat(QFile::encodeName(file).constData(), &info) != 0) return stamp;
-  stamp.identity = QString::number(info.st_dev) + ":" + QString::number(info.st_ino);
+  stamp.identity = identityOf(info);
   stamp.size = info.st_size;
   stamp.modifiedNs = static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
   return stamp;
@@ -751,11 +766,12 @@ void Connection::Open(const QString& file, Access access) {
   Close();
   state_->file = file;
   state_->access = access;
+  const struct stat info = fileToOpen(file);
   // A file that another copy of the program holds is left to it: opening
   // it for writing too would let the two write over each other's work.
   if (access == Access::ReadWrite) {
     file_hold::Outcome outcome;
-    state_->hold = file_hold::hold(file, identity(file), &outcome);
+    state_->hold = file_hold::hold(file, identityOf(info), &outcome);
     if (outcome == file_hold::Outcome::HeldElsewhere)
       throw Error("cannot open \"" + file + "\": the file is open in another program", SQLITE_BUSY, file);
   }
@@ -844,6 +860,7 @@ namespace {
 // cannot be opened (the cause is logged, and kept in `why` when given).
 sqlite3* openAnew(const QString& file, Connection::Access access, std::optional<Error>* why = nullptr) {
   try {
+    fileToOpen(file);
     return openHandle(file, access);
   } catch (const Error& e) {
     qWarning("%s", qPrintable(e.message()));

@@ -305,9 +305,10 @@ bool MDIForm1::APRI_DATABASE(const QString& p) {
     return false;
   }
   // Every upgrade statement on its own, its error ignored (a column or table
-  // that exists already, or the column of a table that does not exist yet).
-  CN.ExecuteEach(PROJECT_SCHEMA::upgrades());
-  links::createIndexes(CN);
+  // that exists already, or the column of a table that does not exist yet);
+  // then the link store's indexes, in the same list.
+  static const QStringList opening = PROJECT_SCHEMA::upgrades() + links::indexStatements();
+  CN.ExecuteEach(opening);
   VERIFICA_VOCABOLARIO();
   return true;
 }
