@@ -17,6 +17,7 @@
 
 #include "fixtures/file_faults.h"
 #include "fixtures/module_record_builder.h"
+#include "fixtures/other_project.h"
 #include "fixtures/open_box.h"
 #include "fixtures/project_fixture.h"
 #include "fixtures/real_display.h"
@@ -45,20 +46,6 @@ void copyOver(const QString& source, const QString& file) {
   const QString before = inode(file);
   ASSERT_EQ(QProcess::execute("cp", {source, file}), 0);
   ASSERT_EQ(inode(file), before) << "the copy was written into the same file";
-}
-
-// Another project of the same history beside the open one: a copy of its
-// file changed by `changes` on a connection of its own.
-QString otherProject(const QString& file, const QStringList& changes) {
-  const QString other = file + ".altro";
-  QFile::remove(other);
-  if (!QFile::copy(file, other)) ADD_FAILURE() << "cannot copy " << file.toStdString();
-  db::Connection cn;
-  cn.Open(other);
-  for (const QString& sql : changes) cn.Execute(sql);
-  // One commit more: its header's counter is not the open file's.
-  cn.Execute("PRAGMA user_version = " + QString::number(cn.Scalar("PRAGMA user_version").toInt() + 7));
-  return other;
 }
 
 QString replaced(const QString& file) { return fixtures::replacedNotice(file) + " | ATTENZIONE"; }
@@ -197,7 +184,8 @@ TEST_F(ChangedFile, AFileThatIsNoLongerAProjectIsToldAndTheProjectClosed) {
 // and its question with it; the page behind counts the modules of the file
 // on the disk.
 TEST_F(ChangedFile, TheQuestionOfAClosedModuleEditorGoesWithIt) {
-  other = otherProject(file, {"INSERT INTO attive (ID, Codice, nome) SELECT max(ID) + 1, '006311', 'Cucina' FROM attive"});
+  other = fixtures::otherProject(
+      file, {"INSERT INTO attive (ID, Codice, nome) SELECT max(ID) + 1, '006311', 'Cucina' FROM attive"}, 1);
   const QPointer<MODULI> editor = editorOf("005111");
   ASSERT_TRUE(editor) << real_display::visibleWindows().join(", ").toStdString();
 
@@ -243,8 +231,10 @@ class ChangedUnderTheService : public ::testing::Test, public service_fixture::B
 TEST_F(ChangedUnderTheService, TheServiceWindowStaysAndItsMonitorGoesOn) {
   using service_fixture::frame;
   const QString file = fixtures::mainWindow().fileProgetto();
-  const QString other = otherProject(file, {"UPDATE attive SET nome = 'Cucina nuova' WHERE Codice = '12AF01'",
-                                            "DELETE FROM attive WHERE Codice = '3C0001'"});
+  const QString other = fixtures::otherProject(file,
+                                               {"UPDATE attive SET nome = 'Cucina nuova' WHERE Codice = '12AF01'",
+                                                "DELETE FROM attive WHERE Codice = '3C0001'"},
+                                               1);
   Form3& page = Forms::get<Form3>();
   page.Show();
   SERVICE& w = open();

@@ -19,6 +19,7 @@
 
 #include "fixtures/file_faults.h"
 #include "fixtures/module_record_builder.h"
+#include "fixtures/other_project.h"
 #include "fixtures/project_fixture.h"
 #include "fixtures/ui.h"
 #include "module_editor/moduli.h"
@@ -50,18 +51,6 @@ QString onDisk(const QString& file, const QString& sql) {
 
 // The header's change counter (bytes 24 to 27).
 QByteArray counterOf(const QString& file) { return fixtures::fileBytes(file).mid(24, 4); }
-
-// Another project of the same history: a copy of the open project's file
-// beside it, changed by `changes` on a connection of its own.
-QString otherProject(const QString& file, const QStringList& changes) {
-  const QString other = file + ".altro";
-  QFile::remove(other);
-  if (!QFile::copy(file, other)) ADD_FAILURE() << "cannot copy " << file.toStdString();
-  db::Connection cn;
-  cn.Open(other);
-  for (const QString& sql : changes) cn.Execute(sql);
-  return other;
-}
 
 // The header's change counter as a number.
 uint32_t counterValue(const QString& file) { return counterOf(file).toHex().toUInt(nullptr, 16); }
@@ -142,7 +131,7 @@ TEST(ProjectFileReplaced, AValueTypedInTheVoiceWindowIsNotWrittenIntoTheOtherPro
     };
     point("1", "9", "Luce sala");
     point("2", "10", "Luce studio");
-    const QString other = otherProject(file, {"UPDATE nick SET nick = 'Luce ingresso' WHERE ID = 1"});
+    const QString other = fixtures::otherProject(file, {"UPDATE nick SET nick = 'Luce ingresso' WHERE ID = 1"});
 
     Form3& page = Forms::get<Form3>();
     page.Show();
@@ -174,7 +163,7 @@ class ReplacedUnderTheWizard : public scenari_fixture::Wizard {
   void saveAfterTheFileIsReplaced(Counter counter) {
     module("012011", "RELE", {{9, "Luce sala"}});
     const QString file = fixtures::mainWindow().fileProgetto();
-    const QString other = otherProject(file, {"DELETE FROM attive", "DELETE FROM nick"});
+    const QString other = fixtures::otherProject(file, {"DELETE FROM attive", "DELETE FROM nick"});
     SCENARI& w = open();
     newWizard(w, "Sera");
     fill(w, {"Luce sala", true});
@@ -242,7 +231,7 @@ TEST_F(ReplacedUnderTheBus, TheScanComparesTheFoundModulesWithTheFileOnTheDisk) 
     fixtures::connection().Execute("DELETE FROM attive");
     int id = 0;
     for (const QString& code : c.open) module(++id, code, "Modulo " + code);
-    const QString other = otherProject(file, modulesOf(c.other));
+    const QString other = fixtures::otherProject(file, modulesOf(c.other));
     if (Forms::isLoaded<Form3>()) Forms::get<Form3>().Unload();
     Form3& page = Forms::get<Form3>();
     page.Show();
@@ -277,7 +266,7 @@ TEST_F(ReplacedUnderTheBus, TheProgrammingWindowsTitleCountsTheModulesOfTheFileO
   for (const bool duringARun : {false, true}) {
     SCOPED_TRACE(duringARun ? "during a run" : "before an action");
     const QStringList six{"005111", "006011", "007011", "008011", "009011", "00A011"};
-    const QString other = otherProject(file, modulesOf(duringARun ? six.mid(0, 3) : six));
+    const QString other = fixtures::otherProject(file, modulesOf(duringARun ? six.mid(0, 3) : six));
     const QString count = duringARun ? "3" : "6";
     Form4& run = open();
     ASSERT_EQ(run.Caption(), "Projet  Casa    moduli presenti  " + QString::number(VARIABILI::NUM_MODULI));
@@ -386,7 +375,7 @@ TEST(ProjectFileReplaced, TheNoticesAreInTheSessionsLanguage) {
     }
     ASSERT_TRUE(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner));
 
-    const QString other = otherProject(file, {"UPDATE nick SET nick = 'Altro' WHERE campo = '9'"});
+    const QString other = fixtures::otherProject(file, {"UPDATE nick SET nick = 'Altro' WHERE campo = '9'"});
     bool written = false;
     fake.setResponder([&](const QByteArray&) {
       if (!written) writeOver(file, other);
