@@ -8,6 +8,7 @@
 #include "shared/variabili.h"
 #include "shell/form3.h"
 #include "shell/way_back_display.h"
+#include "shell/way_in_display.h"
 
 using namespace VARIABILI;
 using fixtures::messages;
@@ -22,10 +23,7 @@ class MessageEditorDisplay : public MessageEditor {
     Form3& page = Forms::get<Form3>();
     page.Show();
     EXPECT_TRUE(real_display::waitActive(&page));
-    page.Text3->clear();
-    EXPECT_TRUE(real_display::click(page.Image3));
-    real_display::waitOn(&page, [](Form3& p) { return p.Text3->hasFocus(); }, 2000);
-    real_display::type(code);
+    way_in::typeCode(page, code);
     EXPECT_TRUE(fixtures::waitFor([] { return Forms::isLoaded<Form11>() && Forms::get<Form11>().isVisible(); }, 8000))
         << "on the screen: " << real_display::visibleWindows().join(", ").toStdString();
     Form11& w = Forms::get<Form11>();

@@ -25,18 +25,6 @@ namespace {
 
 std::string nameOf(const QWidget* w) { return w ? w->objectName().toStdString() : "nothing"; }
 
-// The editor of module `code`, opened by its code typed in the page's
-// entry box, up and active.
-MODULI* editorOf(Form3& page, const QString& code) {
-  page.Text3->clear();
-  if (!real_display::click(page.Image3)) return nullptr;
-  real_display::waitOn(&page, [](Form3& p) { return p.Text3->hasFocus(); }, 5000);
-  real_display::type(code);
-  if (!fixtures::waitFor([] { return Forms::isLoaded<MODULI>(); }, 20000)) return nullptr;
-  MODULI* editor = &Forms::get<MODULI>();
-  return real_display::waitActive(editor) ? editor : nullptr;
-}
-
 // The key pressed, and the control the focus goes to (the focus handed on
 // at once by that control's own handler included); nullptr when it stays.
 QWidget* press(MODULI& editor, const QString& key) {
@@ -126,7 +114,7 @@ TEST(RealDisplay, TheModuleEditorIsWorkedFromTheKeyboard) {
     // The editor replaces the page, and the page comes back anew after it.
     Form3& page = Forms::get<Form3>();
     ASSERT_TRUE(real_display::waitActive(&page));
-    const QPointer<MODULI> editor = editorOf(page, code);
+    const QPointer<MODULI> editor = way_in::openedByCode<MODULI>(page, code);
     ASSERT_TRUE(editor) << "no editor; on the screen: " << real_display::visibleWindows().join(", ").toStdString();
     ASSERT_TRUE(real_display::waitOn(editor, [](MODULI& e) { return e.Text24->hasFocus(); }, 10000))
         << "the editor opened with the focus in " << nameOf(QApplication::focusWidget());

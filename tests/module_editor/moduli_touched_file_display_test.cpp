@@ -12,6 +12,7 @@
 
 #include "module_editor/editor_fixture.h"
 #include "shell/form3.h"
+#include "shell/way_in_display.h"
 #include "fixtures/real_display.h"
 
 using fixtures::messages;
@@ -26,13 +27,7 @@ class TouchedFileDisplay : public editor_fixture::EditorTest {
     Form3& page = Forms::get<Form3>();
     page.Show();
     if (!real_display::waitActive(&page)) return nullptr;
-    page.Text3->clear();
-    if (!real_display::click(page.Image3)) return nullptr;
-    real_display::waitOn(&page, [](Form3& p) { return p.Text3->hasFocus(); }, 5000);
-    real_display::type(code);
-    if (!fixtures::waitFor([] { return Forms::isLoaded<MODULI>(); }, 20000)) return nullptr;
-    MODULI* editor = &Forms::get<MODULI>();
-    return real_display::waitActive(editor) ? editor : nullptr;
+    return way_in::openedByCode<MODULI>(page, code);
   }
 
   // The module's name typed over the one in the editor's name box.

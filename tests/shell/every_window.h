@@ -37,6 +37,7 @@
 #include "shell/help.h"
 #include "shell/mdiform1.h"
 #include "shell/way_back_display.h"
+#include "shell/way_in_display.h"
 #include "shell/window_places.h"
 #include "voice/vocale.h"
 #include "wizards/clona.h"
@@ -102,12 +103,7 @@ inline std::function<void(Form3&)> picture(QWidget* (*pick)(Form3&)) {
 // The code of a module typed in the page's entry box (emptied first: it
 // keeps the code typed at the last opening).
 inline std::function<void(Form3&)> code(const QString& typed) {
-  return [typed](Form3& page) {
-    page.Text3->clear();
-    real_display::click(page.Image3);
-    real_display::waitOn(&page, [](Form3& p) { return p.Text3->hasFocus(); }, 2000);
-    real_display::type(typed);
-  };
+  return [typed](Form3& page) { way_in::typeCode(page, typed); };
 }
 
 // `first` opens a window; once it is up, the control `then` gives is

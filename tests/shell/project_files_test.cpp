@@ -870,6 +870,24 @@ QString startCopyA(QProcess& copyA, const QString& file) {
   return output;
 }
 
+// In the process started as copy A, runs copy A and says so: the test has
+// nothing else to do there.
+bool ranAsCopyA() {
+  if (!qEnvironmentVariableIsSet(kCopyAVariable)) return false;
+  runCopyA(qEnvironmentVariable(kCopyAVariable));
+  return true;
+}
+
+// A new project "Uff", closed and moved into the shared folder as copy A
+// finds it there; its file.
+QString uffIn(const QTemporaryDir& shared) {
+  const QString made = newProject("Uff");
+  mainWindow().CHIUDI_DATABASE();
+  const QString file = shared.filePath("Uff(Ver ).ZTP");
+  if (!QFile::rename(made, file)) ADD_FAILURE() << "cannot move " << made.toStdString();
+  return file;
+}
+
 }  // namespace
 
 // Two copies of the program on one shared folder: the second finds the
@@ -877,17 +895,12 @@ QString startCopyA(QProcess& copyA, const QString& file) {
 // on saving into the file it has open. Once the first has gone, killed
 // without closing anything, the project opens in the second.
 TEST(ProjectFiles, AProjectOpenInAnotherCopyOfTheProgramIsToldAsAlreadyOpenAndLeftInPlace) {
-  if (qEnvironmentVariableIsSet(kCopyAVariable)) {
-    runCopyA(qEnvironmentVariable(kCopyAVariable));
-    return;
-  }
+  if (ranAsCopyA()) return;
   QTemporaryDir shared;
-  const QString made = newProject("Uff");
-  mainWindow().CHIUDI_DATABASE();
-  ASSERT_TRUE(QFile::rename(made, shared.filePath("Uff(Ver ).ZTP")));
+  const QString chosen = uffIn(shared);
 
   QProcess copyA;
-  const QString output = startCopyA(copyA, shared.filePath("Uff(Ver ).ZTP"));
+  const QString output = startCopyA(copyA, chosen);
   ASSERT_TRUE(output.contains(kCopyAReady)) << output.toStdString();
   const QString openInA = shared.filePath("Uff(Ver 1).ZTP");
   ASSERT_TRUE(output.contains(kCopyAReady + QString(" ") + openInA)) << output.toStdString();
@@ -924,15 +937,9 @@ TEST(ProjectFiles, AProjectOpenInAnotherCopyOfTheProgramIsToldAsAlreadyOpenAndLe
 // the file is gone and names the version the project went on in, and it
 // moves nothing.
 TEST(ProjectFiles, AProjectJustOpenedByAnotherCopyIsToldGoneWithItsNewVersion) {
-  if (qEnvironmentVariableIsSet(kCopyAVariable)) {
-    runCopyA(qEnvironmentVariable(kCopyAVariable));
-    return;
-  }
+  if (ranAsCopyA()) return;
   QTemporaryDir shared;
-  const QString made = newProject("Uff");
-  mainWindow().CHIUDI_DATABASE();
-  const QString chosen = shared.filePath("Uff(Ver ).ZTP");
-  ASSERT_TRUE(QFile::rename(made, chosen));
+  const QString chosen = uffIn(shared);
   QProcess copyA;
   const QString output = startCopyA(copyA, chosen);
   ASSERT_TRUE(output.contains(kCopyAReady + QString(" ") + shared.filePath("Uff(Ver 1).ZTP"))) << output.toStdString();

@@ -57,4 +57,23 @@ inline Form3* newProjectsPage() {
   return page;
 }
 
+// A module's code typed in the page's entry box as the installer types it,
+// the box emptied first (it keeps the code typed at the last opening).
+inline void typeCode(Form3& page, const QString& code) {
+  page.Text3->clear();
+  real_display::click(page.Image3);
+  real_display::waitOn(&page, [](Form3& p) { return p.Text3->hasFocus(); }, 5000);
+  real_display::type(code);
+}
+
+// The window of type T that a code typed in the page's entry box opens, up
+// and active; nullptr when it does not come.
+template <class T>
+T* openedByCode(Form3& page, const QString& code) {
+  typeCode(page, code);
+  if (!fixtures::waitFor([] { return Forms::isLoaded<T>(); }, 20000)) return nullptr;
+  T* w = &Forms::get<T>();
+  return real_display::waitActive(w) ? w : nullptr;
+}
+
 }  // namespace way_in
