@@ -74,8 +74,11 @@ bool serveEventsUntil(const std::function<bool()>& done, double milliseconds) {
     if (abandoned()) return end(End::Abandoned);
     const qint64 leftNs = deadlineNs - clock.nsecsElapsed();
     if (leftNs <= 0) {
+      // What came due meanwhile is served, the window's close among it on a
+      // busy machine: the wait then ended with the close, not its time.
       servePending();
-      return end(done && done() ? End::Met : End::RanOut);
+      if (done && done()) return end(End::Met);
+      return end(abandoned() ? End::Abandoned : End::RanOut);
     }
     // The whole milliseconds left; the last fraction of one is served
     // without sleeping, so the wait ends on time.

@@ -204,6 +204,40 @@ void Blinker::Command1_Click() {
   Forms::get<Notice>().Show(Form::vbModal);
 }
 
+// A window whose handler waits no longer than it takes to serve what is
+// pending; among it comes the window's close, posted by a call that was
+// already pending.
+class LastMoment : public Form {
+ public:
+  LastMoment() : Form("LastMoment") {
+    setWidth(4800);
+    setHeight(2400);
+    using namespace layout;
+    build(this, {button(Command1, "Command1", 240, 240, 2400, 500, "Prova")});
+    events::onClick(Command1, [this] {
+      QMetaObject::invokeMethod(
+          qApp, [this] { QMetaObject::invokeMethod(qApp, [this] { close(); }, Qt::QueuedConnection); },
+          Qt::QueuedConnection);
+      waits::serveEventsFor(0);
+    });
+  }
+  QPushButton* Command1 = nullptr;
+};
+
+// A window closed as its handler's wait runs out (on a busy machine the
+// close box's press is often served just then): the wait ended with the
+// close, and says so, so that the handler goes no further as if its time
+// had run out.
+TEST_F(ClosingDuringWait, AWaitWhoseWindowClosesAsItsTimeRunsOutEndsWithTheClose) {
+  LastMoment& w = overThePage<LastMoment>();
+  const QPointer<Form> alive(&w);
+  fixtures::WaitEnds ends;
+  fixtures::click(w.Command1);
+  ASSERT_FALSE(ends.all().empty());
+  EXPECT_EQ(ends.all().back().how, waits::End::Abandoned) << "the wait said its time had run out";
+  EXPECT_TRUE(fixtures::waitFor([&] { return alive.isNull(); }, 1000)) << "the window outlived its handler";
+}
+
 // The window kit holds this for every window: a timer of a closed window
 // never ticks, whatever its handlers set after the close.
 TEST_F(ClosingDuringWait, ATimerStartedAgainAfterTheCloseNeverTicksAndSendsNothing) {
