@@ -158,10 +158,14 @@ void lookBeforeAction(QObject* control) {
 
 bool mayRun(QObject* control) {
   if (gone(control)) return false;
-  if (!actionLook() || withinHandler()) return true;
-  const bool wasClosing = closing(control);
+  if (withinHandler()) return true;
+  // A window already unloaded, hidden until its running handlers return,
+  // starts no new action: a click the system had sent before it went (on a
+  // busy machine it is served after the unload) is dropped with it.
+  if (closing(control)) return false;
+  if (!actionLook()) return true;
   actionLook()(control);
-  return !gone(control) && (wasClosing || !closing(control));
+  return !gone(control) && !closing(control);
 }
 
 bool gone(const QObject* control) {

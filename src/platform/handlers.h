@@ -58,7 +58,8 @@ void beforeEachAction(std::function<void(QObject* control)> look);
 void lookBeforeAction(QObject* control);
 
 // Whether a handler of `control` may run now: not for a control that is
-// gone, nor for one whose window the look before an action has closed.
+// gone, nor for one whose window is unloaded or the look before an action
+// closes.
 bool mayRun(QObject* control);
 
 // `handler` made to run as a running handler of `control` and its window;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPointer>
 #include <QProcess>
 
 #include "buslink/funzioni_calcolo.h"
@@ -77,10 +78,13 @@ TEST_F(TouchedFileDisplay, ANameTypedIsSavedIntoATouchedFileAndNothingIsTold) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
   }
+  dialogs::clearShown();
   ASSERT_EQ(QProcess::execute("cp", {other, file}), 0);
   QFile::remove(other);
-  dialogs::clearShown();
-  EXPECT_TRUE(real_display::click(m->Image1[1]));
+  // The save, unless the page's clock, which looks at the file every
+  // second, came first and the editor is gone already.
+  const QPointer<MODULI> editor(m);
+  if (editor && editor->isVisible()) real_display::click(editor->Image1[1]);
 
   EXPECT_TRUE(fixtures::waitFor([] { return !messages().isEmpty(); }));
   ASSERT_FALSE(messages().isEmpty());

@@ -6,6 +6,7 @@
 // and the main page is on the screen again.
 #include <QPointer>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include "buslink/seriale.h"
 #include "buslink/transport.h"
@@ -236,6 +237,21 @@ TEST_F(ClosingDuringWait, AWaitWhoseWindowClosesAsItsTimeRunsOutEndsWithTheClose
   ASSERT_FALSE(ends.all().empty());
   EXPECT_EQ(ends.all().back().how, waits::End::Abandoned) << "the wait said its time had run out";
   EXPECT_TRUE(fixtures::waitFor([&] { return alive.isNull(); }, 1000)) << "the window outlived its handler";
+}
+
+// A click the system sent to a window just before it was unloaded (by the
+// reaction to a changed project file, a timer's tick served first on a busy
+// machine) reaches the hidden window after the unload: it runs nothing.
+TEST_F(ClosingDuringWait, AClickServedAfterTheWindowWasUnloadedRunsNothing) {
+  connectSerial();
+  Blinker& w = overThePage<Blinker>();
+  const QPointer<Form> alive(&w);
+  w.Unload();
+  ASSERT_TRUE(alive) << "deleted at once: nothing is left to click";
+  QTest::mouseClick(w.Command1, Qt::LeftButton);
+  waits::serveEventsFor(100);
+  EXPECT_EQ(framesWith("301B0FF12]"), QList<QByteArray>{}) << "the unloaded window's handler ran";
+  EXPECT_TRUE(alive.isNull());
 }
 
 // The window kit holds this for every window: a timer of a closed window
