@@ -326,8 +326,14 @@ class CaptionRoom : public QProxyStyle {
         QPainter p(&picture);
         baseStyle()->drawPrimitive(PE_FrameGroupBox, &at, &p, widget);
       }
-      // Frames of a few sizes fill a report; a cache grown past them starts again.
-      if (paperFrames_.size() >= kPaperFrames) paperFrames_.clear();
+      // Frames of a few sizes fill a report; a cache grown past them starts
+      // again, so that what it holds stays small beside a page's drawing.
+      const qint64 bytes = qint64(picture.width()) * picture.height() * 4;
+      if (paperBytes_ + bytes > kPaperBytes) {
+        paperFrames_.clear();
+        paperBytes_ = 0;
+      }
+      paperBytes_ += bytes;
       it = paperFrames_.insert(key, picture);
     }
     painter->drawPixmap(frame.rect.topLeft(), *it);
@@ -346,8 +352,9 @@ class CaptionRoom : public QProxyStyle {
     return key;
   }
 
-  static constexpr int kPaperFrames = 64;
+  static constexpr qint64 kPaperBytes = 8 << 20;
   mutable QHash<QString, QPixmap> paperFrames_;
+  mutable qint64 paperBytes_ = 0;
 
   // How many pixels above the platform's place a titled frame's top line is
   // drawn. The platform puts it below the title's whole height, and below
