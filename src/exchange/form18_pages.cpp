@@ -121,6 +121,10 @@ void Form18::Timer1_Timer() {
   else if (passo_ == Passo::Larghezze) misuraRighe();
   else if (passo_ == Passo::Pagina) primaPagina();
   else if (passo_ == Passo::Stampa) stampaPagina();
+  // The next step's interval counts from the end of this one: what fell due
+  // meanwhile (the program's other timers) is served before it, not after
+  // two steps in a row.
+  if (passo_ != Passo::Fermo) Timer1->setInterval(Timer1->Interval());
 }
 
 void Form18::costruisciLista() {
