@@ -162,8 +162,11 @@ TEST(Form18Print, FramesAlikeAreOnePictureInTheFile) {
     std::set<std::pair<int, int>> sizes;
     for (;;) {
       int n = 0;
-      for (auto [i, frame] : r.Frame1)
-        if (i > 0) ++n, sizes.insert({frame->width(), frame->height()});
+      for (auto [i, frame] : r.Frame1) {
+        if (i == 0) continue;
+        ++n;
+        sizes.insert({frame->width(), frame->height()});
+      }
       frames.push_back(n);
       if (!r.Command2->isEnabled()) break;
       fixtures::click(r.Command2);
