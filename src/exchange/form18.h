@@ -142,7 +142,8 @@ class Form18 : public Form {
   // Loads group g (its frame at Left 96, Top `top`, its rows box inside it),
   // captioned.
   void apriGruppo(int g, double top, const QString& caption);
-  // The text of group g's box, its rows `pitch` twips apart.
+  // The text of group g's box, its rows `pitch` twips apart, written once
+  // its last row on the page is known (nothing before group 1).
   void scriviRighe(int g, const QString& text, double pitch);
   // Title of the report (Label1), also the window's title.
   void titolo(const QString& text);

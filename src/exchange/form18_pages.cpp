@@ -121,6 +121,10 @@ void Form18::Timer1_Timer() {
   else if (passo_ == Passo::Larghezze) misuraRighe();
   else if (passo_ == Passo::Pagina) primaPagina();
   else if (passo_ == Passo::Stampa) stampaPagina();
+  // The next step's interval counts from the end of this one: what fell due
+  // meanwhile (the program's other timers) is served before it, not after
+  // two steps in a row.
+  if (passo_ != Passo::Fermo) Timer1->setInterval(Timer1->Interval());
 }
 
 void Form18::costruisciLista() {
@@ -283,6 +287,7 @@ void Form18::apriGruppo(int g, double top, const QString& caption) {
 }
 
 void Form18::scriviRighe(int g, const QString& text, double pitch) {
+  if (g == 0) return;  // no group opened yet
   QTextEdit* box = Text1[g];
   box->setPlainText(text);
   // Every row takes exactly the pitch of the report, as the group's height
@@ -320,6 +325,7 @@ void Form18::paginaCollegamenti(bool perComando) {
     const QString chiave = riga(perComando ? STAMPA_ID_COMANDO : STAMPA_ID_UTILIZZATORE, k);
     const Pagina::Esito esito = pagina.aggiungi(chiave);
     if (esito == Pagina::Esito::Piena) {
+      scriviRighe(g, testo, kRigaCollegamenti);
       tagliaPagina(k);
       return;
     }
@@ -327,6 +333,7 @@ void Form18::paginaCollegamenti(bool perComando) {
     if (k == n) FINE_ELENCO = "TUTTO";
     const QString testoK = testoRiga(perComando ? "1" : "2", k);
     if (esito == Pagina::Esito::NuovoGruppo) {
+      scriviRighe(g, testo, kRigaCollegamenti);
       ++g;
       QString caption;
       if (perComando) {
@@ -348,8 +355,8 @@ void Form18::paginaCollegamenti(bool perComando) {
       twips::setHeight(Text1[g], h * kRigaCollegamenti);
       testo += "\r\n" + testoK;
     }
-    scriviRighe(g, testo, kRigaCollegamenti);
   }
+  scriviRighe(g, testo, kRigaCollegamenti);
   // The list ran out on this page: its last row is the list's last.
   if (n >= PAGINA_PRIMA_RIGA) Label3->setText(QString::number(n));
 }
@@ -369,12 +376,14 @@ void Form18::PAGINA_MODULI() {
     const QString modulo = riga(STAMPA_MODULO, k);
     const Pagina::Esito esito = pagina.aggiungi(modulo);
     if (esito == Pagina::Esito::Piena) {
+      scriviRighe(g, testo, kRigaModuli);
       tagliaPagina(k);
       return;
     }
     Command2->setEnabled(k != n);
     if (k == n) FINE_ELENCO = "TUTTO";
     if (esito == Pagina::Esito::NuovoGruppo) {
+      scriviRighe(g, testo, kRigaModuli);
       ++g;
       apriGruppo(g, pagina.cima(), "Modulo   " + modulo);
       testo = testoRiga(TIPO_STAMPA, k);
@@ -385,8 +394,8 @@ void Form18::PAGINA_MODULI() {
       twips::setHeight(Text1[g], h * kRigaModuli);
       testo += "\r\n" + testoRiga(TIPO_STAMPA, k);
     }
-    scriviRighe(g, testo, kRigaModuli);
   }
+  scriviRighe(g, testo, kRigaModuli);
   if (n >= PAGINA_PRIMA_RIGA) Label3->setText(QString::number(n));
 }
 

@@ -12,7 +12,9 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
+#include <QPaintEngine>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -293,14 +295,66 @@ class CaptionRoom : public QProxyStyle {
     const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
     if (element == PE_FrameGroupBox && frame && (frame->features & QStyleOptionFrame::Flat)) return;
     if (element == PE_FrameGroupBox && frame) {
-      if (const int up = raisedBy(*frame, qobject_cast<const QGroupBox*>(widget)); up > 0) {
-        QStyleOptionFrame raised(*frame);
-        raised.rect.setTop(raised.rect.top() - up);
-        return QProxyStyle::drawPrimitive(element, &raised, painter, widget);
-      }
+      QStyleOptionFrame drawn(*frame);
+      drawn.rect.setTop(drawn.rect.top() - raisedBy(*frame, qobject_cast<const QGroupBox*>(widget)));
+      if (onPaper(painter)) return drawFrameOnPaper(drawn, painter, widget);
+      return QProxyStyle::drawPrimitive(element, &drawn, painter, widget);
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
   }
+
+  // A print job is a PDF document (the printer's, or the file's).
+  static bool onPaper(const QPainter* painter) {
+    return painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Pdf;
+  }
+
+  // The platform draws a frame's border as a picture cut in pieces, and a
+  // PDF holds every piece drawn as an image of its own: nine images a frame,
+  // made, compressed and written anew for every frame of every page (a long
+  // report printed took minutes and a file of 90 MB). On paper a frame is
+  // drawn once into a picture of its size and look, kept, and that picture
+  // drawn: the document holds it once for all the frames like it.
+  void drawFrameOnPaper(const QStyleOptionFrame& frame, QPainter* painter, const QWidget* widget) const {
+    const QString key = paperFrameKey(frame, widget);
+    auto it = paperFrames_.constFind(key);
+    if (it == paperFrames_.constEnd()) {
+      QPixmap picture(frame.rect.size());
+      picture.fill(Qt::transparent);
+      QStyleOptionFrame at(frame);
+      at.rect.moveTopLeft(QPoint());
+      {
+        QPainter p(&picture);
+        baseStyle()->drawPrimitive(PE_FrameGroupBox, &at, &p, widget);
+      }
+      // Frames of a few sizes fill a report; a cache grown past them starts
+      // again, so that what it holds stays small beside a page's drawing.
+      const qint64 bytes = qint64(picture.width()) * picture.height() * 4;
+      if (paperBytes_ + bytes > kPaperBytes) {
+        paperFrames_.clear();
+        paperBytes_ = 0;
+      }
+      paperBytes_ += bytes;
+      it = paperFrames_.insert(key, picture);
+    }
+    painter->drawPixmap(frame.rect.topLeft(), *it);
+  }
+
+  // What the platform's frame is drawn by: its size and state, its colours,
+  // its title's height, and whether it has a title or a mark.
+  static QString paperFrameKey(const QStyleOptionFrame& frame, const QWidget* widget) {
+    const auto* box = qobject_cast<const QGroupBox*>(widget);
+    QString key = QString::asprintf("%d %d %d %d %d %d %d %d %d %d", frame.rect.width(), frame.rect.height(),
+                                    int(frame.state), int(frame.features), frame.lineWidth, frame.midLineWidth,
+                                    frame.fontMetrics.height(), int(frame.direction),
+                                    box && !box->title().isEmpty(), box && box->isCheckable());
+    for (int role = 0; role < QPalette::NColorRoles; ++role)
+      key += ' ' + QString::number(frame.palette.color(QPalette::ColorRole(role)).rgba(), 16);
+    return key;
+  }
+
+  static constexpr qint64 kPaperBytes = 8 << 20;
+  mutable QHash<QString, QPixmap> paperFrames_;
+  mutable qint64 paperBytes_ = 0;
 
   // How many pixels above the platform's place a titled frame's top line is
   // drawn. The platform puts it below the title's whole height, and below

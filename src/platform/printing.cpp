@@ -4,7 +4,6 @@
 #include "platform/printing.h"
 
 #include <QPainter>
-#include <QPicture>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QWidget>
@@ -25,28 +24,29 @@ Settings& settings() {
 }
 const bool kSettingsAtStart = start_state::add([] { settings() = Settings{}; });
 
+// A printer the widgets draw on as on any other painter: in their own
+// drawing, text as text, lines as lines, at the printer's pixels. Qt draws
+// a widget rendered onto a device that calls itself a printer into a
+// screen image first, which prints blurred and leaves no text in a PDF.
+// Drawing straight on it (no recording played back per page) also keeps
+// the widgets' pictures the same pictures from page to page, which the
+// PDF holds once.
+class PagePrinter : public QPrinter {
+ public:
+  using QPrinter::QPrinter;
+  int devType() const override { return QInternal::UnknownDevice; }
+};
+
 // Draws `page` whole on the printer's page: scaled to the printable area
-// with its proportions kept, from the top left corner. A widget rendered
-// straight onto a printer is first drawn into a screen image, which prints
-// blurred and leaves no text in a PDF; the widgets' drawing is recorded
-// instead (text as text, lines as lines) and played on the printer, in its
-// own pixels.
+// with its proportions kept, from the top left corner.
 void drawPage(QPainter& painter, const QPrinter& printer, QWidget& page) {
   const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
   const QSize size = page.size();
   if (size.isEmpty()) return;
-  QPicture drawing;
-  {
-    QPainter recorder(&drawing);
-    page.render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-  }
   const double scale = std::min(double(area.width()) / size.width(), double(area.height()) / size.height());
   painter.save();
-  // A recording plays at the printer's resolution over its own: the page's
-  // pixels are the recording's.
-  painter.scale(scale * drawing.logicalDpiX() / printer.logicalDpiX(),
-                scale * drawing.logicalDpiY() / printer.logicalDpiY());
-  painter.drawPicture(0, 0, drawing);
+  painter.scale(scale, scale);
+  page.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
   painter.restore();
 }
 
@@ -90,7 +90,7 @@ bool Job::begin() {
     return false;
   }
   if (!s.pdfFile.isEmpty()) {
-    device_->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    device_->printer = std::make_unique<PagePrinter>(QPrinter::HighResolution);
     device_->printer->setOutputFormat(QPrinter::PdfFormat);
     device_->printer->setOutputFileName(s.pdfFile);
     device_->name = "il file \"" + s.pdfFile + "\"";
@@ -100,7 +100,7 @@ bool Job::begin() {
       fail("nessuna stampante predefinita");
       return false;
     }
-    device_->printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    device_->printer = std::make_unique<PagePrinter>(info, QPrinter::HighResolution);
     device_->name = "la stampante \"" + info.printerName() + "\"";
   }
   if (!device_->painter.begin(device_->printer.get())) {

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <set>
 
 #include "exchange/form18.h"
 #include "exchange/report_made.h"
@@ -90,6 +91,21 @@ QStringList pdfLines(const QString& file, int page) {
   return lines;
 }
 
+// The images of a PDF file: one line per image drawn, its page and its
+// object in the file (an image drawn again is the same object).
+struct PdfImage {
+  int page;
+  int object;
+};
+std::vector<PdfImage> pdfImages(const QString& file) {
+  std::vector<PdfImage> images;
+  for (const QString& line : run("pdfimages", {"-list", file}).split('\n')) {
+    const QStringList f = line.simplified().split(' ');
+    if (f.size() > 10 && f[2] == "image") images.push_back({f[0].toInt(), f[10].toInt()});
+  }
+  return images;
+}
+
 }  // namespace
 
 // Each report as one print job: one page in the file per page of the
@@ -129,6 +145,48 @@ TEST(Form18Print, EveryPageAsTextInOneJob) {
     EXPECT_FALSE(r.Label3->isVisible());
     EXPECT_TRUE(r.Command1->isEnabled());
     EXPECT_FALSE(r.Command2->isEnabled());
+  }
+}
+
+// Every frame of a report on paper is one picture, and the file holds the
+// picture of frames alike once, however many pages show them: the pieces
+// the platform draws a frame's border with went into the file as images of
+// their own, nine for every frame of every page (a report of 276 pages
+// was a file of 90 MB, minutes to make).
+TEST(Form18Print, FramesAlikeAreOnePictureInTheFile) {
+  installation();
+  for (int kind : {2, 5}) {
+    SCOPED_TRACE(kind);
+    Form18& r = report(kind);
+    std::vector<int> frames;  // on each page
+    std::set<std::pair<int, int>> sizes;
+    for (;;) {
+      int n = 0;
+      for (auto [i, frame] : r.Frame1) {
+        if (i == 0) continue;
+        ++n;
+        sizes.insert({frame->width(), frame->height()});
+      }
+      frames.push_back(n);
+      if (!r.Command2->isEnabled()) break;
+      fixtures::click(r.Command2);
+    }
+    while (r.Command1->isEnabled()) fixtures::click(r.Command1);
+    ASSERT_GE(frames.size(), 2u);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("report.pdf");
+    printing::printToPdfFile(pdf);
+    report_made::printed(r);
+    ASSERT_EQ(pdfPages(pdf), int(frames.size()));
+    const std::vector<PdfImage> images = pdfImages(pdf);
+    std::set<int> objects;
+    std::vector<int> onPage(frames.size() + 1);
+    for (const PdfImage& image : images) {
+      objects.insert(image.object);
+      if (image.page >= 1 && size_t(image.page) <= frames.size()) ++onPage[size_t(image.page)];
+    }
+    for (size_t p = 0; p < frames.size(); ++p) EXPECT_EQ(onPage[p + 1], frames[p]) << "page " << p + 1;
+    EXPECT_LE(objects.size(), sizes.size());
   }
 }
 
