@@ -123,12 +123,19 @@ void react() {
   });
 }
 
+// A file that can no longer be read leaves the project: its windows go at
+// once, also while a handler waits (a window of the page shown modally, a
+// pause), so that none stays up over a project that is closed; the project
+// is left once that handler has returned.
+void closeLeftWindows() {
+  if (unreadable) close(holding);
+}
+
 void reactWhenIdle() {
   if (!pending) return;
-  if (handlers::idle())
-    react();
-  else
-    QTimer::singleShot(kIdleLookMs, QCoreApplication::instance(), reactWhenIdle);
+  if (handlers::idle()) return react();
+  closeLeftWindows();
+  QTimer::singleShot(kIdleLookMs, QCoreApplication::instance(), reactWhenIdle);
 }
 
 // Before an action on a window that works on the project: its file is
@@ -143,6 +150,8 @@ void lookBeforeAction(QObject* control) {
   if (!pending) return;
   if (handlers::idle())
     react();
+  else if (unreadable)
+    closeLeftWindows();
   else if (holds(window))
     close({QPointer<Form>(window)});
 }

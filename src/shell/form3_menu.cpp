@@ -29,13 +29,16 @@ using namespace VARIABILI;
 
 namespace {
 // The notice dialog in one of its editor modes, modal, at an offset from
-// the page.
-void showHelpMode(const Form& page, const char* mode, double dx, double dy) {
+// the page; known by the caption of the page's entry that opened it (its
+// own caption is the dialog's, whatever the mode).
+void showHelpMode(const Form& page, const QLabel* entry, const char* mode, double dx, double dy) {
   HELP_MESSAGGIO = "  ";
   HELP_MODALITA = mode;
   HELP_LEFT = float(page.Left() + dx);
   HELP_TOP = float(page.Top() + dy);
-  help::loadAfresh().Show(Form::vbModal);
+  HELP& help = help::loadAfresh();
+  unsaved_edits::knownAs(&help, entry->text());
+  help.Show(Form::vbModal);
 }
 
 // The window an entry of the page opens, known by the entry's caption: the
@@ -113,7 +116,7 @@ void Form3::ImageA9_Click() { byEntry<CLONA>(LabelA9).Show(); }
 
 void Form3::Image16_Click() { byEntry<VOCALE>(LabelA16).Show(); }
 
-void Form3::Image11_Click() { showHelpMode(*this, "MODALITA_PREFERENZE", 5000, 3800); }
+void Form3::Image11_Click() { showHelpMode(*this, Label1[5], "MODALITA_PREFERENZE", 5000, 3800); }
 
 void Form3::ImageA3_Click() {
   Forms::get<Form_sniffa>().Show(vbModal);
@@ -134,7 +137,7 @@ void Form3::Image31_Click(int index) {
   if (index == 3) report.STAMPA_5();
 }
 
-void Form3::Image12_Click() { showHelpMode(*this, "EditaVOCABOLI", 30, 30); }
+void Form3::Image12_Click() { showHelpMode(*this, Label_F[1], "EditaVOCABOLI", 30, 30); }
 
 // ---------------------------------------------------------------- AZIONI
 

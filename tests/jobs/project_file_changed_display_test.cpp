@@ -14,6 +14,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <functional>
+#include <QTimer>
 
 #include "fixtures/file_faults.h"
 #include "fixtures/module_record_builder.h"
@@ -26,6 +28,7 @@
 #include "service/service_fixture.h"
 #include "shell/form1.h"
 #include "shell/form3.h"
+#include "shell/help.h"
 #include "shell/mdiform1.h"
 #include "shell/way_in_display.h"
 #include "voice/vocale.h"
@@ -82,14 +85,7 @@ class ChangedFile : public ::testing::Test {
 
   // The module editor of `code`, opened by its code typed into the page's
   // box, up and active.
-  QPointer<MODULI> editorOf(const QString& code) {
-    if (!real_display::click(page->Image3)) return nullptr;
-    real_display::waitOn(page, [](Form3& p) { return p.Text3->hasFocus(); }, 5000);
-    real_display::type(code);
-    if (!fixtures::waitFor([] { return Forms::isLoaded<MODULI>(); }, 20000)) return nullptr;
-    MODULI* editor = &Forms::get<MODULI>();
-    return real_display::waitActive(editor) ? editor : nullptr;
-  }
+  QPointer<MODULI> editorOf(const QString& code) { return way_in::openedByCode<MODULI>(*page, code); }
 
   Form3* page = nullptr;
   QString file;
@@ -176,6 +172,47 @@ TEST_F(ChangedFile, AFileThatIsNoLongerAProjectIsToldAndTheProjectClosed) {
     EXPECT_EQ(fixtures::fileBytes(file), c.bytes) << "written into the bad file";
     EXPECT_FALSE(fixtures::mainWindow().CN.isOpen());
   }
+}
+
+// The preferences, shown over the page and waited for by the page's entry,
+// when the file is emptied: the page's clock finds it, and the preferences
+// go with the project at once, named as the page's entry names them; the
+// start window comes back alone. (They stayed up alone on the screen, over
+// a project the notice had just said was closed, until the installer
+// closed them.)
+TEST_F(ChangedFile, ThePreferencesShownOverThePageGoWithAnUnreadableFile) {
+  // The page's entry waits while the preferences are up: what the other
+  // program does, it does meanwhile. Preferences still up long after the
+  // page's clock has looked are closed by the test, and that is the fault.
+  QPointer<HELP> preferences;
+  bool emptied = false, stayed = false;
+  std::function<void()> whenUp = [&] {
+    if (!Forms::isLoaded<HELP>() || !Forms::get<HELP>().isActiveWindow()) {
+      QTimer::singleShot(50, qApp, whenUp);
+      return;
+    }
+    preferences = &Forms::get<HELP>();
+    dialogs::clearShown();
+    copyOver(QStringLiteral("/dev/null"), file);
+    emptied = true;
+    QTimer::singleShot(20000, qApp, [&] {
+      if (!preferences || !preferences->isVisible()) return;
+      stayed = true;
+      preferences->Unload();
+    });
+  };
+  QTimer::singleShot(50, qApp, whenUp);
+  real_display::click(page->Image11);
+  ASSERT_TRUE(fixtures::waitFor([&] { return emptied; }, 20000));
+
+  EXPECT_TRUE(startWindowAlone()) << real_display::visibleWindows().join(", ").toStdString();
+  EXPECT_FALSE(stayed) << "the preferences stayed up over the closed project";
+  const QString notice = "Il file è stato cambiato da un altro programma e non si può più leggere come "
+                         "progetto.\r\nFile: " + file + "\r\nIl file è vuoto."
+                         "\r\nIl progetto è stato chiuso: nel file non è stato scritto nulla. | ATTENZIONE";
+  EXPECT_EQ(messages(), (QStringList{notice, closedWindows({"Preferenze"})}));
+  EXPECT_FALSE(fixtures::mainWindow().CN.isOpen());
+  EXPECT_EQ(fixtures::fileBytes(file), QByteArray()) << "written into the bad file";
 }
 
 // "ESCI" in the module editor asks "Vuoi veramente uscire senza salvare ?";
