@@ -26,9 +26,6 @@ void Form3::Form_Load() {
   setLeft(FINESTRA_LEFT);
   setTop(FINESTRA_TOP);
   IMPOSTA_TESTI();
-  // Scaled before its lists are filled: a change of font on a list of
-  // thousands of points lays out every item again.
-  scalaSeCalibrata();
   setHooks(true);
   MDIForm1& main = Forms::get<MDIForm1>();
   main.POWERLINE();
@@ -87,10 +84,6 @@ void Form3::Form_Activate() {
   else
     aggiornaIntestazione();
   connection_status::show(Label23);
-  scalaSeCalibrata();
-}
-
-void Form3::scalaSeCalibrata() {
   if (SCALA_ATTIVA == -1 && !scaled_) {
     scaled_ = true;
     FUNZIONI_COMUNI::RIDIMENSIONA_FORM(*this);

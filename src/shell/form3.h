@@ -236,6 +236,4 @@ class Form3 : public Form {
   // Ends a running scan: the modules leave programming mode.
   void chiudiScansione();
   bool scaled_ = false;  // rescaled after a screen calibration
-  // Rescales the page once to the calibrated screen, when there is one.
-  void scalaSeCalibrata();
 };
