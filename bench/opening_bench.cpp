@@ -11,7 +11,9 @@
 //   version copy, the backup (the old file's bytes into "OLD" and its name
 //   freed), the upgrade list (MDIForm1.APRI_DATABASE), the preparation
 //   (gateway channels, vocabulary, preferences) and the page's lists
-//   (Form3 made, then loaded and shown).
+//   (Form3 made, then loaded and shown). Beside each step's time, its
+//   longest piece between two of its reports of how far it is: an opening
+//   serves the events there, so that piece is the step's hold.
 //
 // Every iteration starts from the same file, put back outside the timing.
 // The project files are in memory (/dev/shm) unless KORVO_BENCH_ROOT names
@@ -37,6 +39,7 @@
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/paths_move.h"
+#include "platform/progress.h"
 #include "platform/waits.h"
 #include "shared/variabili.h"
 #include "shared/variabili_progetto.h"
@@ -145,13 +148,25 @@ void openingBySteps() {
   VARIABILI::CARTELLA_PROGETTO = folder();
   QElapsedTimer clock;
   double cpu = threadCpuMs();
-  const auto step = [&clock, &cpu](const char* name) {
+  // The longest piece of a step between two of its reports of how far it
+  // is (where an opening serves the events): the step's hold.
+  QElapsedTimer piece;
+  double held = 0;
+  const progress::Listener pieces([&piece, &held](int, int64_t, int64_t) {
+    held = std::max(held, double(piece.nsecsElapsed()) / 1e6);
+    piece.restart();
+  });
+  const auto step = [&clock, &cpu, &piece, &held](const char* name) {
     g_figures[name].push_back(double(clock.nsecsElapsed()) / 1e6);
     g_figures[std::string(name) + " cpu"].push_back(threadCpuMs() - cpu);
+    g_figures[std::string(name) + " held"].push_back(std::max(held, double(piece.nsecsElapsed()) / 1e6));
     clock.restart();
+    piece.restart();
+    held = 0;
     cpu = threadCpuMs();
   };
   clock.start();
+  piece.start();
   if (project_check::verificaProgetto(before) != project_check::Difetto::Nessuno) qFatal("the check failed");
   step("check");
   paths::MkDir(folder() + "\\OLD");
@@ -194,7 +209,8 @@ int main(int argc, char** argv) {
               median(g_figures["whole held"]));
   for (const char* name : {"check", "version copy", "backup", "upgrade list", "gateway channels",
                            "vocabulary, preferences", "page made", "page lists, shown"})
-    std::printf("%-26s %10.1f %10.1f\n", name, median(g_figures[name]), median(g_figures[std::string(name) + " cpu"]));
+    std::printf("%-26s %10.1f %10.1f %10.1f\n", name, median(g_figures[name]), median(g_figures[std::string(name) + " cpu"]),
+                median(g_figures[std::string(name) + " held"]));
   const bool ok = median(g_figures["whole held"]) <= kAllowedHoldMs;
   std::printf("%s\n", ok ? "OK" : "HELD TOO LONG");
   return 0;

@@ -99,13 +99,56 @@ using ComandiPerPunto = QHash<QString, std::vector<Comando>>;
 // Every link by the identifier of the point it drives, as written; each
 // point's links in ID order, as MDIForm1::LEGGI_CHI_LO_COMANDA lists them.
 // One query for the walk of every named output, not one for each.
-ComandiPerPunto comandiPerPunto(const db::Connection& cn) {
+ComandiPerPunto comandiPerPunto(const db::Connection& cn, int64_t totale) {
   ComandiPerPunto comandi;
   db::Recordset rs;
   rs.Open("Select identificativoRX, identificativoTX, IN_TX, opzione From associazioni Order by ID", cn);
   const auto rx = rs("identificativoRX"), tx = rs("identificativoTX"), in = rs("IN_TX"), opzione = rs("opzione");
-  db::forEachRow(rs, [&] { comandi[rx.text()].push_back({tx.text(), opzione.text(), in.integer()}); });
+  db::forEachRow(rs, [&] {
+    progress::tell(kFraseUscite, 0, totale);
+    comandi[rx.text()].push_back({tx.text(), opzione.text(), in.integer()});
+  });
   return comandi;
+}
+
+// Every point's name, read as the lookup of a point orders them, telling
+// how far it is: on a large installation the read alone is tens of
+// milliseconds.
+links::PointNames nomiDeiPunti(const db::Connection& cn, int64_t totale) {
+  links::PointNames punti;
+  db::Recordset rs;
+  rs.Open(links::PointNames::kQuery, cn);
+  const auto codice = rs("codice"), campo = rs("campo"), nick = rs("nick"), ris = rs("Ris"), id = rs("ID");
+  db::forEachRow(rs, [&] {
+    progress::tell(kFraseUscite, 0, totale);
+    punti.add(codice.text(), campo.text(), nick.text(), ris.text(), id.text());
+  });
+  return punti;
+}
+
+// A named output as `accomunati` takes it.
+struct Uscita {
+  QString id, nome, codice, filo, tipologia;
+};
+
+// The named outputs (points 9 and up) of the modules that are there:
+// deleted modules (type FF) and the gateway channel pseudo-module are left
+// out; so are inputs (points 1 to 8) and unnamed points. Only the columns
+// used are read, as they come: the rows are all read before the first is
+// written, since a write would make the walk copy the whole result.
+std::vector<Uscita> usciteConNome(const db::Connection& cn, int64_t totale) {
+  std::vector<Uscita> uscite;
+  db::Recordset rs;
+  rs.Open("Select ID, nick, campo, codice, numero_filo, tipologia From nick "
+          "WHERE substr(codice,5) NOT LIKE 'FF' AND nick <> '' order by ID",
+          cn);
+  const auto id = rs("ID"), nick = rs("nick"), campo = rs("campo"), codice = rs("codice"), filo = rs("numero_filo"),
+             tipologia = rs("tipologia");
+  db::forEachRow(rs, [&] {
+    progress::tell(kFraseUscite, 0, totale);
+    if (campo.num() >= 9) uscite.push_back({id.text(), nick.text(), codice.text(), filo.text(), tipologia.text()});
+  });
+  return uscite;
 }
 
 }  // namespace
@@ -141,21 +184,17 @@ void MDIForm1::CREA_ACCOMUNATI() {
   // a query for each named output and one more for each of its links (each
   // of those a walk of the whole point table) took minutes on a large
   // installation.
-  const ComandiPerPunto comandi = comandiPerPunto(CN);
-  const links::PointNames punti(CN);
-  // Deleted modules (type FF) and the gateway channel pseudo-module are left
-  // out; so are inputs (points 1 to 8) and unnamed points.
-  RS.Open("Select * From nick  WHERE substr(codice,5) NOT LIKE 'FF'  order by ID", CN);
-  const int64_t totale = RS.RecordCount();
-  int64_t a = 0, c = 0, fatti = 0;
-  for (; !RS.isEOF(); RS.MoveNext()) {
-    progress::tell(kFraseUscite, fatti++, totale);
-    const QString nome = RS.text("nick");
-    if (nome.isEmpty() || RS.num("campo") < 9) continue;
-    const QString codice = RS.text("codice"), filo = RS.text("numero_filo");
+  const int64_t righe = CN.Scalar("SELECT count(*) FROM nick").toLongLong();
+  const ComandiPerPunto comandi = comandiPerPunto(CN, righe);
+  const links::PointNames punti = nomiDeiPunti(CN, righe);
+  const std::vector<Uscita> uscite = usciteConNome(CN, righe);
+  const auto totale = int64_t(uscite.size());
+  int64_t a = 0, c = 0;
+  for (const Uscita& u : uscite) {
+    progress::tell(kFraseUscite, a, totale);
     CN.Execute("INSERT INTO accomunati (ID, nome, ID_del_nick, codice, tipologia) VALUES (?, ?, ?, ?, ?)",
-               {++a, nome, RS.text("ID"), codice + "x" + filo, RS.text("tipologia")});
-    const auto links = comandi.constFind(codice + "/" + filo);
+               {++a, u.nome, u.id, u.codice + "x" + u.filo, u.tipologia});
+    const auto links = comandi.constFind(u.codice + "/" + u.filo);
     if (links == comandi.cend()) continue;
     for (const Comando& k : *links) {
       // The command point's name and row, as the lookup of a point finds them.
@@ -167,5 +206,4 @@ void MDIForm1::CREA_ACCOMUNATI() {
     }
   }
   progress::tell(kFraseUscite, totale, totale);
-  RS.Close();
 }

@@ -45,6 +45,9 @@ constexpr int kSerialAckMs = 150;    // longest wait for "OK" on the serial port
 constexpr int kLanAckMs = 1600;      // the same with "By Ethernet"
 constexpr int kSerialAfterMs = 10;   // added to each frame's pause
 constexpr int kLanAfterMs = 200;
+// The caption of the preparation's last step (LINGUE::frase): "Preparazione:
+// numerazione delle uscite".
+constexpr int kFraseNumerazione = 2304;
 
 // The waits a run uses; tests shorten the long ones so that a run takes
 // fractions of a second. The program never changes them.

@@ -10,6 +10,7 @@
 #include "buslink/funzioni_calcolo.h"
 #include "links/stringhe_prog.h"
 #include "platform/paths.h"
+#include "platform/progress.h"
 #include "platform/values.h"
 #include "programming/form4.h"
 #include "programming/variabili_programmazione.h"
@@ -47,21 +48,24 @@ bool tra(const QString& off, int from, int to) {
 void Form4::NUMERA_SCENARI() {
   const QStringList moduli = leggiCodici("Select * From attive order by ID");
   if (std::none_of(moduli.begin(), moduli.end(), lan)) return;
-  RS4.Open("Select * From nick WHERE nick <> ''Order by ID ASC", CN4);
-  if (RS4.isEOF()) {
-    NUM_RIGHE_ELENCO = 0;
-    RS4.Close();
-    return;
-  }
-  NUM_RIGHE_ELENCO = RS4.RecordCount();
+  // The named points counted, then read as they come (only the columns the
+  // list shows), telling how far: on a large installation the whole table
+  // read before the first row was tens of milliseconds in one piece.
+  NUM_RIGHE_ELENCO = CN4.Scalar("Select count(*) From nick WHERE nick <> ''").toLongLong();
+  if (NUM_RIGHE_ELENCO == 0) return;
   QString testo = "                                Numerazione degli scenari e delle uscite" + kCrLf + kCrLf;
-  for (; !RS4.isEOF(); RS4.MoveNext()) {
-    const QString numero = RS4.text("OUT_UNIVOCO");
-    if (numero.isEmpty()) continue;
-    testo += numero.leftJustified(7, ' ', true) + RS4.text("tipologia").leftJustified(16, ' ', true) +
-             RS4.text("nick") + kCrLf;
-  }
-  RS4.Close();
+  // A recordset of its own: the events served between rows may run a
+  // handler that opens the window's.
+  db::Recordset rs;
+  rs.Open("Select OUT_UNIVOCO, tipologia, nick From nick WHERE nick <> '' Order by ID ASC", CN4);
+  const auto numero = rs("OUT_UNIVOCO"), tipologia = rs("tipologia"), nick = rs("nick");
+  int64_t fatti = 0;
+  db::forEachRow(rs, [&] {
+    progress::tell(programming::kFraseNumerazione, fatti++, NUM_RIGHE_ELENCO);
+    if (numero.text().isEmpty()) return;
+    testo += numero.text().leftJustified(7, ' ', true) + tipologia.text().leftJustified(16, ' ', true) +
+             nick.text() + kCrLf;
+  });
   // The list is for the installer: a file that cannot be written costs the
   // run nothing.
   programming::scriviFile(nelProgetto("Numerazione scenari.txt"), testo + kCrLf);

@@ -17,7 +17,6 @@ namespace {
 // The longest stretch of work between two servings of the events: the
 // window answers a click within it, as it does while frames go out.
 constexpr int kRespiroMs = 20;
-constexpr int kFraseNumerazione = 2304;  // "Preparazione: numerazione delle uscite"
 
 }  // namespace
 
@@ -52,8 +51,12 @@ void Form4::preparaCorsa() {
 }
 
 void Form4::numeraPunti() {
-  mostraPreparazione(kFraseNumerazione, 0, 1);
-  NUMERA_SCENARI();
+  mostraPreparazione(programming::kFraseNumerazione, 0, 1);
+  {
+    const progress::Listener ascolta(
+        [this](int frase, int64_t fatti, int64_t totale) { mostraPreparazione(frase, fatti, totale); });
+    NUMERA_SCENARI();
+  }
   // The phases show their own captions and bar.
   Label1->clear();
   twips::setWidth(Shape2, 0);

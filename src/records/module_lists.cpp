@@ -7,6 +7,7 @@
 
 #include "platform/controls.h"
 #include "platform/list_filling.h"
+#include "platform/progress.h"
 #include "platform/values.h"
 #include "shared/variabili_liste.h"
 #include "shell/form3.h"
@@ -42,6 +43,9 @@ qlonglong pointItemData(const QString& code) {
   return static_cast<qlonglong>(Val("&H1" + code));
 }
 
+// "Elenco dei punti del progetto, %1 di %2", told while the points are read.
+constexpr int kFraseElencoPunti = 2401;
+
 // Appends the next entry of a shutter list.
 void addShutter(TextArray<2>& list, int64_t& n, const QString& code, const QString& name) {
   ++n;
@@ -67,6 +71,15 @@ void MDIForm1::ELENCO_MODULI() {
   events::clearItems(page.Combo1);
   events::clearItems(page.Combo2);
   events::clearItems(page.Combo4);
+  // The page's load (an opening, the page not yet on the screen) tells how
+  // far the listing is, and the opening serves the events meanwhile. A
+  // listing at any other time (the page's activation, a module stored)
+  // tells nobody: events served within those would run handlers inside
+  // handlers.
+  const auto tell = [&page](int64_t done, int64_t total) {
+    if (page.isLoading()) progress::tell(kFraseElencoPunti, done, total);
+  };
+  tell(0, 1);
   NUM_MODULI = 0;
   INDICE_MODULO = 0;
   ELENCO_MODULI_PROGETTO.ReDim({0, 0, 0});
@@ -93,31 +106,51 @@ void MDIForm1::ELENCO_MODULI() {
 
   // Named points of live modules, grouped by kind and sorted by name. The
   // points (thousands in a large building) are read as they come, only the
-  // columns used, and go into the finder in one piece.
+  // columns used, and go into the finder in one piece. Between rows the
+  // page's load tells how far it is.
+  tell(0, 1);
+  const int64_t total = CN.Scalar("Select count(*) From nick").toLongLong();
   db::Recordset rs;
   rs.Open("Select codice, nick, tipologia, campo, Ing, numero_filo From nick Order by tipologia ASC,nick ASC", CN);
   if (rs.isEOF()) return;
+  const auto codice = rs("codice"), nick = rs("nick"), tipologia = rs("tipologia"), campo = rs("campo"),
+             ing = rs("Ing"), filo = rs("numero_filo");
+  // What each module's points share, worked out once for the module.
+  struct Modulo {
+    bool skipped;       // deleted (type FF)
+    bool slotted;       // its points take slots in the module-and-point array
+    qlonglong itemData;
+    QList<int64_t> rows;
+  };
+  QHash<QString, Modulo> modules;
   events::Items finder;
   QString kind;
+  int64_t done = 0;
   for (; !rs.isEOF(); rs.MoveNext()) {
-    const QString code = rs.text("codice");
-    const QString name = rs.text("nick");
-    if (typeCode(code) == "FF" || name.isEmpty()) continue;
-    if (rs.text("tipologia") != kind) {
-      kind = rs.text("tipologia");
+    tell(done++, total);
+    const QString code = codice.text();
+    const QString name = nick.text();
+    auto m = modules.find(code);
+    if (m == modules.end())
+      m = modules.insert(code, {typeCode(code) == "FF", !hasLongPointList(typeCode(code)), pointItemData(code),
+                                rowsOfCode.value(code)});
+    if (m->skipped || name.isEmpty()) continue;
+    if (tipologia.text() != kind) {
+      kind = tipologia.text();
       finder.emplace_back(kindHeader(kind), 0);
     }
     // Point p goes to slot p + 5; a point numbered below 1 would overwrite
     // the module's code or name and is left out.
-    const int64_t slot = values::roundHalfEven(rs.num("campo")) + 5;
-    if (!hasLongPointList(typeCode(code)) && slot >= 6) {
-      for (int64_t k : rowsOfCode.value(code)) {
+    const int64_t slot = values::roundHalfEven(campo.num()) + 5;
+    if (m->slotted && slot >= 6) {
+      for (int64_t k : m->rows) {
         ELENCO_MODULI_PROGETTO.set(name, k, slot, 0);
-        ELENCO_MODULI_PROGETTO.set(rs.text("Ing"), k, slot, 1);
+        ELENCO_MODULI_PROGETTO.set(ing.text(), k, slot, 1);
       }
     }
-    finder.emplace_back(code + "/" + rs.text("numero_filo") + "   " + name, pointItemData(code));
+    finder.emplace_back(code + "/" + filo.text() + "   " + name, m->itemData);
   }
+  tell(total, total);
   events::addItems(page.Combo2, finder);
 
   // Output numbers: given once, to a project none of whose outputs has one

@@ -65,6 +65,7 @@ void Form1::Form_QueryUnload(int& cancel, int unloadMode) {
 void Form1::Form_Activate() { CENTRAGGIO::fitToScreen(screen_room::of(*this)); }
 
 void Form1::Image2_Click() {
+  if (inApertura()) return;
   if (SCALA_ATTIVA == -1 && !SCALA_ADATTATA) return;
   SCALA_ATTIVA = -1;
   Forms::get<CENTRAGGIO>().Show();
@@ -72,6 +73,7 @@ void Form1::Image2_Click() {
 }
 
 void Form1::Image3_Click(int index) {
+  if (inApertura()) return;
   if (index == 0) LINGUE::ITALIANO();
   if (index == 4) LINGUE::FRANCESE();
   IMPOSTA_TESTI();
@@ -80,6 +82,7 @@ void Form1::Image3_Click(int index) {
 }
 
 void Form1::Image7_Click() {
+  if (inApertura()) return;
   // A window still open on a project asks for its edits before anything
   // goes, as when the page is left.
   if (!project_windows::close(this)) return;

@@ -49,6 +49,9 @@ class Form1 : public Form {
 
   // ---- event handlers ----
   void Image1_Click(int index);
+  // Whether an opening of a project is under way: it serves events between
+  // its pieces, and the start window's other entries wait for its end.
+  static bool inApertura();
   void Image2_Click();
   void Image3_Click(int index);
   void Image7_Click();

@@ -4,6 +4,7 @@
 #include "shell/form3.h"
 
 #include <QCursor>
+#include <sqlite3.h>
 
 #include "buslink/bus_hooks.h"
 #include "buslink/connection_status.h"
@@ -30,6 +31,7 @@ void Form3::Form_Load() {
   main.POWERLINE();
   aggiornaIntestazione();
   main.CARICA_ARRAY_ZONE();
+  listatoAlCaricamento_ = scritture();
 }
 
 void Form3::IMPOSTA_TESTI() {
@@ -72,7 +74,15 @@ void Form3::IMPOSTA_TESTI() {
 }
 
 void Form3::Form_Activate() {
-  aggiornaIntestazione();
+  // The first activation follows the load, which has just listed the
+  // project: on a large building a second listing would hold the page as
+  // long again, for lists that are the same.
+  const bool listato = !listatoAlCaricamento_.isEmpty() && listatoAlCaricamento_ == scritture();
+  listatoAlCaricamento_.clear();
+  if (listato)
+    mostraIntestazione();
+  else
+    aggiornaIntestazione();
   connection_status::show(Label23);
   if (SCALA_ATTIVA == -1 && !scaled_) {
     scaled_ = true;
@@ -111,8 +121,22 @@ void Form3::setHooks(bool on) {
 
 void Form3::aggiornaIntestazione() {
   Forms::get<MDIForm1>().ELENCO_MODULI();
+  mostraIntestazione();
+}
+
+void Form3::mostraIntestazione() {
   INTESTAZIONE_PROGETTO = "Progetto  =  " + NOME_PROGETTO + "             moduli    " + QString::number(NUM_MODULI);
   setCaption("WINDOW 3       " + INTESTAZIONE_PROGETTO);
+}
+
+QString Form3::scritture() {
+  // The connection's own changes, the commits of every other connection to
+  // the file (PRAGMA data_version), and the times the file was found
+  // replaced.
+  db::Connection& cn = Forms::get<MDIForm1>().CN;
+  if (cn.handle() == nullptr) return QString();
+  return QString::number(sqlite3_total_changes64(cn.handle())) + "/" + cn.Scalar("PRAGMA data_version") + "/" +
+         QString::number(cn.fileChanges());
 }
 
 void Form3::rileggiProgetto() {

@@ -197,6 +197,14 @@ class Form3 : public Form {
   void setHooks(bool on);
   // Refreshes the module lists and the caption with the module count.
   void aggiornaIntestazione();
+  // The caption with the project's name and the module count last listed.
+  void mostraIntestazione();
+  // What has been written to the project file so far, as a stamp that any
+  // write changes: this program's own and another's.
+  QString scritture();
+  // The stamp when the load listed the project; cleared at the first
+  // activation, which lists it again only when it was written since.
+  QString listatoAlCaricamento_;
   // The project's file replaced by another program: the page shows what
   // the file on the disk holds (form3.cpp).
   void rileggiProgetto();

@@ -6,6 +6,7 @@
 // the user keeps stops the opening.
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/paths_move.h"
+#include "platform/progress.h"
 #include "platform/values.h"
 #include "platform/waits.h"
 #include "shared/lingue.h"
@@ -61,6 +63,7 @@ enum Frase : int {
   kScomparso = 1860,          // "Il file non c'è più: è stato spostato o cancellato dopo la scelta."
   kAppenaAperto,              // "Il progetto è stato appena aperto, forse in un'altra applicazione: ..."
   kSiAttende,                 // "Il progetto è in uso in un'altra applicazione: si attende ..."
+  kSiApre = 2400,             // "Apertura del progetto in corso: attendere."
 };
 
 // How long an opening waits for another program to let go of the project
@@ -82,6 +85,55 @@ class InApertura {
  private:
   bool prima_;
 };
+
+// An opening takes a moment on a large project, from the dialog's answer to
+// the page: between its pieces (the file checked, copied, opened and
+// prepared; the page made, its points listed) the start window serves its
+// events, so it answers, repaints and can be moved. What could act on the
+// half-opened project is refused meanwhile (InApertura); the page is made
+// hidden and shown whole, so no click reaches it before its lists are
+// there. An opening that goes on past a moment says that it is under way.
+class AperturaInCorso {
+ public:
+  AperturaInCorso() : ascolta_([this](int frase, int64_t, int64_t) { respira(frase == kSiApre); }) {
+    inizio_.start();
+    // What came before (the dialog, the windows closed, the file's lock
+    // looked at) is a piece of its own.
+    waits::servePending();
+    ultimo_.start();
+  }
+  ~AperturaInCorso() {
+    if (avviso_ && Forms::isLoaded<HELP>()) Forms::get<HELP>().Unload();
+  }
+  AperturaInCorso(const AperturaInCorso&) = delete;
+  AperturaInCorso& operator=(const AperturaInCorso&) = delete;
+
+ private:
+  // The longest stretch of the opening's work between two servings of the
+  // events, and how long an opening goes on before it says that it does.
+  static constexpr int kRespiroMs = 20;
+  static constexpr int kAvvisoDopoMs = 150;
+  static constexpr int kDurataAvvisoMs = 60000;
+
+  // Serves the events at the end of each of the opening's own pieces, and
+  // within a piece that tells how far it is every few hundredths of a second.
+  void respira(bool fineDiUnPasso) {
+    if (!fineDiUnPasso && ultimo_.elapsed() < kRespiroMs) return;
+    if (!avviso_ && inizio_.elapsed() >= kAvvisoDopoMs) {
+      avviso_ = true;
+      help::timedNotice(LINGUE::frase(kSiApre), FINESTRA_LEFT + 1200, FINESTRA_TOP + 1800, 12, kDurataAvvisoMs);
+    }
+    waits::servePending();
+    ultimo_.restart();
+  }
+
+  const progress::Listener ascolta_;
+  QElapsedTimer inizio_, ultimo_;
+  bool avviso_ = false;
+};
+
+// One piece of the opening done: the events are served.
+void passoApertura() { progress::tell(kSiApre, 0, 1); }
 
 void creaCartelleDati() {
   // Each one when missing; an error (it exists, no rights) is no matter here.
@@ -224,6 +276,8 @@ void annullaVersione(const QString& vecchio, const QString& nuovo, const QString
 
 // ---- launcher entries ----
 
+bool Form1::inApertura() { return g_inApertura; }
+
 void Form1::Image1_Click(int index) {
   if (g_inApertura) return;
   const InApertura apertura;
@@ -325,6 +379,7 @@ void Form1::APRI_CON_VERSIONE() {
     avvisa(kGiaAperto);
     return;
   }
+  const AperturaInCorso inCorso;
   // What keeps the new version from being made (a disk that can only be
   // read, a name longer than the disk takes) is told before the file is
   // looked into, as the copy would tell it: no opening can go on there,
@@ -341,6 +396,7 @@ void Form1::APRI_CON_VERSIONE() {
     rifiuta(vecchio, d);
     return;
   }
+  passoApertura();
   // A file the database opens whose new version, a character or two
   // longer, it would not.
   if (d == Difetto::Nessuno && project_check::percorsoTroppoLungo(nuovo)) {
@@ -378,9 +434,11 @@ void Form1::APRI_CON_VERSIONE() {
     return;
   }
 
+  passoApertura();
   NOME_PROGETTO = nomeDopo;
   QString errore;
   const bool aperto = main.APRI_DATABASE();
+  passoApertura();
   if (aperto) errore = preparaProgetto(main);
   if (aperto && errore.isEmpty() && mostraPaginaPrincipale(&errore)) return;
   // Whatever failed, the project is as it was before this opening.
@@ -444,6 +502,7 @@ void Form1::APRI_BACKUP() {
     avvisa(kGiaAperto);
     return;
   }
+  const AperturaInCorso inCorso;
   // The backup itself is opened and upgraded in place: it must be a sound
   // project and writable before anything is written to it.
   const Difetto d = verificaProgetto(file);
@@ -473,6 +532,7 @@ void Form1::APRI_BACKUP() {
   }
   // No new version. Its own preferences are loaded, so no other project's
   // stay.
+  passoApertura();
   if (!main.APRI_DATABASE("KVB")) {
     rifiuta(aperto, testoDifetto(Difetto::Illeggibile), true, main.erroreDatabase());
     return;
@@ -491,7 +551,9 @@ void Form1::APRI_BACKUP() {
 
 bool Form1::mostraPaginaPrincipale(QString* errore) {
   try {
-    Forms::get<Form3>().Show();
+    Form3& page = Forms::get<Form3>();
+    passoApertura();
+    page.Show();
   } catch (const db::Error& e) {
     // The page could not list the project (a table it reads is missing or
     // damaged): it goes again, the project is released and the start window

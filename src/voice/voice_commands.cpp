@@ -122,15 +122,23 @@ bool componiLink(const QString& tipo, const PuntoVocale& p) {
   return true;
 }
 
+// The points with a voice name, in ID order. Only the columns used are
+// read, as they come, telling how far the read is: on a large installation
+// the point table alone takes tens of milliseconds.
 QVector<PuntoVocale> puntiConNome(db::Connection& cn) {
+  const int64_t righe = cn.Scalar("SELECT count(*) FROM nick").toLongLong();
   QVector<PuntoVocale> punti;
   db::Recordset rs;
-  rs.Open("Select * From nick WHERE  substr(codice,5) NOT LIKE 'FF' order by ID", cn);
-  for (; !rs.isEOF(); rs.MoveNext()) {
-    PuntoVocale p{rs.text("codice"), rs.text("campo"), rs.text("numero_filo"), rs.text("nome_vocale"),
-                  rs.text("eventi_on"), rs.text("eventi_off"), values::Val(rs.text("tempi"))};
-    if (!p.nome.isEmpty()) punti << p;
-  }
+  rs.Open("Select codice, campo, numero_filo, nome_vocale, eventi_on, eventi_off, tempi From nick "
+          "WHERE substr(codice,5) NOT LIKE 'FF' AND nome_vocale <> '' order by ID",
+          cn);
+  const auto codice = rs("codice"), campo = rs("campo"), filo = rs("numero_filo"), nome = rs("nome_vocale"),
+             on = rs("eventi_on"), off = rs("eventi_off"), tempi = rs("tempi");
+  db::forEachRow(rs, [&] {
+    progress::tell(kFraseComandiVocali, 0, righe);
+    punti << PuntoVocale{codice.text(), campo.text(), filo.text(), nome.text(),
+                         on.text(),     off.text(),   values::Val(tempi.text())};
+  });
   return punti;
 }
 

@@ -108,6 +108,33 @@ TEST_F(MainPage, LoadSetsCaptionCountAndTextsAndUnloadClearsItsMarks) {
   EXPECT_FALSE(bus_hooks::Form3_Label33_Append);
 }
 
+// The page's load lists the project; its first activation lists it again
+// only when the project was written since (here between the load and the
+// showing, by this program or by another one): the page shows the module.
+TEST_F(MainPage, AModuleWrittenBetweenTheLoadAndTheFirstActivationIsListed) {
+  for (const bool byAnother : {false, true}) {
+    SCOPED_TRACE(byAnother ? "another program" : "this program");
+    Form3& f = Forms::get<Form3>();
+    ASSERT_EQ(f.Combo1->count(), 0);
+    if (byAnother) {
+      db::Connection other = db::Engine().NewConnection();
+      other.Open(fixtures::connection().fileName());
+      fixtures::insertRow(other, "attive", {{"ID", "1"}, {"Codice", "002001"}, {"nome", "Cucina"}});
+      other.Close();
+    } else {
+      addModule("002001");
+    }
+    f.Show();
+    QApplication::setActiveWindow(&f);
+    waitFor([&] { return f.Caption().endsWith("moduli    1"); }, 2000);
+    EXPECT_EQ(f.Caption(), "WINDOW 3       Progetto  =  Prova             moduli    1");
+    EXPECT_EQ(f.Combo1->count(), 1);
+    f.Unload();
+    fixtures::connection().Execute("DELETE FROM attive");
+    fixtures::connection().Execute("DELETE FROM nick");
+  }
+}
+
 // The finder by code drops its list down wide enough for the modules'
 // names; the finder by name beside it stays in front and can be used.
 TEST_F(MainPage, TheCodeFinderDropsItsListDownWide) {
