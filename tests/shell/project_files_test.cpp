@@ -761,6 +761,20 @@ TEST(ProjectFiles, ALongProjectNameIsRefusedWithItsTrueCause) {
   }
 }
 
+namespace {
+
+// `file` held by another program: the sqlite3 command line program in
+// `other`, inside an exclusive transaction until its input is closed.
+void holdWithSqlite3(QProcess& other, const QString& file) {
+  other.start("sqlite3", {file});
+  ASSERT_TRUE(other.waitForStarted()) << "the sqlite3 command line program is missing";
+  other.write("BEGIN EXCLUSIVE;\nSELECT 'preso';\n");
+  ASSERT_TRUE(other.waitForReadyRead(10000));
+  ASSERT_EQ(other.readAllStandardOutput().trimmed(), "preso");
+}
+
+}  // namespace
+
 // Another program is writing the project file: the opening still says it
 // is open in another application, and leaves it to that program.
 TEST(ProjectFiles, AProjectAnotherProgramHoldsIsToldAsAlreadyOpen) {
@@ -769,11 +783,7 @@ TEST(ProjectFiles, AProjectAnotherProgramHoldsIsToldAsAlreadyOpen) {
   const QByteArray bytes = fileBytes(file);
   const QStringList before = tree(projectFolder("Casa"));
   QProcess other;
-  other.start("sqlite3", {file});
-  ASSERT_TRUE(other.waitForStarted()) << "the sqlite3 command line program is missing";
-  other.write("BEGIN EXCLUSIVE;\nSELECT 'preso';\n");
-  ASSERT_TRUE(other.waitForReadyRead(10000));
-  ASSERT_EQ(other.readAllStandardOutput().trimmed(), "preso");
+  ASSERT_NO_FATAL_FAILURE(holdWithSqlite3(other, file));
   dialogs::clearShown();
 
   openFromLauncher(0, programPath("Casa", "Casa(Ver 3).ZTP"));
@@ -976,11 +986,7 @@ TEST(ProjectFiles, AnOpeningWaitsForAnotherProgramsLockAndSaysSo) {
     const QByteArray bytes = fileBytes(file);
     const QStringList before = tree(projectFolder("Casa"));
     QProcess other;
-    other.start("sqlite3", {file});
-    ASSERT_TRUE(other.waitForStarted()) << "the sqlite3 command line program is missing";
-    other.write("BEGIN EXCLUSIVE;\nSELECT 'preso';\n");
-    ASSERT_TRUE(other.waitForReadyRead(10000));
-    ASSERT_EQ(other.readAllStandardOutput().trimmed(), "preso");
+    ASSERT_NO_FATAL_FAILURE(holdWithSqlite3(other, file));
     // What the notice says while the opening waits; the other program
     // lets go once it has been seen.
     QString notice;
