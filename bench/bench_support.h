@@ -21,11 +21,11 @@
 #include <vector>
 #include <string>
 
-#include "platform/application.h"
-#include "platform/dialogs.h"
-#include "platform/paths.h"
-#include "platform/single_instance.h"
-#include "platform/speech.h"
+#include "kit/application.h"
+#include "kit/dialogs.h"
+#include "system/paths.h"
+#include "system/single_instance.h"
+#include "system/speech.h"
 
 namespace bench_support {
 

@@ -30,7 +30,7 @@
 // end it prints the ratios of the median CPU times, layer / plain.
 
 #include "bench_support.h"
-#include "platform/large_pages.h"
+#include "system/large_pages.h"
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -45,15 +45,15 @@
 #include <map>
 #include <string>
 
-#include "platform/database.h"
-#include "platform/dialogs.h"
-#include "platform/form.h"
-#include "platform/paths.h"
-#include "platform/single_instance.h"
-#include "platform/speech.h"
+#include "kit/dialogs.h"
+#include "kit/form.h"
+#include "projectdb/database.h"
 #include "shared/variabili_progetto.h"
 #include "shell/mdiform1.h"
 #include "shell/project_database.h"
+#include "system/paths.h"
+#include "system/single_instance.h"
+#include "system/speech.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 // At the end it prints the median time per call and the ratios store / plain.
 
 #include "bench_support.h"
-#include "platform/large_pages.h"
+#include "system/large_pages.h"
 #include <sqlite3.h>
 
 #include <QFile>
@@ -28,12 +28,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/database.h"
-#include "platform/form.h"
-#include "platform/paths.h"
+#include "kit/form.h"
+#include "projectdb/database.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_progetto.h"
 #include "shell/mdiform1.h"
+#include "system/paths.h"
 
 using namespace VARIABILI;
 

@@ -30,15 +30,15 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "platform/large_pages.h"
 #include "buslink/funzioni_calcolo.h"
 #include "fixtures/module_record_builder.h"
 #include "fixtures/project_fixture.h"
-#include "platform/database.h"
-#include "platform/values.h"
+#include "projectdb/database.h"
 #include "records/module_record_columns.h"
 #include "shared/variabili_records.h"
 #include "shell/mdiform1.h"
+#include "system/large_pages.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

@@ -21,9 +21,9 @@
 // Goal: the event loop never held more than 100 ms. At the end it prints
 // the median of each figure.
 
-#include "bench_support.h"
-#include "platform/large_pages.h"
 #include "bench_project.h"
+#include "bench_support.h"
+#include "system/large_pages.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -36,17 +36,17 @@
 #include <vector>
 
 #include "fixtures/event_loop_hold.h"
-#include "platform/dialogs.h"
-#include "platform/paths.h"
-#include "platform/paths_move.h"
-#include "platform/progress.h"
-#include "platform/waits.h"
+#include "kit/dialogs.h"
+#include "kit/progress.h"
+#include "kit/waits.h"
 #include "shared/variabili.h"
 #include "shared/variabili_progetto.h"
 #include "shell/form1.h"
 #include "shell/form3.h"
 #include "shell/mdiform1.h"
 #include "shell/project_check.h"
+#include "system/paths.h"
+#include "system/paths_move.h"
 
 namespace {
 

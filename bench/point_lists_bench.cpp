@@ -21,9 +21,9 @@
 // At the end it prints the median time of each (CPU time, repetitions run
 // interleaved) and the ratios.
 
-#include "bench_support.h"
-#include "platform/large_pages.h"
 #include "bench_project.h"
+#include "bench_support.h"
+#include "system/large_pages.h"
 #include <sqlite3.h>
 
 #include <QComboBox>
@@ -34,9 +34,9 @@
 #include <vector>
 
 #include "fixtures/point_list_fixture.h"
+#include "kit/controls.h"
 #include "link_editor/form9.h"
-#include "platform/controls.h"
-#include "platform/database.h"
+#include "projectdb/database.h"
 #include "shared/variabili_elenchi.h"
 #include "shell/mdiform1.h"
 

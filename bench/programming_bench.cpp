@@ -19,7 +19,7 @@
 
 #include "bench_project.h"
 #include "bench_support.h"
-#include "platform/large_pages.h"
+#include "system/large_pages.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
@@ -31,7 +31,7 @@
 #include "fixtures/event_loop_hold.h"
 #include "fixtures/fake_programmer.h"
 #include "fixtures/project_fixture.h"
-#include "platform/waits.h"
+#include "kit/waits.h"
 #include "programming/form4.h"
 #include "shared/lingue.h"
 #include "shared/variabili_bus.h"

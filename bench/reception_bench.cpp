@@ -13,7 +13,7 @@
 // events it serves, so a few milliseconds at most).
 
 #include "bench_support.h"
-#include "platform/large_pages.h"
+#include "system/large_pages.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,12 +27,12 @@
 
 #include "buslink/bus_hooks.h"
 #include "buslink/funzioni_calcolo.h"
-#include "platform/paths.h"
-#include "platform/single_instance.h"
-#include "platform/speech.h"
-#include "platform/waits.h"
+#include "kit/waits.h"
 #include "shared/variabili_bus.h"
 #include "shell/mdiform1.h"
+#include "system/paths.h"
+#include "system/single_instance.h"
+#include "system/speech.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 // bus at 19200 baud carries about 100 frames of 13 characters a second.
 
 #include "bench_support.h"
-#include "platform/large_pages.h"
+#include "system/large_pages.h"
 
 #include <QAbstractScrollArea>
 #include <QScrollBar>

@@ -19,9 +19,9 @@
 // every opening builds its list anew. At the end it prints the median of
 // each figure over the iterations.
 
-#include "bench_support.h"
-#include "platform/large_pages.h"
 #include "bench_project.h"
+#include "bench_support.h"
+#include "system/large_pages.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -35,10 +35,10 @@
 
 #include "exchange/form18.h"
 #include "fixtures/event_loop_hold.h"
-#include "platform/printing.h"
-#include "platform/waits.h"
+#include "kit/waits.h"
 #include "shell/form3.h"
 #include "shell/mdiform1.h"
+#include "system/printing.h"
 
 namespace {
 

@@ -21,9 +21,9 @@
 // goes back to the main page, and the peak is that of the visit of every
 // window in turn.
 
-#include "bench_support.h"
-#include "platform/large_pages.h"
 #include "bench_project.h"
+#include "bench_support.h"
+#include "system/large_pages.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -36,14 +36,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialogs.h"
-#include "platform/form.h"
-#include "platform/waits.h"
+#include "kit/dialogs.h"
+#include "kit/form.h"
+#include "kit/waits.h"
+#include "link_editor/form9.h"
 #include "shared/lingue.h"
 #include "shared/variabili_progetto.h"
 #include "shell/form1.h"
 #include "shell/form3.h"
-#include "link_editor/form9.h"
 #include "shell/mdiform1.h"
 
 namespace {

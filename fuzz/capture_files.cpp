@@ -12,11 +12,11 @@
 
 #include "fixtures/project_fixture.h"
 #include "fixtures/ui.h"
-#include "platform/dialogs.h"
-#include "platform/paths.h"
+#include "kit/dialogs.h"
 #include "service/form22.h"
 #include "shared/variabili_service.h"
 #include "shell/mdiform1.h"
+#include "system/paths.h"
 #include "targets.h"
 
 using namespace VARIABILI;

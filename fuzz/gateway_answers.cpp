@@ -14,11 +14,11 @@
 #include "exchange/gateway_transfer.h"
 #include "fixtures/fake_gateway.h"
 #include "fixtures/project_fixture.h"
-#include "platform/dialogs.h"
-#include "platform/paths.h"
-#include "platform/waits.h"
+#include "kit/dialogs.h"
+#include "kit/waits.h"
 #include "shared/variabili_bus.h"
 #include "shell/mdiform1.h"
+#include "system/paths.h"
 #include "targets.h"
 
 using namespace VARIABILI;

@@ -8,11 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/application.h"
-#include "platform/dialogs.h"
-#include "platform/paths.h"
-#include "platform/single_instance.h"
-#include "platform/speech.h"
+#include "kit/application.h"
+#include "kit/dialogs.h"
+#include "system/paths.h"
+#include "system/single_instance.h"
+#include "system/speech.h"
 #include "targets.h"
 
 namespace {

@@ -19,11 +19,11 @@
 #include "exchange/merge.h"
 #include "fixtures/project_fixture.h"
 #include "fixtures/ui.h"
-#include "platform/dialogs.h"
-#include "platform/paths.h"
+#include "kit/dialogs.h"
 #include "shared/variabili.h"
 #include "shared/variabili_progetto.h"
 #include "shell/mdiform1.h"
+#include "system/paths.h"
 #include "targets.h"
 
 using namespace VARIABILI;

@@ -13,11 +13,11 @@
 #include <QTimer>
 
 #include "buslink/grafico.h"
+#include "kit/dialogs.h"
+#include "kit/form.h"
 #include "link_editor/autoselezione.h"
 #include "link_editor/form9.h"
 #include "link_editor/link_editor_fixture.h"
-#include "platform/dialogs.h"
-#include "platform/form.h"
 #include "shared/variabili_bus.h"
 #include "shell/form3.h"
 #include "shell/mdiform1.h"

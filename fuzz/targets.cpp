@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/form.h"
+#include "kit/form.h"
 #include "shell/mdiform1.h"
 
 namespace fuzz {

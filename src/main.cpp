@@ -1,9 +1,9 @@
 // Starts Qt and loads the start window; the program ends when its last
 // window is unloaded.
-#include "platform/application.h"
-#include "platform/form.h"
-#include "platform/large_pages.h"
+#include "kit/application.h"
+#include "kit/form.h"
 #include "shell/form1.h"
+#include "system/large_pages.h"
 
 int main(int argc, char** argv) {
   large_pages::useForTheHeap(argc, argv);

@@ -19,9 +19,9 @@
 
 #include "fixtures/case_isolation.h"
 #include "fixtures/run_temp.h"
-#include "platform/application.h"
-#include "platform/paths.h"
-#include "platform/single_instance.h"
+#include "kit/application.h"
+#include "system/paths.h"
+#include "system/single_instance.h"
 
 namespace {
 // Points the offscreen platform at a configuration with one screen of

@@ -2,9 +2,9 @@
 
 #include <QLabel>
 
-#include "platform/values.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/code_page.h"
-#include "platform/values.h"
-#include "platform/waits.h"
+#include "kit/waits.h"
 #include "shared/variabili_bus.h"
+#include "system/code_page.h"
+#include "system/values.h"
 
 using values::Mid;
 using values::Val;

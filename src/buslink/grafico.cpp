@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "buslink/bus_hooks.h"
-#include "platform/values.h"
 #include "shared/variabili_bus.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

@@ -8,9 +8,9 @@
 // frame scanner; closing the window ends graph mode. Controls in
 // grafico_layout.cpp, behaviour in grafico.cpp.
 
-#include "platform/control_array.h"
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "kit/control_array.h"
+#include "kit/controls.h"
+#include "kit/form.h"
 
 class GRAFICO : public Form {
   Q_OBJECT

@@ -1,8 +1,8 @@
 // The received-byte graph's controls and their events.
 #include "buslink/grafico.h"
 
-#include "platform/layout.h"
-#include "platform/project_bound.h"
+#include "kit/layout.h"
+#include "kit/project_bound.h"
 
 KORVO_REGISTER_FORM(GRAFICO)
 

@@ -9,9 +9,9 @@
 #include <future>
 #include <thread>
 
-#include "platform/handlers.h"
-#include "platform/start_state.h"
-#include "platform/waits.h"
+#include "kit/handlers.h"
+#include "kit/waits.h"
+#include "system/start_state.h"
 
 namespace port_table {
 

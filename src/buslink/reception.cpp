@@ -12,11 +12,11 @@
 
 #include "buslink/bus_hooks.h"
 #include "buslink/funzioni_calcolo.h"
-#include "platform/code_page.h"
-#include "platform/paths.h"
-#include "platform/values.h"
 #include "shared/variabili_bus.h"
 #include "shell/mdiform1.h"
+#include "system/code_page.h"
+#include "system/paths.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 using values::Mid;

@@ -10,14 +10,14 @@
 #include "buslink/bus_hooks.h"
 #include "buslink/connection_status.h"
 #include "buslink/port_table.h"
-#include "platform/dialogs.h"
-#include "platform/handlers.h"
-#include "platform/values.h"
-#include "platform/waits.h"
+#include "kit/dialogs.h"
+#include "kit/handlers.h"
+#include "kit/waits.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_preferenze.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

@@ -6,8 +6,8 @@
 // itself shortly after a connection, which ends a modal show. Its controls
 // are in seriale_layout.cpp, its behaviour in seriale.cpp.
 
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "kit/controls.h"
+#include "kit/form.h"
 
 class SERIALE : public Form {
   Q_OBJECT

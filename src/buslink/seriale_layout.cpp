@@ -1,9 +1,9 @@
 // The connection window's controls and their events.
 #include "buslink/seriale.h"
 
-#include "platform/layout.h"
-#include "platform/text_limit.h"
-#include "platform/project_bound.h"
+#include "kit/layout.h"
+#include "kit/project_bound.h"
+#include "kit/text_limit.h"
 
 KORVO_REGISTER_FORM(SERIALE)
 

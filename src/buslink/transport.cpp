@@ -7,14 +7,14 @@
 
 #include "buslink/bus_hooks.h"
 #include "buslink/funzioni_calcolo.h"
-#include "platform/code_page.h"
-#include "platform/controls.h"
-#include "platform/handlers.h"
-#include "platform/events.h"
-#include "platform/values.h"
-#include "platform/waits.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/handlers.h"
+#include "kit/waits.h"
 #include "shared/variabili_bus.h"
 #include "shell/mdiform1.h"
+#include "system/code_page.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

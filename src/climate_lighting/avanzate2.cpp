@@ -3,9 +3,8 @@
 
 #include "buslink/bus_hooks.h"
 #include "climate_lighting/avanzate2.h"
+#include "kit/dialogs.h"
 #include "module_editor/grafica.h"
-#include "platform/dialogs.h"
-#include "platform/values.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
@@ -13,6 +12,7 @@
 #include "shell/funzioni_comuni.h"
 #include "shell/mdiform1.h"
 #include "shell/one_transaction.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

@@ -12,8 +12,8 @@
 
 #include <QString>
 
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "kit/controls.h"
+#include "kit/form.h"
 
 class AVANZATE2 : public Form {
   Q_OBJECT

@@ -15,10 +15,10 @@
 #include "buslink/seriale.h"
 #include "buslink/transport.h"
 #include "climate_lighting/avanzate2.h"
-#include "platform/values.h"
-#include "platform/handlers.h"
+#include "kit/handlers.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_links.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

@@ -3,7 +3,7 @@
 // the command bar with its marker and the sensor bar with its marker; OK at
 // the bottom right.
 #include "climate_lighting/avanzate2.h"
-#include "platform/layout.h"
+#include "kit/layout.h"
 #include "shell/menu_art.h"
 
 KORVO_REGISTER_FORM(AVANZATE2)

@@ -4,10 +4,9 @@
 #include "buslink/funzioni_calcolo.h"
 #include "buslink/transport.h"
 #include "climate_lighting/dali.h"
+#include "kit/dialogs.h"
+#include "kit/unsaved_edits.h"
 #include "module_editor/punti_default.h"
-#include "platform/dialogs.h"
-#include "platform/unsaved_edits.h"
-#include "platform/values.h"
 #include "records/module_record_columns.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
@@ -15,9 +14,10 @@
 #include "shared/variabili_pagina.h"
 #include "shared/variabili_records.h"
 #include "shell/form3.h"
+#include "shell/main_page_return.h"
 #include "shell/mdiform1.h"
 #include "shell/one_transaction.h"
-#include "shell/main_page_return.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

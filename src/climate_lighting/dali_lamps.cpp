@@ -3,9 +3,9 @@
 // stay in the window (and the current record) until the save.
 #include "buslink/funzioni_calcolo.h"
 #include "climate_lighting/dali.h"
+#include "kit/dialogs.h"
+#include "kit/handlers.h"
 #include "module_editor/output_commands.h"
-#include "platform/dialogs.h"
-#include "platform/handlers.h"
 #include "shared/variabili.h"
 #include "shell/help.h"
 

@@ -3,7 +3,7 @@
 // button and its status under them, the lamp labels in a column on the
 // right, and the save and back pictures at the bottom right.
 #include "climate_lighting/dali.h"
-#include "platform/layout.h"
+#include "kit/layout.h"
 #include "shell/menu_art.h"
 
 KORVO_REGISTER_FORM(DALI)

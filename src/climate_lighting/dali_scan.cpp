@@ -4,13 +4,13 @@
 #include "buslink/frame_fields.h"
 #include "buslink/funzioni_calcolo.h"
 #include "climate_lighting/dali.h"
+#include "kit/dialogs.h"
+#include "kit/handlers.h"
 #include "module_editor/output_commands.h"
-#include "platform/dialogs.h"
-#include "platform/handlers.h"
-#include "platform/values.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

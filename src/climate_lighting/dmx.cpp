@@ -2,9 +2,9 @@
 // point with the blinking save button, and the save.
 #include "climate_lighting/dmx.h"
 
+#include "kit/dialogs.h"
 #include "link_editor/variabili_link_editor.h"
 #include "links/store_or_replace.h"
-#include "platform/dialogs.h"
 #include "shared/lingue.h"
 #include "shared/variabili_links.h"
 #include "shell/mdiform1.h"

@@ -10,9 +10,9 @@
 
 #include <QComboBox>
 
-#include "platform/control_array.h"
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "kit/control_array.h"
+#include "kit/controls.h"
+#include "kit/form.h"
 
 class DMX : public Form {
   Q_OBJECT

@@ -2,7 +2,7 @@
 // left with the save button under them, the channel buttons in a column on
 // the right.
 #include "climate_lighting/dmx.h"
-#include "platform/layout.h"
+#include "kit/layout.h"
 #include "shell/menu_art.h"
 
 KORVO_REGISTER_FORM(DMX)

@@ -24,9 +24,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/control_array.h"
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "kit/control_array.h"
+#include "kit/controls.h"
+#include "kit/form.h"
 
 class Z_CLIMA : public Form {
   Q_OBJECT

@@ -12,9 +12,9 @@
 
 #include "climate_lighting/z_clima.h"
 #include "link_editor/unita.h"
-#include "platform/values.h"
 #include "shared/variabili_elenchi.h"
 #include "shared/variabili_links.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

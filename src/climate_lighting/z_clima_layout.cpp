@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "climate_lighting/z_clima.h"
-#include "platform/layout.h"
-#include "platform/text_limit.h"
+#include "kit/layout.h"
+#include "kit/text_limit.h"
 
 KORVO_REGISTER_FORM(Z_CLIMA)
 

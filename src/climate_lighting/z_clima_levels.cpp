@@ -12,11 +12,11 @@
 #include "climate_lighting/z_clima.h"
 #include "link_editor/unita.h"
 #include "links/point_names.h"
-#include "platform/values.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_elenchi.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_records.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 using values::ValInt;

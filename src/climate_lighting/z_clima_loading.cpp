@@ -3,16 +3,16 @@
 // source pickers the loading selects through; erasing a function.
 #include "buslink/funzioni_calcolo.h"
 #include "climate_lighting/z_clima.h"
-#include "platform/database.h"
-#include "platform/dialogs.h"
-#include "platform/values.h"
+#include "kit/dialogs.h"
+#include "link_editor/variabili_link_editor.h"
+#include "projectdb/database.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_elenchi.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_records.h"
-#include "link_editor/variabili_link_editor.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 using values::InStr;

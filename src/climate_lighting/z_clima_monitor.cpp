@@ -7,11 +7,11 @@
 
 #include "buslink/funzioni_calcolo.h"
 #include "climate_lighting/z_clima.h"
-#include "platform/values.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_elenchi.h"
 #include "shell/help.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 using values::Mid;

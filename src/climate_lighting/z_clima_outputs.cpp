@@ -4,12 +4,12 @@
 // its times - and the event values beside each row. Nothing is stored here:
 // the rows become links at the save.
 #include "climate_lighting/z_clima.h"
-#include "platform/values.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_elenchi.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_records.h"
 #include "shell/funzioni_comuni.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 using values::Val;

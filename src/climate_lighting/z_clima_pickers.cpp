@@ -3,13 +3,13 @@
 // through the save), the selection of an output, the name filter of the
 // output picker, and closing the window.
 #include "climate_lighting/z_clima.h"
+#include "kit/dialogs.h"
+#include "kit/unsaved_edits.h"
 #include "link_editor/variabili_link_editor.h"
-#include "platform/dialogs.h"
-#include "platform/unsaved_edits.h"
-#include "platform/values.h"
 #include "shared/variabili.h"
 #include "shared/variabili_elenchi.h"
 #include "shared/variabili_links.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 using values::ValInt;

@@ -7,10 +7,10 @@
 // every written one does, so a programming of the changed modules carries
 // the change.
 #include "climate_lighting/z_clima.h"
+#include "kit/dialogs.h"
+#include "kit/unsaved_edits.h"
 #include "links/link_deletion.h"
-#include "platform/dialogs.h"
-#include "platform/unsaved_edits.h"
-#include "platform/values.h"
+#include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_elenchi.h"
 #include "shared/variabili_links.h"
@@ -18,7 +18,7 @@
 #include "shell/help.h"
 #include "shell/mdiform1.h"
 #include "shell/one_transaction.h"
-#include "shared/lingue.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 using values::Mid;

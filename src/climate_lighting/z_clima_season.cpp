@@ -3,8 +3,8 @@
 // FLAG24 page) holds the shift (column 13), the gain (14) and the curve mode
 // (15) of the page shown.
 #include "climate_lighting/z_clima.h"
-#include "platform/values.h"
 #include "shared/variabili_elenchi.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 using values::Val;

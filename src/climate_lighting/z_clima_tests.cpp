@@ -7,9 +7,9 @@
 #include "buslink/seriale.h"
 #include "buslink/transport.h"
 #include "climate_lighting/z_clima.h"
-#include "platform/values.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_elenchi.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 using values::Mid;

@@ -5,12 +5,12 @@
 // time base of the output's module.
 #include "buslink/funzioni_calcolo.h"
 #include "climate_lighting/z_clima.h"
-#include "platform/values.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_elenchi.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_records.h"
 #include "shell/funzioni_comuni.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 using values::Val;

@@ -6,9 +6,8 @@
 #include "buslink/bus_hooks.h"
 #include "buslink/seriale.h"
 #include "climate_lighting/z_clima.h"
-#include "platform/dialogs.h"
-#include "platform/text_room.h"
-#include "platform/values.h"
+#include "kit/dialogs.h"
+#include "kit/text_room.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
@@ -16,8 +15,9 @@
 #include "shared/variabili_links.h"
 #include "shell/funzioni_comuni.h"
 #include "shell/help.h"
-#include "shell/mdiform1.h"
 #include "shell/main_page_return.h"
+#include "shell/mdiform1.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 using values::Val;

@@ -22,8 +22,8 @@
 #include <QTextEdit>
 #include <memory>
 
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "kit/controls.h"
+#include "kit/form.h"
 
 namespace report_lists {
 class ListMaker;

@@ -4,8 +4,8 @@
 
 #include "exchange/form18.h"
 #include "exchange/report_lists.h"
-#include "platform/layout.h"
-#include "platform/printing.h"
+#include "kit/layout.h"
+#include "system/printing.h"
 
 KORVO_REGISTER_FORM(Form18)
 

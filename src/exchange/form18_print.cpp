@@ -4,13 +4,13 @@
 
 #include "exchange/form18.h"
 #include "exchange/report_lists.h"
-#include "platform/dialogs.h"
-#include "platform/printing.h"
+#include "kit/dialogs.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_liste.h"
 #include "shared/variabili_progetto.h"
 #include "shell/mdiform1.h"
+#include "system/printing.h"
 
 using namespace VARIABILI;
 

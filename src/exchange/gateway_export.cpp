@@ -7,12 +7,12 @@
 #include <QStringList>
 #include <vector>
 
+#include "kit/progress.h"
 #include "links/point_names.h"
-#include "platform/database.h"
-#include "platform/paths.h"
-#include "platform/progress.h"
+#include "projectdb/database.h"
 #include "shared/variabili_voce.h"
 #include "shell/mdiform1.h"
+#include "system/paths.h"
 
 using namespace VARIABILI;
 

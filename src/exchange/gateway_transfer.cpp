@@ -8,15 +8,15 @@
 #include <QFileInfo>
 
 #include "buslink/funzioni_calcolo.h"
+#include "buslink/port_table.h"
 #include "exchange/gateway_transfer_internal.h"
-#include "platform/code_page.h"
-#include "platform/dialogs.h"
-#include "platform/paths.h"
-#include "platform/waits.h"
+#include "kit/dialogs.h"
+#include "kit/waits.h"
 #include "shared/lingue.h"
 #include "shared/variabili_bus.h"
-#include "buslink/port_table.h"
 #include "shell/mdiform1.h"
+#include "system/code_page.h"
+#include "system/paths.h"
 
 using namespace VARIABILI;
 

@@ -4,14 +4,14 @@
 
 #include <vector>
 
+#include "buslink/funzioni_calcolo.h"
 #include "exchange/gateway_transfer.h"
 #include "exchange/gateway_transfer_internal.h"
-#include "buslink/funzioni_calcolo.h"
-#include "platform/code_page.h"
-#include "platform/values.h"
-#include "platform/waits.h"
+#include "kit/waits.h"
 #include "shared/lingue.h"
 #include "shell/mdiform1.h"
+#include "system/code_page.h"
+#include "system/values.h"
 
 using namespace gateway_transfer;
 using values::Mid;

@@ -2,15 +2,15 @@
 #include <QFileInfo>
 
 #include "exchange/merge.h"
-#include "platform/database_message.h"
-#include "platform/dialogs.h"
-#include "platform/paths.h"
-#include "platform/start_state.h"
+#include "kit/dialogs.h"
+#include "projectdb/database_message.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shell/mdiform1.h"
 #include "shell/one_transaction.h"
 #include "shell/project_check.h"
+#include "system/paths.h"
+#include "system/start_state.h"
 
 using namespace VARIABILI;
 using project_check::Difetto;

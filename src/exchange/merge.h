@@ -10,9 +10,9 @@
 // Files: merge_layout.cpp (controls), merge.cpp (choosing the source, the
 // buttons), merge_imports.cpp (the four imports).
 
-#include "platform/controls.h"
-#include "platform/database.h"
-#include "platform/form.h"
+#include "kit/controls.h"
+#include "kit/form.h"
+#include "projectdb/database.h"
 
 // What the merge window keeps past its unload (the kit destroys the window):
 // the source chosen last in this run, which a later opening whose dialog is

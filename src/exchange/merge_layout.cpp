@@ -1,6 +1,6 @@
 // The project merge window's controls and their events.
 #include "exchange/merge.h"
-#include "platform/layout.h"
+#include "kit/layout.h"
 
 KORVO_REGISTER_FORM(MERGE)
 

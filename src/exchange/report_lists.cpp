@@ -11,11 +11,11 @@
 #include "buslink/funzioni_calcolo.h"
 #include "exchange/report_lists.h"
 #include "links/point_names.h"
-#include "platform/database.h"
-#include "platform/values.h"
+#include "projectdb/database.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_links.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 using values::Left;

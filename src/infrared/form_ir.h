@@ -12,10 +12,10 @@
 
 #include <QString>
 
-#include "platform/controls.h"
-#include "platform/database.h"
-#include "platform/flex_grid.h"
-#include "platform/form.h"
+#include "kit/controls.h"
+#include "kit/flex_grid.h"
+#include "kit/form.h"
+#include "projectdb/database.h"
 
 class Form_IR : public Form {
   Q_OBJECT

@@ -1,6 +1,6 @@
 // The library browser's controls and their events.
 #include "infrared/form_ir.h"
-#include "platform/layout.h"
+#include "kit/layout.h"
 #include "shell/menu_art.h"
 
 KORVO_REGISTER_FORM(Form_IR)

@@ -23,10 +23,10 @@
 
 #include "infrared/ir_graphs.h"
 #include "infrared/ir_library.h"
-#include "platform/controls.h"
-#include "platform/database.h"
-#include "platform/flex_grid.h"
-#include "platform/form.h"
+#include "kit/controls.h"
+#include "kit/flex_grid.h"
+#include "kit/form.h"
+#include "projectdb/database.h"
 
 class QPlainTextEdit;
 

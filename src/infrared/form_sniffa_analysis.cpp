@@ -7,7 +7,7 @@
 #include "infrared/ir_analysis.h"
 #include "infrared/ir_capture.h"
 #include "infrared/variabili_infrarossi.h"
-#include "platform/values.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

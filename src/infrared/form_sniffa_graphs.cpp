@@ -5,7 +5,7 @@
 #include "infrared/form_sniffa.h"
 #include "infrared/ir_capture.h"
 #include "infrared/variabili_infrarossi.h"
-#include "platform/values.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

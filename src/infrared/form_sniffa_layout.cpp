@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "infrared/form_sniffa.h"
-#include "platform/layout.h"
+#include "kit/layout.h"
 #include "shell/menu_art.h"
 
 KORVO_REGISTER_FORM(Form_sniffa)

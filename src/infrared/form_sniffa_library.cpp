@@ -5,11 +5,11 @@
 #include "infrared/ir_grid.h"
 #include "infrared/ir_library.h"
 #include "infrared/variabili_infrarossi.h"
-#include "platform/dialogs.h"
-#include "platform/paths.h"
+#include "kit/dialogs.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_records.h"
+#include "system/paths.h"
 
 using namespace VARIABILI;
 

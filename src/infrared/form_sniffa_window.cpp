@@ -6,13 +6,13 @@
 #include "infrared/form_sniffa.h"
 #include "infrared/ir_capture.h"
 #include "infrared/variabili_infrarossi.h"
-#include "platform/dialogs.h"
-#include "platform/handlers.h"
-#include "platform/values.h"
-#include "platform/waits.h"
+#include "kit/dialogs.h"
+#include "kit/handlers.h"
+#include "kit/waits.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

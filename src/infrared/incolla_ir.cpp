@@ -1,9 +1,9 @@
 // Appending the infrared messages of another project to the open one.
 #include "infrared/ir_message_columns.h"
-#include "platform/database.h"
-#include "platform/values.h"
+#include "projectdb/database.h"
 #include "shared/variabili_liste.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

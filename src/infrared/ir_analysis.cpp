@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "infrared/ir_capture.h"
-#include "platform/values.h"
+#include "system/values.h"
 
 namespace ir_analysis {
 

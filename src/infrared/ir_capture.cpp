@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "infrared/variabili_infrarossi.h"
-#include "platform/values.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

@@ -5,7 +5,7 @@
 
 #include "buslink/funzioni_calcolo.h"
 #include "infrared/ir_capture.h"
-#include "platform/values.h"
+#include "system/values.h"
 
 namespace ir_graphs {
 

@@ -9,9 +9,9 @@
 #include <initializer_list>
 #include <utility>
 
-#include "platform/control_looks.h"
-#include "platform/database.h"
-#include "platform/flex_grid.h"
+#include "kit/control_looks.h"
+#include "kit/flex_grid.h"
+#include "projectdb/database.h"
 
 namespace ir_grid {
 

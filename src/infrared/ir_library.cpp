@@ -4,10 +4,10 @@
 #include <QFile>
 #include <memory>
 
-#include "platform/database_message.h"
-#include "platform/paths.h"
-#include "shared/variabili_progetto.h"
+#include "projectdb/database_message.h"
 #include "shared/lingue.h"
+#include "shared/variabili_progetto.h"
+#include "system/paths.h"
 
 using namespace VARIABILI;
 

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "platform/database.h"
+#include "projectdb/database.h"
 
 namespace ir_library {
 

@@ -7,8 +7,8 @@
 #include "infrared/form_sniffa.h"
 #include "infrared/ir_capture.h"
 #include "infrared/variabili_infrarossi.h"
-#include "platform/dialogs.h"
-#include "platform/handlers.h"
+#include "kit/dialogs.h"
+#include "kit/handlers.h"
 #include "shared/variabili.h"
 #include "shell/mdiform1.h"
 

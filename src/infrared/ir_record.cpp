@@ -3,7 +3,7 @@
 
 #include "buslink/funzioni_calcolo.h"
 #include "infrared/ir_capture.h"
-#include "platform/values.h"
+#include "system/values.h"
 
 using FUNZIONI_CALCOLO::DEC_A_HEX2;
 using FUNZIONI_CALCOLO::DEC_A_HEX4;

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "buslink/funzioni_calcolo.h"
-#include "platform/values.h"
+#include "system/values.h"
 
 namespace ir_stored_code {
 

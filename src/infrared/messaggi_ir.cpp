@@ -7,9 +7,9 @@
 #include "infrared/ir_grid.h"
 #include "infrared/ir_message_columns.h"
 #include "infrared/variabili_infrarossi.h"
-#include "platform/database.h"
-#include "platform/values.h"
+#include "projectdb/database.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

@@ -3,7 +3,7 @@
 #include <QStringList>
 
 #include "infrared/ir_message_columns.h"
-#include "platform/database.h"
+#include "projectdb/database.h"
 #include "shell/mdiform1.h"
 #include "shell/project_database.h"
 

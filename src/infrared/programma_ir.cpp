@@ -5,16 +5,16 @@
 #include "buslink/transport.h"
 #include "infrared/ir_programming.h"
 #include "infrared/variabili_infrarossi.h"
-#include "platform/code_page.h"
-#include "platform/start_state.h"
-#include "platform/values.h"
-#include "platform/handlers.h"
-#include "platform/waits.h"
+#include "kit/handlers.h"
+#include "kit/waits.h"
 #include "programming/form4.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_records.h"
 #include "shell/mdiform1.h"
+#include "system/code_page.h"
+#include "system/start_state.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

@@ -1,15 +1,15 @@
-#include "platform/application.h"
+#include "kit/application.h"
 
 #include <QPixmapCache>
 
 #include <exception>
 
-#include "platform/control_looks.h"
-#include "platform/database.h"
-#include "platform/database_message.h"
-#include "platform/dialogs.h"
-#include "platform/paste_guard.h"
-#include "platform/project_bound.h"
+#include "kit/control_looks.h"
+#include "kit/dialogs.h"
+#include "kit/paste_guard.h"
+#include "kit/project_bound.h"
+#include "projectdb/database.h"
+#include "projectdb/database_message.h"
 #include "shared/lingue.h"
 
 namespace {

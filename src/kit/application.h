@@ -4,7 +4,7 @@
 // the user and the program goes on, instead of ending with the error. Its
 // style is the window kit's (control_looks::makeStyle: captions that keep
 // the accents of their capitals). A paste into a multi-line box with no
-// text to paste is dropped before it reaches the box (platform/paste_guard.h).
+// text to paste is dropped before it reaches the box (kit/paste_guard.h).
 // A database file replaced under the program, which the database layer opens
 // anew (db::onFileReplaced), is told to the user once.
 

@@ -15,8 +15,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/controls.h"
-#include "platform/focus_order.h"
+#include "kit/controls.h"
+#include "kit/focus_order.h"
 
 namespace {
 

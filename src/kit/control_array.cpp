@@ -1,4 +1,4 @@
-#include "platform/control_array.h"
+#include "kit/control_array.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -9,9 +9,9 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-#include "platform/control_looks.h"
-#include "platform/controls.h"
-#include "platform/handlers.h"
+#include "kit/control_looks.h"
+#include "kit/controls.h"
+#include "kit/handlers.h"
 
 namespace control_array_detail {
 

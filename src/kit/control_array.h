@@ -34,7 +34,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/line_box.h"  // what the kit makes for a QLineEdit
+#include "kit/line_box.h"  // what the kit makes for a QLineEdit
 
 class QCheckBox;
 class QComboBox;
@@ -51,7 +51,7 @@ class PlainMultiLineBox;
 
 namespace control_array_detail {
 // The class the kit makes for a control declared as T: its own control
-// where T is the plain Qt class (platform/controls.h, platform/paste_guard.h),
+// where T is the plain Qt class (kit/controls.h, kit/paste_guard.h),
 // for the layout's rows and for the elements loaded at run time alike.
 template <class T> struct Made { using type = T; };
 template <> struct Made<QPushButton> { using type = Button; };

@@ -1,7 +1,7 @@
 // Round shapes, wrapped check box captions, grid columns that fit their
 // headings or all their texts, room for the accents of capitals, and flat
 // frames without a border.
-#include "platform/control_looks.h"
+#include "kit/control_looks.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -27,8 +27,8 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/controls.h"
-#include "platform/flex_grid.h"
+#include "kit/controls.h"
+#include "kit/flex_grid.h"
 
 namespace control_looks {
 

@@ -1,10 +1,10 @@
-#include "platform/controls.h"
+#include "kit/controls.h"
 
-#include "platform/control_looks.h"
-#include "platform/flex_grid.h"
-#include "platform/font_rule.h"
-#include "platform/handlers.h"
-#include "platform/screen_room.h"
+#include "kit/control_looks.h"
+#include "kit/flex_grid.h"
+#include "kit/font_rule.h"
+#include "kit/handlers.h"
+#include "kit/screen_room.h"
 
 #include <QApplication>
 #include <algorithm>

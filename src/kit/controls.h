@@ -3,8 +3,8 @@
 // points, colours as 0x00BBGGRR numbers, clickable labels and images,
 // frames, buttons that wrap their caption, combo boxes that report their
 // drop-down, shapes, lines and timers. Their events are bound with the
-// events:: binders (platform/events.h, included here); a window lays its
-// controls out with a table (platform/layout.h).
+// events:: binders (kit/events.h, included here); a window lays its
+// controls out with a table (kit/layout.h).
 //
 // It includes the Qt class of every kind of control, so a window's header
 // and behaviour files need nothing more to use their members.
@@ -29,8 +29,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/line_box.h"     // the one-line box
-#include "platform/paste_guard.h"  // the multi-line boxes
+#include "kit/line_box.h"     // the one-line box
+#include "kit/paste_guard.h"  // the multi-line boxes
 
 class QPainter;
 class QTableView;
@@ -340,4 +340,4 @@ T* makeControl(QWidget* parent, const QString& name, Args&&... args) {
 // order, controls inside frames and picture boxes included.
 QList<QWidget*> controlsOf(QWidget* window);
 
-#include "platform/events.h"
+#include "kit/events.h"

@@ -1,4 +1,4 @@
-#include "platform/dialogs.h"
+#include "kit/dialogs.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -13,12 +13,12 @@
 #include <QSpacerItem>
 #include <algorithm>
 
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/handlers.h"
-#include "platform/paths.h"
-#include "platform/screen_room.h"
-#include "platform/start_state.h"
+#include "kit/controls.h"
+#include "kit/form.h"
+#include "kit/handlers.h"
+#include "kit/screen_room.h"
+#include "system/paths.h"
+#include "system/start_state.h"
 
 namespace dialogs {
 

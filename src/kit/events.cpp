@@ -1,6 +1,6 @@
 // Click, Change, focus, key, drop-down, check-mark and timer events of the
 // controls. Mouse events and drag and drop are in events_mouse.cpp.
-#include "platform/events.h"
+#include "kit/events.h"
 
 #include <QAbstractSlider>
 #include <QApplication>
@@ -20,9 +20,9 @@
 #include <set>
 #include <stdexcept>
 
-#include "platform/code_page.h"
-#include "platform/controls.h"
-#include "platform/handlers.h"
+#include "kit/controls.h"
+#include "kit/handlers.h"
+#include "system/code_page.h"
 
 namespace events {
 

@@ -24,7 +24,7 @@
 #include <QtGlobal>
 #include <functional>
 
-#include "platform/control_array.h"
+#include "kit/control_array.h"
 
 class QComboBox;
 class QListWidget;
@@ -109,7 +109,7 @@ void onLostFocus(QWidget* control, Handler handler);
 
 // ---- keys ----
 // Sees each typed character as its code in the code page (0-255, the euro
-// sign 128: platform/code_page.h); it may change the code (the character of
+// sign 128: system/code_page.h); it may change the code (the character of
 // the new code is typed) or set it to 0 (the key is dropped). Keys without
 // a character of the page (arrows, Delete, Tab) are not seen, nor a paste.
 void onKeyPress(QWidget* control, KeyHandler handler);

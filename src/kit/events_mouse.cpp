@@ -5,10 +5,10 @@
 #include <QMouseEvent>
 #include <QPointer>
 
-#include "platform/controls.h"
-#include "platform/events.h"
-#include "platform/handlers.h"
-#include "platform/start_state.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/handlers.h"
+#include "system/start_state.h"
 
 namespace events {
 

@@ -1,4 +1,4 @@
-#include "platform/flex_grid.h"
+#include "kit/flex_grid.h"
 
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/controls.h"
+#include "kit/controls.h"
 
 namespace {
 const QColor kFixedBack(0xC0, 0xC0, 0xC0);

@@ -1,6 +1,6 @@
 // The keyboard's way through a window: reading order, the first box, the
 // control Tab goes on from, and the forward step.
-#include "platform/focus_order.h"
+#include "kit/focus_order.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/paste_guard.h"
+#include "kit/paste_guard.h"
 
 namespace focus_order {
 

@@ -1,6 +1,6 @@
 // The size a control's text is drawn at, and the room a caption gets for
 // it (font_rule.h).
-#include "platform/font_rule.h"
+#include "kit/font_rule.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -14,7 +14,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/controls.h"
+#include "kit/controls.h"
 
 namespace font_rule {
 

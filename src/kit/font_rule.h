@@ -20,7 +20,7 @@
 #include <QFont>
 #include <cstdint>
 
-#include "platform/values.h"
+#include "system/values.h"
 
 class QWidget;
 

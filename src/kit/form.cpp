@@ -1,4 +1,4 @@
-#include "platform/form.h"
+#include "kit/form.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -19,16 +19,16 @@
 #include <memory>
 #include <set>
 
-#include "platform/controls.h"
-#include "platform/dialogs.h"
-#include "platform/focus_order.h"
-#include "platform/handlers.h"
-#include "platform/none_left.h"
-#include "platform/project_bound.h"
-#include "platform/screen_room.h"
-#include "platform/start_state.h"
-#include "platform/unsaved_edits.h"
+#include "kit/controls.h"
+#include "kit/dialogs.h"
+#include "kit/focus_order.h"
+#include "kit/handlers.h"
+#include "kit/none_left.h"
+#include "kit/project_bound.h"
+#include "kit/screen_room.h"
+#include "kit/unsaved_edits.h"
 #include "shared/variabili.h"
+#include "system/start_state.h"
 
 namespace {
 

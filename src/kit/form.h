@@ -39,7 +39,7 @@
 //
 // The keyboard's way through a window (Tab in reading order, the focus at
 // opening, Enter as the forward step) is the kit's, the same in every
-// window: platform/focus_order.h.
+// window: kit/focus_order.h.
 //
 // Closing (or hiding) the active window brings back the window from which
 // it was shown, when that one is still on the screen and no other window

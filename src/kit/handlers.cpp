@@ -1,9 +1,9 @@
-#include "platform/handlers.h"
+#include "kit/handlers.h"
 
 #include <QPointer>
 #include <vector>
 
-#include "platform/form.h"
+#include "kit/form.h"
 
 namespace handlers {
 

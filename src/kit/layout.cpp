@@ -1,10 +1,10 @@
-#include "platform/layout.h"
+#include "kit/layout.h"
 
 #include <QCheckBox>
 #include <stdexcept>
 
-#include "platform/control_looks.h"
-#include "platform/focus_order.h"
+#include "kit/control_looks.h"
+#include "kit/focus_order.h"
 
 namespace layout {
 

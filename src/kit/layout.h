@@ -34,7 +34,7 @@
 // assigns the member or adds the array element, applies the shared style of
 // its kind, then the row's own settings. A row lies above the rows before
 // it: declare backgrounds first. The table holds no behaviour: bind the
-// events after the build (platform/events.h).
+// events after the build (kit/events.h).
 //
 // Shared styles, by maker:
 //   label     caption at the top left, wrapped onto more lines at word
@@ -84,9 +84,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/control_array.h"
-#include "platform/controls.h"
-#include "platform/flex_grid.h"
+#include "kit/control_array.h"
+#include "kit/controls.h"
+#include "kit/flex_grid.h"
 
 namespace layout {
 
@@ -136,7 +136,7 @@ class Row {
   Row& enabled();                   // timer: ticks from the start
   Row& range(int minimum, int maximum);  // slider, scroll bar, progress
   // button: the window's forward step, which Enter takes
-  // (platform/focus_order.h)
+  // (kit/focus_order.h)
   Row& forwardStep();
 
  private:

@@ -1,6 +1,6 @@
 // The kit's one-line box: pasted and dropped text taken as typing would
 // take it.
-#include "platform/line_box.h"
+#include "kit/line_box.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,11 +23,11 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "platform/code_page.h"
-#include "platform/paste_guard.h"
-#include "platform/screen_room.h"
-#include "platform/text_limit.h"
+#include "kit/paste_guard.h"
+#include "kit/screen_room.h"
+#include "kit/text_limit.h"
 #include "shared/lingue.h"
+#include "system/code_page.h"
 
 namespace {
 

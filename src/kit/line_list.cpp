@@ -1,4 +1,4 @@
-#include "platform/line_list.h"
+#include "kit/line_list.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
-#include "platform/list_filling.h"
+#include "kit/list_filling.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 
-#include "platform/events.h"
+#include "kit/events.h"
 
 namespace events {
 

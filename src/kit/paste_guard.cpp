@@ -1,5 +1,5 @@
 // A paste into a multi-line box only with text to paste.
-#include "platform/paste_guard.h"
+#include "kit/paste_guard.h"
 
 #include <QAbstractScrollArea>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "platform/progress.h"
+#include "kit/progress.h"
 
 #include <utility>
 

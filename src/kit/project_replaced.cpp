@@ -8,14 +8,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/database.h"
-#include "platform/dialogs.h"
-#include "platform/form.h"
-#include "platform/handlers.h"
-#include "platform/project_bound.h"
-#include "platform/start_state.h"
-#include "platform/unsaved_edits.h"
+#include "kit/dialogs.h"
+#include "kit/form.h"
+#include "kit/handlers.h"
+#include "kit/project_bound.h"
+#include "kit/unsaved_edits.h"
+#include "projectdb/database.h"
 #include "shared/lingue.h"
+#include "system/start_state.h"
 
 namespace Forms {
 

@@ -1,4 +1,4 @@
-#include "platform/screen_room.h"
+#include "kit/screen_room.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/controls.h"
+#include "kit/controls.h"
 
 namespace screen_room {
 

@@ -1,6 +1,6 @@
 // What a text box takes: the longest text of a multi-line or rich text box,
 // and the forms of text of one-line, multi-line and grid-cell boxes.
-#include "platform/text_limit.h"
+#include "kit/text_limit.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -16,9 +16,9 @@
 #include <climits>
 #include <optional>
 
-#include "platform/code_page.h"
-#include "platform/flex_grid.h"
+#include "kit/flex_grid.h"
 #include "shared/lingue.h"
+#include "system/code_page.h"
 
 namespace text_limit {
 

@@ -55,12 +55,12 @@ void setForm(QLineEdit* box, Form form, int longest = -1);
 
 // Whether the window gave the box a form of its own (setForm, setCellForms,
 // setFreeText): the form then judges a pasted text, not the box's typing
-// filter (platform/line_box.h).
+// filter (kit/line_box.h).
 bool hasOwnForm(const QLineEdit* box);
 
 // The default of every one-line box of the kit: the form Text, within
 // kLongestText characters, which a typing filter given later narrows
-// (platform/line_box.h). The box's own length (QLineEdit::setMaxLength),
+// (kit/line_box.h). The box's own length (QLineEdit::setMaxLength),
 // the length of the column or the frame field it fills, is shorter.
 void giveDefaultForm(QLineEdit* box);
 // Longer than any name, code or value the project keeps or a frame
@@ -71,7 +71,7 @@ constexpr int kLongestText = 255;
 // character included: said where the box is laid out.
 void setFreeText(QLineEdit* box);
 
-// A paste or a drop into a one-line box (platform/line_box.h) meets the
+// A paste or a drop into a one-line box (kit/line_box.h) meets the
 // box's form with a whole text, where typing meets one key at a time.
 //
 // Whether the form of `box` (a grid's cell box: its current column's) takes

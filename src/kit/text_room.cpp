@@ -1,11 +1,11 @@
 // The room a control needs to show a text whole.
-#include "platform/text_room.h"
+#include "kit/text_room.h"
 
 #include <QFontMetrics>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
-#include "platform/controls.h"
+#include "kit/controls.h"
 
 namespace text_room {
 

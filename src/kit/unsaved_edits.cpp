@@ -1,4 +1,4 @@
-#include "platform/unsaved_edits.h"
+#include "kit/unsaved_edits.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,8 +12,8 @@
 #include <QVariantMap>
 #include <algorithm>
 
-#include "platform/dialogs.h"
-#include "platform/waits.h"
+#include "kit/dialogs.h"
+#include "kit/waits.h"
 #include "shared/variabili.h"
 
 namespace unsaved_edits {

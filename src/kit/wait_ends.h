@@ -1,5 +1,5 @@
 #pragma once
-// How the waits of platform/waits.h end, told as they return: the tests
+// How the waits of kit/waits.h end, told as they return: the tests
 // judge a wait by how it ended, not by the clock, which a busy machine
 // stretches (tests/fixtures/wait_ends.h).
 

@@ -1,4 +1,4 @@
-#include "platform/waits.h"
+#include "kit/waits.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -7,9 +7,9 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "platform/form.h"
-#include "platform/handlers.h"
-#include "platform/wait_ends.h"
+#include "kit/form.h"
+#include "kit/handlers.h"
+#include "kit/wait_ends.h"
 
 namespace waits {
 

@@ -6,18 +6,18 @@
 
 #include "buslink/funzioni_calcolo.h"
 #include "buslink/transport.h"
+#include "kit/handlers.h"
 #include "link_editor/form9.h"
 #include "link_editor/variabili_link_editor.h"
 #include "module_editor/editor_lifecycle.h"
 #include "module_editor/variabili_moduli.h"
-#include "platform/values.h"
-#include "platform/handlers.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_pagina.h"
 #include "shared/variabili_records.h"
 #include "shell/form3.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 using values::Mid;

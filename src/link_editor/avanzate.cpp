@@ -10,7 +10,6 @@
 #include "link_editor/avanzate_geometria.h"
 #include "link_editor/form9.h"
 #include "link_editor/variabili_link_editor.h"
-#include "platform/values.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_elenchi.h"
@@ -18,6 +17,7 @@
 #include "shared/variabili_liste.h"
 #include "shared/variabili_progetto.h"
 #include "shell/funzioni_comuni.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 using namespace avanzate_geometria;

@@ -7,14 +7,14 @@
 #include <cmath>
 
 #include "buslink/funzioni_calcolo.h"
+#include "kit/handlers.h"
 #include "link_editor/avanzate.h"
 #include "link_editor/avanzate_geometria.h"
 #include "link_editor/variabili_link_editor.h"
-#include "platform/values.h"
-#include "platform/handlers.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_links.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 using namespace avanzate_geometria;

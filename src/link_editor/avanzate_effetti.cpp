@@ -5,8 +5,8 @@
 #include <array>
 
 #include "link_editor/avanzate.h"
-#include "platform/values.h"
 #include "shared/variabili_elenchi.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <vector>
 
+#include "kit/layout.h"
 #include "link_editor/avanzate.h"
 #include "link_editor/avanzate_geometria.h"
-#include "platform/layout.h"
 
 KORVO_REGISTER_FORM(AVANZATE)
 

@@ -9,9 +9,9 @@
 
 #include "link_editor/avanzate.h"
 #include "link_editor/avanzate_geometria.h"
-#include "platform/values.h"
 #include "records/module_record_columns.h"
 #include "shared/variabili_elenchi.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 using namespace avanzate_geometria;

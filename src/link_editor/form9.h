@@ -30,9 +30,9 @@
 #include <QSlider>
 #include <array>
 
-#include "platform/control_array.h"
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "kit/control_array.h"
+#include "kit/controls.h"
+#include "kit/form.h"
 
 class Form9 : public Form {
   Q_OBJECT

@@ -2,15 +2,15 @@
 // (mode string, values, data field, rows of a pair or of an RGB point),
 // one builder per kind of user point, each ending in the store.
 #include "buslink/funzioni_calcolo.h"
+#include "kit/dialogs.h"
 #include "link_editor/form9.h"
 #include "link_editor/variabili_link_editor.h"
 #include "links/prog_times.h"
-#include "platform/dialogs.h"
-#include "platform/values.h"
 #include "shared/variabili.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_records.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 using values::Mid;

@@ -4,11 +4,11 @@
 // Also the closing of the other sub-editors, shared by the three.
 #include "link_editor/form9.h"
 #include "link_editor/variabili_link_editor.h"
-#include "platform/values.h"
 #include "shared/variabili.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_records.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 using values::Mid;

@@ -1,10 +1,10 @@
 // The confirm button: the link on screen becomes a stored link through the
 // builder that fits it, with a short "OK !" when it was stored; when there
 // is nothing to confirm yet, a notice says what is still missing.
+#include "kit/dialogs.h"
+#include "kit/unsaved_edits.h"
 #include "link_editor/form9.h"
 #include "link_editor/variabili_link_editor.h"
-#include "platform/dialogs.h"
-#include "platform/unsaved_edits.h"
 #include "shared/variabili.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_records.h"

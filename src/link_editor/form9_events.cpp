@@ -5,11 +5,11 @@
 #include "link_editor/form9.h"
 #include "link_editor/unita.h"
 #include "link_editor/variabili_link_editor.h"
-#include "platform/values.h"
 #include "shared/variabili.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_records.h"
 #include "shell/funzioni_comuni.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 using values::Mid;

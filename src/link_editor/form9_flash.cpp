@@ -6,11 +6,11 @@
 #include "link_editor/form9.h"
 #include "link_editor/variabili_link_editor.h"
 #include "links/blink_view.h"
-#include "platform/values.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_records.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

@@ -5,20 +5,20 @@
 #include "buslink/bus_hooks.h"
 #include "buslink/connection_status.h"
 #include "buslink/seriale.h"
+#include "kit/handlers.h"
 #include "link_editor/autoselezione.h"
 #include "link_editor/form9.h"
 #include "link_editor/variabili_link_editor.h"
 #include "module_editor/editor_by_type.h"
 #include "module_editor/editor_lifecycle.h"
 #include "module_editor/variabili_moduli.h"
-#include "platform/values.h"
-#include "platform/handlers.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_elenchi.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_pagina.h"
 #include "shared/variabili_records.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 using values::Mid;

@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <vector>
 
+#include "kit/layout.h"
+#include "kit/text_limit.h"
 #include "link_editor/form9.h"
-#include "platform/layout.h"
-#include "platform/text_limit.h"
 #include "shell/menu_art.h"
 
 KORVO_REGISTER_FORM(Form9)

@@ -3,16 +3,16 @@
 // the description panel Frame6, from which the whole link can be deleted;
 // and the line monitor of the service window.
 #include "buslink/seriale.h"
+#include "kit/dialogs.h"
 #include "link_editor/form9.h"
 #include "link_editor/variabili_link_editor.h"
-#include "platform/dialogs.h"
-#include "platform/values.h"
 #include "service/service.h"
 #include "shared/variabili.h"
 #include "shared/variabili_elenchi.h"
 #include "shared/variabili_links.h"
 #include "shell/help.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 using values::Mid;

@@ -3,15 +3,15 @@
 // sub-options (Option3) some modes offer, with their week codes and values.
 #include <array>
 
+#include "kit/dialogs.h"
+#include "kit/handlers.h"
+#include "kit/waits.h"
 #include "link_editor/form9.h"
 #include "link_editor/variabili_link_editor.h"
-#include "platform/dialogs.h"
-#include "platform/handlers.h"
-#include "platform/values.h"
-#include "platform/waits.h"
 #include "shared/variabili.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_records.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 using values::Mid;

@@ -1,10 +1,9 @@
 // The check of a picked pair of points, the loading of the link the pair
 // already has, and the reset of the current link record before it.
+#include "kit/dialogs.h"
 #include "link_editor/form9.h"
 #include "link_editor/opzioni.h"
 #include "link_editor/variabili_link_editor.h"
-#include "platform/dialogs.h"
-#include "platform/values.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
@@ -13,6 +12,7 @@
 #include "shared/variabili_pagina.h"
 #include "shared/variabili_records.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 using values::Left;

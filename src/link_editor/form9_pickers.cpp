@@ -7,14 +7,14 @@
 // A message is ticked by selecting its row (the lists choose several rows
 // at a time); the builders read the selection, and the kit reports each
 // change of it as ItemCheck, before the Click of the same press.
+#include "kit/dialogs.h"
 #include "link_editor/form9.h"
 #include "link_editor/variabili_link_editor.h"
-#include "platform/dialogs.h"
-#include "platform/values.h"
 #include "shared/variabili.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_records.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

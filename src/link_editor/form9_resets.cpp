@@ -2,13 +2,13 @@
 // unconfirmed edit with its blinking confirm button, the flash preview, the
 // exclusion filter, the switch-on value row, the re-selection of a stored
 // source, and the layout of the mode and sub-option buttons.
+#include "kit/unsaved_edits.h"
 #include "link_editor/form9.h"
 #include "link_editor/variabili_link_editor.h"
-#include "platform/unsaved_edits.h"
-#include "platform/values.h"
 #include "shared/variabili.h"
 #include "shared/variabili_links.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 using values::roundHalfEven;

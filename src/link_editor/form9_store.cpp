@@ -1,11 +1,11 @@
 // Storing the current link record (links::storeOrReplace) and the second
 // row of a pair. A replacement deletes and adds in one transaction, so an
 // error in between leaves the old link in place.
+#include "kit/dialogs.h"
 #include "link_editor/form9.h"
 #include "link_editor/variabili_link_editor.h"
 #include "links/store_or_replace.h"
-#include "platform/database.h"
-#include "platform/dialogs.h"
+#include "projectdb/database.h"
 #include "shared/variabili.h"
 #include "shared/variabili_links.h"
 #include "shell/mdiform1.h"

@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/layout.h"
 #include "link_editor/form9.h"
 #include "link_editor/unita.h"
 #include "link_editor/variabili_link_editor.h"
-#include "platform/layout.h"
-#include "platform/values.h"
 #include "shared/variabili.h"
 #include "shared/variabili_links.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

@@ -5,10 +5,10 @@
 // tenths / seconds / minutes steps for the new generation.
 #include "buslink/funzioni_calcolo.h"
 #include "link_editor/form9.h"
-#include "platform/values.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_links.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

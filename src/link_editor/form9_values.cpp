@@ -3,16 +3,16 @@
 // point lists.
 #include <cmath>
 
+#include "kit/text_limit.h"
 #include "link_editor/form9.h"
 #include "link_editor/variabili_link_editor.h"
 #include "links/time_limits.h"
-#include "platform/text_limit.h"
-#include "platform/values.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_elenchi.h"
 #include "shell/funzioni_comuni.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

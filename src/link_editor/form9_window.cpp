@@ -1,10 +1,10 @@
 // The link editor's opening, its start-up layout, scaling, leaving, the
 // linked name filters and the window-position timer.
+#include "buslink/connection_status.h"
+#include "kit/unsaved_edits.h"
 #include "link_editor/form9.h"
 #include "link_editor/unita.h"
 #include "link_editor/variabili_link_editor.h"
-#include "buslink/connection_status.h"
-#include "platform/unsaved_edits.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_elenchi.h"
@@ -13,8 +13,8 @@
 #include "shared/variabili_progetto.h"
 #include "shell/form3.h"
 #include "shell/funzioni_comuni.h"
-#include "shell/mdiform1.h"
 #include "shell/main_page_return.h"
+#include "shell/mdiform1.h"
 
 using namespace VARIABILI;
 

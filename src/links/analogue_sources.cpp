@@ -11,13 +11,13 @@
 
 #include "climate_lighting/dmx.h"
 #include "climate_lighting/z_clima.h"
+#include "kit/controls.h"
 #include "link_editor/form9.h"
-#include "platform/controls.h"
-#include "platform/values.h"
 #include "shared/variabili.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_records.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

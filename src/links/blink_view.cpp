@@ -4,10 +4,10 @@
 
 #include <vector>
 
+#include "kit/controls.h"
 #include "link_editor/form9.h"
-#include "platform/controls.h"
-#include "platform/values.h"
 #include "shared/variabili_links.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

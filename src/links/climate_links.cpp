@@ -5,14 +5,14 @@
 // count, which is what the window goes by; the tables grow for a channel
 // with more links than their nominal twelve rows.
 
-#include "platform/database.h"
-#include "platform/values.h"
+#include "projectdb/database.h"
 #include "shared/text_array.h"
 #include "shared/variabili.h"
 #include "shared/variabili_elenchi.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_records.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 using values::Mid;

@@ -14,14 +14,14 @@
 #include <vector>
 
 #include "climate_lighting/z_clima.h"
+#include "kit/controls.h"
 #include "link_editor/form9.h"
 #include "links/command_points.h"
 #include "links/list_fillers.h"
-#include "platform/controls.h"
-#include "platform/values.h"
 #include "shared/variabili.h"
 #include "shared/variabili_elenchi.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 using namespace Qt::StringLiterals;

@@ -9,11 +9,11 @@
 
 #include "links/command_points.h"
 #include "links/list_fillers.h"
-#include "platform/values.h"
 #include "shared/variabili.h"
 #include "shared/variabili_elenchi.h"
 #include "shared/variabili_links.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 using namespace Qt::StringLiterals;

@@ -12,12 +12,12 @@
 
 #include "buslink/funzioni_calcolo.h"
 #include "links/link_rows.h"
-#include "platform/database.h"
-#include "platform/values.h"
+#include "projectdb/database.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_liste.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 #include "wizards/scenari.h"
 
 using namespace VARIABILI;

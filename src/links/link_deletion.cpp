@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "platform/database.h"
-#include "platform/values.h"
+#include "projectdb/database.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 
 int64_t links::deleteAndMarkReceivers(MDIForm1& main, const QString& condition, const QStringList& values) {
   db::Transaction transaction(main.CN);

@@ -5,15 +5,15 @@
 #include <QListWidget>
 #include <array>
 
-#include "platform/controls.h"
+#include "kit/controls.h"
 #include "link_editor/form9.h"
 #include "links/link_rows.h"
-#include "platform/database.h"
-#include "platform/values.h"
+#include "projectdb/database.h"
 #include "shared/variabili.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_records.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 using values::Mid;

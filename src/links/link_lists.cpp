@@ -4,15 +4,15 @@
 // the links of a point.
 #include <QListWidget>
 
+#include "kit/controls.h"
 #include "link_editor/form9.h"
 #include "links/point_names.h"
-#include "platform/controls.h"
-#include "platform/database.h"
-#include "platform/values.h"
+#include "projectdb/database.h"
 #include "shared/variabili_elenchi.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_records.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 using links::moduleName;

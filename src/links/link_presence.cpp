@@ -1,7 +1,7 @@
 // Whether a point is used by a link, and deletion of every link into or from
 // a point. Identifiers are compared whole: point 1 does not match point 10.
 #include "links/link_deletion.h"
-#include "platform/database.h"
+#include "projectdb/database.h"
 #include "shared/variabili_links.h"
 #include "shell/mdiform1.h"
 

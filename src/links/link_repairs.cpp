@@ -2,9 +2,9 @@
 // offers them; each one changes every string it is about, or none.
 #include <vector>
 
-#include "platform/database.h"
-#include "platform/values.h"
+#include "projectdb/database.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 
 using values::Mid;
 

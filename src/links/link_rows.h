@@ -4,8 +4,8 @@
 #include <QString>
 #include <array>
 
-#include "platform/database.h"
-#include "platform/values.h"
+#include "projectdb/database.h"
+#include "system/values.h"
 
 namespace links {
 

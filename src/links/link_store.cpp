@@ -4,10 +4,10 @@
 
 #include "links/link_rows.h"
 #include "links/stringhe_prog.h"
-#include "platform/database.h"
-#include "platform/values.h"
+#include "projectdb/database.h"
 #include "shared/variabili_links.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 using values::Mid;

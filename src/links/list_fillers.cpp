@@ -5,11 +5,11 @@
 #include <QComboBox>
 
 #include "climate_lighting/z_clima.h"
+#include "kit/controls.h"
 #include "link_editor/form9.h"
-#include "platform/controls.h"
-#include "platform/database.h"
-#include "platform/values.h"
+#include "projectdb/database.h"
 #include "shared/variabili_elenchi.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

@@ -1,6 +1,6 @@
 // The "Pg" mark (to be programmed) of the links that drive a module.
 
-#include "platform/database.h"
+#include "projectdb/database.h"
 #include "shared/variabili_links.h"
 #include "shell/mdiform1.h"
 

@@ -4,14 +4,14 @@
 
 #include <QListWidget>
 
-#include "platform/controls.h"
 #include "buslink/funzioni_calcolo.h"
+#include "kit/controls.h"
 #include "link_editor/form9.h"
-#include "platform/values.h"
 #include "shared/variabili.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_records.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 using values::Mid;

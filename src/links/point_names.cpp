@@ -1,7 +1,7 @@
 // The names of every point read at once, for the walks that look up many.
 #include "links/point_names.h"
 
-#include "platform/database.h"
+#include "projectdb/database.h"
 
 namespace links {
 

@@ -3,9 +3,9 @@
 // transaction, so an error in between leaves the old link in place.
 #include "links/store_or_replace.h"
 
+#include "kit/dialogs.h"
 #include "link_editor/variabili_link_editor.h"
-#include "platform/database.h"
-#include "platform/dialogs.h"
+#include "projectdb/database.h"
 #include "shared/variabili.h"
 #include "shared/variabili_links.h"
 #include "shell/mdiform1.h"

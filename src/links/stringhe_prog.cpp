@@ -5,8 +5,8 @@
 #include <array>
 
 #include "buslink/funzioni_calcolo.h"
-#include "platform/values.h"
 #include "shared/variabili_links.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 using values::Mid;

@@ -12,12 +12,12 @@
 #include <functional>
 #include <vector>
 
+#include "kit/controls.h"
 #include "link_editor/form9.h"
 #include "links/list_fillers.h"
-#include "platform/controls.h"
-#include "platform/values.h"
 #include "shared/variabili_elenchi.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

@@ -4,10 +4,10 @@
 #include <QSet>
 #include <optional>
 
+#include "kit/unsaved_edits.h"
 #include "logic/associa.h"
 #include "module_editor/moduli.h"
 #include "module_editor/variabili_moduli.h"
-#include "platform/unsaved_edits.h"
 #include "shared/variabili.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_records.h"

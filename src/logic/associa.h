@@ -17,8 +17,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "kit/controls.h"
+#include "kit/form.h"
 
 class ASSOCIA : public Form {
   Q_OBJECT

@@ -1,8 +1,8 @@
 // The logic-group editor's controls and their events. The participation
 // boxes Check2(1..48) are made at load from the hidden template Check2(0).
+#include "kit/layout.h"
+#include "kit/text_limit.h"
 #include "logic/associa.h"
-#include "platform/layout.h"
-#include "platform/text_limit.h"
 
 KORVO_REGISTER_FORM(ASSOCIA)
 

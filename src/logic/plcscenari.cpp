@@ -9,13 +9,13 @@
 #include "link_editor/variabili_link_editor.h"
 #include "links/point_names.h"
 #include "logic/plcscenari.h"
-#include "platform/values.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_pagina.h"
 #include "shared/variabili_records.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

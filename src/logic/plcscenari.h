@@ -19,9 +19,9 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/control_array.h"
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "kit/control_array.h"
+#include "kit/controls.h"
+#include "kit/form.h"
 
 class PLCSCENARI : public Form {
   Q_OBJECT

@@ -3,8 +3,8 @@
 // the symbol pictures and the scroll bar; and its one event.
 #include <vector>
 
+#include "kit/layout.h"
 #include "logic/plcscenari.h"
-#include "platform/layout.h"
 
 KORVO_REGISTER_FORM(PLCSCENARI)
 

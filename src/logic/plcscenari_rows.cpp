@@ -6,9 +6,9 @@
 
 #include "buslink/funzioni_calcolo.h"
 #include "logic/plcscenari.h"
-#include "platform/values.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_links.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

@@ -2,19 +2,19 @@
 
 #include <QPointer>
 
+#include "kit/form.h"
+#include "kit/handlers.h"
+#include "kit/unsaved_edits.h"
+#include "kit/waits.h"
 #include "module_editor/variabili_moduli.h"
-#include "platform/form.h"
-#include "platform/handlers.h"
-#include "platform/start_state.h"
-#include "platform/unsaved_edits.h"
-#include "platform/waits.h"
+#include "shared/lingue.h"
 #include "shared/lingue.h"
 #include "shared/variabili_pagina.h"
 #include "shared/variabili_records.h"
 #include "shell/form3.h"
 #include "shell/mdiform1.h"
 #include "shell/one_transaction.h"
-#include "shared/lingue.h"
+#include "system/start_state.h"
 
 using namespace VARIABILI;
 

@@ -20,9 +20,9 @@
 #include <QTextEdit>
 #include <cstdint>
 
-#include "platform/control_array.h"
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "kit/control_array.h"
+#include "kit/controls.h"
+#include "kit/form.h"
 
 class Form11 : public Form {
   Q_OBJECT

@@ -3,9 +3,9 @@
 #include <QPainter>
 #include <vector>
 
+#include "kit/layout.h"
+#include "kit/text_limit.h"
 #include "module_editor/form11.h"
-#include "platform/layout.h"
-#include "platform/text_limit.h"
 #include "records/module_record_columns.h"
 #include "shell/funzioni_comuni.h"
 

@@ -16,9 +16,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "kit/events.h"
+#include "kit/text_limit.h"
 #include "module_editor/form11.h"
-#include "platform/events.h"
-#include "platform/text_limit.h"
 #include "records/module_record_columns.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_records.h"

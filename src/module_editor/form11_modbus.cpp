@@ -10,8 +10,8 @@
 #include <array>
 
 #include "buslink/funzioni_calcolo.h"
+#include "kit/dialogs.h"
 #include "module_editor/form11.h"
-#include "platform/dialogs.h"
 #include "shared/variabili.h"
 #include "shared/variabili_records.h"
 #include "shell/funzioni_comuni.h"

@@ -5,14 +5,14 @@
 #include <QAbstractItemView>
 
 #include "buslink/funzioni_calcolo.h"
+#include "kit/dialogs.h"
+#include "kit/events.h"
+#include "kit/unsaved_edits.h"
 #include "link_editor/form9.h"
 #include "module_editor/editor_lifecycle.h"
 #include "module_editor/form11.h"
 #include "module_editor/variabili_moduli.h"
-#include "platform/dialogs.h"
-#include "platform/events.h"
-#include "platform/unsaved_edits.h"
-#include "platform/values.h"
+#include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_elenchi.h"
 #include "shared/variabili_links.h"
@@ -21,7 +21,7 @@
 #include "shell/funzioni_comuni.h"
 #include "shell/mdiform1.h"
 #include "shell/one_transaction.h"
-#include "shared/lingue.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

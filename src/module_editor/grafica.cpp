@@ -6,11 +6,11 @@
 
 #include <functional>
 
+#include "kit/dialogs.h"
 #include "module_editor/editor_by_type.h"
 #include "module_editor/grafica_types.h"
 #include "module_editor/moduli.h"
 #include "module_editor/punti_default.h"
-#include "platform/dialogs.h"
 #include "shared/variabili.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_pagina.h"

@@ -7,10 +7,10 @@
 #include <QSignalBlocker>
 
 #include "buslink/funzioni_calcolo.h"
+#include "kit/events.h"
 #include "module_editor/grafica.h"
 #include "module_editor/grafica_types.h"
 #include "module_editor/moduli.h"
-#include "platform/events.h"
 #include "shared/variabili.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_records.h"

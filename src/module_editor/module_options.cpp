@@ -6,10 +6,10 @@
 #include "module_editor/moduli.h"
 #include "module_editor/signed_offset.h"
 #include "module_editor/variabili_moduli.h"
-#include "platform/values.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_records.h"
 #include "shell/funzioni_comuni.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

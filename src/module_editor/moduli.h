@@ -29,9 +29,9 @@
 #include <QRadioButton>
 #include <QSlider>
 
-#include "platform/control_array.h"
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "kit/control_array.h"
+#include "kit/controls.h"
+#include "kit/form.h"
 
 #include <array>
 #include <functional>

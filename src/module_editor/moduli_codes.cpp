@@ -3,15 +3,15 @@
 // list, or removed when the list has it; the box shows the result for a
 // second. And the zone chooser under a row.
 
+#include "kit/dialogs.h"
 #include "module_editor/moduli.h"
 #include "module_editor/variabili_moduli.h"
-#include "platform/dialogs.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_links.h"
+#include "shared/variabili_liste.h"
 #include "shared/variabili_pagina.h"
 #include "shared/variabili_records.h"
-#include "shared/variabili_liste.h"
 #include "shell/funzioni_comuni.h"
 
 using namespace VARIABILI;

@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <vector>
 
+#include "kit/layout.h"
+#include "kit/text_limit.h"
 #include "module_editor/moduli.h"
-#include "platform/layout.h"
-#include "platform/text_limit.h"
 #include "records/module_record_columns.h"
 
 KORVO_REGISTER_FORM(MODULI)

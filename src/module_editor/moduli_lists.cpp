@@ -4,10 +4,10 @@
 // makes the input of the same number its push button, and a row a link
 // uses keeps its mode and function.
 
+#include "kit/dialogs.h"
 #include "module_editor/grafica.h"
 #include "module_editor/moduli.h"
 #include "module_editor/variabili_moduli.h"
-#include "platform/dialogs.h"
 #include "shared/variabili.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_records.h"

@@ -5,17 +5,17 @@
 
 #include "buslink/connection_status.h"
 #include "buslink/seriale.h"
+#include "kit/dialogs.h"
 #include "module_editor/grafica.h"
 #include "module_editor/moduli.h"
 #include "module_editor/variabili_moduli.h"
-#include "platform/dialogs.h"
 #include "service/service.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
+#include "shared/variabili_bus.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_pagina.h"
 #include "shared/variabili_records.h"
-#include "shared/variabili_bus.h"
 #include "shell/funzioni_comuni.h"
 
 using namespace VARIABILI;

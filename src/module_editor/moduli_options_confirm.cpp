@@ -5,17 +5,17 @@
 
 #include "buslink/dati_dei_moduli.h"
 #include "buslink/funzioni_calcolo.h"
+#include "kit/dialogs.h"
 #include "module_editor/moduli.h"
 #include "module_editor/signed_offset.h"
 #include "module_editor/variabili_moduli.h"
-#include "platform/dialogs.h"
-#include "platform/values.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_pagina.h"
 #include "shared/variabili_records.h"
 #include "shell/funzioni_comuni.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

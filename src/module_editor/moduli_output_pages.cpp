@@ -9,11 +9,11 @@
 #include "buslink/funzioni_calcolo.h"
 #include "module_editor/moduli.h"
 #include "module_editor/variabili_moduli.h"
-#include "platform/values.h"
 #include "shared/variabili.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_pagina.h"
 #include "shared/variabili_records.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

@@ -6,10 +6,10 @@
 #include "module_editor/moduli.h"
 #include "module_editor/moduli_params.h"
 #include "module_editor/variabili_moduli.h"
-#include "platform/values.h"
 #include "shared/variabili.h"
 #include "shared/variabili_elenchi.h"
 #include "shared/variabili_records.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

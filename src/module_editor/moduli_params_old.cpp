@@ -7,11 +7,11 @@
 #include <initializer_list>
 #include <utility>
 
+#include "kit/dialogs.h"
 #include "module_editor/grafica.h"
 #include "module_editor/moduli.h"
 #include "module_editor/moduli_params.h"
 #include "module_editor/variabili_moduli.h"
-#include "platform/dialogs.h"
 #include "shared/variabili.h"
 #include "shared/variabili_records.h"
 

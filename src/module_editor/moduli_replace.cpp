@@ -4,10 +4,11 @@
 // one transaction: a database error leaves the project as it was.
 
 #include "buslink/funzioni_calcolo.h"
+#include "kit/dialogs.h"
 #include "module_editor/editor_lifecycle.h"
 #include "module_editor/moduli.h"
 #include "module_editor/variabili_moduli.h"
-#include "platform/dialogs.h"
+#include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_records.h"
@@ -15,7 +16,6 @@
 #include "shell/help.h"
 #include "shell/mdiform1.h"
 #include "shell/one_transaction.h"
-#include "shared/lingue.h"
 
 using namespace VARIABILI;
 

@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "buslink/dati_dei_moduli.h"
+#include "kit/dialogs.h"
 #include "module_editor/grafica.h"
 #include "module_editor/moduli.h"
 #include "module_editor/variabili_moduli.h"
-#include "platform/database.h"
-#include "platform/dialogs.h"
+#include "projectdb/database.h"
+#include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_elenchi.h"
 #include "shared/variabili_links.h"
@@ -21,7 +22,6 @@
 #include "shared/variabili_records.h"
 #include "shell/mdiform1.h"
 #include "shell/one_transaction.h"
-#include "shared/lingue.h"
 
 using namespace VARIABILI;
 

@@ -6,15 +6,15 @@
 #include <cmath>
 
 #include "buslink/funzioni_calcolo.h"
+#include "kit/dialogs.h"
+#include "kit/handlers.h"
+#include "kit/unsaved_edits.h"
 #include "module_editor/editor_lifecycle.h"
 #include "module_editor/grafica.h"
 #include "module_editor/moduli.h"
 #include "module_editor/output_commands.h"
 #include "module_editor/signed_offset.h"
 #include "module_editor/variabili_moduli.h"
-#include "platform/dialogs.h"
-#include "platform/handlers.h"
-#include "platform/unsaved_edits.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_elenchi.h"

@@ -9,12 +9,11 @@
 #include "buslink/funzioni_calcolo.h"
 #include "buslink/seriale.h"
 #include "buslink/transport.h"
+#include "kit/dialogs.h"
 #include "link_editor/form9.h"
 #include "module_editor/moduli.h"
 #include "module_editor/output_commands.h"
 #include "module_editor/variabili_moduli.h"
-#include "platform/dialogs.h"
-#include "platform/values.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_elenchi.h"
@@ -22,6 +21,7 @@
 #include "shared/variabili_records.h"
 #include "shell/form3.h"
 #include "shell/funzioni_comuni.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

@@ -1,6 +1,6 @@
 #include "module_editor/signed_offset.h"
 
-#include "platform/values.h"
+#include "system/values.h"
 
 namespace signed_offset {
 

@@ -7,11 +7,10 @@
 
 #include "buslink/connection_status.h"
 #include "buslink/seriale.h"
-#include "platform/database_message.h"
-#include "platform/dialogs.h"
-#include "platform/handlers.h"
-#include "platform/paths.h"
+#include "kit/dialogs.h"
+#include "kit/handlers.h"
 #include "programming/variabili_programmazione.h"
+#include "projectdb/database_message.h"
 #include "service/service.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
@@ -22,6 +21,7 @@
 #include "shell/funzioni_comuni.h"
 #include "shell/main_page_return.h"
 #include "shell/mdiform1.h"
+#include "system/paths.h"
 
 using namespace VARIABILI;
 

@@ -29,10 +29,10 @@
 #include <map>
 #include <vector>
 
-#include "platform/controls.h"
-#include "platform/database.h"
-#include "platform/form.h"
-#include "platform/paths.h"
+#include "kit/controls.h"
+#include "kit/form.h"
+#include "projectdb/database.h"
+#include "system/paths.h"
 
 namespace programming {
 

@@ -5,11 +5,11 @@
 #include <QStringList>
 
 #include "buslink/funzioni_calcolo.h"
-#include "platform/database.h"
-#include "platform/values.h"
 #include "programming/form4.h"
 #include "programming/variabili_programmazione.h"
+#include "projectdb/database.h"
 #include "shared/variabili_bus.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

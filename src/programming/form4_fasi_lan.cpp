@@ -8,16 +8,16 @@
 #include <optional>
 
 #include "buslink/funzioni_calcolo.h"
+#include "kit/progress.h"
 #include "links/stringhe_prog.h"
-#include "platform/paths.h"
-#include "platform/progress.h"
-#include "platform/values.h"
 #include "programming/form4.h"
 #include "programming/variabili_programmazione.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_progetto.h"
 #include "shell/mdiform1.h"
+#include "system/paths.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

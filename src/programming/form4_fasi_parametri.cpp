@@ -4,10 +4,10 @@
 // parameters and reciprocal settings, and the keypads' access codes.
 #include "buslink/funzioni_calcolo.h"
 #include "module_editor/grafica.h"
-#include "platform/values.h"
 #include "programming/form4.h"
 #include "programming/variabili_programmazione.h"
 #include "shared/variabili_bus.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

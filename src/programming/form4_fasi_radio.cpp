@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "buslink/funzioni_calcolo.h"
+#include "kit/dialogs.h"
+#include "kit/handlers.h"
 #include "module_editor/grafica.h"
-#include "platform/dialogs.h"
-#include "platform/handlers.h"
 #include "programming/form4.h"
 #include "programming/run_file_watch.h"
 #include "programming/variabili_programmazione.h"

@@ -4,10 +4,10 @@
 // readers, and the display role of the modules that work as displays and of
 // the message modules.
 #include "buslink/funzioni_calcolo.h"
-#include "platform/values.h"
 #include "programming/form4.h"
 #include "programming/variabili_programmazione.h"
 #include "shared/variabili_bus.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "buslink/funzioni_calcolo.h"
-#include "platform/values.h"
 #include "programming/form4.h"
 #include "programming/variabili_programmazione.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

@@ -6,8 +6,8 @@
 // at and how far.
 #include <QString>
 
-#include "platform/progress.h"
-#include "platform/waits.h"
+#include "kit/progress.h"
+#include "kit/waits.h"
 #include "programming/form4.h"
 #include "shared/lingue.h"
 #include "shell/mdiform1.h"

@@ -7,19 +7,19 @@
 #include <functional>
 
 #include "buslink/funzioni_calcolo.h"
-#include "platform/database_message.h"
-#include "platform/dialogs.h"
-#include "platform/paths.h"
-#include "platform/values.h"
+#include "kit/dialogs.h"
 #include "programming/form4.h"
 #include "programming/run_file_watch.h"
 #include "programming/variabili_programmazione.h"
+#include "projectdb/database_message.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_progetto.h"
 #include "shared/variabili_voce.h"
 #include "shell/mdiform1.h"
+#include "system/paths.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

@@ -10,13 +10,13 @@
 
 #include "buslink/funzioni_calcolo.h"
 #include "buslink/transport.h"
-#include "platform/start_state.h"
-#include "platform/waits.h"
+#include "kit/waits.h"
 #include "programming/form4.h"
 #include "programming/run_file_watch.h"
 #include "programming/variabili_programmazione.h"
 #include "shared/variabili_bus.h"
 #include "shell/mdiform1.h"
+#include "system/start_state.h"
 
 using namespace VARIABILI;
 

@@ -1,7 +1,7 @@
 // The database component: quoting, the translation of the project's schema
 // statements, connections with their statement cache, and transactions. The
 // recordset is in database_recordset.cpp.
-#include "platform/database.h"
+#include "projectdb/database.h"
 
 #include <sqlite3.h>
 #include <fcntl.h>
@@ -26,8 +26,8 @@
 #include <cstring>
 #include <limits>
 
-#include "platform/database_internal.h"
-#include "platform/values.h"
+#include "projectdb/database_internal.h"
+#include "system/values.h"
 
 namespace db {
 

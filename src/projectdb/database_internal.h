@@ -14,8 +14,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/database.h"
-#include "platform/file_hold.h"
+#include "projectdb/database.h"
+#include "projectdb/file_hold.h"
 
 namespace db {
 

@@ -1,4 +1,4 @@
-#include "platform/database_message.h"
+#include "projectdb/database_message.h"
 
 #include <sqlite3.h>
 

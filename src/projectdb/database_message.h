@@ -7,8 +7,8 @@
 
 #include <QString>
 
-#include "platform/database.h"
-#include "platform/paths.h"
+#include "projectdb/database.h"
+#include "system/paths.h"
 
 namespace db {
 

@@ -9,9 +9,9 @@
 #include <cstring>
 #include <limits>
 
-#include "platform/database.h"
-#include "platform/database_internal.h"
-#include "platform/values.h"
+#include "projectdb/database.h"
+#include "projectdb/database_internal.h"
+#include "system/values.h"
 
 namespace db {
 

@@ -1,4 +1,4 @@
-#include "platform/file_hold.h"
+#include "projectdb/file_hold.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "link_editor/form9.h"
-#include "platform/database.h"
-#include "platform/values.h"
+#include "projectdb/database.h"
 #include "records/module_record_columns.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_records.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 
 namespace {
 

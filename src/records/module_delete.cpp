@@ -3,11 +3,11 @@
 // scenarios hosted on it, an emitter's infrared codes) goes or moves with it.
 
 #include "module_editor/grafica.h"
-#include "platform/database.h"
-#include "platform/values.h"
+#include "projectdb/database.h"
 #include "records/module_record_columns.h"
 #include "shared/variabili_records.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

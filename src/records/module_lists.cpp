@@ -5,14 +5,14 @@
 #include <QHash>
 #include <QList>
 
-#include "platform/controls.h"
-#include "platform/list_filling.h"
-#include "platform/progress.h"
-#include "platform/values.h"
+#include "kit/controls.h"
+#include "kit/list_filling.h"
+#include "kit/progress.h"
+#include "records/module_record_columns.h"
 #include "shared/variabili_liste.h"
 #include "shell/form3.h"
-#include "records/module_record_columns.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 using values::Mid;

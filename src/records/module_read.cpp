@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "module_editor/grafica.h"
-#include "platform/database.h"
+#include "projectdb/database.h"
 #include "records/module_record_columns.h"
 #include "shared/variabili_records.h"
 #include "shell/funzioni_comuni.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/database.h"
+#include "projectdb/database.h"
 
 namespace module_record {
 

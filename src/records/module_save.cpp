@@ -7,15 +7,15 @@
 #include <algorithm>
 
 #include "buslink/funzioni_calcolo.h"
+#include "kit/dialogs.h"
 #include "module_editor/grafica.h"
-#include "platform/database.h"
-#include "platform/dialogs.h"
-#include "platform/values.h"
+#include "projectdb/database.h"
 #include "records/module_record_columns.h"
+#include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_records.h"
 #include "shell/mdiform1.h"
-#include "shared/lingue.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

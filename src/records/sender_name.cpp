@@ -1,9 +1,9 @@
 // The name of a frame's sender: the point named in a received frame and the
 // name of its module, for the windows that show who sent what.
 
-#include "platform/values.h"
 #include "shared/variabili_liste.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

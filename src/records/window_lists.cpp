@@ -8,10 +8,10 @@
 
 #include "climate_lighting/dali.h"
 #include "climate_lighting/z_clima.h"
-#include "platform/controls.h"
-#include "platform/values.h"
+#include "kit/controls.h"
 #include "shared/variabili_elenchi.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 using values::Left;

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/values.h"
-#include "platform/database.h"
+#include "projectdb/database.h"
 #include "shared/variabili_liste.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

@@ -5,16 +5,16 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "kit/controls.h"
 #include "links/link_deletion.h"
-#include "platform/controls.h"
-#include "platform/values.h"
 #include "shared/variabili.h"
 #include "shared/variabili_elenchi.h"
-#include "shared/variabili_liste.h"
 #include "shared/variabili_links.h"
+#include "shared/variabili_liste.h"
 #include "shared/variabili_records.h"
 #include "shell/help.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 #include "wizards/scenari.h"
 
 using namespace VARIABILI;

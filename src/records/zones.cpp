@@ -2,9 +2,9 @@
 // shared zone list ELENCO_ZONE, and the clone marks that the zone cloning
 // window gives the modules it copies into a zone (table `attive`).
 
-#include "platform/values.h"
 #include "shared/variabili_liste.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 #include "wizards/zone.h"
 
 using namespace VARIABILI;

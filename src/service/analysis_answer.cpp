@@ -3,7 +3,7 @@
 #include "service/analysis_answer.h"
 
 #include "buslink/funzioni_calcolo.h"
-#include "platform/values.h"
+#include "system/values.h"
 
 using values::Mid;
 

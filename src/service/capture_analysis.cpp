@@ -3,7 +3,7 @@
 // free characters before the first frame.
 #include "service/capture_analysis.h"
 
-#include "platform/values.h"
+#include "system/values.h"
 
 using values::Mid;
 

@@ -4,8 +4,7 @@
 #include <QFile>
 #include <QPointer>
 
-#include "platform/dialogs.h"
-#include "platform/paths.h"
+#include "kit/dialogs.h"
 #include "service/capture_analysis.h"
 #include "service/form22.h"
 #include "shared/lingue.h"
@@ -13,6 +12,7 @@
 #include "shared/variabili_liste.h"
 #include "shared/variabili_service.h"
 #include "shell/mdiform1.h"
+#include "system/paths.h"
 
 using namespace VARIABILI;
 

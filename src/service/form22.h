@@ -10,8 +10,8 @@
 //   form22.cpp           loading the file and the analysis
 //   capture_analysis.h   the reading of the bytes (capture::Analyser)
 
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "kit/controls.h"
+#include "kit/form.h"
 
 class Form22 : public Form {
   Q_OBJECT

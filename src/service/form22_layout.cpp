@@ -1,7 +1,7 @@
 // The capture file analyser's controls and their events.
 #include <QFontDatabase>
 
-#include "platform/layout.h"
+#include "kit/layout.h"
 #include "service/form22.h"
 
 KORVO_REGISTER_FORM(Form22)

@@ -38,11 +38,11 @@
 #include <functional>
 #include <optional>
 
-#include "platform/control_array.h"
-#include "platform/controls.h"
-#include "platform/flex_grid.h"
-#include "platform/form.h"
-#include "platform/line_list.h"
+#include "kit/control_array.h"
+#include "kit/controls.h"
+#include "kit/flex_grid.h"
+#include "kit/form.h"
+#include "kit/line_list.h"
 #include "service/service_history_rows.h"
 #include "shared/text_array.h"
 

@@ -5,8 +5,7 @@
 
 #include "buslink/funzioni_calcolo.h"
 #include "buslink/transport.h"
-#include "platform/values.h"
-#include "platform/handlers.h"
+#include "kit/handlers.h"
 #include "service/analysis_answer.h"
 #include "service/service.h"
 #include "shared/variabili.h"
@@ -15,6 +14,7 @@
 #include "shared/variabili_service.h"
 #include "shell/funzioni_comuni.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

@@ -2,8 +2,8 @@
 // their names and lamps, the info box, the code box's caption, the five
 // request buttons with the model and version labels, the short-message
 // button and the warning; and their events.
-#include "platform/control_looks.h"
-#include "platform/layout.h"
+#include "kit/control_looks.h"
+#include "kit/layout.h"
 #include "service/service.h"
 
 namespace {

@@ -3,10 +3,10 @@
 // the test bar driven by Text15.
 #include "buslink/funzioni_calcolo.h"
 #include "buslink/transport.h"
-#include "platform/values.h"
 #include "service/service.h"
 #include "shared/variabili_bus.h"
 #include "shell/funzioni_comuni.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 using values::Mid;

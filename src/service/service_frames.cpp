@@ -3,7 +3,7 @@
 // the checksum envelope. No answer is awaited.
 #include "buslink/funzioni_calcolo.h"
 #include "buslink/transport.h"
-#include "platform/dialogs.h"
+#include "kit/dialogs.h"
 #include "service/hex_fields.h"
 #include "service/service.h"
 #include "shared/lingue.h"

@@ -6,11 +6,11 @@
 // only when the line is drawn.
 #include <algorithm>
 
-#include "platform/values.h"
-#include "platform/handlers.h"
-#include "platform/waits.h"
+#include "kit/handlers.h"
+#include "kit/waits.h"
 #include "service/service.h"
 #include "shared/variabili_bus.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

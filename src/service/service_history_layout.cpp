@@ -3,7 +3,7 @@
 // and the LAN link labels at its foot; and their events.
 #include <QFontDatabase>
 
-#include "platform/layout.h"
+#include "kit/layout.h"
 #include "service/service.h"
 
 namespace {

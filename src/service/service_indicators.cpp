@@ -4,12 +4,12 @@
 // a row. The 500 row slots keep their state as data (IndicatorSlot); the
 // widgets of the 25 screen rows show the slots of the rows shown.
 #include "buslink/funzioni_calcolo.h"
-#include "platform/values.h"
 #include "service/service.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_liste.h"
 #include "shell/form3.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 using values::Mid;

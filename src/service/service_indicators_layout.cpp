@@ -4,7 +4,7 @@
 // marker; the link frame (Frame10) of the link inspector; and their events.
 #include <QPainter>
 
-#include "platform/layout.h"
+#include "kit/layout.h"
 #include "service/service.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "buslink/bus_hooks.h"
 #include "buslink/port_table.h"
-#include "platform/dialogs.h"
-#include "platform/handlers.h"
+#include "kit/dialogs.h"
+#include "kit/handlers.h"
 #include "service/service.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"

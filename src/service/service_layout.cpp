@@ -7,10 +7,10 @@
 #include <QApplication>
 #include <QPalette>
 
-#include "platform/layout.h"
-#include "platform/project_bound.h"
-#include "platform/start_state.h"
+#include "kit/layout.h"
+#include "kit/project_bound.h"
 #include "shell/menu_art.h"
+#include "system/start_state.h"
 
 KORVO_REGISTER_FORM(SERVICE)
 

@@ -2,14 +2,14 @@
 // lists every stored link that drives that point, in the link frame over
 // the panel; a second click on the same cell closes it. It only reads.
 #include "buslink/funzioni_calcolo.h"
+#include "kit/control_looks.h"
 #include "links/point_names.h"
-#include "platform/control_looks.h"
-#include "platform/values.h"
 #include "service/service.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_records.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 using values::Mid;

@@ -3,7 +3,7 @@
 // dump buttons; and their events.
 #include <QFontDatabase>
 
-#include "platform/layout.h"
+#include "kit/layout.h"
 #include "service/service.h"
 
 void SERVICE::buildMemory() {

@@ -3,14 +3,14 @@
 // relayed by the gateway (a type-9 frame) in the answer table.
 #include "buslink/funzioni_calcolo.h"
 #include "buslink/transport.h"
-#include "platform/dialogs.h"
-#include "platform/values.h"
+#include "kit/dialogs.h"
 #include "service/hex_fields.h"
 #include "service/service.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
 #include "shell/funzioni_comuni.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 using values::Mid;

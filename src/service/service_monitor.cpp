@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "buslink/funzioni_calcolo.h"
-#include "platform/values.h"
 #include "service/service.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
@@ -14,6 +13,7 @@
 #include "shared/variabili_voce.h"
 #include "shell/funzioni_comuni.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 using values::Mid;

@@ -5,7 +5,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-#include "platform/layout.h"
+#include "kit/layout.h"
 #include "service/service.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // its presets and its answer table below; and their events.
 #include <utility>
 
-#include "platform/layout.h"
-#include "platform/text_limit.h"
+#include "kit/layout.h"
+#include "kit/text_limit.h"
 #include "service/service.h"
 
 void SERVICE::buildDirectCommand() {

@@ -4,8 +4,8 @@
 #include <QTextStream>
 #include <limits>
 
-#include "platform/qt_language.h"
 #include "shared/variabili.h"
+#include "system/qt_language.h"
 
 namespace LINGUE {
 

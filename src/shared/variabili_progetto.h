@@ -4,7 +4,7 @@
 #include <QString>
 #include <memory>
 
-#include "platform/database.h"
+#include "projectdb/database.h"
 
 namespace VARIABILI {
 

@@ -12,8 +12,8 @@
 
 #include <QSizeF>
 
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "kit/controls.h"
+#include "kit/form.h"
 
 namespace VARIABILI {
 // The work windows' calibration was made by the program, to fit a screen

@@ -1,7 +1,7 @@
 // The calibration window's controls and their events.
-#include "platform/layout.h"
+#include "kit/layout.h"
+#include "kit/project_bound.h"
 #include "shell/centraggio.h"
-#include "platform/project_bound.h"
 
 KORVO_REGISTER_FORM(CENTRAGGIO)
 

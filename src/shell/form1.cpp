@@ -2,7 +2,7 @@
 // technician mode and end of the program.
 #include "shell/form1.h"
 
-#include "platform/screen_room.h"
+#include "kit/screen_room.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shell/centraggio.h"

@@ -13,8 +13,8 @@
 #include <QTime>
 #include <functional>
 
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "kit/controls.h"
+#include "kit/form.h"
 
 class Form1 : public Form {
   Q_OBJECT

@@ -1,8 +1,8 @@
 // The start window's controls and their events.
-#include "platform/layout.h"
+#include "kit/layout.h"
+#include "kit/project_bound.h"
 #include "shell/form1.h"
 #include "shell/launcher_art.h"
-#include "platform/project_bound.h"
 
 KORVO_REGISTER_FORM(Form1)
 

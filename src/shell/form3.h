@@ -10,8 +10,8 @@
 
 #include <cstdint>
 
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "kit/controls.h"
+#include "kit/form.h"
 
 namespace scansione {
 // The scan's waits: the tick of the poll and the pause after each enter

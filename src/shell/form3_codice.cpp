@@ -8,11 +8,10 @@
 #include "buslink/funzioni_calcolo.h"
 #include "buslink/module_codes.h"
 #include "buslink/transport.h"
+#include "kit/dialogs.h"
+#include "kit/handlers.h"
+#include "kit/waits.h"
 #include "module_editor/editor_by_type.h"
-#include "platform/dialogs.h"
-#include "platform/handlers.h"
-#include "platform/values.h"
-#include "platform/waits.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_links.h"
@@ -21,6 +20,7 @@
 #include "shared/variabili_records.h"
 #include "shell/funzioni_comuni.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 using values::Mid;

@@ -1,9 +1,9 @@
 // The main page's controls and their events.
 #include "shell/form3.h"
 
-#include "platform/layout.h"
-#include "platform/project_bound.h"
-#include "platform/text_limit.h"
+#include "kit/layout.h"
+#include "kit/project_bound.h"
+#include "kit/text_limit.h"
 #include "shell/menu_art.h"
 
 KORVO_REGISTER_FORM(Form3)

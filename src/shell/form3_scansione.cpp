@@ -4,17 +4,15 @@
 // modules can be inserted one at a time or all together.
 #include <QThread>
 
-#include "buslink/funzioni_calcolo.h"
 #include "buslink/connection_status.h"
+#include "buslink/funzioni_calcolo.h"
 #include "buslink/seriale.h"
 #include "buslink/transport.h"
 #include "climate_lighting/dali.h"
+#include "kit/dialogs.h"
+#include "kit/handlers.h"
+#include "kit/waits.h"
 #include "module_editor/editor_by_type.h"
-#include "platform/dialogs.h"
-#include "platform/handlers.h"
-#include "platform/paths.h"
-#include "platform/start_state.h"
-#include "platform/waits.h"
 #include "programming/form4.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
@@ -25,6 +23,8 @@
 #include "shell/form3.h"
 #include "shell/help.h"
 #include "shell/mdiform1.h"
+#include "system/paths.h"
+#include "system/start_state.h"
 
 using namespace VARIABILI;
 

@@ -12,11 +12,11 @@
 #include <QTextEdit>
 #include <cmath>
 
-#include "platform/controls.h"
-#include "platform/font_rule.h"
-#include "platform/values.h"
-#include "platform/waits.h"
+#include "kit/controls.h"
+#include "kit/font_rule.h"
+#include "kit/waits.h"
 #include "shared/variabili.h"
+#include "system/values.h"
 
 namespace FUNZIONI_COMUNI {
 

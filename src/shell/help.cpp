@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-#include "platform/unsaved_edits.h"
-#include "platform/values.h"
+#include "kit/unsaved_edits.h"
 #include "shared/variabili.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "kit/controls.h"
+#include "kit/form.h"
 #include "shared/variabili_voce.h"
 
 class HELP : public Form {

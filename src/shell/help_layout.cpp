@@ -3,10 +3,10 @@
 // Frame3 with Frame5).
 #include <QPainter>
 
-#include "platform/layout.h"
-#include "platform/text_limit.h"
-#include "shell/help.h"
+#include "kit/layout.h"
+#include "kit/text_limit.h"
 #include "shell/funzioni_comuni.h"
+#include "shell/help.h"
 #include "shell/menu_art.h"
 #include "wizards/zone.h"
 

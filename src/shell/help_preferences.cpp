@@ -3,15 +3,15 @@
 // yes/no switch; every edit goes to ELENCO_PREFERENZE at once, the save
 // picture writes the project's table.
 
-#include "platform/database_message.h"
-#include "platform/dialogs.h"
-#include "platform/unsaved_edits.h"
-#include "platform/values.h"
+#include "kit/dialogs.h"
+#include "kit/unsaved_edits.h"
+#include "projectdb/database_message.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_preferenze.h"
 #include "shell/help.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

@@ -1,7 +1,7 @@
 // The way back to the main page when a work window closes.
 #include "shell/main_page_return.h"
 
-#include "platform/none_left.h"
+#include "kit/none_left.h"
 #include "shell/form3.h"
 
 namespace main_page {

@@ -1,7 +1,7 @@
 #pragma once
 // The way back to the main page when a work window closes.
 
-#include "platform/form.h"
+#include "kit/form.h"
 
 namespace main_page {
 

@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/dialogs.h"
-#include "platform/single_instance.h"
-#include "platform/speech.h"
+#include "kit/dialogs.h"
+#include "kit/project_bound.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
-#include "platform/project_bound.h"
 #include "shell/form1.h"
+#include "system/single_instance.h"
+#include "system/speech.h"
 
 KORVO_REGISTER_FORM(MDIForm1)
 

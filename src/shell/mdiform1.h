@@ -16,10 +16,10 @@
 
 class QLineEdit;
 
-#include "platform/controls.h"
-#include "platform/database.h"
-#include "platform/form.h"
-#include "platform/paths.h"
+#include "kit/controls.h"
+#include "kit/form.h"
+#include "projectdb/database.h"
+#include "system/paths.h"
 
 class Speech;
 
@@ -32,13 +32,13 @@ class MDIForm1 : public Form {
   // The operations, one part per subsystem, each declared in its own folder:
   // a new procedure of a subsystem goes into that subsystem's part.
 #define KORVO_MDIFORM1_PARTS
-#include "shell/mdiform1_shell.h"
-#include "records/mdiform1_records.h"
-#include "links/mdiform1_links.h"
 #include "buslink/mdiform1_bus.h"
-#include "voice/mdiform1_voice.h"
 #include "exchange/mdiform1_exchange.h"
 #include "infrared/mdiform1_infrared.h"
+#include "links/mdiform1_links.h"
+#include "records/mdiform1_records.h"
+#include "shell/mdiform1_shell.h"
+#include "voice/mdiform1_voice.h"
 #undef KORVO_MDIFORM1_PARTS
 
  protected:

@@ -1,8 +1,8 @@
 #include "shell/one_transaction.h"
 
-#include "platform/database.h"
-#include "platform/database_message.h"
-#include "platform/dialogs.h"
+#include "kit/dialogs.h"
+#include "projectdb/database.h"
+#include "projectdb/database_message.h"
 #include "shared/variabili.h"
 #include "shell/mdiform1.h"
 

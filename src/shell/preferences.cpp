@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/database.h"
+#include "projectdb/database.h"
 #include "shared/variabili_preferenze.h"
 #include "shell/mdiform1.h"
 

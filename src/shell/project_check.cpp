@@ -8,8 +8,8 @@
 
 #include <sqlite3.h>
 
-#include "platform/paths.h"
 #include "shared/lingue.h"
+#include "system/paths.h"
 
 namespace project_check {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "platform/database.h"
+#include "projectdb/database.h"
 
 namespace project_check {
 

@@ -7,16 +7,16 @@
 
 #include <sqlite3.h>
 
+#include "kit/dialogs.h"
 #include "links/link_indexes.h"
-#include "platform/database.h"
-#include "platform/database_message.h"
-#include "platform/dialogs.h"
-#include "platform/paths.h"
+#include "projectdb/database.h"
+#include "projectdb/database_message.h"
+#include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_progetto.h"
 #include "shell/mdiform1.h"
 #include "shell/project_database.h"
-#include "shared/lingue.h"
+#include "system/paths.h"
 
 using namespace VARIABILI;
 

@@ -12,20 +12,16 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "platform/database.h"
-#include "platform/database_message.h"
-#include "platform/dialogs.h"
-#include "platform/paths.h"
-#include "platform/paths_move.h"
-#include "platform/progress.h"
-#include "platform/values.h"
-#include "platform/waits.h"
+#include "kit/dialogs.h"
+#include "kit/progress.h"
+#include "kit/waits.h"
+#include "projectdb/database.h"
+#include "projectdb/database_message.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
-#include "shared/variabili_records.h"
 #include "shared/variabili_progetto.h"
+#include "shared/variabili_records.h"
 #include "shared/variabili_voce.h"
-#include "voice/vocabolario.h"
 #include "shell/form1.h"
 #include "shell/form3.h"
 #include "shell/funzioni_comuni.h"
@@ -33,6 +29,10 @@
 #include "shell/mdiform1.h"
 #include "shell/project_check.h"
 #include "shell/project_windows.h"
+#include "system/paths.h"
+#include "system/paths_move.h"
+#include "system/values.h"
+#include "voice/vocabolario.h"
 
 using namespace VARIABILI;
 using project_check::Difetto;

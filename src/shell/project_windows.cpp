@@ -1,7 +1,7 @@
 // The windows open on a project, closed before that project goes.
 #include "shell/project_windows.h"
 
-#include "platform/project_bound.h"
+#include "kit/project_bound.h"
 #include "shell/mdiform1.h"
 
 namespace project_windows {

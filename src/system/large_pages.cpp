@@ -1,4 +1,4 @@
-#include "platform/large_pages.h"
+#include "system/large_pages.h"
 
 #include <sys/prctl.h>
 #include <sys/stat.h>

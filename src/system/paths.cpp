@@ -1,5 +1,5 @@
-#include "platform/paths.h"
-#include "platform/paths_move.h"
+#include "system/paths.h"
+#include "system/paths_move.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

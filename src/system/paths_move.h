@@ -2,7 +2,7 @@
 // Moving a file under a name that may be taken (a project's file into its
 // backup), beside the other file operations of paths.h.
 
-#include "platform/paths.h"
+#include "system/paths.h"
 
 namespace paths {
 

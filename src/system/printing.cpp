@@ -1,14 +1,14 @@
 // The printer layer: print jobs of widget pages on the default printer, or
 // in the PDF file a test has chosen.
 
-#include "platform/printing.h"
+#include "system/printing.h"
 
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QWidget>
 
-#include "platform/start_state.h"
+#include "system/start_state.h"
 
 namespace printing {
 namespace {

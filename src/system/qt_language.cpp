@@ -1,11 +1,11 @@
-#include "platform/qt_language.h"
+#include "system/qt_language.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
 
-#include "platform/start_state.h"
+#include "system/start_state.h"
 
 namespace qt_language {
 

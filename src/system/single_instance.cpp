@@ -1,10 +1,10 @@
-#include "platform/single_instance.h"
+#include "system/single_instance.h"
 
 #include <QDir>
 #include <QLockFile>
 #include <memory>
 
-#include "platform/paths.h"
+#include "system/paths.h"
 
 namespace single_instance {
 

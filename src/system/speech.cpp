@@ -1,11 +1,11 @@
-#include "platform/speech.h"
+#include "system/speech.h"
 
 #include <espeak-ng/speak_lib.h>
 
 #include <QFileInfo>
 #include <mutex>
 
-#include "platform/start_state.h"
+#include "system/start_state.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/start_state.h"
+#include "system/start_state.h"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
-#include "platform/values.h"
+#include "system/values.h"
 
 #include <QLocale>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
-#include "platform/code_page.h"
+#include "system/code_page.h"
 
 namespace values {
 

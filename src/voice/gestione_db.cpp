@@ -6,11 +6,11 @@
 #include "voice/gestione_db.h"
 
 
-#include "platform/form.h"
-#include "platform/start_state.h"
+#include "kit/form.h"
 #include "shared/variabili.h"
 #include "shared/variabili_voce.h"
 #include "shell/help.h"
+#include "system/start_state.h"
 #include "voice/vocale.h"
 
 using namespace VARIABILI;

@@ -4,9 +4,9 @@
 // and storing the one word a voice phrase lacked). Every save and delete
 // goes to the project at once and reloads the whole vocabulary.
 
-#include "platform/controls.h"
-#include "platform/database_message.h"
-#include "platform/dialogs.h"
+#include "kit/controls.h"
+#include "kit/dialogs.h"
+#include "projectdb/database_message.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_elenchi.h"

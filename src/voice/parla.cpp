@@ -2,9 +2,9 @@
 // one sentence at a time, a later one dropped rather than queued, so an
 // announcement is never heard late.
 
-#include "platform/speech.h"
 #include "shared/variabili_voce.h"
 #include "shell/mdiform1.h"
+#include "system/speech.h"
 
 using namespace VARIABILI;
 

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/values.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

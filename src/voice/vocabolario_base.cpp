@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-#include "platform/paths.h"
+#include "system/paths.h"
 #include "voice/vocabolario.h"
 
 namespace vocabolario {

@@ -6,12 +6,12 @@
 
 #include <vector>
 
-#include "platform/database.h"
-#include "platform/dialogs.h"
-#include "platform/paths.h"
+#include "kit/dialogs.h"
+#include "projectdb/database.h"
 #include "shared/variabili.h"
 #include "shared/variabili_voce.h"
 #include "shell/mdiform1.h"
+#include "system/paths.h"
 #include "voice/vocabolario.h"
 
 using namespace VARIABILI;

@@ -2,10 +2,10 @@
 // cell with its marker, and storing a cell into the point's row. A cell is
 // stored when the editing moves on or with "INSERISCI": until then the
 // close box asks before it drops what was typed in the box.
-#include "platform/unsaved_edits.h"
-#include "platform/values.h"
+#include "kit/unsaved_edits.h"
 #include "shared/variabili_voce.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 #include "voice/gestione_db.h"
 #include "voice/vocale.h"
 

@@ -13,9 +13,9 @@
 
 #include <QLineEdit>
 
-#include "platform/controls.h"
-#include "platform/flex_grid.h"
-#include "platform/form.h"
+#include "kit/controls.h"
+#include "kit/flex_grid.h"
+#include "kit/form.h"
 
 class VOCALE : public Form {
   Q_OBJECT

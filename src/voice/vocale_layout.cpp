@@ -1,6 +1,6 @@
 // The voice-command editor's controls and their events.
-#include "platform/layout.h"
-#include "platform/text_limit.h"
+#include "kit/layout.h"
+#include "kit/text_limit.h"
 #include "shell/menu_art.h"
 #include "voice/vocale.h"
 

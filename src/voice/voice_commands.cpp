@@ -9,12 +9,12 @@
 #include <cmath>
 
 #include "buslink/funzioni_calcolo.h"
+#include "kit/progress.h"
 #include "links/stringhe_prog.h"
-#include "platform/progress.h"
-#include "platform/values.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_voce.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

@@ -2,7 +2,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/database.h"
+#include "projectdb/database.h"
 #include "shared/variabili_voce.h"
 #include "shell/mdiform1.h"
 

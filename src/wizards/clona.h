@@ -15,9 +15,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "platform/control_array.h"
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "kit/control_array.h"
+#include "kit/controls.h"
+#include "kit/form.h"
 
 class MDIForm1;
 

@@ -4,14 +4,14 @@
 // by the new ones. The zone label is what tells the copies in different
 // zones apart, so a name too long for it is shortened before the label.
 #include "links/point_names.h"
-#include "platform/values.h"
+#include "links/prog_times.h"
 #include "records/module_record_columns.h"
 #include "shared/variabili_elenchi.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_records.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 #include "wizards/clona.h"
-#include "links/prog_times.h"
 #include "wizards/link_times.h"
 #include "wizards/made_names.h"
 

@@ -1,8 +1,8 @@
 // The zone cloning window's controls and their events. Rows 1 to 20 of the
 // sample panel and of the code panel are made at load from the hidden
 // templates, element 0 of Label6, Label1, Label3 and Text1.
-#include "platform/layout.h"
-#include "platform/text_limit.h"
+#include "kit/layout.h"
+#include "kit/text_limit.h"
 #include "shell/menu_art.h"
 #include "wizards/clona.h"
 

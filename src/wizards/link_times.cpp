@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
+#include "kit/dialogs.h"
 #include "links/time_limits.h"
-#include "platform/dialogs.h"
-#include "platform/values.h"
 #include "shared/variabili.h"
+#include "system/values.h"
 
 namespace wizards {
 

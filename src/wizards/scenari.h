@@ -16,9 +16,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "platform/control_array.h"
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "kit/control_array.h"
+#include "kit/controls.h"
+#include "kit/form.h"
 
 class SCENARI : public Form {
   Q_OBJECT

@@ -1,8 +1,8 @@
 // The scenario and path wizard's controls and their events. The rows are
 // made at run time from the hidden templates, element 0 of Check2, Check3,
 // Text4, Text5 and Text6.
-#include "platform/focus_order.h"
-#include "platform/layout.h"
+#include "kit/focus_order.h"
+#include "kit/layout.h"
 #include "shell/funzioni_comuni.h"
 #include "shell/menu_art.h"
 #include "wizards/scenari.h"

@@ -2,8 +2,9 @@
 // reserves, its record, and one link per ticked row, written as one piece
 // of work; the time encodings of the rows.
 #include "buslink/funzioni_calcolo.h"
-#include "platform/dialogs.h"
-#include "platform/values.h"
+#include "kit/dialogs.h"
+#include "links/prog_times.h"
+#include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_elenchi.h"
 #include "shared/variabili_links.h"
@@ -12,10 +13,9 @@
 #include "shell/help.h"
 #include "shell/mdiform1.h"
 #include "shell/one_transaction.h"
-#include "links/prog_times.h"
+#include "system/values.h"
 #include "wizards/link_times.h"
 #include "wizards/scenari.h"
-#include "shared/lingue.h"
 
 using namespace VARIABILI;
 using values::Mid;

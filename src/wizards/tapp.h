@@ -16,9 +16,9 @@
 #include <QPushButton>
 #include <vector>
 
-#include "platform/control_array.h"
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "kit/control_array.h"
+#include "kit/controls.h"
+#include "kit/form.h"
 #include "shared/text_array.h"
 
 class TAPP : public Form {

@@ -1,8 +1,8 @@
 // The shutter wizard's controls and their events. Candidate rows and name
 // labels are made at run time from the hidden templates, element 0 of
 // Check_T, Label1 and Label10.
-#include "platform/layout.h"
-#include "platform/text_limit.h"
+#include "kit/layout.h"
+#include "kit/text_limit.h"
 #include "shell/funzioni_comuni.h"
 #include "shell/menu_art.h"
 #include "wizards/tapp.h"

@@ -11,12 +11,15 @@
 #include <algorithm>
 
 #include "buslink/funzioni_calcolo.h"
+#include "kit/dialogs.h"
+#include "kit/unsaved_edits.h"
+#include "links/prog_times.h"
+#include "links/time_limits.h"
 #include "module_editor/editor_lifecycle.h"
 #include "module_editor/moduli.h"
 #include "module_editor/variabili_moduli.h"
-#include "platform/dialogs.h"
-#include "platform/unsaved_edits.h"
-#include "platform/values.h"
+#include "records/module_record_columns.h"
+#include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_liste.h"
@@ -24,13 +27,10 @@
 #include "shared/variabili_records.h"
 #include "shell/mdiform1.h"
 #include "shell/one_transaction.h"
-#include "links/prog_times.h"
-#include "links/time_limits.h"
-#include "records/module_record_columns.h"
+#include "system/values.h"
 #include "wizards/link_times.h"
 #include "wizards/made_names.h"
 #include "wizards/tapp.h"
-#include "shared/lingue.h"
 
 using namespace VARIABILI;
 using values::Mid;

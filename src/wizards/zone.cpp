@@ -4,17 +4,17 @@
 // it asks before it drops a name or number typed since.
 #include <QSignalBlocker>
 
-#include "platform/dialogs.h"
-#include "platform/unsaved_edits.h"
-#include "platform/values.h"
+#include "kit/dialogs.h"
+#include "kit/unsaved_edits.h"
+#include "module_editor/variabili_moduli.h"
+#include "shared/lingue.h"
 #include "shared/variabili_liste.h"
 #include "shared/variabili_preferenze.h"
-#include "module_editor/variabili_moduli.h"
+#include "shell/main_page_return.h"
 #include "shell/mdiform1.h"
 #include "shell/one_transaction.h"
-#include "shell/main_page_return.h"
+#include "system/values.h"
 #include "wizards/zone.h"
-#include "shared/lingue.h"
 
 using namespace VARIABILI;
 

@@ -8,8 +8,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "kit/controls.h"
+#include "kit/form.h"
 
 class Zone : public Form {
  public:

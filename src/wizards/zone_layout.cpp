@@ -1,6 +1,6 @@
 // The zone editor's controls and their events.
-#include "platform/layout.h"
-#include "platform/text_limit.h"
+#include "kit/layout.h"
+#include "kit/text_limit.h"
 #include "shell/funzioni_comuni.h"
 #include "wizards/zone.h"
 

@@ -14,9 +14,9 @@
 
 #include "buslink/frame_fields.h"
 #include "buslink/funzioni_calcolo.h"
-#include "platform/waits.h"
 #include "fixtures/print_qt.h"
 #include "fixtures/wait_ends.h"
+#include "kit/waits.h"
 #include "shared/variabili_bus.h"
 
 using namespace FUNZIONI_CALCOLO;

@@ -8,7 +8,7 @@
 #include "buslink/port_table.h"
 #include "fixtures/fake_programmer.h"
 #include "fixtures/ui.h"
-#include "platform/controls.h"
+#include "kit/controls.h"
 #include "shared/variabili_bus.h"
 #include "shell/mdiform1.h"
 

@@ -17,11 +17,11 @@
 #include "buslink/bus_hooks.h"
 #include "buslink/funzioni_calcolo.h"
 #include "fixtures/fake_programmer.h"
-#include "fixtures/ui.h"
 #include "fixtures/print_qt.h"
-#include "platform/paths.h"
+#include "fixtures/ui.h"
 #include "shared/variabili_bus.h"
 #include "shell/mdiform1.h"
+#include "system/paths.h"
 
 using namespace VARIABILI;
 

@@ -11,16 +11,16 @@
 #include <array>
 #include <memory>
 
-#include "fixtures/ui.h"
 #include "buslink/port_table.h"
 #include "buslink/seriale.h"
 #include "buslink/transport.h"
 #include "fixtures/fake_com_ports.h"
 #include "fixtures/fake_programmer.h"
 #include "fixtures/print_qt.h"
+#include "fixtures/ui.h"
 #include "fixtures/wait_ends.h"
-#include "platform/dialogs.h"
-#include "platform/waits.h"
+#include "kit/dialogs.h"
+#include "kit/waits.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"

@@ -14,8 +14,8 @@
 #include "fixtures/print_qt.h"
 #include "fixtures/ui.h"
 #include "fixtures/wait_ends.h"
-#include "platform/database.h"
-#include "platform/waits.h"
+#include "kit/waits.h"
+#include "projectdb/database.h"
 #include "shared/variabili_bus.h"
 #include "shell/mdiform1.h"
 

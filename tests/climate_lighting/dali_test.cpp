@@ -14,8 +14,8 @@
 #include "climate_lighting/lighting_fixture.h"
 #include "fixtures/module_record_builder.h"
 #include "fixtures/open_box.h"
+#include "kit/handlers.h"
 #include "module_editor/punti_default.h"
-#include "platform/handlers.h"
 #include "shell/form3.h"
 #include "shell/help.h"
 

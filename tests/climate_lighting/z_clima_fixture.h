@@ -16,8 +16,8 @@
 #include "fixtures/point_list_fixture.h"
 #include "fixtures/project_fixture.h"
 #include "fixtures/ui.h"
-#include "platform/dialogs.h"
-#include "platform/values.h"
+#include "kit/dialogs.h"
+#include "module_editor/punti_default.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
@@ -26,8 +26,8 @@
 #include "shared/variabili_records.h"
 #include "shell/form3.h"
 #include "shell/funzioni_comuni.h"
-#include "module_editor/punti_default.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 
 namespace clima_fixture {
 

@@ -9,7 +9,7 @@
 #include "buslink/port_table.h"
 #include "buslink/seriale.h"
 #include "fixtures/fake_programmer.h"
-#include "platform/waits.h"
+#include "kit/waits.h"
 #include "shell/help.h"
 #include "z_clima_fixture.h"
 

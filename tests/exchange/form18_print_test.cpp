@@ -15,13 +15,13 @@
 #include "fixtures/link_fixture.h"
 #include "fixtures/module_record_builder.h"
 #include "fixtures/ui.h"
-#include "platform/printing.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
-#include "shared/variabili_progetto.h"
 #include "shared/variabili_liste.h"
+#include "shared/variabili_progetto.h"
 #include "shared/variabili_records.h"
 #include "shell/mdiform1.h"
+#include "system/printing.h"
 
 using namespace VARIABILI;
 

@@ -11,10 +11,10 @@
 #include "fixtures/link_fixture.h"
 #include "fixtures/screenshots.h"
 #include "fixtures/ui.h"
-#include "platform/printing.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_progetto.h"
+#include "system/printing.h"
 
 using namespace VARIABILI;
 

@@ -8,11 +8,11 @@
 
 #include "fixtures/file_faults.h"
 #include "fixtures/link_fixture.h"
-#include "platform/database.h"
-#include "platform/paths.h"
+#include "projectdb/database.h"
 #include "shared/variabili_progetto.h"
 #include "shared/variabili_voce.h"
 #include "shell/mdiform1.h"
+#include "system/paths.h"
 
 using namespace VARIABILI;
 using fixtures::insertLink;

@@ -16,11 +16,11 @@
 #include "fixtures/fake_programmer.h"
 #include "fixtures/print_qt.h"
 #include "fixtures/project_fixture.h"
-#include "platform/dialogs.h"
-#include "platform/paths.h"
-#include "platform/waits.h"
+#include "kit/dialogs.h"
+#include "kit/waits.h"
 #include "shared/variabili_bus.h"
 #include "shell/mdiform1.h"
+#include "system/paths.h"
 
 using namespace VARIABILI;
 using bus_hooks::Installed;

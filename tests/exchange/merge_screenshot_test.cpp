@@ -5,10 +5,10 @@
 #include "exchange/merge.h"
 #include "fixtures/project_fixture.h"
 #include "fixtures/screenshots.h"
-#include "platform/dialogs.h"
-#include "platform/paths.h"
+#include "kit/dialogs.h"
 #include "shared/lingue.h"
 #include "shell/mdiform1.h"
+#include "system/paths.h"
 
 TEST(Screenshots, MergeWindow) {
   LINGUE::ITALIANO();

@@ -13,12 +13,12 @@
 #include "exchange/merge.h"
 #include "fixtures/project_fixture.h"
 #include "fixtures/ui.h"
-#include "platform/dialogs.h"
-#include "platform/paths.h"
+#include "kit/dialogs.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_records.h"
 #include "shell/mdiform1.h"
+#include "system/paths.h"
 
 using namespace VARIABILI;
 using fixtures::insertRow;

@@ -14,7 +14,7 @@
 
 #include "exchange/form18.h"
 #include "fixtures/link_fixture.h"
-#include "platform/database.h"
+#include "projectdb/database.h"
 #include "shell/mdiform1.h"
 #include "shell/way_in_display.h"
 

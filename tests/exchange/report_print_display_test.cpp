@@ -16,11 +16,11 @@
 
 #include "exchange/form18.h"
 #include "fixtures/link_fixture.h"
-#include "platform/database.h"
-#include "platform/printing.h"
-#include "platform/waits.h"
+#include "kit/waits.h"
+#include "projectdb/database.h"
 #include "shell/mdiform1.h"
 #include "shell/way_in_display.h"
+#include "system/printing.h"
 
 namespace {
 

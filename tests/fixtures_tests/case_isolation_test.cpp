@@ -12,9 +12,8 @@
 #include "buslink/seriale.h"
 #include "fixtures/case_isolation.h"
 #include "fixtures/project_fixture.h"
-#include "platform/dialogs.h"
-#include "platform/form.h"
-#include "platform/paths.h"
+#include "kit/dialogs.h"
+#include "kit/form.h"
 #include "programming/form4.h"
 #include "service/service.h"
 #include "shared/lingue.h"
@@ -23,6 +22,7 @@
 #include "shared/variabili_preferenze.h"
 #include "shared/variabili_records.h"
 #include "shell/mdiform1.h"
+#include "system/paths.h"
 
 using namespace VARIABILI;
 

@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "fixtures/real_display.h"
-#include "platform/form.h"
+#include "kit/form.h"
 
 TEST(RealDisplay, AWindowThatGoesWhileItIsAwaitedEndsTheWaitUnanswered) {
   ASSERT_TRUE(real_display::active());

@@ -15,7 +15,7 @@
 #include "infrared/form_ir.h"
 #include "infrared/library_fixture.h"
 #include "infrared/variabili_infrarossi.h"
-#include "platform/dialogs.h"
+#include "kit/dialogs.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shell/mdiform1.h"

@@ -9,7 +9,7 @@
 #include "fixtures/screenshots.h"
 #include "fixtures/ui.h"
 #include "infrared/browser_fixture.h"
-#include "platform/waits.h"
+#include "kit/waits.h"
 
 using namespace VARIABILI;
 

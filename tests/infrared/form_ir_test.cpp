@@ -7,9 +7,9 @@
 #include "fixtures/fit.h"
 #include "infrared/browser_fixture.h"
 #include "infrared/learner_fixture.h"
+#include "kit/waits.h"
 #include "module_editor/moduli.h"
 #include "module_editor/variabili_moduli.h"
-#include "platform/waits.h"
 #include "shared/variabili_records.h"
 
 using namespace VARIABILI;

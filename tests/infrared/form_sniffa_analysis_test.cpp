@@ -11,7 +11,7 @@
 #include "fixtures/project_fixture.h"
 #include "infrared/form_sniffa.h"
 #include "infrared/variabili_infrarossi.h"
-#include "platform/dialogs.h"
+#include "kit/dialogs.h"
 
 using namespace VARIABILI;
 

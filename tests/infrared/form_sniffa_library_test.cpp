@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 
 #include "infrared/learner_fixture.h"
-#include "platform/waits.h"
+#include "kit/waits.h"
 #include "shared/variabili_records.h"
 
 using namespace VARIABILI;

@@ -8,7 +8,7 @@
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 
-#include "platform/waits.h"
+#include "kit/waits.h"
 
 using namespace VARIABILI;
 using namespace learner_fixture;

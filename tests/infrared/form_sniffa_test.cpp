@@ -3,12 +3,12 @@
 // the prompts for a new brand or model, a whole capture from the learner on
 // its serial port with its analysis, record and graphs, the read errors,
 // the save of an analysed capture only, and the learner port's buttons.
-#include "infrared/learner_fixture.h"
 #include "fixtures/fit.h"
+#include "infrared/learner_fixture.h"
 
 #include <QPlainTextEdit>
 
-#include "platform/waits.h"
+#include "kit/waits.h"
 
 using namespace VARIABILI;
 using namespace learner_fixture;

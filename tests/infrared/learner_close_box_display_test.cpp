@@ -14,9 +14,9 @@
 
 #include "infrared/form_sniffa.h"
 #include "infrared/ir_library.h"
-#include "platform/dialogs.h"
-#include "platform/paths.h"
+#include "kit/dialogs.h"
 #include "shell/way_in_display.h"
+#include "system/paths.h"
 
 using namespace VARIABILI;
 

@@ -22,13 +22,13 @@
 #include "infrared/form_sniffa.h"
 #include "infrared/library_fixture.h"
 #include "infrared/variabili_infrarossi.h"
-#include "platform/database.h"
-#include "platform/dialogs.h"
-#include "platform/paths.h"
+#include "kit/dialogs.h"
+#include "projectdb/database.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shell/help.h"
 #include "shell/mdiform1.h"
+#include "system/paths.h"
 
 namespace learner_fixture {
 

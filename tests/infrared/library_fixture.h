@@ -10,9 +10,9 @@
 
 #include "fixtures/project_fixture.h"
 #include "infrared/ir_library.h"
-#include "platform/database.h"
-#include "platform/flex_grid.h"
-#include "platform/paths.h"
+#include "kit/flex_grid.h"
+#include "projectdb/database.h"
+#include "system/paths.h"
 
 namespace library_fixture {
 

@@ -5,7 +5,7 @@
 #include "fixtures/wait_ends.h"
 #include "infrared/browser_fixture.h"
 #include "infrared/ir_programming.h"
-#include "platform/waits.h"
+#include "kit/waits.h"
 #include "programming/programming_fixture.h"
 #include "shared/variabili_bus.h"
 

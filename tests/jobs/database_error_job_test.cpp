@@ -19,8 +19,7 @@
 #include "fixtures/ui.h"
 #include "infrared/form_ir.h"
 #include "infrared/ir_library.h"
-#include "platform/dialogs.h"
-#include "platform/paths.h"
+#include "kit/dialogs.h"
 #include "programming/programming_fixture.h"
 #include "programming/variabili_programmazione.h"
 #include "shared/lingue.h"
@@ -30,6 +29,7 @@
 #include "shell/form3.h"
 #include "shell/help.h"
 #include "shell/mdiform1.h"
+#include "system/paths.h"
 
 using namespace VARIABILI;
 using fixtures::click;

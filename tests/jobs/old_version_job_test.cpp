@@ -14,7 +14,7 @@
 #include "fixtures/project_fixture.h"
 #include "fixtures/start_window.h"
 #include "fixtures/ui.h"
-#include "platform/dialogs.h"
+#include "kit/dialogs.h"
 #include "programming/programming_fixture.h"
 #include "programming/variabili_programmazione.h"
 #include "shared/lingue.h"

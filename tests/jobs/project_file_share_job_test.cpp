@@ -23,11 +23,11 @@
 #include "buslink/funzioni_calcolo.h"
 #include "fixtures/project_fixture.h"
 #include "fixtures/ui.h"
+#include "kit/dialogs.h"
 #include "module_editor/moduli.h"
-#include "platform/dialogs.h"
-#include "platform/paths.h"
 #include "shared/lingue.h"
 #include "shell/form3.h"
+#include "system/paths.h"
 
 using fixtures::click;
 using fixtures::prompts;

@@ -26,14 +26,14 @@
 #include "fixtures/project_fixture.h"
 #include "fixtures/start_window.h"
 #include "fixtures/ui.h"
+#include "kit/dialogs.h"
 #include "module_editor/moduli.h"
-#include "platform/dialogs.h"
-#include "platform/paths.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shell/form1.h"
 #include "shell/form3.h"
 #include "shell/mdiform1.h"
+#include "system/paths.h"
 
 using fixtures::click;
 using fixtures::replacedNotice;

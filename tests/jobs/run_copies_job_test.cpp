@@ -18,13 +18,13 @@
 #include "fixtures/module_record_builder.h"
 #include "fixtures/project_fixture.h"
 #include "fixtures/ui.h"
-#include "platform/dialogs.h"
-#include "platform/paths.h"
+#include "kit/dialogs.h"
 #include "programming/programming_fixture.h"
 #include "programming/variabili_programmazione.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shell/form3.h"
+#include "system/paths.h"
 
 using fixtures::click;
 using fixtures::prompts;

@@ -10,7 +10,7 @@
 
 #include "fixtures/project_fixture.h"
 #include "fixtures/ui.h"
-#include "platform/dialogs.h"
+#include "kit/dialogs.h"
 #include "programming/programming_fixture.h"
 #include "shell/form3.h"
 #include "shell/help.h"

@@ -15,15 +15,15 @@
 #include "fixtures/module_record_builder.h"
 #include "fixtures/project_fixture.h"
 #include "fixtures/ui.h"
+#include "kit/dialogs.h"
 #include "module_editor/moduli.h"
-#include "platform/dialogs.h"
-#include "platform/paths.h"
 #include "programming/programming_fixture.h"
 #include "programming/variabili_programmazione.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_links.h"
 #include "shell/form3.h"
+#include "system/paths.h"
 
 using fixtures::click;
 

@@ -14,9 +14,9 @@
 #include <optional>
 
 #include "fixtures/real_display.h"
-#include "platform/flex_grid.h"
-#include "platform/form.h"
-#include "platform/layout.h"
+#include "kit/flex_grid.h"
+#include "kit/form.h"
+#include "kit/layout.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "fixtures/project_fixture.h"
 #include "fixtures/ui.h"
-#include "platform/database.h"
-#include "platform/dialogs.h"
+#include "kit/dialogs.h"
+#include "projectdb/database.h"
 
 TEST(Application, ErrorEscapingAClickIsShownAndTheProgramGoesOn) {
   QTemporaryDir dir;

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/control_looks.h"
+#include "kit/control_looks.h"
 #include "service/service_fixture.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <QTest>
 
 #include "fixtures/ui.h"
-#include "platform/control_array.h"
-#include "platform/controls.h"
-#include "platform/dialogs.h"
-#include "platform/text_limit.h"
+#include "kit/control_array.h"
+#include "kit/controls.h"
+#include "kit/dialogs.h"
+#include "kit/text_limit.h"
 
 namespace {
 

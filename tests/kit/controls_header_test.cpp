@@ -1,9 +1,9 @@
-// A window's files include platform/controls.h for their controls and
+// A window's files include kit/controls.h for their controls and
 // nothing more: every kind of control the layout makes is usable with it
 // alone (this file includes nothing else of Qt's widgets).
 #include <gtest/gtest.h>
 
-#include "platform/controls.h"
+#include "kit/controls.h"
 
 TEST(ControlsHeader, EveryKindOfControlIsUsableWithItAlone) {
   QWidget window;

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "platform/controls.h"
+#include "kit/controls.h"
 #include "shell/funzioni_comuni.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <QWidget>
 
-#include "platform/layout.h"
-#include "platform/text_limit.h"
+#include "kit/layout.h"
+#include "kit/text_limit.h"
 
 namespace cut_box {
 

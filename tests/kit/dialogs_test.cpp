@@ -10,7 +10,7 @@
 
 #include "fixtures/fit.h"
 #include "fixtures/open_box.h"
-#include "platform/dialogs.h"
+#include "kit/dialogs.h"
 
 TEST(Dialogs, EveryBoxShowsItsTitleWhole) {
   struct Case {

@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "fixtures/drawn_pixels.h"
-#include "platform/layout.h"
+#include "kit/layout.h"
 #include "service/service_fixture.h"
 
 namespace {

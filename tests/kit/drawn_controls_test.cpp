@@ -10,8 +10,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/controls.h"
-#include "platform/layout.h"
+#include "kit/controls.h"
+#include "kit/layout.h"
 
 namespace {
 

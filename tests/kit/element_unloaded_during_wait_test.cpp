@@ -13,13 +13,13 @@
 
 #include "fixtures/open_box.h"
 #include "fixtures/ui.h"
-#include "platform/control_array.h"
-#include "platform/controls.h"
-#include "platform/dialogs.h"
-#include "platform/events.h"
-#include "platform/form.h"
-#include "platform/handlers.h"
-#include "platform/layout.h"
+#include "kit/control_array.h"
+#include "kit/controls.h"
+#include "kit/dialogs.h"
+#include "kit/events.h"
+#include "kit/form.h"
+#include "kit/handlers.h"
+#include "kit/layout.h"
 
 namespace {
 

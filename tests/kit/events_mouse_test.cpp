@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "fixtures/ui.h"
-#include "platform/controls.h"
+#include "kit/controls.h"
 #include "shown_window.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 #include "fixtures/ui.h"
-#include "platform/controls.h"
+#include "kit/controls.h"
 #include "shown_window.h"
 
 TEST(CheckBoxClick, RunsOnEveryChangeOfValueFromCodeOrByTheUser) {

@@ -5,8 +5,8 @@
 
 #include <QTest>
 
-#include "platform/events.h"
-#include "platform/layout.h"
+#include "kit/events.h"
+#include "kit/layout.h"
 
 namespace {
 

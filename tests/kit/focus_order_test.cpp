@@ -8,10 +8,10 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "platform/controls.h"
-#include "platform/focus_order.h"
-#include "platform/form.h"
-#include "platform/layout.h"
+#include "kit/controls.h"
+#include "kit/focus_order.h"
+#include "kit/form.h"
+#include "kit/layout.h"
 
 namespace {
 

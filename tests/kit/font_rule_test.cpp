@@ -14,9 +14,9 @@
 #include <cmath>
 #include <functional>
 
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/layout.h"
+#include "kit/controls.h"
+#include "kit/form.h"
+#include "kit/layout.h"
 #include "shared/variabili.h"
 #include "shell/funzioni_comuni.h"
 

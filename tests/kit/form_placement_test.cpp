@@ -10,9 +10,9 @@
 #include <QWindow>
 #include <cmath>
 
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/layout.h"
+#include "kit/controls.h"
+#include "kit/form.h"
+#include "kit/layout.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "platform/form.h"
-#include "platform/start_state.h"
+#include "kit/form.h"
+#include "system/start_state.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "fixtures/real_display.h"
 #include "fixtures/stalls.h"
-#include "platform/form.h"
+#include "kit/form.h"
 
 namespace {
 

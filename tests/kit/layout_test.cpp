@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "fixtures/ui.h"
-#include "platform/layout.h"
+#include "kit/layout.h"
 
 namespace {
 

@@ -17,12 +17,12 @@
 #include <QTest>
 #include <functional>
 
-#include "platform/control_array.h"
-#include "platform/controls.h"
-#include "platform/events.h"
-#include "platform/paste_guard.h"
-#include "platform/text_limit.h"
-#include "platform/waits.h"
+#include "kit/control_array.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/paste_guard.h"
+#include "kit/text_limit.h"
+#include "kit/waits.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shell/funzioni_comuni.h"

@@ -12,8 +12,8 @@
 #include "fixtures/open_box.h"
 #include "fixtures/real_display.h"
 #include "fixtures/ui.h"
-#include "platform/dialogs.h"
-#include "platform/long_name_message.h"
+#include "kit/dialogs.h"
+#include "kit/long_name_message.h"
 
 TEST(LongNameMessageOnTheScreen, AFolderNameWithoutABlankShowsWholeInTheBox) {
   ASSERT_TRUE(real_display::active());

@@ -11,8 +11,8 @@
 #include <QTextLayout>
 
 #include "fixtures/open_box.h"
-#include "platform/long_name_message.h"
-#include "platform/dialogs.h"
+#include "kit/dialogs.h"
+#include "kit/long_name_message.h"
 
 TEST(LongNameMessage, TheNameIsBrokenWhereItMustAndShowsWholeInTheBox) {
   ASSERT_GT(QFontMetrics(QApplication::font()).horizontalAdvance(long_name_message::kName),

@@ -19,11 +19,11 @@
 #include <QTextEdit>
 
 #include "fixtures/real_display.h"
-#include "platform/events.h"
-#include "platform/form.h"
-#include "platform/layout.h"
-#include "platform/paste_helpers.h"
-#include "platform/waits.h"
+#include "kit/events.h"
+#include "kit/form.h"
+#include "kit/layout.h"
+#include "kit/paste_helpers.h"
+#include "kit/waits.h"
 
 namespace {
 

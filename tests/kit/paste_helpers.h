@@ -17,7 +17,7 @@
 #include <QTextEdit>
 
 #include "fixtures/real_display.h"
-#include "platform/waits.h"
+#include "kit/waits.h"
 
 namespace paste_test {
 

@@ -16,10 +16,10 @@
 #include <QTextEdit>
 
 #include "fixtures/real_display.h"
-#include "platform/form.h"
-#include "platform/layout.h"
-#include "platform/waits.h"
-#include "platform/paste_helpers.h"
+#include "kit/form.h"
+#include "kit/layout.h"
+#include "kit/paste_helpers.h"
+#include "kit/waits.h"
 
 namespace {
 

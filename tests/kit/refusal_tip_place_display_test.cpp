@@ -12,8 +12,8 @@
 
 #include "fixtures/real_display.h"
 #include "fixtures/ui.h"
-#include "platform/cut_box.h"
-#include "platform/line_box.h"
+#include "kit/cut_box.h"
+#include "kit/line_box.h"
 #include "shared/lingue.h"
 
 namespace {

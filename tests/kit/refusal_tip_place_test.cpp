@@ -10,8 +10,8 @@
 #include <QGuiApplication>
 #include <QTest>
 
-#include "platform/cut_box.h"
-#include "platform/line_box.h"
+#include "kit/cut_box.h"
+#include "kit/line_box.h"
 #include "shared/lingue.h"
 
 TEST(RefusalTip, LiesUnderThePartOfABoxItsFrameLetsShow) {

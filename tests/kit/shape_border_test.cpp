@@ -6,7 +6,7 @@
 #include <QImage>
 #include <cmath>
 
-#include "platform/controls.h"
+#include "kit/controls.h"
 
 TEST(ShapeBorder, EachLineIsDrawnInsideTheShapeAtEveryTextScale) {
   for (const double ratio : {1.0, 1.25, 1.5}) {

@@ -11,9 +11,9 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-#include "platform/events.h"
-#include "platform/flex_grid.h"
-#include "platform/text_limit.h"
+#include "kit/events.h"
+#include "kit/flex_grid.h"
+#include "kit/text_limit.h"
 
 TEST(TextLimit, TheBoxHoldsNoMoreThanItsLimit) {
   QTextEdit box;

@@ -15,10 +15,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "platform/dialogs.h"
-#include "platform/form.h"
-#include "platform/layout.h"
-#include "platform/unsaved_edits.h"
+#include "kit/dialogs.h"
+#include "kit/form.h"
+#include "kit/layout.h"
+#include "kit/unsaved_edits.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 

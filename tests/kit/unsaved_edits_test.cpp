@@ -1,5 +1,5 @@
 // The close box asks before it throws away what a save would keep.
-#include "platform/unsaved_edits.h"
+#include "kit/unsaved_edits.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <QPointer>
 #include <QTextEdit>
 
-#include "platform/control_array.h"
-#include "platform/dialogs.h"
-#include "platform/form.h"
-#include "platform/project_bound.h"
+#include "kit/control_array.h"
+#include "kit/dialogs.h"
+#include "kit/form.h"
+#include "kit/project_bound.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 

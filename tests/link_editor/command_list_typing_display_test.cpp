@@ -16,8 +16,8 @@
 #include <functional>
 
 #include "fixtures/point_list_fixture.h"
+#include "kit/focus_order.h"
 #include "link_editor/form9.h"
-#include "platform/focus_order.h"
 #include "link_editor/variabili_link_editor.h"
 #include "shell/way_in_display.h"
 

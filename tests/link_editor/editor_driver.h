@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/form.h"
+#include "kit/form.h"
 
 namespace editor_driver {
 

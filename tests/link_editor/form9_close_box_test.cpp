@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/ui.h"
+#include "kit/dialogs.h"
 #include "link_editor/form9.h"
 #include "link_editor_fixture.h"
-#include "platform/dialogs.h"
 #include "shared/variabili.h"
 #include "shell/form3.h"
 

@@ -9,11 +9,11 @@
 #include "fixtures/fit.h"
 #include "fixtures/screenshots.h"
 #include "link_editor/unita.h"
-#include "platform/values.h"
 #include "link_editor/variabili_link_editor.h"
 #include "link_editor_fixture.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_records.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 using namespace villa;

@@ -8,12 +8,12 @@
 #include <QTest>
 
 #include "fixtures/link_fixture.h"
-#include "link_editor_fixture.h"
 #include "fixtures/point_list_fixture.h"
 #include "fixtures/ui.h"
+#include "kit/dialogs.h"
 #include "link_editor/form9.h"
 #include "link_editor/variabili_link_editor.h"
-#include "platform/dialogs.h"
+#include "link_editor_fixture.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"

@@ -15,7 +15,7 @@
 #include "fixtures/ui.h"
 #include "link_editor/variabili_link_editor.h"
 #include "link_editor_fixture.h"
-#include "platform/database.h"
+#include "projectdb/database.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_links.h"
 #include "wizards/link_views.h"

@@ -4,9 +4,9 @@
 
 #include <QImage>
 
+#include "kit/controls.h"
 #include "link_editor/form9.h"
 #include "links/blink_view.h"
-#include "platform/controls.h"
 #include "shared/variabili_links.h"
 
 using namespace VARIABILI;

@@ -20,10 +20,10 @@
 #include <random>
 
 #include "fixtures/link_fixture.h"
-#include "platform/paths.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_progetto.h"
 #include "shell/mdiform1.h"
+#include "system/paths.h"
 
 using namespace VARIABILI;
 

@@ -6,8 +6,8 @@
 #include <QListWidget>
 
 #include "fixtures/link_fixture.h"
+#include "kit/events.h"
 #include "link_editor/form9.h"
-#include "platform/events.h"
 #include "shared/variabili_elenchi.h"
 #include "shared/variabili_links.h"
 #include "shell/mdiform1.h"

@@ -4,7 +4,7 @@
 
 #include "fixtures/point_list_fixture.h"
 #include "link_editor/form9.h"
-#include "platform/database.h"
+#include "projectdb/database.h"
 #include "shared/lingue.h"
 #include "shared/variabili_elenchi.h"
 #include "shared/variabili_links.h"

@@ -5,8 +5,8 @@
 #include <QMenu>
 
 #include "fixtures/real_display.h"
+#include "kit/paste_helpers.h"
 #include "module_editor/form11_fixture.h"
-#include "platform/paste_helpers.h"
 
 using form11_fixture::MessageEditor;
 

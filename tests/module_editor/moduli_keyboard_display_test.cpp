@@ -15,9 +15,9 @@
 
 #include "fixtures/module_record_builder.h"
 #include "fixtures/project_fixture.h"
+#include "kit/dialogs.h"
+#include "kit/focus_order.h"
 #include "module_editor/moduli.h"
-#include "platform/focus_order.h"
-#include "platform/dialogs.h"
 #include "shell/mdiform1.h"
 #include "shell/way_in_display.h"
 

@@ -9,7 +9,7 @@
 #include "buslink/funzioni_calcolo.h"
 #include "buslink/port_table.h"
 #include "fixtures/fake_programmer.h"
-#include "platform/waits.h"
+#include "kit/waits.h"
 #include "service/service.h"
 #include "shared/variabili_bus.h"
 

@@ -6,14 +6,14 @@
 #include <QDir>
 #include <QFile>
 
-#include "platform/dialogs.h"
-#include "platform/paths.h"
 #include "infrared/ir_programming.h"
+#include "kit/dialogs.h"
 #include "programming/programming_fixture.h"
 #include "programming/variabili_programmazione.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_progetto.h"
+#include "system/paths.h"
 
 using namespace VARIABILI;
 using namespace programming_fixture;

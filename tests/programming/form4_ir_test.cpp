@@ -7,7 +7,7 @@
 
 #include "buslink/seriale.h"
 #include "infrared/ir_programming.h"
-#include "platform/dialogs.h"
+#include "kit/dialogs.h"
 #include "programming/programming_fixture.h"
 #include "shared/variabili.h"
 

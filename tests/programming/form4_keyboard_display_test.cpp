@@ -10,7 +10,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 
-#include "platform/dialogs.h"
+#include "kit/dialogs.h"
 #include "programming/form4.h"
 #include "shell/way_in_display.h"
 

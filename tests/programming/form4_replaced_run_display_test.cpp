@@ -12,7 +12,7 @@
 
 #include "fixtures/real_display.h"
 #include "fixtures/ui.h"
-#include "platform/dialogs.h"
+#include "kit/dialogs.h"
 #include "programming/programming_fixture.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"

@@ -10,14 +10,14 @@
 
 #include "fixtures/module_record_builder.h"
 #include "module_editor/moduli.h"
-#include "platform/paths.h"
-#include "platform/speech.h"
 #include "programming/programming_fixture.h"
 #include "programming/variabili_programmazione.h"
 #include "shared/variabili.h"
-#include "shared/variabili_progetto.h"
 #include "shared/variabili_links.h"
+#include "shared/variabili_progetto.h"
 #include "shared/variabili_voce.h"
+#include "system/paths.h"
+#include "system/speech.h"
 
 using namespace VARIABILI;
 using namespace programming_fixture;

@@ -14,7 +14,7 @@
 
 #include "fixtures/fake_programmer.h"
 #include "fixtures/project_fixture.h"
-#include "platform/dialogs.h"
+#include "kit/dialogs.h"
 #include "programming/form4.h"
 #include "shared/variabili_bus.h"
 #include "shell/way_in_display.h"

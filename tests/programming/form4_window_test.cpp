@@ -5,11 +5,11 @@
 #include <QFileInfo>
 #include <QTimer>
 
-#include "platform/paths.h"
 #include "programming/programming_fixture.h"
 #include "programming/variabili_programmazione.h"
 #include "shared/variabili.h"
 #include "shared/variabili_progetto.h"
+#include "system/paths.h"
 
 using namespace VARIABILI;
 using namespace programming_fixture;

@@ -15,8 +15,8 @@
 
 #include "fixtures/project_fixture.h"
 #include "fixtures/ui.h"
-#include "platform/database.h"
-#include "platform/dialogs.h"
+#include "kit/dialogs.h"
+#include "projectdb/database.h"
 
 using fixtures::fileBytes;
 using fixtures::prompts;

@@ -12,9 +12,9 @@
 
 #include "fixtures/file_faults.h"
 #include "fixtures/project_fixture.h"
-#include "platform/database.h"
-#include "platform/database_message.h"
-#include "platform/paths.h"
+#include "projectdb/database.h"
+#include "projectdb/database_message.h"
+#include "system/paths.h"
 
 namespace {
 

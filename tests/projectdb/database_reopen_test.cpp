@@ -16,8 +16,8 @@
 #include "fixtures/file_faults.h"
 #include "fixtures/project_fixture.h"
 #include "fixtures/ui.h"
-#include "platform/database.h"
-#include "platform/dialogs.h"
+#include "kit/dialogs.h"
+#include "projectdb/database.h"
 
 namespace {
 

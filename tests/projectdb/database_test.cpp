@@ -11,7 +11,7 @@
 
 #include "fixtures/file_faults.h"
 #include "fixtures/project_fixture.h"
-#include "platform/database.h"
+#include "projectdb/database.h"
 
 using fixtures::fileBytes;
 using fixtures::writeFile;

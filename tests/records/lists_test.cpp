@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "fixtures/project_fixture.h"
-#include "platform/controls.h"
+#include "kit/controls.h"
 #include "shared/variabili_liste.h"
 #include "shell/form3.h"
 #include "shell/mdiform1.h"

@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "fixtures/project_fixture.h"
-#include "platform/dialogs.h"
 #include "fixtures/module_record_builder.h"
+#include "fixtures/project_fixture.h"
+#include "kit/dialogs.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_records.h"

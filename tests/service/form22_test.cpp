@@ -5,11 +5,11 @@
 #include <QTest>
 
 #include "fixtures/link_fixture.h"
-#include "platform/paths.h"
 #include "service/capture_analysis.h"
 #include "service/form22.h"
 #include "service/service_fixture.h"
 #include "shared/variabili_service.h"
+#include "system/paths.h"
 
 using namespace VARIABILI;
 

@@ -23,10 +23,8 @@
 #include "fixtures/module_record_builder.h"
 #include "fixtures/project_fixture.h"
 #include "fixtures/ui.h"
-#include "platform/dialogs.h"
-#include "platform/speech.h"
-#include "platform/values.h"
-#include "platform/waits.h"
+#include "kit/dialogs.h"
+#include "kit/waits.h"
 #include "service/service.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
@@ -36,6 +34,8 @@
 #include "shared/variabili_voce.h"
 #include "shell/form3.h"
 #include "shell/mdiform1.h"
+#include "system/speech.h"
+#include "system/values.h"
 
 namespace service_fixture {
 

@@ -8,9 +8,9 @@
 #include <QTest>
 
 #include "fixtures/screenshots.h"
-#include "platform/paths.h"
 #include "service/form22.h"
 #include "service/service_panels_fixture.h"
+#include "system/paths.h"
 
 using namespace VARIABILI;
 using service_fixture::frame;

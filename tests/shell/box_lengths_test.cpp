@@ -9,7 +9,7 @@
 #include "buslink/port_table.h"
 #include "fixtures/fake_programmer.h"
 #include "fixtures/project_fixture.h"
-#include "platform/waits.h"
+#include "kit/waits.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"

@@ -10,15 +10,15 @@
 #include <QTest>
 
 #include "fixtures/ui.h"
-#include "platform/dialogs.h"
-#include "platform/paths.h"
-#include "platform/speech.h"
-#include "platform/values.h"
+#include "kit/dialogs.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shell/centraggio.h"
 #include "shell/form1.h"
 #include "shell/mdiform1.h"
+#include "system/paths.h"
+#include "system/speech.h"
+#include "system/values.h"
 
 using namespace VARIABILI;
 

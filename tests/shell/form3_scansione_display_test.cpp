@@ -13,9 +13,9 @@
 
 #include "climate_lighting/dali.h"
 #include "fixtures/real_display.h"
+#include "kit/dialogs.h"
+#include "kit/waits.h"
 #include "module_editor/moduli.h"
-#include "platform/dialogs.h"
-#include "platform/waits.h"
 #include "programming/programming_fixture.h"
 #include "shared/variabili.h"
 #include "shared/variabili_records.h"

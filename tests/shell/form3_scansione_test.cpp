@@ -10,18 +10,18 @@
 #include <QtTest/QTest>
 
 #include "climate_lighting/dali.h"
+#include "kit/dialogs.h"
 #include "module_editor/moduli.h"
-#include "platform/dialogs.h"
-#include "platform/paths.h"
 #include "programming/programming_fixture.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
-#include "shared/variabili_progetto.h"
 #include "shared/variabili_pagina.h"
+#include "shared/variabili_progetto.h"
 #include "shared/variabili_records.h"
 #include "shell/help.h"
 #include "shell/scan_bus.h"
+#include "system/paths.h"
 
 using namespace VARIABILI;
 using namespace programming_fixture;

@@ -9,8 +9,8 @@
 #include <QTimer>
 
 #include "fixtures/wait_ends.h"
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "kit/controls.h"
+#include "kit/form.h"
 #include "shared/variabili.h"
 #include "shell/funzioni_comuni.h"
 

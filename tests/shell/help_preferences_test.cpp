@@ -8,9 +8,9 @@
 #include <QTest>
 #include <QWindow>
 
-#include "fixtures/ui.h"
 #include "fixtures/project_fixture.h"
-#include "platform/dialogs.h"
+#include "fixtures/ui.h"
+#include "kit/dialogs.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_preferenze.h"

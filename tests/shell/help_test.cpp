@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "platform/waits.h"
+#include "kit/waits.h"
 #include "shared/variabili.h"
 #include "shell/help.h"
 

@@ -13,7 +13,7 @@
 #include "fixtures/project_fixture.h"
 #include "fixtures/real_display.h"
 #include "fixtures/start_window.h"
-#include "platform/dialogs.h"
+#include "kit/dialogs.h"
 #include "shared/variabili.h"
 #include "shared/variabili_liste.h"
 #include "shell/form1.h"

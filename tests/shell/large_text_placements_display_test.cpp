@@ -14,7 +14,7 @@
 
 #include "fixtures/drawn_pixels.h"
 #include "fixtures/open_box.h"
-#include "platform/long_name_message.h"
+#include "kit/long_name_message.h"
 #include "shell/every_window.h"
 
 using namespace every_window;

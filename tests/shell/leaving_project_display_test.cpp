@@ -13,7 +13,7 @@
 #include "climate_lighting/z_clima.h"
 #include "fixtures/real_display.h"
 #include "fixtures/ui.h"
-#include "platform/waits.h"
+#include "kit/waits.h"
 #include "programming/programming_fixture.h"
 #include "shell/form1.h"
 #include "voice/vocale.h"

@@ -18,9 +18,9 @@
 #include "fixtures/project_fixture.h"
 #include "fixtures/ui.h"
 #include "infrared/form_sniffa.h"
+#include "kit/waits.h"
 #include "link_editor/form9.h"
 #include "module_editor/moduli.h"
-#include "platform/waits.h"
 #include "programming/form4.h"
 #include "service/service.h"
 #include "shared/lingue.h"
@@ -30,8 +30,8 @@
 #include "shared/variabili_progetto.h"
 #include "shell/form1.h"
 #include "shell/form3.h"
-#include "shell/mdiform1.h"
 #include "shell/main_page_return.h"
+#include "shell/mdiform1.h"
 #include "wizards/scenari.h"
 
 using namespace VARIABILI;

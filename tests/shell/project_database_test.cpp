@@ -6,11 +6,11 @@
 #include <map>
 
 #include "fixtures/project_fixture.h"
-#include "platform/dialogs.h"
-#include "platform/paths.h"
+#include "kit/dialogs.h"
 #include "shared/variabili_progetto.h"
 #include "shell/mdiform1.h"
 #include "shell/project_database.h"
+#include "system/paths.h"
 
 using namespace fixtures;
 

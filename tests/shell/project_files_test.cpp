@@ -18,11 +18,10 @@
 
 #include "fixtures/file_faults.h"
 #include "fixtures/paused_writer.h"
+#include "fixtures/project_fixture.h"
 #include "fixtures/start_window.h"
 #include "fixtures/ui.h"
-#include "fixtures/project_fixture.h"
-#include "platform/dialogs.h"
-#include "platform/paths.h"
+#include "kit/dialogs.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_preferenze.h"
@@ -32,6 +31,7 @@
 #include "shell/form3.h"
 #include "shell/help.h"
 #include "shell/mdiform1.h"
+#include "system/paths.h"
 
 using namespace VARIABILI;
 using namespace fixtures;

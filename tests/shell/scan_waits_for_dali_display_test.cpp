@@ -15,7 +15,7 @@
 
 #include "climate_lighting/dali.h"
 #include "fixtures/fake_programmer.h"
-#include "platform/dialogs.h"
+#include "kit/dialogs.h"
 #include "shared/variabili_records.h"
 #include "shell/help.h"
 #include "shell/scan_bus.h"

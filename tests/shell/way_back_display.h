@@ -16,7 +16,7 @@
 
 #include "fixtures/real_display.h"
 #include "fixtures/ui.h"
-#include "platform/waits.h"
+#include "kit/waits.h"
 #include "shell/form3.h"
 
 namespace way_back {

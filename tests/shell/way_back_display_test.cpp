@@ -13,8 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fake_programmer.h"
-#include "platform/dialogs.h"
-#include "platform/waits.h"
+#include "kit/dialogs.h"
+#include "kit/waits.h"
 #include "shared/variabili_bus.h"
 #include "shell/centraggio.h"
 #include "shell/every_window.h"

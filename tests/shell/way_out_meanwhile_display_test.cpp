@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/stalls.h"
-#include "platform/dialogs.h"
+#include "kit/dialogs.h"
 #include "shell/every_window.h"
 
 using namespace every_window;

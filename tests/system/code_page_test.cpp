@@ -11,10 +11,10 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-#include "platform/code_page.h"
-#include "platform/events.h"
-#include "platform/line_box.h"
-#include "platform/text_limit.h"
+#include "kit/events.h"
+#include "kit/line_box.h"
+#include "kit/text_limit.h"
+#include "system/code_page.h"
 
 namespace {
 

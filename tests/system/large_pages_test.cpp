@@ -19,7 +19,7 @@
 
 #include <unistd.h>
 
-#include "platform/large_pages.h"
+#include "system/large_pages.h"
 
 namespace {
 

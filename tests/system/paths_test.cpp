@@ -13,8 +13,8 @@
 #include "fixtures/file_faults.h"
 #include "fixtures/paused_writer.h"
 #include "fixtures/project_fixture.h"
-#include "platform/database_message.h"
-#include "platform/paths.h"
+#include "projectdb/database_message.h"
+#include "system/paths.h"
 
 TEST(Paths, DrivePathsMapUnderTheRootAndBack) {
   const QString local = paths::local("C:\\ZEZUDODE-ZENTRA\\KORVO\\Progetti\\Casa\\Casa.ZTP");

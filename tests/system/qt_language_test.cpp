@@ -12,9 +12,9 @@
 #include <functional>
 
 #include "fixtures/open_box.h"
-#include "platform/dialogs.h"
-#include "platform/qt_language.h"
+#include "kit/dialogs.h"
 #include "shared/lingue.h"
+#include "system/qt_language.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/values.h"
+#include "system/values.h"
 
 using namespace values;
 

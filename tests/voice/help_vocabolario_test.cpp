@@ -11,10 +11,9 @@
 #include <functional>
 
 #include "fixtures/help_window.h"
-#include "fixtures/ui.h"
 #include "fixtures/project_fixture.h"
-#include "platform/dialogs.h"
-#include "platform/paths.h"
+#include "fixtures/ui.h"
+#include "kit/dialogs.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_voce.h"
@@ -22,6 +21,7 @@
 #include "shell/form3.h"
 #include "shell/help.h"
 #include "shell/mdiform1.h"
+#include "system/paths.h"
 
 using namespace VARIABILI;
 using namespace fixtures;

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/project_fixture.h"
-#include "platform/speech.h"
 #include "shared/variabili_voce.h"
 #include "shell/mdiform1.h"
+#include "system/speech.h"
 
 using namespace VARIABILI;
 using namespace fixtures;

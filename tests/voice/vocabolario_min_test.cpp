@@ -5,12 +5,12 @@
 
 #include "fixtures/project_fixture.h"
 #include "fixtures/ui.h"
-#include "platform/dialogs.h"
-#include "platform/paths.h"
+#include "kit/dialogs.h"
 #include "shared/lingue.h"
 #include "shared/variabili_voce.h"
 #include "shell/form1.h"
 #include "shell/mdiform1.h"
+#include "system/paths.h"
 
 using namespace VARIABILI;
 using namespace fixtures;

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/project_fixture.h"
-#include "platform/paths.h"
 #include "shared/variabili_voce.h"
 #include "shell/mdiform1.h"
+#include "system/paths.h"
 
 using namespace VARIABILI;
 using namespace fixtures;

@@ -11,12 +11,12 @@
 
 #include "fixtures/project_fixture.h"
 #include "fixtures/ui.h"
-#include "platform/values.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_voce.h"
 #include "shell/help.h"
 #include "shell/mdiform1.h"
+#include "system/values.h"
 #include "voice/vocabolario.h"
 #include "voice/vocale.h"
 

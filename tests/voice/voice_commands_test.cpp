@@ -5,10 +5,10 @@
 #include "buslink/funzioni_calcolo.h"
 #include "fixtures/project_fixture.h"
 #include "links/stringhe_prog.h"
-#include "platform/start_state.h"
 #include "shared/variabili_links.h"
 #include "shared/variabili_voce.h"
 #include "shell/mdiform1.h"
+#include "system/start_state.h"
 
 using namespace VARIABILI;
 using namespace fixtures;

@@ -9,8 +9,8 @@
 #include "fixtures/ui.h"
 #include <QApplication>
 
-#include "platform/dialogs.h"
-#include "platform/waits.h"
+#include "kit/dialogs.h"
+#include "kit/waits.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shell/mdiform1.h"

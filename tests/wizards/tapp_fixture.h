@@ -9,10 +9,10 @@
 
 #include "fixtures/project_fixture.h"
 #include "fixtures/ui.h"
+#include "kit/dialogs.h"
 #include "module_editor/moduli.h"
 #include "module_editor/punti_default.h"
 #include "module_editor/variabili_moduli.h"
-#include "platform/dialogs.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_links.h"

@@ -7,12 +7,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include "fixtures/module_record_builder.h"
 #include "fixtures/project_fixture.h"
 #include "fixtures/screenshots.h"
 #include "fixtures/ui.h"
+#include "kit/dialogs.h"
 #include "module_editor/moduli.h"
 #include "module_editor/variabili_moduli.h"
-#include "platform/dialogs.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_links.h"
@@ -21,7 +22,6 @@
 #include "shared/variabili_records.h"
 #include "shell/mdiform1.h"
 #include "wizards/zone.h"
-#include "fixtures/module_record_builder.h"
 
 using namespace VARIABILI;
 
