@@ -10,6 +10,7 @@
 #include "kit/project_bound.h"
 #include "projectdb/database.h"
 #include "projectdb/database_message.h"
+#include "projectdb/file_watch.h"
 #include "shared/lingue.h"
 
 namespace {

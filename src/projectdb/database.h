@@ -44,7 +44,7 @@ namespace db {
 // ---- errors ----
 // The message is the layer's own English text, for the log and for
 // developers; what the user reads is made from the error by
-// db::userMessage (platform/database_message.h).
+// db::userMessage (projectdb/database_message.h).
 class Error : public std::runtime_error {
  public:
   explicit Error(const QString& message, int sqliteCode = 0, const QString& file = QString());
@@ -512,31 +512,6 @@ class Recordset {
   std::vector<uint8_t> pendingState_;
   std::vector<QString> pending_;
 };
-
-// ---- a file replaced or rewritten under an open connection ----
-// A connection that may write looks at its file before the first statement
-// of each action of the user (a click, a key, a timer's tick) that runs
-// outside a transaction, and before each write outside a transaction:
-// - a file that is no longer the one at its name (removed and copied back,
-//   as a copy from a stick or a synchronising folder does; a stick pulled
-//   and put back), or that the disk no longer reads while a readable file
-//   is at its name, is opened anew;
-// - a file that another program rewrote in place (a copy written over it)
-//   is read as it is now; the program's own writes, on any of its
-//   connections, are not such a change.
-// The work then goes on in the file on the disk. `told` is called with the
-// file's name once for each such change (the application tells the user);
-// by default nobody is told.
-void onFileReplaced(std::function<void(const QString& file)> told);
-// A file found changed by another program that can no longer be opened as a
-// database (emptied, written over with other bytes): the statements fail on
-// it and `told` is called once for what is there, with why it cannot be
-// opened (the application tells the user and ends the work on it).
-void onFileUnreadable(std::function<void(const QString& file, const Error& why)> told);
-// A new action of the user starts: the connections look at their files
-// again at their next statement. Called by the layer itself for every
-// input event and timer tick of the application.
-void actionStarts();
 
 // ---- engine ----
 // The component's application object: gives new connections.

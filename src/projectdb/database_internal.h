@@ -5,6 +5,7 @@
 // values.
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <QString>
 #include <cstdint>
@@ -27,6 +28,17 @@ QString sqliteMessage(sqlite3* h);
 QString fileOf(sqlite3* h);
 // Marks `e` with the table or column that SQLite's message says is missing.
 void noteMissing(Error& e, const QString& sqliteText);
+// The file at `file`'s name as the system describes it; throws when there
+// is no database file there to open.
+struct stat fileToOpen(const QString& file);
+// The name by which the system tells one file from another.
+QString identityOf(const struct stat& info);
+// Opens an existing database file as Connection::Open says; throws. The
+// file was looked at just before (`fileToOpen`).
+sqlite3* openHandle(const QString& file, Connection::Access access);
+// Writes to the disk which files the folder of `file` holds (a file removed
+// from it, a file made in it).
+void syncFolder(const QString& file);
 // One step of a statement: true for a row, false when done; throws on error.
 bool step(sqlite3* h, sqlite3_stmt* st, const QString& sql);
 

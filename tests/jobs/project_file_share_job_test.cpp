@@ -25,6 +25,7 @@
 #include "fixtures/ui.h"
 #include "kit/dialogs.h"
 #include "module_editor/moduli.h"
+#include "projectdb/file_watch.h"
 #include "shared/lingue.h"
 #include "shell/form3.h"
 #include "system/paths.h"

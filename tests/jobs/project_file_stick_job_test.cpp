@@ -28,6 +28,7 @@
 #include "fixtures/ui.h"
 #include "kit/dialogs.h"
 #include "module_editor/moduli.h"
+#include "projectdb/file_watch.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shell/form1.h"

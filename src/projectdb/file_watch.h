@@ -1,0 +1,53 @@
+#pragma once
+// The watch on a project file that other programs may change while the
+// program has it open (a copy back from a stick, a synchronising folder, an
+// editor that writes over it, a stick pulled out and put back).
+//
+// The rule:
+// - The program's own write: a commit of any of the program's connections
+//   leaves a stamp (the file's identity, size, time, SQLite's change counter)
+//   and a sum of its bytes. A file at the name that still matches them is the
+//   program's own, whichever of its connections wrote it; a file whose time
+//   alone changed (touched) is still its own when its bytes are.
+// - Another program's write: a file put in the place of the one held, or
+//   rewritten in place with other bytes, is opened anew and the work goes on
+//   in the file on the disk; nothing read of the old one is used again, and
+//   the user is told once.
+// - A file that can no longer be read as a database (emptied, written over
+//   with other bytes): nothing cached of the old file is written into it,
+//   the statements fail on it, and the user is told once, with why.
+// The look is made where it is cheap enough to be made often: before the
+// first statement of each action of the user, and before each write.
+
+#include <QString>
+#include <functional>
+
+#include "projectdb/database.h"
+
+namespace db {
+
+// A connection that may write looks at its file before the first statement
+// of each action of the user (a click, a key, a timer's tick) that runs
+// outside a transaction, and before each write outside a transaction:
+// - a file that is no longer the one at its name (removed and copied back,
+//   as a copy from a stick or a synchronising folder does; a stick pulled
+//   and put back), or that the disk no longer reads while a readable file
+//   is at its name, is opened anew;
+// - a file that another program rewrote in place (a copy written over it)
+//   is read as it is now; the program's own writes, on any of its
+//   connections, are not such a change.
+// The work then goes on in the file on the disk. `told` is called with the
+// file's name once for each such change (the application tells the user);
+// by default nobody is told.
+void onFileReplaced(std::function<void(const QString& file)> told);
+// A file found changed by another program that can no longer be opened as a
+// database (emptied, written over with other bytes): the statements fail on
+// it and `told` is called once for what is there, with why it cannot be
+// opened (the application tells the user and ends the work on it).
+void onFileUnreadable(std::function<void(const QString& file, const Error& why)> told);
+// A new action of the user starts: the connections look at their files
+// again at their next statement. Called by the layer itself for every
+// input event and timer tick of the application.
+void actionStarts();
+
+}  // namespace db
