@@ -23,6 +23,7 @@
 
 #include "kit/application.h"
 #include "kit/dialogs.h"
+#include "shell/kit_ties.h"
 #include "system/paths.h"
 #include "system/single_instance.h"
 #include "system/speech.h"
@@ -32,6 +33,7 @@ namespace bench_support {
 class Environment {
  public:
   Environment(int& argc, char** argv) : app_((setPlatform(), argc), argv), root_(rootTemplate()) {
+    shell::tieKitToProgram();
     paths::setRoot(root_.path());
     dialogs::useScript(true);
     Speech::configure(Speech::Output::Memory);

@@ -10,6 +10,7 @@
 
 #include "kit/application.h"
 #include "kit/dialogs.h"
+#include "shell/kit_ties.h"
 #include "system/paths.h"
 #include "system/single_instance.h"
 #include "system/speech.h"
@@ -25,6 +26,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   // The application is left to the end of the process (windows may still
   // be loaded); the data root goes when the fuzzer exits.
   new Application(*argc, *argv);
+  shell::tieKitToProgram();
   // The data root in memory when the system has a memory file system: the
   // targets that open projects spend most of an input waiting for the disk
   // (a project's transactions are synced, its copies written), and the rules

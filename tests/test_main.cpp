@@ -20,6 +20,7 @@
 #include "fixtures/case_isolation.h"
 #include "fixtures/run_temp.h"
 #include "kit/application.h"
+#include "shell/kit_ties.h"
 #include "system/paths.h"
 #include "system/single_instance.h"
 
@@ -94,6 +95,7 @@ int main(int argc, char** argv) {
   }
   ::testing::InitGoogleTest(&argc, argv);
   Application app(argc, argv);
+  shell::tieKitToProgram();
   QTemporaryDir root;
   paths::setRoot(root.path());
   fixtures::useTestSettings();

@@ -27,7 +27,6 @@
 #include "kit/project_bound.h"
 #include "kit/screen_room.h"
 #include "kit/unsaved_edits.h"
-#include "shared/variabili.h"
 #include "system/start_state.h"
 
 namespace {
@@ -337,10 +336,20 @@ void Form::watchScreens() {
 // cloning, the main window around the report ...) open over the page, as
 // the others do; left to itself a window manager puts them in a corner of
 // the screen. Each time they appear: the page may have moved meanwhile.
+namespace {
+std::function<QPointF()>& unplacedOrigin() {
+  static std::function<QPointF()> origin;
+  return origin;
+}
+}  // namespace
+
+void Form::setUnplacedOrigin(std::function<QPointF()> origin) { unplacedOrigin() = std::move(origin); }
+
 void Form::placeUnplaced() {
-  if (placed_ || !isWindow()) return;
-  twips::setLeft(this, VARIABILI::FINESTRA_LEFT);
-  twips::setTop(this, VARIABILI::FINESTRA_TOP);
+  if (placed_ || !isWindow() || !unplacedOrigin()) return;
+  const QPointF origin = unplacedOrigin()();
+  twips::setLeft(this, float(origin.x()));
+  twips::setTop(this, float(origin.y()));
 }
 
 namespace {

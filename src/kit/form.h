@@ -34,8 +34,8 @@
 // would open there; a larger one leaves them as they are.
 //
 // A window to which the program gives no place (no Left or Top) opens where
-// the work windows open, FINESTRA_LEFT and FINESTRA_TOP, over the main page,
-// not where the window system would put it.
+// the program's side says its work windows open (setUnplacedOrigin: over the
+// main page), not where the window system would put it.
 //
 // The keyboard's way through a window (Tab in reading order, the focus at
 // opening, Enter as the forward step) is the kit's, the same in every
@@ -46,6 +46,7 @@
 // came to the front meanwhile (one shown, or shown again while it was on
 // the screen).
 
+#include <QPointF>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -58,6 +59,10 @@ class QEventLoop;
 class Form : public QWidget {
   Q_OBJECT
  public:
+  // Where a window given no place opens, in twips, asked each time it
+  // appears (the program's side answers with the place of its work windows,
+  // which moves with the page). Unset, the window system places it.
+  static void setUnplacedOrigin(std::function<QPointF()> origin);
   // Unload modes.
   enum : int { vbFormControlMenu = 0, vbFormCode = 1, vbAppWindows = 2, vbAppTaskManager = 3 };
   // Show modes.

@@ -14,7 +14,7 @@
 
 #include "kit/dialogs.h"
 #include "kit/waits.h"
-#include "shared/variabili.h"
+#include "shared/lingue.h"
 
 namespace unsaved_edits {
 
@@ -143,7 +143,7 @@ QString titleOf(const QWidget* window, const std::vector<QPointer<QWidget>>& ask
 }
 
 bool askLeaving(const QString& title) {
-  return dialogs::MsgBox(VARIABILI::MSG[63], dialogs::vbYesNo, title) == dialogs::vbYes;
+  return dialogs::MsgBox(LINGUE::text(63), dialogs::vbYesNo, title) == dialogs::vbYes;
 }
 
 // The window asked about comes in front of the others, so the box shows over
