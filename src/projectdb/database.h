@@ -199,7 +199,7 @@ class Connection {
   // For reading and writing, a file that cannot be written then (write-
   // protected, on a read-only disk) is opened for reading: its first write
   // once it can be written opens it anew (as does a file replaced under the
-  // connection, see onFileReplaced), one made while it cannot fails.
+  // connection, see file_watch.h), one made while it cannot fails.
   void Open(const QString& file, Access access = Access::ReadWrite);
   bool isOpen() const;
   // The file of the last Open or Create, also of one that failed and after
@@ -246,7 +246,7 @@ class Connection {
 
   // Looks now whether the file was replaced or rewritten by another program
   // since the connection last looked (as it does by itself before the first
-  // statement of each action, see onFileReplaced); tells it and goes on
+  // statement of each action, see file_watch.h); tells it and goes on
   // with the file on the disk. Whether it was.
   bool lookAtFile();
   // How many times the connection found its file replaced or rewritten by
