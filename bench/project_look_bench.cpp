@@ -32,7 +32,6 @@
 #include "projectdb/database.h"
 #include "projectdb/file_watch.h"
 #include "shell/mdiform1.h"
-#include "system/paths.h"
 
 namespace {
 
@@ -50,7 +49,7 @@ void makeProject() {
   MDIForm1& main = Forms::get<MDIForm1>();
   const QString made = main.fileProgetto();
   main.CHIUDI_DATABASE();
-  g_file = paths::local("Edificio.ZTP");
+  g_file = QFileInfo(made).absolutePath() + "/Edificio.ZTP";  // in the run's data root
   QFile::remove(g_file);
   if (!QFile::rename(made, g_file)) qFatal("cannot keep the project");
   db::Connection cn;
