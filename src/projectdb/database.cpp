@@ -602,6 +602,7 @@ void Connection::Create(const QString& file) {
     throw Error(msg, 0, file);
   }
   detail::syncFolder(file);
+  state_->openedByUser();
   state_->adopt(h);
 }
 
@@ -618,6 +619,7 @@ void Connection::Open(const QString& file, Access access) {
     if (outcome == file_hold::Outcome::HeldElsewhere)
       throw Error("cannot open \"" + file + "\": the file is open in another program", SQLITE_BUSY, file);
   }
+  state_->openedByUser();
   try {
     state_->adopt(detail::openHandle(file, access));
   } catch (...) {
@@ -657,10 +659,11 @@ bool Connection::TryExecute(const QString& sql, QString* error) noexcept {
 
 QStringList Connection::ExecuteEach(const QStringList& statements) noexcept {
   QStringList errors;
-  if (!isOpen()) {
+  const auto notOpen = [&] {
     for (int i = 0; i < statements.size(); ++i) errors << "the database connection is not open";
     return errors;
-  }
+  };
+  if (!isOpen()) return notOpen();
   Recordset::copyWalks(nullptr);
   state_->identityJustLooked.reset();
   const uint64_t looked = state_->lookedAction;
@@ -668,6 +671,8 @@ QStringList Connection::ExecuteEach(const QStringList& statements) noexcept {
   if (state_->lookedAction == looked) state_->lookAtFile(ConnectionState::Look::BeforeWriting);
   state_->reopenForWriting();
   state_->identityJustLooked.reset();
+  // The look closes a connection whose file can no longer be read.
+  if (!isOpen()) return notOpen();
   sqlite3* h = state_->db;
   auto run = [h](const char* sql) { return sqlite3_exec(h, sql, nullptr, nullptr, nullptr) == SQLITE_OK; };
   const bool outer = !inTransaction() && run("BEGIN IMMEDIATE");

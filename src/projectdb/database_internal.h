@@ -197,6 +197,11 @@ struct ConnectionState {
   // read it: what reopenForWriting would read again.
   std::optional<QString> identityJustLooked;
   int pagesWrittenWhenStamped = 0;  // SQLite's count of the pages it wrote, when last stamped
+  // The number of the user's opening of the file (Open, Create) this
+  // connection has it by: a file found unreadable ends the connections
+  // opened before (endedByUnreadableFile).
+  uint64_t opening = 0;
+  uint64_t endingsSeen = 0;  // the program's count of files found unreadable, when last looked
   // The file held against other copies of the program (a connection that
   // may write), and the program's count of connections that have it open.
   file_hold::Hold hold;
@@ -207,6 +212,12 @@ struct ConnectionState {
   void release();
   // Takes `h` as the connection's handle (the file just opened).
   void adopt(sqlite3* h);
+  // Numbers an opening of the file by the user (Open, Create).
+  void openedByUser();
+  // Whether the file was found unreadable since the user opened it on this
+  // connection: the connection is then closed (its file let go) and stays
+  // so, whatever is put at the name later, until the user opens a file.
+  bool endedByUnreadableFile();
   // The file at the connection's name now, its counter read through the
   // handle held (`readRc`: SQLite's result of that read).
   FileStamp stampNow(int* readRc = nullptr) const;
@@ -225,6 +236,16 @@ struct ConnectionState {
   // last knew of it (or a commit of another connection of the program).
   // `quick`: the bytes are not read when the stamp is the same.
   bool stillHoldsWhatWasSeen(const FileStamp& at, bool quick);
+  // The sum of the content of the file held (ContentSum), when it is still
+  // what the connection last knew of it or what the program last wrote
+  // into it; none else.
+  std::optional<uint64_t> sumOfWhatWasSeen();
+  // `h`, the file now at the name (of the stamp `at`), another file than
+  // the one held: when its content is the one held's as the connection knew
+  // it, the connection goes on in it without a word (held against other
+  // copies of the program in place of the old one) and true is returned;
+  // else nothing is done.
+  bool moveToSameContent(sqlite3* h, const FileStamp& at);
   // Takes `h`, the file now at the connection's name, in the place of the
   // one held (nothing cached of the old one is used again), and tells the
   // user the file was replaced (once for the change `key`). `sameFile`: the

@@ -187,9 +187,10 @@ TEST_F(ProjectFileBack, APgRunClearsTheMarksOnceTheProjectCanBeWrittenAgain) {
 }
 
 // The project's file removed and copied back while the project and the
-// programming window are open: "Start Tutto" says the file was replaced
-// and clears the mark in the file on the disk; after a second replacement
-// the module editor's save says it again and stores the name typed there.
+// programming window are open: the copy holds what the program last wrote,
+// so it is the project and nothing is told; "Start Tutto" clears the mark
+// in the file on the disk, and after a second copy back the module
+// editor's save stores the name typed there.
 TEST_F(ProjectFileBack, ARunAndASaveOnAFileCopiedBackWriteTheFileOnTheDisk) {
   project("Casa");
   Form4& run = programmingWindow();
@@ -197,7 +198,7 @@ TEST_F(ProjectFileBack, ARunAndASaveOnAFileCopiedBackWriteTheFileOnTheDisk) {
 
   dialogs::clearShown();
   click(run.Image1);  // "Start Tutto"
-  EXPECT_EQ(fixtures::prompts(), QStringList{replacedNotice(file)});
+  EXPECT_EQ(fixtures::prompts(), QStringList{});
   EXPECT_EQ(run.Label22->text(), "PROGRAMMAZIONE TERMINATA");
   EXPECT_EQ(markOnDisk(file, "006011"), "");
   run.Unload();
@@ -205,7 +206,7 @@ TEST_F(ProjectFileBack, ARunAndASaveOnAFileCopiedBackWriteTheFileOnTheDisk) {
   removeAndCopyBack(file);
   dialogs::clearShown();
   saveNewName("Luce del portico");
-  EXPECT_EQ(fixtures::prompts(), QStringList{replacedNotice(file)});
+  EXPECT_EQ(fixtures::prompts(), QStringList{});
   EXPECT_EQ(nameOnDisk(file), "Luce del portico ");
 }
 

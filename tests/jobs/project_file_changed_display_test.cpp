@@ -17,13 +17,19 @@
 #include <functional>
 #include <QTimer>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+
 #include "fixtures/file_faults.h"
+#include "fixtures/point_list_fixture.h"
 #include "fixtures/module_record_builder.h"
 #include "fixtures/other_project.h"
 #include "fixtures/open_box.h"
 #include "fixtures/project_fixture.h"
 #include "fixtures/real_display.h"
 #include "fixtures/ui.h"
+#include "link_editor/form9.h"
 #include "module_editor/moduli.h"
 #include "service/service_fixture.h"
 #include "shell/form1.h"
@@ -172,6 +178,61 @@ TEST_F(ChangedFile, AFileThatIsNoLongerAProjectIsToldAndTheProjectClosed) {
     EXPECT_EQ(fixtures::fileBytes(file), c.bytes) << "written into the bad file";
     EXPECT_FALSE(fixtures::mainWindow().CN.isOpen());
   }
+}
+
+// The link editor with a push button chosen, the file emptied by another
+// program, and the notice up ("...non si può più leggere come progetto...
+// Il progetto è stato chiuso") while the installer reads it; three seconds
+// later another project is written into the file, and the page's clock
+// ticks on. The project stays closed: nothing tells that the file was
+// opened anew, and the other project's file is left as it was written.
+TEST_F(ChangedFile, AProjectClosedAsUnreadableIsNotOpenedAgainByALaterLook) {
+  other = fixtures::otherProject(
+      file, {"INSERT INTO attive (ID, Codice, nome) SELECT max(ID) + 1, '006311', 'Cucina' FROM attive"}, 1);
+  fixtures::modulo("000101", "Pulsantiera");
+  fixtures::punto({"000101", "1", "1", "INPUT", "P", "Pulsante uno"});
+  ASSERT_TRUE(real_display::click(page->Image7));
+  ASSERT_TRUE(fixtures::waitFor([] { return Forms::isLoaded<Form9>(); }, 20000));
+  const QPointer<Form9> editor = &Forms::get<Form9>();
+  ASSERT_TRUE(real_display::waitActive(editor));
+  QComboBox* list = editor->Combo_COMANDI;
+  ASSERT_TRUE(real_display::waitOn(editor, [list](Form9&) { return list->findText("Pulsante uno") >= 0; }, 10000));
+  ASSERT_TRUE(real_display::click(list));
+  real_display::type("Pulsante uno");
+  real_display::key("Return");
+  ASSERT_TRUE(real_display::waitOn(editor, [list](Form9&) { return list->currentText() == "Pulsante uno"; }, 10000));
+
+  QString notice;
+  QByteArray written;
+  bool answered = false;
+  const bool up = fixtures::whileBoxOpen(
+      [&] {
+        dialogs::clearShown();
+        copyOver(QStringLiteral("/dev/null"), file);
+        // The installer's next choice, unless the page's clock found the
+        // file first and its notice is up already.
+        if (editor && !QApplication::activeModalWidget()) {
+          real_display::click(list);
+          real_display::key("Escape");
+        }
+        fixtures::waitFor([&answered] { return answered; }, 30000);
+      },
+      [&](QWidget* box) {
+        if (auto* message = qobject_cast<QMessageBox*>(box)) notice = message->text();
+        dialogs::clearShown();
+        QTest::qWait(3000);  // the installer reads the notice
+        copyOver(other, file);
+        written = fixtures::fileBytes(file);
+        QTest::qWait(2500);  // the page's clock ticks meanwhile
+        answered = true;
+      });
+  ASSERT_TRUE(up) << "no notice came";
+  EXPECT_TRUE(notice.startsWith("Il file è stato cambiato da un altro programma e non si può più leggere"))
+      << notice.toStdString();
+
+  EXPECT_TRUE(fixtures::waitFor([] { return !fixtures::mainWindow().CN.isOpen(); }, 20000));
+  for (const QString& m : messages()) EXPECT_FALSE(m.contains("riaperto")) << m.toStdString();
+  EXPECT_TRUE(fixtures::fileBytes(file) == written) << "written into the other project's file";
 }
 
 // The preferences, shown over the page and waited for by the page's entry,

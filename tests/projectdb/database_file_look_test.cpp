@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "fixtures/file_pages.h"
 #include "fixtures/project_fixture.h"
 #include "fixtures/ui.h"
 #include "kit/dialogs.h"
@@ -77,6 +78,16 @@ QString onDisk(const QString& file, const QString& sql) {
 }
 
 }  // namespace
+
+// One byte of `file` set to `value` in place by another program (dd).
+void setByte(const QString& file, int64_t at, char value) {
+  const QString one = file + ".byte";
+  fixtures::writeFile(one, QByteArray(1, value));
+  ASSERT_EQ(run("dd", {"if=" + one, "of=" + file, "bs=1", "seek=" + QString::number(at), "conv=notrunc",
+                       "status=none"}),
+            0);
+  QFile::remove(one);
+}
 
 // Another program touches the open file (a backup or sync program does), or
 // copies the file's own bytes over it: at the next action nothing is told,
@@ -225,4 +236,62 @@ TEST(DatabaseFileLook, ACommitThatWroteNothingDoesNotTakeAnotherProgramsWriteFor
 
   EXPECT_EQ(cn.Scalar("SELECT group_concat(nick) FROM t"), "altra,altra,altra");
   EXPECT_EQ(prompts(), QStringList{replacedNotice(file)});
+}
+
+// Another program changes one byte of the open file in place where no read
+// of the database finds it (the header's bytes reserved for later, the
+// unused space of a page): at the next action nothing is told and the
+// program's write lands in the file, before any save and right after one.
+// A byte of a row's text, or the application's number in the header just
+// before the reserved bytes, is a change: told.
+TEST(DatabaseFileLook, AByteNoReadOfTheDatabaseFindsIsNoChangeAndOneOfARowIs) {
+  struct Case {
+    const char* what;
+    std::function<int64_t(const QByteArray&)> where;
+    bool told;
+  };
+  const Case cases[] = {
+      {"the header's reserved byte 72", [](const QByteArray&) -> int64_t { return 72; }, false},
+      {"the last reserved byte of the header, 91", [](const QByteArray&) -> int64_t { return 91; }, false},
+      {"the first unused byte of the table's page", [](const QByteArray& b) { return fixtures::unusedSpaceOf(b, 2).from; },
+       false},
+      {"the last unused byte of the table's page", [](const QByteArray& b) { return fixtures::unusedSpaceOf(b, 2).to - 1; },
+       false},
+      {"an unused byte of the first page", [](const QByteArray& b) { return fixtures::unusedSpaceOf(b, 1).to - 1; }, false},
+      {"the application's number in the header, byte 71", [](const QByteArray&) -> int64_t { return 71; }, true},
+      {"a letter of a row's text",
+       [](const QByteArray& b) -> int64_t { return b.indexOf("riga", fixtures::unusedSpaceOf(b, 2).to); }, true},
+  };
+  for (const Case& c : cases) {
+    for (const bool savedFirst : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (savedFirst ? ", right after a save" : ", before any save"));
+      QTemporaryDir dir;
+      const QString file = makeFile(dir.filePath("t.db"));
+      db::Connection cn;
+      cn.Open(file);
+      db::actionStarts();
+      ASSERT_EQ(cn.Scalar("SELECT count(*) FROM t"), "3");
+      if (savedFirst) cn.Execute("UPDATE t SET nick = 'salvata' WHERE ID = 1");
+      dialogs::clearShown();
+      const QByteArray before = fileBytes(file);
+      const int64_t at = c.where(before);
+      ASSERT_GT(at, 0);
+      ASSERT_LT(at, before.size());
+
+      setByte(file, at, char(before.at(at) ^ 0x5a));
+      ASSERT_NE(fileBytes(file), before);
+      db::actionStarts();
+      cn.Execute("UPDATE t SET nick = 'scritta' WHERE ID = 2");
+
+      if (c.told) {
+        EXPECT_EQ(prompts(), QStringList{replacedNotice(file)});
+        EXPECT_EQ(cn.fileChanges(), 1u);
+      } else {
+        EXPECT_EQ(prompts(), QStringList{});
+        EXPECT_EQ(cn.fileChanges(), 0u);
+        EXPECT_EQ(onDisk(file, "SELECT group_concat(nick) FROM t"),
+                  savedFirst ? "salvata,scritta,riga" : "riga,scritta,riga");
+      }
+    }
+  }
 }

@@ -2,6 +2,7 @@
 // whose file was removed and copied back since: every way of writing works
 // again once the cause has gone, lands in the file at the connection's
 // name, and a walk under way keeps its rows.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -231,10 +232,12 @@ TEST(DatabaseReopen, AFileThatCouldNotBeWrittenWhenOpenedIsWrittenOnceItCanBe) {
   }
 }
 
-// The file removed and the same bytes copied back under two connections:
-// each write lands in the file at the name, and the user is told once for
-// each file put in the place of another.
-TEST(DatabaseReopen, AFileCopiedBackIsWrittenAndToldOncePerCopy) {
+// Another program puts a file in the place of the open one under two
+// connections, by the file's name (removed, then a copy moved to its name):
+// the copy of the same bytes is the project, the user is told nothing; a
+// copy with a row changed is told, once for each such copy. Every write
+// lands in the file at the name, and a walk under way keeps its rows.
+TEST(DatabaseReopen, AFileCopiedBackIsWrittenAndToldOncePerCopyOfOtherContent) {
   for (const Write& w : kWrites) {
     SCOPED_TRACE(w.how);
     QTemporaryDir dir;
@@ -242,13 +245,15 @@ TEST(DatabaseReopen, AFileCopiedBackIsWrittenAndToldOncePerCopy) {
     db::Connection first, second;
     first.Open(file);
     second.Open(file);
-    const auto copyBack = [&file] {
-      ASSERT_TRUE(QFile::copy(file, file + ".copia"));
-      ASSERT_TRUE(QFile::remove(file));
-      ASSERT_TRUE(QFile::rename(file + ".copia", file));
+    // A copy of the file with `sql` run in it, put in its place.
+    const auto copyBack = [&file](const QString& sql) {
+      ASSERT_EQ(QProcess::execute("cp", {file, file + ".copia"}), 0);
+      if (!sql.isEmpty()) ASSERT_EQ(QProcess::execute("sqlite3", {file + ".copia", sql}), 0);
+      ASSERT_EQ(QProcess::execute("rm", {file}), 0);
+      ASSERT_EQ(QProcess::execute("mv", {file + ".copia", file}), 0);
     };
     const QString told = fixtures::replacedNotice(file);
-    copyBack();
+    copyBack(QString());
     db::Recordset walk;
     startWalk(walk, first);
     dialogs::clearShown();
@@ -257,13 +262,166 @@ TEST(DatabaseReopen, AFileCopiedBackIsWrittenAndToldOncePerCopy) {
     EXPECT_EQ(onDisk(file, "SELECT nick FROM t WHERE ID = 2"), "scritta");
     second.Execute("UPDATE t SET nick = 'seconda' WHERE ID = 3");
     EXPECT_EQ(onDisk(file, "SELECT nick FROM t WHERE ID = 3"), "seconda");
-    EXPECT_EQ(fixtures::prompts(), QStringList{told});
+    EXPECT_EQ(fixtures::prompts(), QStringList{});
     expectWalkGoesOn(walk);
 
-    copyBack();
-    dialogs::clearShown();
-    second.Execute("UPDATE t SET nick = 'terza' WHERE ID = 1");
-    EXPECT_EQ(onDisk(file, "SELECT nick FROM t WHERE ID = 1"), "terza");
-    EXPECT_EQ(fixtures::prompts(), QStringList{told});
+    for (const char* nick : {"altra", "ancora"}) {
+      copyBack(QString("UPDATE t SET nick = '%1' WHERE ID = 1").arg(nick));
+      dialogs::clearShown();
+      nextAction();
+      EXPECT_EQ(first.Scalar("SELECT nick FROM t WHERE ID = 1"), nick);
+      second.Execute("UPDATE t SET nick = 'terza' WHERE ID = 2");
+      EXPECT_EQ(onDisk(file, "SELECT group_concat(nick) FROM t"), QString(nick) + ",terza,seconda");
+      EXPECT_EQ(fixtures::prompts(), QStringList{told});
+    }
   }
+}
+
+namespace {
+
+// Set in the process started as another copy of the program: the file it
+// tries to open for writing.
+constexpr char kOtherCopyVariable[] = "KORVO_TEST_OTHER_COPY_OPENS";
+
+// Whether another copy of the program (this test in another process) can
+// open `file` for writing: "aperto", or why not.
+QString openedByAnotherCopy(const QString& file) {
+  QProcess copy;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(kOtherCopyVariable, file);
+  copy.setProcessEnvironment(env);
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  copy.start(QCoreApplication::applicationFilePath(),
+             {QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
+  if (!copy.waitForFinished(60000)) copy.kill();
+  const QString out = QString::fromUtf8(copy.readAllStandardOutput());
+  const qsizetype at = out.indexOf("copia: ");
+  return at < 0 ? "no answer: " + out : out.mid(at + 7).section('\n', 0, 0);
+}
+
+// In the process started as another copy: opens the file and says what
+// came of it.
+bool ranAsAnotherCopy() {
+  if (!qEnvironmentVariableIsSet(kOtherCopyVariable)) return false;
+  db::Connection cn;
+  try {
+    cn.Open(qEnvironmentVariable(kOtherCopyVariable));
+    std::printf("copia: aperto\n");
+  } catch (const db::Error& e) {
+    std::printf("copia: %s\n", qPrintable(e.message()));
+  }
+  std::fflush(stdout);
+  return true;
+}
+
+}  // namespace
+
+// A backup or synchronising program puts a copy of the same bytes in the
+// place of the open file (copied beside it, then renamed over it), or the
+// file is removed and put back a while later; before any save and right
+// after one, on two connections. The copy is the project: nothing is told,
+// no change is counted, what was read goes on, every write lands in the
+// file at the name, and that file is held against another copy of the
+// program (the old file, no longer at the name, protects nothing).
+TEST(DatabaseReopen, ACopyOfTheSameBytesPutInItsPlaceIsTheProjectAndHeld) {
+  if (ranAsAnotherCopy()) return;
+  struct Case {
+    const char* what;
+    const char* script;  // run by the shell with F the file
+  };
+  const Case cases[] = {
+      {"copied beside it and renamed over it", "cp -p \"$F\" \"$F.tmp\" && mv \"$F.tmp\" \"$F\""},
+      {"removed and put back", "cp -p \"$F\" \"$F.bak\" && rm \"$F\" && sleep 0.2 && mv \"$F.bak\" \"$F\""},
+  };
+  for (const Case& c : cases) {
+    for (const bool savedFirst : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (savedFirst ? ", right after a save" : ", before any save"));
+      QTemporaryDir dir;
+      const QString file = makeFile(dir);
+      db::Connection first, second;
+      first.Open(file);
+      second.Open(file);
+      nextAction();
+      ASSERT_EQ(second.Scalar("SELECT count(*) FROM t"), "3");
+      if (savedFirst) first.Execute("UPDATE t SET nick = 'salvata' WHERE ID = 1");
+      db::Recordset walk;
+      startWalk(walk, second);
+      ASSERT_NE(openedByAnotherCopy(file), "aperto");
+      const QByteArray before = fixtures::fileBytes(file);
+      dialogs::clearShown();
+
+      QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+      env.insert("F", file);
+      QProcess shell;
+      shell.setProcessEnvironment(env);
+      shell.start("sh", {"-c", c.script});
+      ASSERT_TRUE(shell.waitForFinished(30000));
+      ASSERT_EQ(shell.exitCode(), 0);
+      ASSERT_TRUE(fixtures::fileBytes(file) == before);
+      nextAction();
+
+      EXPECT_EQ(first.Scalar("SELECT nick FROM t WHERE ID = 1"), savedFirst ? "salvata" : "riga");
+      first.Execute("UPDATE t SET nick = 'scritta' WHERE ID = 2");
+      nextAction();
+      db::Transaction t(second);
+      second.Execute("UPDATE t SET nick = 'seconda' WHERE ID = 3");
+      t.commit();
+      EXPECT_EQ(onDisk(file, "SELECT group_concat(nick) FROM t"),
+                savedFirst ? "salvata,scritta,seconda" : "riga,scritta,seconda");
+      EXPECT_EQ(fixtures::prompts(), QStringList{});
+      EXPECT_EQ(first.fileChanges() + second.fileChanges(), 0u);
+      expectWalkGoesOn(walk);
+      EXPECT_THAT(openedByAnotherCopy(file).toStdString(), ::testing::HasSubstr("open in another program"));
+    }
+  }
+}
+
+// The file emptied by another program under two connections, then another
+// project written into it: the first look tells that the file can no
+// longer be read and closes the connections; no later look opens what is
+// put at the name, nor tells it as a file opened anew: the connections stay
+// closed and the other project's file stays as it was written. The user's
+// opening of the file opens it.
+TEST(DatabaseReopen, AFileFoundUnreadableIsNotOpenedAgainUntilTheUserOpensIt) {
+  QTemporaryDir dir, otherDir;
+  const QString file = makeFile(dir);
+  const QString other = makeFile(otherDir);
+  {
+    db::Connection cn;
+    cn.Open(other);
+    cn.Execute("UPDATE t SET nick = 'altro progetto'");
+  }
+  db::Connection first, second;
+  first.Open(file);
+  second.Open(file);
+  nextAction();
+  ASSERT_EQ(second.Scalar("SELECT count(*) FROM t"), "3");
+  dialogs::clearShown();
+
+  ASSERT_EQ(QProcess::execute("sh", {"-c", ": > \"$0\"", file}), 0);
+  nextAction();
+  EXPECT_THROW(first.Scalar("SELECT count(*) FROM t"), db::Error);
+  const QStringList told = fixtures::prompts();
+  ASSERT_EQ(told.size(), 1);
+  EXPECT_NE(told[0], fixtures::replacedNotice(file));
+
+  ASSERT_EQ(QProcess::execute("sh", {"-c", "cat \"$1\" > \"$0\"", file, other}), 0);
+  const QByteArray written = fixtures::fileBytes(file);
+  dialogs::clearShown();
+  for (db::Connection* cn : {&first, &second}) {
+    nextAction();
+    EXPECT_THROW(cn->Scalar("SELECT count(*) FROM t"), db::Error);
+    EXPECT_THROW(cn->Execute("UPDATE t SET nick = 'scritta'"), db::Error);
+    EXPECT_FALSE(cn->lookAtFile());
+    EXPECT_EQ(cn->ExecuteEach({"UPDATE t SET nick = 'scritta'"}), QStringList{"the database connection is not open"});
+    EXPECT_FALSE(cn->isOpen());
+  }
+  EXPECT_EQ(fixtures::prompts(), QStringList{});
+  EXPECT_EQ(first.fileChanges() + second.fileChanges(), 0u);
+  EXPECT_TRUE(fixtures::fileBytes(file) == written) << "written into the other project's file";
+
+  first.Open(file);
+  nextAction();
+  EXPECT_EQ(first.Scalar("SELECT group_concat(nick) FROM t"), "altro progetto,altro progetto,altro progetto");
+  EXPECT_EQ(fixtures::prompts(), QStringList{});
 }
