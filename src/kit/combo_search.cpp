@@ -1,12 +1,15 @@
-// Typing into a closed list: the entry that begins with all that was typed
-// (capitals and accented letters as the letters they are, case-blind),
+// Typing into a closed list: the entry whose text, as the list shows it,
+// begins with all that was typed (capitals and accented letters as the
+// letters they are, case-blind; a run of blanks as one blank, as the eye
+// reads it), or failing that one of whose columns (the parts of an entry
+// set apart by two blanks or more: a code and a name) begins with it;
 // chosen once the typing pauses as long as a desktop list's search waits
 // (QApplication::keyboardInputInterval) (controls.h, ComboBox). Shift and
 // the other keys that only change the next letter go on with the search;
-// Backspace takes its last letter back. What is typed after the pause,
-// once the choice has handed the focus to a box the window keeps out of
-// sight, begins a new search of the list: no typed letter lands where the
-// installer cannot see it.
+// Backspace takes its last letter back. The choice moves no focus: what the
+// choice's Click does to the focus is undone, and what is typed after the
+// pause begins a new search of the same list; only Tab or a click leaves
+// it. No typed letter lands in another box.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -16,7 +19,6 @@
 #include <memory>
 
 #include "kit/controls.h"
-#include "kit/focus_order.h"
 
 namespace {
 
@@ -56,14 +58,43 @@ bool changesTheNextKey(const QKeyEvent* e) {
   }
 }
 
+// The text as the eye reads it: every run of blanks one blank.
+QString asRead(const QString& text) {
+  QString out;
+  out.reserve(text.size());
+  for (QChar c : text) {
+    const bool blank = c.isSpace();
+    if (blank && out.endsWith(' ')) continue;
+    out += blank ? QChar(' ') : c;
+  }
+  return out;
+}
+
+// Whether the entry's text begins with `typed`, read as the eye reads both.
+bool begins(const QString& entry, const QString& typed) {
+  return asRead(entry).startsWith(asRead(typed), Qt::CaseInsensitive);
+}
+
+// Whether a column after the entry's first begins with `typed`: a column
+// begins after two blanks or more.
+bool columnBegins(const QString& entry, const QString& typed) {
+  for (qsizetype i = entry.indexOf(QLatin1String("  ")); i >= 0; i = entry.indexOf(QLatin1String("  "), i)) {
+    while (i < entry.size() && entry[i].isSpace()) ++i;
+    if (i < entry.size() && begins(entry.mid(i), typed)) return true;
+  }
+  return false;
+}
+
 // Whether `typed` is one character typed again and again.
 bool oneLetterAgain(const QString& typed) { return typed.size() > 1 && typed.count(typed[0]) == typed.size(); }
 
 constexpr const char* kTypingKeeper = "korvo.typingKeeper";
 
-// Watches the unseen box a list's choice handed the focus to: a key that
-// types there goes to the list instead, with the focus, as a new search;
-// the watch ends when the box loses the focus.
+// Watches the box that holds the focus after a list's choice although the
+// list asked for it back (a handler of the list's own focus sent it on, to
+// a box out of sight): a key that types there goes to the list instead,
+// with the focus, as a new search; the watch ends when the box loses the
+// focus.
 class TypingKeeper : public QObject {
  public:
   TypingKeeper(ComboBox* list, QWidget* box) : QObject(list), list_(list), box_(box) {
@@ -92,11 +123,19 @@ class TypingKeeper : public QObject {
   QPointer<QWidget> box_;
 };
 
-// The choice's Click may hand the focus to a box the window keeps out of
-// sight: what is typed there next comes back to `list`, a new search.
-void keepTheTyping(ComboBox* list) {
+// The choice's Click may have handed the focus to another box of the
+// window (one it shows or hides as the choice asks, a box it wants filled
+// next): the focus comes back to the list, so that what is typed next is a
+// new search there, not letters in a box the installer did not choose.
+// Where the list's own focus handler sends it on again, what is typed
+// there still comes back. Another window the Click opened keeps the focus.
+void keepTheFocus(ComboBox* list) {
+  if (!list->isVisible() || !list->isEnabled()) return;
   QWidget* to = QApplication::focusWidget();
-  if (!to || to == list || to->window() != list->window() || focus_order::seen(to)) return;
+  if (to && to->window() != list->window()) return;
+  if (to != list) list->setFocus(Qt::OtherFocusReason);
+  to = QApplication::focusWidget();
+  if (!to || to == list || to->window() != list->window()) return;
   for (QObject* keeper : list->findChildren<QObject*>(kTypingKeeper, Qt::FindDirectChildrenOnly)) delete keeper;
   new TypingKeeper(list, to);
 }
@@ -157,14 +196,19 @@ bool ComboBox::typing(QKeyEvent* e) {
 }
 
 // The entries after the choice first, round to the choice itself: the
-// first that begins with all that was typed; for one letter typed again,
-// the next entry after the one shown that begins with it.
+// first that begins with all that was typed, else the first with a column
+// that does; for one letter typed again, the next entry after the one
+// shown that begins with it.
 int ComboBox::entryTyped() const {
   const int n = count();
-  auto beginsWith = [this](int i, const QString& text) { return itemText(i).startsWith(text, Qt::CaseInsensitive); };
+  auto beginsWith = [this](int i, const QString& text) { return begins(itemText(i), text); };
   for (int i = 1; i <= n; ++i) {
     const int row = (typedFrom_ + i) % n;
     if (beginsWith(row, typed_)) return row;
+  }
+  for (int i = 1; i <= n; ++i) {
+    const int row = (typedFrom_ + i) % n;
+    if (columnBegins(itemText(row), typed_)) return row;
   }
   if (!oneLetterAgain(typed_)) return -1;
   const int after = found_ >= 0 ? found_ : typedFrom_;
@@ -190,7 +234,7 @@ void ComboBox::endTyping() {
   emit activated(chosen);
   if (!self) return;
   emit textActivated(itemText(chosen));
-  if (self) keepTheTyping(this);
+  if (self) keepTheFocus(this);
 }
 
 // Leaving the list ends the search once the focus has gone where it goes:

@@ -268,14 +268,14 @@ class OptionButton : public QRadioButton {
 // for each costs several times their size.
 //
 // Typing into the closed list (one the user does not type into) finds the
-// entry that begins with all that was typed, letter case aside, as a list
-// does: the entry found shows at once, and becomes the list's choice (its
-// Click runs, once) when the typing pauses for the keyboard's input
-// interval, or at the next key that is not typing (Tab, Enter, an arrow),
-// or when the list opens or loses the focus. What no entry begins with
-// leaves the choice as it was: a word meant for another box changes no
-// list on its way. One letter typed again and again steps through the
-// entries that begin with it; Escape drops what was typed.
+// entry that begins with all that was typed (letter case aside, blanks read
+// as one), else one with a column (after 2 blanks) that does: it shows at
+// once, and becomes the list's choice (its Click runs, once; the focus stays
+// in the list) when the typing pauses for the keyboard's input interval, at
+// the next key that is not typing (Tab, Enter, an arrow), or when the list
+// opens or loses the focus. What no entry begins with leaves the choice as
+// it was. One letter typed again and again steps through the entries that
+// begin with it; Escape drops what was typed (combo_search.cpp).
 class ComboBox : public QComboBox {
   Q_OBJECT
  public:

@@ -60,7 +60,10 @@ Form11::Form11() : Form("Form11") {
       label(Label9, "Label9", 14500, 180, 2600, 360, "NOME DEL MODULO"),
       textBox(Text4, "Text4", 17100, 100, 5400, 400),
       checkBox(Check1, "Check1", 2700, 800, 6400, 400, QString::fromUtf8("   VISUALIZZA n° MESSAGGI SUL PANNELLO")),
-      button(Command2, "Command2", 20300, 700, 2200, 500, "Command2"),
+      // Opens the replacement frame: "SOSTITUISCI MODULO", as the module
+      // editor's page bar names it (IMPOSTA_FINESTRA); under the name box,
+      // as wide, so that the caption keeps to one line at any text size.
+      button(Command2, "Command2", 17100, 700, 5400, 500),
   });
 
   // ---- the page bar ----

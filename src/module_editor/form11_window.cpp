@@ -180,6 +180,7 @@ void Form11::IMPOSTA_FINESTRA() {
   Label2->setText(MSG[54]);
   Label12->setText(MSG[44]);
   Label8->setText(MSG[157]);
+  Command2->setText(MSG[56]);
   colors::setBackColor(Frame1, kBackground);
 }
 

@@ -48,6 +48,12 @@ constexpr int kLanAfterMs = 200;
 // The caption of the preparation's last step (LINGUE::frase): "Preparazione:
 // numerazione delle uscite".
 constexpr int kFraseNumerazione = 2304;
+// The step of the preparation that copies the project for the gateway.
+constexpr int kFraseCopiaGateway = 2303;
+
+// Thrown where a confirmed STOP ends the run (before the next frame, or
+// between two pieces of the preparation); PROGRAMMA_IMPIANTO catches it.
+struct StopRequested {};
 
 // The waits a run uses; tests shorten the long ones so that a run takes
 // fractions of a second. The program never changes them.
@@ -264,8 +270,18 @@ class Form4 : public Form {
   // The status line while frames go out.
   QString statoInCorso() const;
   // The end of a run on the run panel: "PROGRAMMAZIONE TERMINATA" in
-  // green, or in red that some modules did not answer, the report button.
+  // green, or in red that some modules did not answer, or that the run
+  // did not reach its end; the report button.
   void mostraEsito();
+  // A confirmed STOP, or the project's file replaced: the run ends here,
+  // before the next frame goes out, to module `prossimo` (form4_sending.cpp).
+  void fermaSeRichiesto(const QString& prossimo);
+  // Where a STOP took effect, in the installer's words.
+  QString doveSiFerma() const;
+  // The run did not reach its end: why and where, told on the run panel,
+  // in the log of the frames sent (and so in the report) and, with what
+  // the installer does next, at the end (form4_run.cpp).
+  void fermataDa(const QString& dove, const QString& poi);
   // The preparation before the first frame (form4_preparazione.cpp): the
   // voice links made anew, the gateway copy; then the numbered points. The
   // window serves its events between pieces of the work.
@@ -319,7 +335,12 @@ class Form4 : public Form {
   int fraseMostrata_ = 0;   // the step of the preparation on the caption
   QElapsedTimer respiro_;   // since the preparation last served the events
   bool riscalata_ = false;
-  bool fermata_ = false;  // the run ends before its next step
+  // How the run ends: it reached its end, or it stopped and why.
+  enum class Fine { Completa, Stop, Sospesa, FileSostituito, Errore };
+  Fine fine_ = Fine::Completa;
+  QString fermataDove_, fermataPoi_;  // where it stopped; what to do next
+  QString fermoPrimaDi_;  // the module a STOP kept the next frame from
+  int64_t inviati_ = 0;  // the frames of the run that went out
   QString avvisoGateway_;  // the gateway copy of this run is not up to date
   // The changes by others found on the run's connection when the run began:
   // another number at its end, and the file on the disk is not the one

@@ -96,7 +96,7 @@ void Form4::programmaEmettitori(const std::vector<Emettitore>& emettitori) {
   iniziaBarra(int64_t(emettitori.size()));
   for (const Emettitore& e : emettitori) {
     // The emitter's codes are read and sent by the main window.
-    programming::stopIfFileReplaced();
+    fermaSeRichiesto(e.codice.left(4));
     didascalia(MSG[142] + e.codice + "  " + e.nome);
     const bool preso = main.PROGRAMMA_IR(e.codice);
     if (handlers::closing(this)) return;  // closed during the emitter's programming

@@ -30,6 +30,10 @@ void Form4::mostraPreparazione(int frase, int64_t fatti, int64_t totale) {
   barraAl(fatti, totale);
   waits::servePending();
   respiro_.restart();
+  // A STOP confirmed meanwhile ends the preparation here: what it was
+  // rewriting is undone by its transaction, and nothing has gone out. The
+  // gateway copy, once begun, is finished: its file is replaced only whole.
+  if (BLOCCO_RICHIESTO == -1 && frase != programming::kFraseCopiaGateway) throw programming::StopRequested{};
 }
 
 void Form4::preparaCorsa() {

@@ -45,6 +45,18 @@ enum Frase : int {
 // "Programmazione interrotta: il file del progetto è stato sostituito da un
 // altro programma ..." (the program's own sentences).
 constexpr int kFermataPerFile = 2600;
+// A run that did not reach its end: the status line, where it stopped and
+// what the installer does next.
+enum FraseFermata : int {
+  kInterrotta = 2610,        // "PROGRAMMAZIONE INTERROTTA"
+  kStopPreparazione,         // "... fermata con STOP durante la preparazione ..."
+  kStopAlModulo,             // "... nella fase "%1", prima dell'invio al modulo %2."
+  kStopNellaFase,            // "... nella fase "%1"."
+  kSospesa,                  // "... sospesa dopo la fase "%1": %2 invii senza risposta."
+  kPoiDiNuovo,               // "I moduli restano segnati "Pg" ... avviare di nuovo ..."
+  kPoiNienteInviato,         // "Ai moduli non è stato inviato nulla ..."
+  kPoiControllare,           // "Controllare i moduli che non hanno risposto ..."
+};
 
 QString frase(Frase f) { return LINGUE::frase(f); }
 
@@ -59,9 +71,6 @@ struct Passo {
 // The run under way, while its phases send (RunFileWatch).
 db::Connection* corsaSu = nullptr;
 uint64_t cambiAllInizio = 0;
-// The last run was stopped because its file was replaced.
-bool fermataPerFile = false;
-
 }  // namespace
 
 void Form4::apriPannelloCorsa() {
@@ -70,7 +79,11 @@ void Form4::apriPannelloCorsa() {
   Label11->clear();
   BLOCCO_RICHIESTO = 0;
   NUMERO_ERRORI = 0;
-  fermata_ = false;
+  fine_ = Fine::Completa;
+  fermataDove_.clear();
+  fermataPoi_.clear();
+  fermoPrimaDi_.clear();
+  inviati_ = 0;
   avvisoGateway_.clear();
   PROGRAMMAZIONE_IN_CORSO = "IN CORSO";
   Command1->hide();
@@ -100,8 +113,7 @@ void Form4::PROGRAMMA_IMPIANTO() {
   // The message of a database error says which of the two failed: the
   // project is written first, then only read.
   QString interrotta = frase(kNonAggiornabile);
-  fermataPerFile = false;
-  bool nienteInviato = false;
+  bool inFasi = false;
   try {
     // The main window rewrites the project next (the voice links, the
     // gateway's tables): nothing of ours may hold the file open for
@@ -119,38 +131,49 @@ void Form4::PROGRAMMA_IMPIANTO() {
     Label6[1]->setText(STATO_COMANDI_VOCALI);
     Label6[2]->setText(STATO_AGGIUNTIVO);
     DOMANDA_SOSPENSIONE_FATTA = 0;
-    // STOP confirmed while the run was being prepared: not a frame goes out.
-    nienteInviato = BLOCCO_RICHIESTO == -1;
-    if (nienteInviato) {
-      fermata_ = true;
-    } else {
-      const programming::RunFileWatch guardando(CN4, cambiFileAllInizio_);
-      eseguiFasi();
-    }
+    // STOP confirmed while the gateway copy was made: not a frame goes out.
+    if (BLOCCO_RICHIESTO == -1) throw programming::StopRequested{};
+    const programming::RunFileWatch guardando(CN4, cambiFileAllInizio_);
+    inFasi = true;
+    eseguiFasi();
+  } catch (const programming::StopRequested&) {
+    RS4.Close();
+    fine_ = Fine::Stop;
+    fermataDa(inFasi ? doveSiFerma() : LINGUE::frase(kStopPreparazione),
+              LINGUE::frase(inviati_ == 0 ? kPoiNienteInviato : kPoiDiNuovo));
   } catch (const programming::FileReplaced&) {
     // Stopped before the first frame of the other file: the end actions
     // tell it, and the modules keep their marks.
     RS4.Close();
-    fermata_ = fermataPerFile = true;
+    fine_ = Fine::FileSostituito;
   } catch (const db::Error& e) {
     // A project the run cannot write (a full disk, a folder that cannot be
     // written) or read (a missing table or column): the modules are left
     // out of programming mode and keep their marks.
     RS4.Close();
+    fine_ = Fine::Errore;
     dialogs::MsgBox(db::userMessage(e, interrotta, CN4.fileName()), dialogs::vbCritical, frase(kTitolo));
     AZIONI_FINALI(false, false);
-    colors::setForeColor(Label22, kRosso);
-    Label22->setText("PROGRAMMAZIONE INTERROTTA");
     return;
   }
   // A run the user suspended or stopped did not program everything it was
   // started for: every mark stays. One that sent nothing programmed
   // nothing: "ULTIMA CARICATA" keeps the project programmed last.
-  AZIONI_FINALI(!fermata_, !nienteInviato);
-  if (fermataPerFile) {
-    colors::setForeColor(Label22, kRosso);
-    Label22->setText("PROGRAMMAZIONE INTERROTTA");
-  }
+  AZIONI_FINALI(fine_ == Fine::Completa, inviati_ > 0);
+}
+
+// Where a STOP took effect: the phase on the caption, and the module whose
+// frame it kept from going out (none when it came between two steps).
+QString Form4::doveSiFerma() const {
+  const QString fase = Label1->text().trimmed();
+  if (fermoPrimaDi_.isEmpty()) return LINGUE::frase(kStopNellaFase).replace("%1", fase);
+  return LINGUE::frase(kStopAlModulo).replace("%1", fase).replace("%2", fermoPrimaDi_);
+}
+
+void Form4::fermataDa(const QString& dove, const QString& poi) {
+  fermataDove_ = dove;
+  fermataPoi_ = poi;
+  aggiungiRiga(Text1, testoInviate, "\r\n" + dove);
 }
 
 void Form4::pausaFase() { FUNZIONI_CALCOLO::ATTENDI_MILLISECONDI(programming::attese().phasePause); }
@@ -179,11 +202,9 @@ void Form4::eseguiFasi() {
     if (passo.pausa) pausaFase();
     passo.esegui();
     if (passo.controllo && sospensioneRichiesta()) return;
-    // STOP is honoured between any two steps.
-    if (BLOCCO_RICHIESTO == -1) {
-      fermata_ = true;
-      return;
-    }
+    // A STOP confirmed after the step's last frame ends the run before the
+    // next step begins; after the last step the run has reached its end.
+    if (BLOCCO_RICHIESTO == -1 && &passo != &passi.back()) throw programming::StopRequested{};
   }
 }
 
@@ -193,7 +214,9 @@ bool Form4::sospensioneRichiesta() {
   if (NUMERO_ERRORI <= kErroriPrimaDellaDomanda || DOMANDA_SOSPENSIONE_FATTA != 0) return false;
   RISPOSTA_MSGBOX = dialogs::MsgBox(MSG[308], dialogs::vbYesNo, MSG[309]);
   if (RISPOSTA_MSGBOX == dialogs::vbYes) {
-    fermata_ = true;
+    fine_ = Fine::Sospesa;
+    const QString dove = LINGUE::frase(kSospesa).replace("%1", Label1->text().trimmed());
+    fermataDa(QString(dove).replace("%2", QString::number(NUMERO_ERRORI)), LINGUE::frase(kPoiControllare));
     return true;
   }
   DOMANDA_SOSPENSIONE_FATTA = -1;
@@ -222,10 +245,11 @@ void Form4::AZIONI_FINALI(bool azzeraMarche, bool copia) {
   FUNZIONI_CALCOLO::ATTENDI_MILLISECONDI(kPausaFinale);
   ESCI_PROGRAMMAZIONE();
   mostraEsito();
-  FRASE_DA_PRONUNCIARE = "Programmazione terminata";
+  FRASE_DA_PRONUNCIARE = fine_ == Fine::Completa ? "Programmazione terminata" : "Programmazione interrotta";
   Forms::get<MDIForm1>().PARLA();
   QStringList avvisi;
-  if (fermataPerFile) avvisi << LINGUE::frase(kFermataPerFile);
+  if (!fermataDove_.isEmpty()) avvisi << fermataDove_ + "\r\n" + fermataPoi_;
+  if (fine_ == Fine::FileSostituito) avvisi << LINGUE::frase(kFermataPerFile);
   if ((azzeraMarche || copia) && fileCambiatoNellaCorsa()) {
     // What the modules received is not what the file on the disk holds:
     // neither its marks nor a copy of it may pass for what was programmed.
@@ -253,11 +277,16 @@ void Form4::mostraEsito() {
   PROGRAMMAZIONE_IN_CORSO.clear();
   Command1->show();
   LabelMon->show();
-  colors::setForeColor(Label22, kVerde);
-  Label22->setText(MSG[60]);
-  if (values::Val(Label11->text()) > 0) {
+  // A run that did not reach its end never reads as finished.
+  if (fine_ != Fine::Completa) {
+    colors::setForeColor(Label22, kRosso);
+    Label22->setText(LINGUE::frase(kInterrotta));
+  } else if (values::Val(Label11->text()) > 0) {
     colors::setForeColor(Label22, kRosso);
     Label22->setText(MSG[450]);
+  } else {
+    colors::setForeColor(Label22, kVerde);
+    Label22->setText(MSG[60]);
   }
 }
 
@@ -286,6 +315,8 @@ RunFileWatch::RunFileWatch(db::Connection& cn, uint64_t atStart) {
   cambiAllInizio = atStart;
 }
 RunFileWatch::~RunFileWatch() { corsaSu = nullptr; }
+
+bool phasesUnderWay() { return corsaSu != nullptr; }
 
 void stopIfFileReplaced() {
   if (!corsaSu) return;

@@ -74,9 +74,23 @@ bool attendiConferma(int ms) {
 
 }  // namespace
 
-void Form4::spedisci() {
+// A STOP the installer confirmed takes effect here, before the next frame:
+// the frame under way has had its answer (or its wait) and its pause, so no
+// module is left with half a frame, and the run stops within one frame's
+// wait, not at the end of a phase that may last minutes on a large
+// installation. Outside the phases (the infrared modules alone) nothing is
+// stopped.
+void Form4::fermaSeRichiesto(const QString& prossimo) {
   programming::stopIfFileReplaced();
+  if (BLOCCO_RICHIESTO != -1 || !programming::phasesUnderWay()) return;
+  fermoPrimaDi_ = prossimo;
+  throw programming::StopRequested{};
+}
+
+void Form4::spedisci() {
+  fermaSeRichiesto(INDIRIZZO_INVIATO);
   FUNZIONI_COMUNI::sendAsIs();
+  ++inviati_;
 }
 
 void Form4::spedisciAttendendoConferma() {

@@ -32,4 +32,7 @@ class RunFileWatch {
 // file is no longer the one the run started with.
 void stopIfFileReplaced();
 
+// Whether the phases of a run are under way (a RunFileWatch lives).
+bool phasesUnderWay();
+
 }  // namespace programming

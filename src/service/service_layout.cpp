@@ -75,8 +75,9 @@ void SERVICE::buildWindow() {
       menu(Command25, "Command25", menuTop(9) + 438, "ENERGIA"),
       picture(Image9, "Image9", 504, 9912, 708, 732).picture(menu_art::closeMark(47)).center()
           .cursor(Qt::PointingHandCursor),
-      // The remote programmer link, under the menu in technician mode.
-      frame(Frame14, "Frame14", 72, 5460, 2256, 4260, "Frame14").fore(0xFFFFFF).hidden(),
+      // The remote programmer link, under the menu in technician mode; its
+      // boxes say what they are, the frame needs no caption of its own.
+      frame(Frame14, "Frame14", 72, 5460, 2256, 4260).fore(0xFFFFFF).hidden(),
 
       // The panels, at their places; the load shows one of them.
       frame(Frame100, "Frame100", kPanelLeft, 100, 13900, 6996, "-------MONITOR DEI SEGNALI SUL BUS---------")

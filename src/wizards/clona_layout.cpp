@@ -18,6 +18,10 @@ CLONA::CLONA() : Form("CLONA") {
   setCaption("Window CLONA");
   setWidth(22900);
   setHeight(12000);
+  // The window is maximized: on a screen of another shape than its layout
+  // its background frame, scaled with it, ends short of the window's edge,
+  // and what lies beyond is the page's colour too.
+  colors::setBackColor(this, kPage);
   using namespace layout;
   build(this, {
       frame(Frame21, "Frame21", 0, 0, 22820, 12000).back(kPage).flat(),

@@ -3,6 +3,7 @@
 // how often and with what the handler ran.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -167,9 +168,11 @@ TEST(ComboClick, AHandlerThatServesEventsRunsOncePerChoice) {
 }
 
 // Typing into a closed list: the entry that begins with all that was typed
-// is chosen, once, when the typing ends (here by Enter); what no entry
-// begins with, and what Escape drops, leave the choice and run nothing. The
-// same letter again steps through the entries that begin with it.
+// (a run of blanks in it read as one blank), else the one with a column
+// that does (a point's name after its code), is chosen, once, when the
+// typing ends (here by Enter); what no entry begins with, and what Escape
+// drops, leave the choice and run nothing. The same letter again steps
+// through the entries that begin with it.
 TEST(ComboClick, TypingFindsTheEntryThatBeginsWithAllThatWasTyped) {
   struct Case {
     const char* typed;
@@ -179,13 +182,17 @@ TEST(ComboClick, TypingFindsTheEntryThatBeginsWithAllThatWasTyped) {
   };
   const Case cases[] = {{"pulsante u", false, "Pulsante uno", 1}, {"Ventola", false, "Nessuna", 0},
                         {"var", true, "Nessuna", 0},            {"pp", false, "Pulsante uno", 1},
-                        {"v", false, "VARIATORE", 1}};
+                        {"v", false, "VARIATORE", 1},           {"005111/2 qu", false, "005111/2   quadro DUE", 1},
+                        {"quadro d", false, "005111/2   quadro DUE", 1},
+                        {"005111/3 pu", false, "005111/3   pulsante uno", 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     ShownWindow w;
     auto* box = makeControl<ComboBox>(&w.window, "Combo2");
     box->setGeometry(10, 10, 150, 26);
-    for (const char* t : {"Nessuna", "Pulsante due", "Pulsante uno", "VARIATORE"}) events::addItem(box, t);
+    for (const char* t : {"Nessuna", "Pulsante due", "Pulsante uno", "VARIATORE", "005111/2   quadro DUE",
+                          "005111/3   pulsante uno"})
+      events::addItem(box, t);
     box->setCurrentIndex(0);
     int runs = 0;
     events::onClick(box, [&] { ++runs; });
@@ -197,6 +204,36 @@ TEST(ComboClick, TypingFindsTheEntryThatBeginsWithAllThatWasTyped) {
     EXPECT_EQ(box->currentText(), c.chosen);
     EXPECT_EQ(runs, c.runs);
   }
+}
+
+// A choice made by typing keeps the focus in the list, whatever its Click
+// does to it (here: the focus handed to the name box, as a window that
+// wants that box filled next does): the letters typed next are a new
+// search of the list, and none lands in the name.
+TEST(ComboClick, AChoiceByTypingKeepsTheFocusAndTheNextLettersSearchAgain) {
+  ShownWindow w;
+  auto* box = makeControl<ComboBox>(&w.window, "Combo1");
+  box->setGeometry(10, 10, 150, 26);
+  auto* name = makeControl<QLineEdit>(&w.window, "Text24");
+  name->setGeometry(10, 50, 150, 26);
+  for (const char* t : {"Nessuna", "Pulsante", "Riferimento 0-10V", "VARIATORE"}) events::addItem(box, t);
+  box->setCurrentIndex(0);
+  QStringList chosen;
+  events::onClick(box, [&] {
+    chosen << box->currentText();
+    name->setFocus();
+  });
+  w.show();
+  box->setFocus();
+  const auto typeWhereTheFocusIs = [](const char* text) { QTest::keyClicks(QApplication::focusWidget(), text); };
+  typeWhereTheFocusIs("rif");
+  ASSERT_TRUE(fixtures::waitFor([&] { return !chosen.isEmpty(); })) << "the pause chose nothing";
+  EXPECT_EQ(QApplication::focusWidget(), box);
+  typeWhereTheFocusIs("var");
+  ASSERT_TRUE(fixtures::waitFor([&] { return chosen.size() == 2; })) << "the second search chose nothing";
+  EXPECT_EQ(chosen, (QStringList{"Riferimento 0-10V", "VARIATORE"}));
+  EXPECT_EQ(name->text(), "") << "letters typed after the choice went into the name";
+  EXPECT_EQ(QApplication::focusWidget(), box);
 }
 
 TEST(TextChange, RunsWhenTheTextChangesFromCodeOrByTyping) {

@@ -2,12 +2,12 @@
 // display: the start window, a new project whose push-button module has
 // "Pulsante due" and "Pulsante uno", the page, its link picture; then keys
 // only. "Pulsante uno" typed into the closed list chooses "Pulsante uno",
-// the entry that begins with all that was typed, and only then does the
-// choice hand the focus to the editor's unseen box. Capitals (Shift held
-// for each) and accented letters are letters of the search, case-blind;
-// Backspace takes the last letter back; after a pause, which ends a search
-// with its choice, what is typed is a new search of the list, never text
-// in the unseen box.
+// the entry that begins with all that was typed, and the choice leaves the
+// focus in the list (its Click hands it to the editor's unseen box, which
+// gives it back). Capitals (Shift held for each) and accented letters are
+// letters of the search, case-blind; Backspace takes the last letter back;
+// after a pause, which ends a search with its choice, what is typed is a
+// new search of the list, never text in the unseen box.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -90,8 +90,10 @@ TEST(RealDisplay, TypingIntoTheClosedCommandListFindsAllThatWasTyped) {
   QComboBox* list = editor->Combo_COMANDI;
 
   real_display::type("Pulsante uno");
-  ASSERT_TRUE(real_display::waitOn(editor, [](Form9& e) { return e.Text7->hasFocus(); }, 10000))
-      << "no choice handed the focus on";
+  ASSERT_TRUE(real_display::waitOn(editor, [](Form9&) { return VARIABILI::TESTO_COMANDO_SCELTO == "Pulsante uno"; },
+                                   10000))
+      << "no choice was made";
+  EXPECT_TRUE(list->hasFocus());
   EXPECT_EQ(list->currentText(), "Pulsante uno");
   EXPECT_EQ(VARIABILI::TESTO_COMANDO_SCELTO, "Pulsante uno");
   EXPECT_EQ(editor->Label26[0]->text(), "000101/2");
@@ -99,8 +101,8 @@ TEST(RealDisplay, TypingIntoTheClosedCommandListFindsAllThatWasTyped) {
 }
 
 // Each search typed whole, its pause waited for as the program ends it (the
-// choice made, the focus handed to the unseen box), in turn from the
-// choice the one before made.
+// choice made, the focus in the list), in turn from the choice the one
+// before made.
 TEST(RealDisplay, TypedSearchTakesCapitalsAccentsBackspaceAndStartsAnewAfterAPause) {
   ASSERT_TRUE(real_display::active());
   const AccentedKeys accents;
@@ -129,10 +131,11 @@ TEST(RealDisplay, TypedSearchTakesCapitalsAccentsBackspaceAndStartsAnewAfterAPau
   for (const Search& s : searches) {
     SCOPED_TRACE(s.what);
     s.keys();
-    // The pause ends the search: the choice hands the focus to the unseen
-    // box.
+    // The pause ends the search: the choice is made, the list keeps the
+    // focus.
     EXPECT_TRUE(real_display::waitOn(
-        editor, [list, &s](Form9& e) { return list->currentText() == s.chosen && e.Text7->hasFocus(); }, 10000))
+        editor, [list, &s](Form9&) { return VARIABILI::TESTO_COMANDO_SCELTO == s.chosen && list->hasFocus(); },
+        10000))
         << "the list chose \"" << list->currentText().toStdString() << "\"";
     EXPECT_EQ(VARIABILI::TESTO_COMANDO_SCELTO, s.chosen);
     EXPECT_EQ(editor->Text7->text(), "") << "typing went to the unseen box";

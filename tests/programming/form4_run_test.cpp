@@ -161,7 +161,20 @@ TEST_F(Run, ElevenDeadModulesRaiseTheQuestionOnceAndYesEndsTheRun) {
     dialogs::answer(c.answer);
     fixtures::click(w.Image1);
 
-    ASSERT_EQ(fixtures::messages(), QStringList{MSG[308] + " | " + MSG[309]});
+    const QStringList shown = fixtures::messages();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown[0], MSG[308] + " | " + MSG[309]);
+    // Yes: the run did not reach its end, and says so with where and what
+    // next; No: it ran to its end, with no more to say.
+    if (c.linkSent) {
+      EXPECT_EQ(shown.size(), 1);
+      EXPECT_EQ(w.Label22->text(), MSG[450]);
+    } else {
+      ASSERT_EQ(shown.size(), 2);
+      EXPECT_TRUE(shown[1].startsWith("Programmazione sospesa dopo la fase \"RESET\": 11 invii senza risposta.\r\n"))
+          << shown[1].toStdString();
+      EXPECT_EQ(w.Label22->text(), "PROGRAMMAZIONE INTERROTTA");
+    }
     QList<QByteArray> run = frames().mid(static_cast<qsizetype>(before));
     // The live reset, the dead ones each sent twice, the second enter broadcast.
     ASSERT_GE(run.size(), 25);
@@ -200,7 +213,8 @@ TEST_F(Run, TheSuspensionQuestionComesAtTheEleventhUnansweredFrameNotTheTenth) {
     fixtures::click(w.Image1);
 
     EXPECT_EQ(NUMERO_ERRORI, deadModules);
-    EXPECT_EQ(fixtures::messages(), deadModules > 10 ? QStringList{MSG[308] + " | " + MSG[309]} : QStringList{});
+    const QStringList shown = fixtures::messages();
+    EXPECT_EQ(shown.mid(0, 1), deadModules > 10 ? QStringList{MSG[308] + " | " + MSG[309]} : QStringList{});
     EXPECT_EQ(frames().last(), kLeave);
     w.Unload();
   }

@@ -133,7 +133,7 @@ TEST_F(Window, TheAddressBoxTakesFourHexDigitsAndAOneModuleRunClearsOnlyThatModu
   EXPECT_EQ(linkMark(3), "Pg");
 }
 
-TEST_F(Window, StopEndsTheRunAtTheNextStepAndWhileItRunsTheWindowStays) {
+TEST_F(Window, StopEndsTheRunBeforeItsNextFrameAndWhileItRunsTheWindowStays) {
   twoMarkedModules();
   connectSerial();
   Form4& w = open();
@@ -157,12 +157,16 @@ TEST_F(Window, StopEndsTheRunAtTheNextStepAndWhileItRunsTheWindowStays) {
   fixtures::click(w.Image1);
 
   EXPECT_TRUE(stillLoaded);
-  ASSERT_EQ(fixtures::messages(),
-            QStringList{"Attenzione bloccando la programmazione l'impianto non sarà funzionante\r\nVuoi bloccare ? | "
-                        "Attenzione "});
-  // The resets, and then the leave broadcast: no link.
-  const QList<QByteArray> expected = {kEnter, reset("0051"), reset("0060"), reset("0080"), kEnter, kLeave};
-  EXPECT_EQ(frames(), expected);
+  const QStringList shown = fixtures::messages();
+  ASSERT_EQ(shown.size(), 2) << shown.join("\n").toStdString();
+  EXPECT_EQ(shown[0],
+            "Attenzione bloccando la programmazione l'impianto non sarà funzionante\r\nVuoi bloccare ? | Attenzione ");
+  EXPECT_TRUE(shown[1].startsWith(
+      "Programmazione fermata con STOP nella fase \"RESET\", prima dell'invio al modulo 0051.\r\n"))
+      << shown[1].toStdString();
+  // Not the first reset: the leave broadcast follows the enter broadcast.
+  EXPECT_EQ(frames(), (QList<QByteArray>{kEnter, kLeave}));
+  EXPECT_EQ(w.Label22->text(), "PROGRAMMAZIONE INTERROTTA");
   EXPECT_EQ(mark("0051AA"), "Pg");
   EXPECT_EQ(linkMark(1), "Pg");
   EXPECT_EQ(PROGRAMMAZIONE_IN_CORSO, "");

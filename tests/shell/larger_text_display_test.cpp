@@ -19,7 +19,11 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QAbstractButton>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <memory>
 
@@ -64,7 +68,8 @@ bool settled(QWidget* window) {
 // Modules of several kinds, whose editors' rows, captions and boxes differ
 // by type: code, points and the name of the case of its editor. The relay
 // module's outputs are the rows of the scenario wizard's second phase; its
-// editor is among the page's offers.
+// editor is among the page's offers, as is the message module's, which,
+// being in the project, offers its replacement.
 struct Module {
   const char* code;
   int points;
@@ -75,7 +80,8 @@ const Module kModules[] = {{"003011", 16, nullptr},
                            {"007012", 32, "module editor 007012"},
                            {"008014", 8, "module editor 008014"},
                            {"00902A", 8, "module editor 00902A"},
-                           {"00A047", 8, "module editor 00A047"}};
+                           {"00A047", 8, "module editor 00A047"},
+                           {"00501E", 8, nullptr}};
 
 // The scenario wizard at its second phase, where a row of check boxes (OFF,
 // ON) and values stands for each output under their headings: a name
@@ -215,6 +221,23 @@ void addModules() {
   fixtures::mainWindow().ELENCO_MODULI();
 }
 
+// The visible controls of `window` that show their own name as their text
+// ("Command2", "Frame14"): the name the window's designer gave the control,
+// which tells the installer nothing.
+QStringList designNames(const QWidget* window) {
+  QStringList out;
+  for (const QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(window) || w->objectName().isEmpty()) continue;
+    QString text;
+    if (const auto* label = qobject_cast<const QLabel*>(w)) text = label->text();
+    else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) text = button->text();
+    else if (const auto* frame = qobject_cast<const QGroupBox*>(w)) text = frame->title();
+    else if (const auto* box = qobject_cast<const QLineEdit*>(w)) text = box->text();
+    if (text.trimmed() == w->objectName()) out << w->objectName() + " shows its name";
+  }
+  return out;
+}
+
 // What a way shows: the texts of each window, and those that are not
 // whole in their controls (drawn_text::wrong), the captions of boxes among
 // them (held at 100 % too: a caption cut there would be compared with
@@ -228,6 +251,7 @@ struct Seen {
     texts[name] = drawn_sizes::of(window);
     for (const QString& wrong : drawn_text::wrong(window)) unfit << name + ": " + wrong;
     for (const QString& wrong : drawn_pixels::wrong(window)) unfit << name + ": " + wrong;
+    for (const QString& wrong : designNames(window)) unfit << name + ": " + wrong;
     for (const QString& cut : drawn_text::cutCaptions(window)) cutCaptions << name + ": " + cut;
   }
 };
