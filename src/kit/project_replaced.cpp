@@ -51,9 +51,9 @@ std::function<void()> leaveProject;
 // Windows are being closed or reread: what that does (the focus moving, a
 // window coming back) is no new action of the user.
 bool reacting = false;
-// The project's file was found no longer readable: from then until a
-// project is open again, no window on the project is loaded, and one still
-// loaded goes at the next action.
+// The project's file was found no longer readable: from then until it is
+// left no window on the project is loaded, and until a project is open
+// again nothing is reopened or told as failing on it.
 bool closedUnreadable = false;
 const bool kStartState = start_state::add([] {
   pending = false;
@@ -193,13 +193,7 @@ void lookBeforeAction(QObject* control) {
   const QPointer<Form> window = handlers::windowOf(control);
   if (!window || !worksOnProject(*window)) return;
   if (project && project->isOpen()) project->lookAtFile();
-  if (!window) return;
-  if (!pending) {
-    // A window left on a project closed as unreadable (one its reaction
-    // could not reach) goes at its first action.
-    if (leftUnreadable() && window->isLoaded()) close({window});
-    return;
-  }
+  if (!window || !pending) return;
   if (handlers::idle())
     react();
   else if (unreadable)
@@ -256,10 +250,12 @@ bool mayLoad(Form& window) {
   // is looked at first also within an action (it may have changed since
   // the action began, while a question of it was up).
   if (!reacting && project && project->isOpen() && project->lookAtFile() && handlers::idle()) react();
-  if (!leftUnreadable()) return true;
-  // The project is being left (or was) because its file can no longer be
-  // read: no window is loaded on it (a page brought back by an editor that
-  // goes), it would only fail.
+  // Once the project is left, the installer opens another from the start
+  // window, with the windows that takes (the notices of an opening).
+  if (!leftUnreadable() || !project || !project->isOpen()) return true;
+  // The project is being left because its file can no longer be read: no
+  // window is loaded on it (a page brought back by an editor that goes),
+  // it would only fail.
   if (pending && handlers::idle()) react();
   return false;
 }

@@ -964,7 +964,7 @@ TEST(ProjectFiles, AProjectJustOpenedByAnotherCopyIsToldGoneWithItsNewVersion) {
   EXPECT_EQ(messagesAfterTheDialog(),
             QStringList{QString::fromUtf8("Non è possibile aprire il file \"Uff(Ver ).ZTP\"\r\n"
                                           "Il file non c'è più: è stato spostato o cancellato dopo la scelta.\r\n"
-                                          "Il progetto è stato appena aperto, forse in un'altra applicazione: la sua "
+                                          "Il progetto è stato appena aperto da un'altra copia del programma: la sua "
                                           "nuova versione è \"Uff(Ver 1).ZTP\". | ATTENZIONE")});
   EXPECT_EQ(tree(shared.path()), before);
   EXPECT_FALSE(connection().isOpen());
