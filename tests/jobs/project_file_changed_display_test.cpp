@@ -421,8 +421,9 @@ TEST_F(ChangedFile, TheLinkEditorOverAFileEmptiedThenRewrittenClosesOnce) {
 // The module editor's close box pressed with a name typed: "Vuoi veramente
 // uscire senza salvare ?" is up when the file is emptied, written over with
 // bytes that are no database or cut to half its size; "Sì" on the
-// question. The notice tells the cause once; the editor, which the
-// installer left, is named by no message, nothing fails, the page does not
+// question. The notice tells the cause once; the editor is named once at
+// most (the installer left it, or the project's reaction closed it with its
+// question), nothing fails, the page does not
 // come back over the closed project, and the program lives on (it died, a
 // window unloaded twice: by the close box's road and by the reaction's).
 TEST_F(ChangedFile, TheModuleEditorsCloseBoxQuestionOverAnUnreadableFile) {
@@ -479,7 +480,10 @@ TEST_F(ChangedFile, TheModuleEditorsCloseBoxQuestionOverAnUnreadableFile) {
       EXPECT_EQ(said.first(), unreadable(file, c.why));
     else
       EXPECT_TRUE(said.first().startsWith(unreadable(file, "").section("\r\n", 0, 1))) << said.first().toStdString();
-    EXPECT_EQ(namings(said, "Modulo 005111 Luce sala"), 0) << said.join("\n").toStdString();
+    // Named at most once: by no message when the file is found only after
+    // the installer's answer, once when a look while the question is up
+    // closes the editor with its question.
+    EXPECT_LE(namings(said, "Modulo 005111 Luce sala"), 1) << said.join("\n").toStdString();
     nothingFailed(said);
   }
 }
