@@ -33,6 +33,9 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   // on the disk from the next action on; the user is told that it was, and
   // no window goes on with what it read of the project's file before.
   db::onFileReplaced([](const QString& file) {
+    // A project closed because its file could no longer be read stays
+    // closed, whatever is at the file's name by now: nothing reopened.
+    if (Forms::toldUnreadable(file)) return;
     report(db::replacedFileMessage(file));
     Forms::fileReplaced(file);
   });
@@ -48,6 +51,12 @@ bool Application::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const db::Error& e) {
+    // A statement on the project's file that the installer was just told
+    // can no longer be read, and the project closed: no failure to tell.
+    if (Forms::toldUnreadable(e.file())) {
+      qWarning("an action failed on the project file closed as unreadable: %s", qPrintable(e.message()));
+      return false;
+    }
     report(db::userMessage(e, LINGUE::frase(kNonRiuscita)));
   } catch (const std::exception& e) {
     qWarning("error in an event handler: %s", e.what());

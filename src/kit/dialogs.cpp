@@ -335,9 +335,22 @@ QString openFile(const QString& title, const QString& initialDir, const QString&
     s.texts.pop_front();
     return a;
   }
-  const handlers::NestedLoop nested;
-  const QString chosen = QFileDialog::getOpenFileName(nullptr, titleBar(title), paths::local(initialDir), filter);
-  return chosen.isEmpty() ? QString() : paths::toProgram(chosen);
+  QFileDialog dialog(nullptr, titleBar(title), paths::local(initialDir), filter);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  // The name chosen is taken also when no file has it any more as the
+  // installer opens it (another copy of the program has just moved the
+  // project into its next version): the caller tells what became of it, in
+  // the program's words, where the dialog would say no more than that no
+  // such file was found, as for a name mistyped.
+  dialog.setFileMode(QFileDialog::AnyFile);
+  int answer = QDialog::Rejected;
+  {
+    const handlers::NestedLoop nested;
+    answer = dialog.exec();
+  }
+  const QStringList chosen = dialog.selectedFiles();
+  if (answer != QDialog::Accepted || chosen.isEmpty() || chosen.first().isEmpty()) return QString();
+  return paths::toProgram(chosen.first());
 }
 
 void closeBoxesOf(const QObject* window) {

@@ -92,9 +92,9 @@ void Form::Load() {
   // the event loop): it is not loaded again, so a window whose load refused
   // and unloaded it is not loaded a second time by the Show that follows.
   if (loaded_ || unloading_) return;
-  // Loaded by code outside any action (an action has looked already), the
-  // window reads the project's file as it is on the disk.
-  handlers::lookBeforeAction(this);
+  // A window on the project reads its file as it is on the disk, and none
+  // is loaded over a project whose file can no longer be read.
+  if (!Forms::mayLoad(*this)) return;
   if (loaded_ || unloading_) return;
   loaded_ = true;
   registry().loaded.push_back(this);
@@ -504,6 +504,9 @@ const bool kClosedByCloseBoxAtStart = start_state::add([] { closedByCloseBox().c
 // Set on a window while its close box asks: its own way out, which its
 // question may take, still goes by the close box.
 constexpr const char* kCloseBoxAsks = "korvo.closeBoxAsks";
+// Set on a window while its Form_Unload runs: nothing asks any more, it is
+// going (project_replaced.cpp reads it too).
+constexpr const char* kLeaving = "korvo.leaving";
 
 void noteTheWayOut(const Form& window, bool byCloseBox) {
   if (byCloseBox) closedByCloseBox().insert(typeid(window));
@@ -520,17 +523,38 @@ bool Form::Unload(int mode) {
   // window's own code may still unload it from its query (the close box
   // leaving the way the window's exit does).
   if (mode == vbFormControlMenu && property("askingUnload").toBool()) return false;
+  // A window whose own unload is past its questions (its Form_Unload runs,
+  // and may wait) goes by that road: another reaching it meanwhile (the
+  // windows of a project closed around it) unloads nothing twice.
+  if (property(kLeaving).toBool()) return true;
   const handlers::Running asking(this);
   const bool byCloseBox = mode == vbFormControlMenu || property(kCloseBoxAsks).toBool();
+  // What the window's handlers leave set, also when one throws (a database
+  // error its caller tells): the questions of this unload are over.
+  struct Asking {
+    Form& w;
+    bool before, byCloseBoxBefore;
+    ~Asking() {
+      w.setProperty("askingUnload", before);
+      w.setProperty(kCloseBoxAsks, byCloseBoxBefore);
+      w.setProperty(kLeaving, false);
+    }
+  } restore{*this, property("askingUnload").toBool(), property(kCloseBoxAsks).toBool()};
   setProperty("askingUnload", true);
   setProperty(kCloseBoxAsks, byCloseBox);
   int cancel = 0;
   // The close box never throws away what a save would keep without asking.
   if (mode == vbFormControlMenu && !unsaved_edits::mayClose(this)) cancel = 1;
-  if (!cancel) Form_QueryUnload(cancel, mode);
-  if (!cancel) Form_Unload(cancel);
-  setProperty("askingUnload", false);
-  setProperty(kCloseBoxAsks, false);
+  // Each step may wait (a question, the bus), and another road may unload
+  // the window meanwhile (the project closed around it, the window's own
+  // exit taken from its question): it is unloaded once, and what comes
+  // after is not done again.
+  if (!cancel && !unloading_) Form_QueryUnload(cancel, mode);
+  if (!cancel && !unloading_) {
+    setProperty(kLeaving, true);
+    Form_Unload(cancel);
+  }
+  if (unloading_) return true;
   if (cancel) return false;
   noteTheWayOut(*this, byCloseBox);
   unloading_ = true;

@@ -164,8 +164,13 @@ bool mayRun(QObject* control) {
   // busy machine it is served after the unload) is dropped with it.
   if (closing(control)) return false;
   if (!actionLook()) return true;
+  // The look may close the control's window (the project's file found
+  // changed), and what it shows meanwhile (a message, a window closed)
+  // serves the events that delete it: the control is read again only if
+  // it is still there.
+  const QPointer<QObject> alive(control);
   actionLook()(control);
-  return !gone(control) && !closing(control);
+  return alive && !gone(control) && !closing(control);
 }
 
 bool gone(const QObject* control) {

@@ -68,5 +68,14 @@ void fileUnreadable(const QString& file, const QString& notice);
 // longer be read (the connection closed, the start window shown), once
 // every window on it is closed.
 void leavesProject(std::function<void()> leave);
+// Whether `window` may be loaded now (Form::Load asks): a window on the
+// project reads its file as it is on the disk, which is looked at first;
+// none is loaded while the project is being left because its file can no
+// longer be read.
+bool mayLoad(Form& window);
+// Whether an error on `file` is about the project's file that was found no
+// longer readable, which the installer has been told, and the project closed
+// with every window on it: the error is no failure to tell again.
+bool toldUnreadable(const QString& file);
 
 }  // namespace Forms

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QVariant>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "kit/dialogs.h"
@@ -25,6 +26,9 @@ constexpr const char* kRereads = "korvo.rereadsProject";
 // "The windows open on the replaced file were closed: what was typed in
 // them and not saved was not written into the file."
 constexpr int kNotWritten = 1698;
+// The same for the windows closed with a project whose file can no longer
+// be read (nothing replaced it: it was emptied or written over).
+constexpr int kNotWrittenClosed = 2103;
 constexpr int kAttention = 49;
 // "The project was closed: nothing was written into the file."
 constexpr int kProjectClosed = 2101;
@@ -47,16 +51,36 @@ std::function<void()> leaveProject;
 // Windows are being closed or reread: what that does (the focus moving, a
 // window coming back) is no new action of the user.
 bool reacting = false;
+// The project's file was found no longer readable: from then until it is
+// left no window on the project is loaded, and until a project is open
+// again nothing is reopened or told as failing on it.
+bool closedUnreadable = false;
 const bool kStartState = start_state::add([] {
   pending = false;
   holding.clear();
   unreadable = false;
   reacting = false;
+  closedUnreadable = false;
 });
 
+// Whether the project is being left, or has been left, because its file
+// can no longer be read, and no project has been opened since.
+bool leftUnreadable() {
+  if (!closedUnreadable) return false;
+  // The project open again on its connection (an opening of the
+  // installer's), once the reaction is over: the project is another one.
+  if (project && project->isOpen() && !pending && !reacting) closedUnreadable = false;
+  return closedUnreadable;
+}
+
+// Whether `window` is on its way out already (past its questions, its own
+// unload runs): it goes once, by that road.
+bool leaving(const Form& window) { return window.property("korvo.leaving").toBool(); }
+
 struct Reacting {
-  Reacting() { reacting = true; }
-  ~Reacting() { reacting = false; }
+  Reacting() : before(reacting) { reacting = true; }
+  ~Reacting() { reacting = before; }
+  bool before;
 };
 
 std::function<void()> rereadOf(const Form& window) {
@@ -87,15 +111,33 @@ std::vector<QPointer<Form>> projectWindows() {
 // disk.
 void close(const std::vector<QPointer<Form>>& windows, const std::function<void()>& after = nullptr) {
   const Reacting now;
-  QStringList closed;
+  // The names of the windows that go now by this road, taken before they
+  // go; a window already on its way out goes by its own and is not named.
+  std::vector<std::pair<QPointer<Form>, QString>> named;
   for (const QPointer<Form>& w : windows)
-    if (w && w->isLoaded() && !rereadOf(*w)) closed << unsaved_edits::nameOf(w);
-  for (auto it = windows.rbegin(); it != windows.rend(); ++it)
-    if (*it && (*it)->isLoaded()) (*it)->Unload(Form::vbFormCode);
+    if (w && w->isLoaded() && !leaving(*w) && !rereadOf(*w)) named.emplace_back(w, unsaved_edits::nameOf(w));
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+    if (!*it || !(*it)->isLoaded() || leaving(**it)) continue;
+    try {
+      (*it)->Unload(Form::vbFormCode);
+    } catch (const db::Error& e) {
+      // A window whose way out reads the file (a page brought back) fails
+      // on it: the others go all the same, and the installer has been told
+      // already what happened to the file.
+      qWarning("a window closed on the changed project file failed on it: %s", qPrintable(e.message()));
+    }
+  }
+  // Closed: out of the windows still held, so that no later look closes or
+  // names them again.
+  std::erase_if(holding, [](const QPointer<Form>& w) { return !w || !w->isLoaded(); });
+  const bool projectLeft = closedUnreadable;
   if (after) after();
+  QStringList closed;
+  for (const auto& [w, name] : named)
+    if (!w || !w->isLoaded()) closed << name;
   if (!closed.isEmpty())
-    dialogs::MsgBox(LINGUE::frase(kNotWritten) + "\r\n\r\n" + closed.join("\r\n"), dialogs::vbExclamation,
-                    LINGUE::text(kAttention));
+    dialogs::MsgBox(LINGUE::frase(projectLeft ? kNotWrittenClosed : kNotWritten) + "\r\n\r\n" + closed.join("\r\n"),
+                    dialogs::vbExclamation, LINGUE::text(kAttention));
 }
 
 // The windows that say they reread the project show the file on the disk.
@@ -128,7 +170,9 @@ void react() {
 // pause), so that none stays up over a project that is closed; the project
 // is left once that handler has returned.
 void closeLeftWindows() {
-  if (unreadable) close(holding);
+  // Not while windows are being closed already: one whose way out waits
+  // (a message, the bus) would be reached by a second road.
+  if (unreadable && !reacting) close(std::vector<QPointer<Form>>(holding));
 }
 
 void reactWhenIdle() {
@@ -144,16 +188,18 @@ void reactWhenIdle() {
 // file as it was.
 void lookBeforeAction(QObject* control) {
   if (reacting) return;
-  Form* window = handlers::windowOf(control);
+  // The look may show a message and close windows, this one among them:
+  // it is held as a pointer that knows when it is deleted.
+  const QPointer<Form> window = handlers::windowOf(control);
   if (!window || !worksOnProject(*window)) return;
   if (project && project->isOpen()) project->lookAtFile();
-  if (!pending) return;
+  if (!window || !pending) return;
   if (handlers::idle())
     react();
   else if (unreadable)
     closeLeftWindows();
   else if (holds(window))
-    close({QPointer<Form>(window)});
+    close({window});
 }
 
 }  // namespace
@@ -178,20 +224,51 @@ void leavesProject(std::function<void()> leave) { leaveProject = std::move(leave
 
 void fileUnreadable(const QString& file, const QString& notice) {
   const bool ours = project && file == project->fileName();
-  dialogs::MsgBox(ours ? notice + "\r\n" + LINGUE::frase(kProjectClosed) : notice, dialogs::vbExclamation,
-                  LINGUE::text(kAttention));
-  if (!ours) return;
-  // Every window on the project holds rows of a file that is no longer
-  // there to be read: all go, the page too.
-  for (Form* w : loaded())
-    if (worksOnProject(*w) && !holds(w)) holding.emplace_back(w);
-  unreadable = true;
-  pending = true;
-  QTimer::singleShot(0, QCoreApplication::instance(), reactWhenIdle);
+  if (ours) {
+    // Every window on the project holds rows of a file that is no longer
+    // there to be read: all go, the page too. Known before the notice is
+    // up: what is served while the installer reads it (a clock's tick, a
+    // later look finding other bytes at the name) closes and reopens
+    // nothing, and loads no window on the project.
+    for (Form* w : loaded())
+      if (worksOnProject(*w) && !holds(w)) holding.emplace_back(w);
+    unreadable = true;
+    closedUnreadable = true;
+    pending = true;
+  }
+  {
+    const Reacting telling;
+    dialogs::MsgBox(ours ? notice + "\r\n" + LINGUE::frase(kProjectClosed) : notice, dialogs::vbExclamation,
+                    LINGUE::text(kAttention));
+  }
+  if (ours) QTimer::singleShot(0, QCoreApplication::instance(), reactWhenIdle);
+}
+
+bool mayLoad(Form& window) {
+  if (!worksOnProject(window)) return true;
+  // A window on the project reads its file as it is on the disk: the file
+  // is looked at first also within an action (it may have changed since
+  // the action began, while a question of it was up).
+  if (!reacting && project && project->isOpen() && project->lookAtFile() && handlers::idle()) react();
+  // Once the project is left, the installer opens another from the start
+  // window, with the windows that takes (the notices of an opening).
+  if (!leftUnreadable() || !project || !project->isOpen()) return true;
+  // The project is being left because its file can no longer be read: no
+  // window is loaded on it (a page brought back by an editor that goes),
+  // it would only fail.
+  if (pending && handlers::idle()) react();
+  return false;
+}
+
+bool toldUnreadable(const QString& file) {
+  return !file.isEmpty() && project && file == project->fileName() && leftUnreadable();
 }
 
 void fileReplaced(const QString& file) {
   if (!project || file != project->fileName()) return;
+  // A project closed as unreadable stays closed: a later look at its
+  // connection, before it is let go, reopens nothing for the windows.
+  if (leftUnreadable()) return;
   // A window whose load reads the file now reads it as it is on the disk.
   for (Form* w : loaded())
     if (worksOnProject(*w) && !rereadOf(*w) && !w->isLoading() && !holds(w)) holding.emplace_back(w);

@@ -8,6 +8,7 @@
 
 #include "buslink/bus_hooks.h"
 #include "buslink/connection_status.h"
+#include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_bus.h"
 #include "shared/variabili_liste.h"
@@ -17,6 +18,10 @@
 #include "shell/mdiform1.h"
 
 using namespace VARIABILI;
+
+namespace {
+constexpr int kControlloVocale = 2104;  // "Controllo vocale"
+}  // namespace
 
 void Form3::Form_Load() {
   PAGINA_PRINCIPALE_CHIUSA = "NO";
@@ -61,6 +66,9 @@ void Form3::IMPOSTA_TESTI() {
   Label30->setText(MSG[505] + " TZ71 ");
   Label18->setText(MSG[506]);
   Label24->setText(MSG[507]);
+  // The voice window's entry, by which the window is named in a message
+  // about it, in the program's language.
+  LabelA16->setText(LINGUE::frase(kControlloVocale));
   Label15->setText(MSG[508]);
   Label14->setText(MSG[509]);
   Label_F[0]->setText(MSG[510]);

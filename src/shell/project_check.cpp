@@ -93,6 +93,18 @@ bool bloccatoDaAltri(const QString& file) {
   return (rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED;
 }
 
+bool tenutoDaAltraCopia(const QString& file) {
+  // The opening for writing takes the hold first, and refuses a file held
+  // elsewhere before it reads a byte; one held by nobody is let go at once.
+  db::Connection cn = db::Engine().NewConnection();
+  try {
+    cn.Open(paths::local(file));
+  } catch (const db::Error& e) {
+    return (e.code() & 0xFF) == SQLITE_BUSY;
+  }
+  return false;
+}
+
 bool ricostruisciIndici(const QString& file) {
   db::Connection cn = db::Engine().NewConnection();
   try {

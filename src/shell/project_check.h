@@ -44,6 +44,9 @@ bool percorsoTroppoLungo(const QString& file);
 // without waiting and without writing anything. False for a file that is
 // free, or that cannot be opened at all (the check says why).
 bool bloccatoDaAltri(const QString& file);
+// Whether another copy of the program holds the file as its open project
+// (it may write it): looked at without opening the file's database.
+bool tenutoDaAltraCopia(const QString& file);
 
 // Rebuilds every index of a file from its tables; false when the file
 // still does not pass the full check afterwards (a unique index whose table

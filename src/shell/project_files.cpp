@@ -63,6 +63,7 @@ enum Frase : int {
   kScomparso = 1860,          // "Il file non c'è più: è stato spostato o cancellato dopo la scelta."
   kAppenaAperto,              // "Il progetto è stato appena aperto, forse in un'altra applicazione: ..."
   kSiAttende,                 // "Il progetto è in uso in un'altra applicazione: si attende ..."
+  kAltraCopia = 2105,         // "Il progetto è stato appena aperto da un'altra copia del programma: ..."
   kSiApre = 2400,             // "Apertura del progetto in corso: attendere."
 };
 
@@ -206,8 +207,11 @@ void rifiutaScomparso(const QString& file) {
   QString perche = LINGUE::frase(kScomparso);
   const QString nome = nomeFile(file);
   const QString versione = Form1::nomeNuovaVersione(nome.left(std::max<qsizetype>(nome.size() - 4, 0)).trimmed()) + ".ZTP";
-  if (paths::exists(file.left(std::max(separatoreNome(file), 0)) + "\\" + versione))
-    perche += "\r\n" + LINGUE::frase(kAppenaAperto).arg(versione);
+  const QString nuova = file.left(std::max(separatoreNome(file), 0)) + "\\" + versione;
+  // Another copy of the program that holds the new version is the one that
+  // has just opened the project: said as such.
+  if (paths::exists(nuova))
+    perche += "\r\n" + LINGUE::frase(project_check::tenutoDaAltraCopia(nuova) ? kAltraCopia : kAppenaAperto).arg(versione);
   rifiuta(file, perche, false);
 }
 

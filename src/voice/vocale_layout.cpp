@@ -1,6 +1,7 @@
 // The voice-command editor's controls and their events.
 #include "kit/layout.h"
 #include "kit/text_limit.h"
+#include "shared/lingue.h"
 #include "shell/menu_art.h"
 #include "voice/vocale.h"
 
@@ -18,7 +19,7 @@ constexpr int kTempoMax = 5, kCifreTempoMax = 5;
 VOCALE::VOCALE() : Form("VOCALE") {
   setWidth(22644);
   setHeight(11124);
-  setCaption("Controllo vocale");
+  setCaption(LINGUE::frase(2104));  // "Controllo vocale"
   using namespace layout;
   build(this, {
       frame(Frame21, "Frame21", 0, 0, 22644, 11124).back(kSfondo).flat(),

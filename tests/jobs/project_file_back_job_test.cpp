@@ -231,7 +231,7 @@ TEST_F(ProjectFileBack, ASaveOnAFileReplacedByNoProjectClosesTheProject) {
                          "File: " + file +
                              "\r\nIl file non è un database.\r\nIl progetto è stato chiuso: nel file non è stato "
                              "scritto nulla.",
-                         "Le finestre aperte sul file sostituito sono state chiuse: quanto vi era stato scritto e non "
+                         "Le finestre aperte sul progetto sono state chiuse: quanto vi era stato scritto e non "
                          "salvato non è stato scritto nel file.\r\n\r\nModulo 006011 Modulo 006011"}));
   EXPECT_FALSE(Forms::isLoaded<MODULI>());
   EXPECT_FALSE(Forms::isLoaded<Form3>());

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <functional>
 #include <QTimer>
 
@@ -21,16 +22,20 @@
 #include <QComboBox>
 #include <QTest>
 
+#include "fixtures/fake_programmer.h"
 #include "fixtures/file_faults.h"
-#include "fixtures/point_list_fixture.h"
 #include "fixtures/module_record_builder.h"
-#include "fixtures/other_project.h"
 #include "fixtures/open_box.h"
+#include "fixtures/other_project.h"
+#include "fixtures/point_list_fixture.h"
 #include "fixtures/project_fixture.h"
 #include "fixtures/real_display.h"
 #include "fixtures/ui.h"
+#include "kit/project_bound.h"
 #include "link_editor/form9.h"
 #include "module_editor/moduli.h"
+#include "programming/form4.h"
+#include "programming/variabili_programmazione.h"
 #include "service/service_fixture.h"
 #include "shell/form1.h"
 #include "shell/form3.h"
@@ -38,6 +43,7 @@
 #include "shell/mdiform1.h"
 #include "shell/way_in_display.h"
 #include "voice/vocale.h"
+#include "wizards/zone.h"
 
 using namespace VARIABILI;
 using fixtures::messages;
@@ -57,11 +63,55 @@ void copyOver(const QString& source, const QString& file) {
   ASSERT_EQ(inode(file), before) << "the copy was written into the same file";
 }
 
+// What another process does to `file` with the shell's words, `$1` the
+// file and `$2` on the further arguments (`: > "$1"`, `cat "$2" > "$1"`):
+// the same file (inode) written anew, as an installer's command line does.
+void shell(const QString& script, const QString& file, const QStringList& more = {}) {
+  const QString before = inode(file);
+  ASSERT_EQ(QProcess::execute("sh", QStringList{"-c", script, "sh", file} + more), 0) << script.toStdString();
+  ASSERT_EQ(inode(file), before) << "the file was written anew in place";
+}
+
+// A box's text as the installer reads it: the breaks a box may put into a
+// long file name to wrap it are not characters of it.
+QString read(const QString& text) {
+  QString out;
+  for (const QChar c : text)
+    if (c.category() != QChar::Other_Format) out += c;
+  return out;
+}
+QStringList read(const QStringList& texts) {
+  QStringList out;
+  for (const QString& t : texts) out << read(t);
+  return out;
+}
+
+// The notice of a file that can no longer be read as the project, with why.
+QString unreadable(const QString& file, const QString& why) {
+  return "Il file è stato cambiato da un altro programma e non si può più leggere come progetto.\r\nFile: " + file +
+         "\r\n" + why + "\r\nIl progetto è stato chiuso: nel file non è stato scritto nulla. | ATTENZIONE";
+}
+
+// How many of `texts` name the window `name` on a line of their own.
+int namings(const QStringList& texts, const QString& name) {
+  int n = 0;
+  for (const QString& t : texts) n += t.split(QRegularExpression("\r\n| \\| ")).count(name);
+  return n;
+}
+
 QString replaced(const QString& file) { return fixtures::replacedNotice(file) + " | ATTENZIONE"; }
 
 QString closedWindows(const QStringList& names) {
   return "Le finestre aperte sul file sostituito sono state chiuse: quanto vi era stato scritto e non salvato non "
          "è stato scritto nel file.\r\n\r\n" +
+         names.join("\r\n") + " | ATTENZIONE";
+}
+
+// The same for the windows closed with a project whose file can no longer
+// be read: nothing replaced the file.
+QString closedWithTheProject(const QStringList& names) {
+  return "Le finestre aperte sul progetto sono state chiuse: quanto vi era stato scritto e non salvato non è stato "
+         "scritto nel file.\r\n\r\n" +
          names.join("\r\n") + " | ATTENZIONE";
 }
 
@@ -169,7 +219,7 @@ TEST_F(ChangedFile, AFileThatIsNoLongerAProjectIsToldAndTheProjectClosed) {
                            "progetto.\r\nFile: " + file + "\r\n" + c.why +
                            "\r\nIl progetto è stato chiuso: nel file non è stato scritto nulla. | ATTENZIONE";
     if (c.voiceWindow)
-      EXPECT_EQ(messages(), (QStringList{notice, closedWindows({"Controllo vocale"})}));
+      EXPECT_EQ(messages(), (QStringList{notice, closedWithTheProject({"Controllo vocale"})}));
     else
       EXPECT_EQ(messages(), QStringList{notice});
     EXPECT_FALSE(voice);
@@ -271,7 +321,7 @@ TEST_F(ChangedFile, ThePreferencesShownOverThePageGoWithAnUnreadableFile) {
   const QString notice = "Il file è stato cambiato da un altro programma e non si può più leggere come "
                          "progetto.\r\nFile: " + file + "\r\nIl file è vuoto."
                          "\r\nIl progetto è stato chiuso: nel file non è stato scritto nulla. | ATTENZIONE";
-  EXPECT_EQ(messages(), (QStringList{notice, closedWindows({"Preferenze"})}));
+  EXPECT_EQ(messages(), (QStringList{notice, closedWithTheProject({"Preferenze"})}));
   EXPECT_FALSE(fixtures::mainWindow().CN.isOpen());
   EXPECT_EQ(fixtures::fileBytes(file), QByteArray()) << "written into the bad file";
 }
@@ -357,4 +407,246 @@ TEST_F(ChangedUnderTheService, TheServiceWindowStaysAndItsMonitorGoesOn) {
   EXPECT_EQ(columns(w).mid(0, 2), (QStringList{"12AF", "Cucina nuova"}));
   EXPECT_TRUE(page.Caption().endsWith("moduli    1")) << page.Caption().toStdString();
   QFile::remove(other);
+}
+
+namespace {
+
+// Where the installer is left once a file that can no longer be read has
+// closed the project: the start window alone, no window of the project
+// loaded, the connection let go, and the file as the other program left it.
+void leftOnTheStartWindow(const QString& file, const QByteArray& bytes) {
+  EXPECT_TRUE(startWindowAlone()) << real_display::visibleWindows().join(", ").toStdString();
+  for (const Form* w : Forms::loaded())
+    EXPECT_FALSE(Forms::worksOnProject(*w)) << w->formName().toStdString() << " still loaded";
+  EXPECT_FALSE(fixtures::mainWindow().CN.isOpen());
+  EXPECT_EQ(fixtures::fileBytes(file), bytes) << "written into the file";
+}
+
+// None of the boxes says that an operation failed: the installer was told
+// once that the project is closed, and no window went on to fail on it.
+void nothingFailed(const QStringList& texts) {
+  for (const QString& t : texts) EXPECT_FALSE(t.startsWith("Operazione non riuscita")) << t.toStdString();
+}
+
+}  // namespace
+
+// The link editor with a pair and a mode chosen; the file emptied (`: >
+// FILE`), 3 s later another project written into it (`cat OTHER > FILE`);
+// CONFERMA unless a message is up already; OK on each message as it comes.
+// The program lives on (it died after the last OK: the control of a timer
+// whose look before its handler had closed the editor was read after it
+// was deleted), the installer is on the start window, the editor is named
+// once ("Collega") and no message tells a failure.
+TEST_F(ChangedFile, TheLinkEditorOverAFileEmptiedThenRewrittenClosesOnce) {
+  fixtures::modulo("000101", "Pulsantiera");
+  fixtures::punto({"000101", "1", "1", "INPUT", "P", "Tasto ingresso"});
+  fixtures::modulo("012011", "Rele");
+  fixtures::punto({"012011", "10", "2", "RELE", "", "Luce cucina"});
+  other = fixtures::otherProject(file, {"UPDATE attive SET nome = 'Altro' WHERE Codice = '012011'"}, 1);
+  ASSERT_TRUE(real_display::click(page->Image7));
+  ASSERT_TRUE(fixtures::waitFor([] { return Forms::isLoaded<Form9>(); }, 20000));
+  const QPointer<Form9> editor = &Forms::get<Form9>();
+  ASSERT_TRUE(real_display::waitActive(editor));
+  ASSERT_TRUE(real_display::waitOn(
+      editor, [](Form9& e) { return e.Combo_UTILIZZATORI->findText("Luce cucina") >= 0; }, 10000));
+  fixtures::pick(editor->Combo_COMANDI, "Tasto ingresso");
+  fixtures::pick(editor->Combo_UTILIZZATORI, "Luce cucina");
+  ASSERT_TRUE(real_display::click(editor->Option1[2]));  // "Pulsante passo-passo"
+
+  fixtures::AnsweredBoxes boxes;
+  shell(": > \"$1\"", file);
+  // The installer comes back 3 s later; meanwhile the editor's clocks may
+  // have found the file emptied, and their message waits for him. The
+  // other project is written while it does, and he reads it a moment after.
+  bool rewritten = false;
+  QTimer::singleShot(3000, qApp, [&] {
+    shell("cat \"$2\" > \"$1\"", file, {other});
+    rewritten = true;
+    QTimer::singleShot(1000, qApp, [&] { boxes.answering(); });
+  });
+  ASSERT_TRUE(fixtures::waitFor([&] { return rewritten; }, 60000));
+  if (editor && editor->isVisible() && !fixtures::AnsweredBoxes::boxUp())
+    real_display::click(editor->Image7);  // CONFERMA
+  boxes.answering();
+
+  leftOnTheStartWindow(file, fixtures::fileBytes(other));
+  const QStringList texts = read(boxes.texts());
+  ASSERT_FALSE(texts.isEmpty());
+  EXPECT_EQ(texts.first(), unreadable(file, "Il file è vuoto."));
+  EXPECT_EQ(namings(texts, "Collega"), 1) << texts.join("\n").toStdString();
+  nothingFailed(texts);
+}
+
+// The module editor's close box pressed with a name typed: "Vuoi veramente
+// uscire senza salvare ?" is up when the file is emptied, written over with
+// bytes that are no database or cut to half its size; "Sì" on the
+// question. The notice tells the cause once; the editor is named once at
+// most (the installer left it, or the project's reaction closed it with its
+// question), nothing fails, the page does not
+// come back over the closed project, and the program lives on (it died, a
+// window unloaded twice: by the close box's road and by the reaction's).
+TEST_F(ChangedFile, TheModuleEditorsCloseBoxQuestionOverAnUnreadableFile) {
+  struct Case {
+    const char* name;
+    const char* script;  // the other program's change of "$1"
+    const char* why;
+  };
+  const Case cases[] = {
+      {"emptied", ": > \"$1\"", "Il file è vuoto."},
+      {"garbage", "head -c 6000 /dev/zero | tr '\\0' k > \"$1\"", "Il file non è un database."},
+      {"cut to half", "truncate -s $(( $(stat -c %s \"$1\") / 2 )) \"$1\"", nullptr},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (n++ > 0) {
+      page = way_in::newProjectsPage(Forms::get<Form1>(), "Tetto" + QString::number(n));
+      ASSERT_NE(page, nullptr);
+      record_builder::newModule("005111", 16);
+      MODULO_NOME = "Luce sala";
+      fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO("005111", "");
+      fixtures::mainWindow().ELENCO_MODULI();
+      file = fixtures::mainWindow().fileProgetto();
+      ASSERT_TRUE(real_display::waitActive(page));
+    }
+    // Enough rows that half the file leaves its first pages whole.
+    for (int i = 0; i < 40; ++i)
+      fixtures::insertRow("nick", {{"ID", QString::number(100 + i)}, {"codice", "005111"}, {"nick", QString(200, 'x')}});
+    const QPointer<MODULI> editor = editorOf("005111");
+    ASSERT_TRUE(editor) << real_display::visibleWindows().join(", ").toStdString();
+    ASSERT_TRUE(real_display::click(editor->Text24));
+    real_display::type(" nuova");
+    ASSERT_TRUE(real_display::waitOn(editor, [](MODULI& e) { return e.Text24->text().endsWith("nuova"); }, 5000));
+
+    dialogs::clearShown();
+    QByteArray left;
+    bool asked = false;
+    const bool up = fixtures::whileBoxOpen([&] { real_display::closeBox(editor, 2000); },
+                                           [&](QWidget* box) {
+                                             asked = qobject_cast<QMessageBox*>(box) &&
+                                                     static_cast<QMessageBox*>(box)->text() == MSG[63];
+                                             shell(c.script, file);
+                                             left = fixtures::fileBytes(file);
+                                             if (auto* question = qobject_cast<QMessageBox*>(box))
+                                               real_display::click(question->button(QMessageBox::Yes));
+                                           });
+    ASSERT_TRUE(up);
+    EXPECT_TRUE(asked);
+    leftOnTheStartWindow(file, left);
+    const QStringList said = messages();
+    ASSERT_FALSE(said.isEmpty());
+    if (c.why)
+      EXPECT_EQ(said.first(), unreadable(file, c.why));
+    else
+      EXPECT_TRUE(said.first().startsWith(unreadable(file, "").section("\r\n", 0, 1))) << said.first().toStdString();
+    // Named at most once: by no message when the file is found only after
+    // the installer's answer, once when a look while the question is up
+    // closes the editor with its question.
+    EXPECT_LE(namings(said, "Modulo 005111 Luce sala"), 1) << said.join("\n").toStdString();
+    nothingFailed(said);
+  }
+}
+
+// The module editor over a file that can no longer be read (emptied, made
+// garbage, cut to half), a name typed and the zone editor opened from it;
+// Salva. The notice, then one message naming the editor and the zone
+// editor once each; the start window alone. (The editor stayed up alone
+// with the typing, its save failing, the zone editor behind it.)
+TEST_F(ChangedFile, TheModuleEditorAndItsZoneEditorGoWithAnUnreadableFile) {
+  struct Case {
+    const char* name;
+    const char* script;
+    bool zoneEditor;  // opened from the module editor before the change
+  };
+  const Case cases[] = {
+      {"emptied", ": > \"$1\"", false},
+      {"garbage", "head -c 6000 /dev/zero | tr '\\0' k > \"$1\"", true},
+      {"cut to half", "truncate -s $(( $(stat -c %s \"$1\") / 2 )) \"$1\"", false},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (n++ > 0) {
+      page = way_in::newProjectsPage(Forms::get<Form1>(), "Tetto" + QString::number(n));
+      ASSERT_NE(page, nullptr);
+      record_builder::newModule("005111", 16);
+      MODULO_NOME = "Luce sala";
+      fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO("005111", "");
+      fixtures::mainWindow().ELENCO_MODULI();
+      file = fixtures::mainWindow().fileProgetto();
+      ASSERT_TRUE(real_display::waitActive(page));
+    }
+    for (int i = 0; i < 40; ++i)
+      fixtures::insertRow("nick", {{"ID", QString::number(100 + i)}, {"codice", "005111"}, {"nick", QString(200, 'x')}});
+    const QPointer<MODULI> editor = editorOf("005111");
+    ASSERT_TRUE(editor) << real_display::visibleWindows().join(", ").toStdString();
+    ASSERT_TRUE(real_display::click(editor->Text24));
+    real_display::type(" nuova");
+    ASSERT_TRUE(real_display::waitOn(editor, [](MODULI& e) { return e.Text24->text().endsWith("nuova"); }, 5000));
+
+    dialogs::clearShown();
+    QStringList names{"Modulo 005111 Luce sala"};
+    QByteArray left;
+    if (c.zoneEditor) {
+      // The zone editor, shown modally from the editor's "+": the change and
+      // the installer's click on it, while the editor waits for it.
+      bool done = false;
+      std::function<void()> whenUp = [&] {
+        if (!Forms::isLoaded<Zone>() || !Forms::get<Zone>().isActiveWindow()) {
+          QTimer::singleShot(50, qApp, whenUp);
+          return;
+        }
+        const QPointer<Zone> zone = &Forms::get<Zone>();
+        shell(c.script, file);
+        left = fixtures::fileBytes(file);
+        real_display::click(zone->Command1);  // "Aggiungi nuova zona"
+        done = true;
+      };
+      QTimer::singleShot(50, qApp, whenUp);
+      real_display::click(editor->Command1[9]);
+      ASSERT_TRUE(fixtures::waitFor([&] { return done; }, 30000));
+      names << "Zone";
+    } else {
+      shell(c.script, file);
+      left = fixtures::fileBytes(file);
+      if (editor && editor->isVisible()) real_display::click(editor->Image1[1]);  // Salva
+    }
+    leftOnTheStartWindow(file, left);
+    const QStringList said = messages();
+    ASSERT_FALSE(said.isEmpty());
+    EXPECT_TRUE(said.first().endsWith("Il progetto è stato chiuso: nel file non è stato scritto nulla. | ATTENZIONE"))
+        << said.first().toStdString();
+    for (const QString& name : names) EXPECT_EQ(namings(said, name), 1) << name.toStdString() << "\n" << said.join("\n").toStdString();
+    nothingFailed(said);
+  }
+}
+
+// The programming window's "Start Tutto" on the LAN programmer; the file
+// emptied by another process at the run's first frame. The run stops,
+// the programming window goes with the project, and the installer is on
+// the start window; no message tells a failure.
+TEST_F(ChangedFile, TheProgrammingWindowsRunOverAnEmptiedFileEndsOnTheStartWindow) {
+  FakeProgrammer fake;
+  programming::attese() = {60000, 20, 50};
+  fixtures::connectLanProgrammer(fake);
+  ASSERT_TRUE(real_display::click(page->Image8));
+  ASSERT_TRUE(fixtures::waitFor([] { return Forms::isLoaded<Form4>(); }, 20000));
+  const QPointer<Form4> run = &Forms::get<Form4>();
+  ASSERT_TRUE(real_display::waitActive(run));
+  bool emptied = false;
+  fake.setResponder([&](const QByteArray&) {
+    if (!emptied) shell(": > \"$1\"", file);
+    emptied = true;
+    return QByteArray();
+  });
+  dialogs::clearShown();
+  real_display::click(run->Image1);  // "Start Tutto"
+  ASSERT_TRUE(fixtures::waitFor([&] { return emptied; }, 30000));
+  fake.setResponder(nullptr);
+
+  leftOnTheStartWindow(file, QByteArray());
+  const QStringList said = messages();
+  ASSERT_FALSE(said.isEmpty());
+  EXPECT_EQ(said.first(), unreadable(file, "Il file è vuoto."));
+  nothingFailed(said);
 }

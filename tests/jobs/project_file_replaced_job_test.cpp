@@ -392,9 +392,11 @@ TEST(ProjectFileReplaced, TheNoticesAreInTheSessionsLanguage) {
   }
 }
 
-// The same session languages for a file emptied by another program with
-// the module editor open: Salva tells it with the file and why, says the
-// project was closed, and names the editor by its module.
+// The four session languages for a file emptied by another program with
+// the voice window and the module editor open: Salva tells it with the file
+// and why, says the project was closed, and names the two windows closed,
+// the voice window in the session's language too, as windows closed with
+// the project, not as windows on a replaced file (nothing replaced it).
 TEST(ProjectFileReplaced, AnEmptiedFileIsToldInTheSessionsLanguage) {
   struct Language {
     const char* name;
@@ -402,22 +404,28 @@ TEST(ProjectFileReplaced, AnEmptiedFileIsToldInTheSessionsLanguage) {
     QString notice, closed;
   };
   const Language languages[] = {
+      {"Italian", LINGUE::ITALIANO,
+       "Il file è stato cambiato da un altro programma e non si può più leggere come progetto.\r\nFile: %1\r\n"
+       "Il file è vuoto.\r\nIl progetto è stato chiuso: nel file non è stato scritto nulla. | ATTENZIONE",
+       "Le finestre aperte sul progetto sono state chiuse: quanto vi era stato scritto e non salvato non è stato "
+       "scritto nel file.\r\n\r\nControllo vocale\r\nModulo 006011 Luce sala | ATTENZIONE"},
       {"French", LINGUE::FRANCESE,
        "Le fichier a été modifié par un autre programme et ne peut plus être lu comme projet.\r\nFichier : %1\r\n"
        "Le fichier est vide.\r\nLe projet a été fermé : rien n'a été écrit dans le fichier. | ATTENTION",
-       "Les fenêtres ouvertes sur le fichier remplacé ont été fermées : ce qui y avait été saisi sans être "
-       "enregistré n'a pas été écrit dans le fichier.\r\n\r\nModule 006011 Luce sala | ATTENTION"},
+       "Les fenêtres ouvertes sur le projet ont été fermées : ce qui y avait été saisi sans être enregistré n'a pas "
+       "été écrit dans le fichier.\r\n\r\nCommande vocale\r\nModule 006011 Luce sala | ATTENTION"},
       {"Spanish", LINGUE::SPAGNOLO,
        "Otro programa ha modificado el archivo y ya no se puede leer como proyecto.\r\nArchivo: %1\r\n"
        "El archivo está vacío.\r\nSe ha cerrado el proyecto: no se ha escrito nada en el archivo. | ATENCIÓN",
-       "Las ventanas abiertas sobre el archivo sustituido se han cerrado: lo que se había escrito en ellas sin "
-       "guardar no se ha escrito en el archivo.\r\n\r\nMódulo 006011 Luce sala | ATENCIÓN"},
+       "Las ventanas abiertas sobre el proyecto se han cerrado: lo que se había escrito en ellas sin guardar no se ha "
+       "escrito en el archivo.\r\n\r\nControl por voz\r\nMódulo 006011 Luce sala | ATENCIÓN"},
       {"German", LINGUE::TEDESCO,
        "Die Datei wurde von einem anderen Programm geändert und kann nicht mehr als Projekt gelesen werden.\r\n"
        "Datei: %1\r\nDie Datei ist leer.\r\nDas Projekt wurde geschlossen: In die Datei wurde nichts geschrieben. | "
        "ACHTUNG",
-       "Die Fenster, die auf der ersetzten Datei geöffnet waren, wurden geschlossen: was darin eingegeben und nicht "
-       "gespeichert war, wurde nicht in die Datei geschrieben.\r\n\r\nModul 006011 Luce sala | ACHTUNG"},
+       "Die Fenster, die auf dem Projekt geöffnet waren, wurden geschlossen: was darin eingegeben und nicht "
+       "gespeichert war, wurde nicht in die Datei geschrieben.\r\n\r\nSprachsteuerung\r\nModul 006011 Luce sala | "
+       "ACHTUNG"},
   };
   for (const Language& l : languages) {
     SCOPED_TRACE(l.name);
@@ -427,7 +435,11 @@ TEST(ProjectFileReplaced, AnEmptiedFileIsToldInTheSessionsLanguage) {
     record_builder::newModule("006011", 16);
     VARIABILI::MODULO_NOME = "Luce sala";
     fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO("006011", "");
-    Forms::get<Form3>().Show();
+    if (Forms::isLoaded<Form3>()) Forms::get<Form3>().Unload();
+    Form3& page = Forms::get<Form3>();
+    page.Show();
+    click(page.Image16);  // the voice window, from the page's entry
+    ASSERT_TRUE(Forms::isLoaded<VOCALE>());
     VARIABILI::CODICE_MODULO = "006011";
     VARIABILI::TIPO_MODULO = "11";
     MODULI& editor = Forms::get<MODULI>();
@@ -438,7 +450,9 @@ TEST(ProjectFileReplaced, AnEmptiedFileIsToldInTheSessionsLanguage) {
     click(editor.Image1[1]);  // Salva
     EXPECT_EQ(messages(), (QStringList{l.notice.arg(file), l.closed}));
     EXPECT_FALSE(Forms::isLoaded<MODULI>());
+    EXPECT_FALSE(Forms::isLoaded<VOCALE>());
     EXPECT_FALSE(Forms::isLoaded<Form3>());
     EXPECT_EQ(QFileInfo(file).size(), 0);
   }
 }
+

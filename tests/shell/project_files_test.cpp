@@ -6,8 +6,10 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -17,6 +19,7 @@
 #include <optional>
 
 #include "fixtures/file_faults.h"
+#include "fixtures/open_box.h"
 #include "fixtures/paused_writer.h"
 #include "fixtures/project_fixture.h"
 #include "fixtures/start_window.h"
@@ -961,12 +964,84 @@ TEST(ProjectFiles, AProjectJustOpenedByAnotherCopyIsToldGoneWithItsNewVersion) {
   EXPECT_EQ(messagesAfterTheDialog(),
             QStringList{QString::fromUtf8("Non è possibile aprire il file \"Uff(Ver ).ZTP\"\r\n"
                                           "Il file non c'è più: è stato spostato o cancellato dopo la scelta.\r\n"
-                                          "Il progetto è stato appena aperto, forse in un'altra applicazione: la sua "
+                                          "Il progetto è stato appena aperto da un'altra copia del programma: la sua "
                                           "nuova versione è \"Uff(Ver 1).ZTP\". | ATTENZIONE")});
   EXPECT_EQ(tree(shared.path()), before);
   EXPECT_FALSE(connection().isOpen());
   EXPECT_TRUE(Forms::isLoaded<Form1>());
   EXPECT_FALSE(Forms::isLoaded<Form3>());
+  copyA.kill();
+  EXPECT_TRUE(copyA.waitForFinished(30000));
+}
+
+// The same race met in the open-file dialog itself, as the installer meets
+// it: he chose "Uff(Ver ).ZTP" and presses Enter on its name after copy A
+// has opened the project and moved the file into "OLD". The dialog takes
+// the name (it said only that no such file was found, as for a name
+// mistyped); the program says that another copy of the program has just
+// opened the project, and names its new version; in the four languages.
+TEST(ProjectFiles, AProjectJustOpenedByAnotherCopyIsToldSoFromTheFileDialogInFourLanguages) {
+  if (ranAsCopyA()) return;
+  QTemporaryDir shared;
+  const QString chosen = uffIn(shared);
+  QProcess copyA;
+  const QString output = startCopyA(copyA, chosen);
+  ASSERT_TRUE(output.contains(kCopyAReady + QString(" ") + shared.filePath("Uff(Ver 1).ZTP"))) << output.toStdString();
+  const QStringList before = tree(shared.path());
+  struct Language {
+    const char* name;
+    void (*load)();
+    QString told;
+  };
+  const Language languages[] = {
+      {"Italian", LINGUE::ITALIANO,
+       "Non è possibile aprire il file \"Uff(Ver ).ZTP\"\r\nIl file non c'è più: è stato spostato o cancellato dopo "
+       "la scelta.\r\nIl progetto è stato appena aperto da un'altra copia del programma: la sua nuova versione è "
+       "\"Uff(Ver 1).ZTP\". | ATTENZIONE"},
+      {"French", LINGUE::FRANCESE,
+       "Impossible d'ouvrir le fichier \"Uff(Ver ).ZTP\"\r\nLe fichier n'est plus là : il a été déplacé ou supprimé "
+       "après le choix.\r\nLe projet vient d'être ouvert par une autre copie du programme : sa nouvelle version est "
+       "\"Uff(Ver 1).ZTP\". | ATTENTION"},
+      {"Spanish", LINGUE::SPAGNOLO,
+       "No se puede abrir el archivo \"Uff(Ver ).ZTP\"\r\nEl archivo ya no está: se ha movido o borrado después de "
+       "elegirlo.\r\nOtra copia del programa acaba de abrir el proyecto: su nueva versión es \"Uff(Ver 1).ZTP\". | "
+       "ATENCIÓN"},
+      {"German", LINGUE::TEDESCO,
+       "Die Datei \"Uff(Ver ).ZTP\" kann nicht geöffnet werden\r\nDie Datei ist nicht mehr da: sie wurde nach der "
+       "Auswahl verschoben oder gelöscht.\r\nDas Projekt wurde gerade von einer anderen Kopie des Programms "
+       "geöffnet: seine neue Version ist \"Uff(Ver 1).ZTP\". | ACHTUNG"},
+  };
+  for (const Language& l : languages) {
+    SCOPED_TRACE(l.name);
+    LINGUE::ITALIANO();
+    l.load();
+    Form1& start = startWindow();
+    dialogs::clearShown();
+    QString refusal;  // what the dialog itself said, if it refused the name
+    const bool up = fixtures::whileBoxOpen([&] { click(start.Image1[0]); }, [&](QWidget* box) {
+      auto* dialog = qobject_cast<QFileDialog*>(box);
+      ASSERT_NE(dialog, nullptr) << box->metaObject()->className();
+      auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+      ASSERT_NE(name, nullptr);
+      name->setText(chosen);
+      // A box of the dialog's own, should it refuse the name, is read and
+      // closed, and the dialog with it.
+      QTimer::singleShot(2000, dialog, [&refusal, dialog] {
+        if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+          refusal = m->text();
+          m->close();
+        }
+        dialog->reject();
+      });
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    ASSERT_TRUE(up);
+    EXPECT_EQ(refusal, "") << "the dialog refused the name itself";
+    EXPECT_EQ(messagesAfterTheDialog(), QStringList{l.told});
+    EXPECT_EQ(tree(shared.path()), before);
+    EXPECT_FALSE(connection().isOpen());
+    EXPECT_FALSE(Forms::isLoaded<Form3>());
+  }
   copyA.kill();
   EXPECT_TRUE(copyA.waitForFinished(30000));
 }
