@@ -148,7 +148,7 @@ bool Job::printPage(QWidget& page) {
   if (pages_ > 0) {
     // The page before goes to the printer as this one starts.
     if (!device_->paged()->newPage() || !stillTaking()) {
-      fail(Failure::Lost, device_->file.errorString());
+      fail(Failure::Lost, device_->printer ? QString() : device_->file.errorString());
       return false;
     }
     pagesOut_ = pages_;

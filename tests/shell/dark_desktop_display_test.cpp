@@ -3,7 +3,9 @@
 // hands Qt the same kind), and that with a dark style sheet given on the
 // command line.
 // Every text each window draws stands out from what it is drawn on, read
-// from the screen's pixels; a printed page is dark ink on white paper.
+// from the screen's pixels (a picture of each window is kept under
+// build/screenshots/dark/ and dark-sheet/); a printed page is dark ink on
+// white paper.
 //
 // ctest runs the suite on both (KORVO_TEST_DESKTOP=dark and dark-sheet,
 // which tests/test_main.cpp turns into the theme and the style sheet);
@@ -28,6 +30,7 @@
 #include <cmath>
 
 #include "fixtures/fake_programmer.h"
+#include "fixtures/screenshots.h"
 #include "kit/application.h"
 #include "kit/dialogs.h"
 #include "kit/waits.h"
@@ -194,6 +197,9 @@ TEST_P(EveryWindowOnADarkDesktop, EveryTextStandsOut) {
                    Form* w = o.window();
                    waits::serveEventsFor(300);  // drawn whole
                    faint = faintTexts(w);
+                   // Kept to be looked at: build/screenshots/<desktop>/.
+                   fixtures::savePictureOfScreen(real_display::frameInScreenPixels(w),
+                                                 QString::fromStdString(caseName(o.name)) + ".png");
                    if (o.asksFirst && o.closeBoxAsks) dialogs::answer(dialogs::vbYes);
                    real_display::closeBox(w);
                    done = true;
