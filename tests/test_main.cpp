@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QThread>
 #include <cstdio>
+#include <vector>
 
 #include <QTemporaryDir>
 
@@ -75,6 +76,35 @@ bool useRealDisplay() {
 }
 
 
+// A dark desktop (KORVO_TEST_DESKTOP=dark, which ctest gives the suite
+// DarkDesktop and scripts/screenshots dark sets), on a real display: Qt's
+// GTK theme with Adwaita dark hands the program a dark palette, as GNOME's
+// and KDE's dark themes do; with "dark-sheet" a dark style sheet of the
+// kind such users give Qt programs is on the command line too
+// (-stylesheet), written into `dir`. The arguments the application is made
+// with.
+std::vector<char*> onTheDesktop(int argc, char** argv, const QTemporaryDir& dir) {
+  std::vector<char*> args(argv, argv + argc);
+  const QByteArray desktop = qgetenv("KORVO_TEST_DESKTOP");
+  if (!desktop.startsWith("dark")) return args;
+  qputenv("QT_QPA_PLATFORMTHEME", "gtk3");
+  qputenv("GTK_THEME", "Adwaita:dark");
+  if (desktop != "dark-sheet") return args;
+  static QByteArray sheet;
+  sheet = QFile::encodeName(dir.filePath("dark.qss"));
+  QFile out(dir.filePath("dark.qss"));
+  if (out.open(QIODevice::WriteOnly))
+    out.write("QWidget { background-color: #2b2b2b; color: #e6e6e6; }\n"
+              "QPushButton { background-color: #3c3f41; color: #e6e6e6; border: 1px solid #5a5a5a;"
+              " padding: 4px 10px; }\n"
+              "QLineEdit, QTextEdit, QPlainTextEdit, QComboBox, QListView, QTreeView, QTableView {"
+              " background-color: #1e1e1e; color: #e6e6e6; border: 1px solid #5a5a5a; }\n");
+  static char option[] = "-stylesheet";
+  args.push_back(option);
+  args.push_back(sheet.data());
+  return args;
+}
+
 // The process's temporary folder (fixtures/run_temp.h), for the whole of
 // main: made before anything is put there, removed after the rest.
 struct TemporaryFolder {
@@ -94,7 +124,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   ::testing::InitGoogleTest(&argc, argv);
-  Application app(argc, argv);
+  std::vector<char*> args = onTheDesktop(argc, argv, screenDir);
+  int count = int(args.size());
+  args.push_back(nullptr);
+  Application app(count, args.data());
   shell::tieKitToProgram();
   QTemporaryDir root;
   paths::setRoot(root.path());

@@ -160,11 +160,12 @@ class Form18 : public Form {
 
   // Printing (form18_print.cpp): the controls hidden while pages print,
   // the step of printing a page or laying out the next, the page said, and
-  // the end of the print (what went wrong, "" when nothing).
+  // the end of the print: `finita` at the report's last page; a print that
+  // failed or was cut short before it is told, with the pages that went out.
   void mostraComandi(bool visible);
   void stampaPagina();
   void segnaPagina();
-  QString chiudiStampa();
+  void chiudiStampa(bool finita = false);
 
   bool adopting_ = false;  // the main window is taking the window in
   Passo passo_ = Passo::Fermo;

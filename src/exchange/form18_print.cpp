@@ -16,6 +16,39 @@ using namespace VARIABILI;
 
 namespace {
 constexpr double kLarghezzaPrincipale = 12000;
+
+// The program's sentences about a print.
+constexpr int kNonStampato = 1820;         // "Il report non è stato stampato."
+constexpr int kNonAccetta = 2205;          // the printer did not take the job
+constexpr int kNonArrivaPiu = 2206;        // the printer stopped taking it
+constexpr int kSoloPagineFallita = 2207;   // failed: only pages 1 to %1 of %2 went out
+constexpr int kSoloPagineInterrotta = 2208;  // cut short: the same
+constexpr int kNessunaStampante = 2209;    // no default printer
+
+// Why `job` did not reach the printer, in the user's words, with the
+// system's own where it gives them.
+QString causa(const printing::Job& job) {
+  QString why;
+  switch (job.failure()) {
+    case printing::Failure::NoPrinter: why = LINGUE::frase(kNessunaStampante); break;
+    case printing::Failure::Refused: why = LINGUE::frase(kNonAccetta).arg(job.printer()); break;
+    default: why = LINGUE::frase(kNonArrivaPiu).arg(job.printer()); break;
+  }
+  const QString system = job.cause().trimmed();
+  return system.isEmpty() ? why : why + ": " + system;
+}
+
+// What the user is told of a print that ended: nothing when every page of
+// the report went out; else which went out, and why the others did not.
+QString messaggio(const printing::Job& job, bool finita, int64_t pagine) {
+  const int out = job.pagesOut();
+  if (job.failure() != printing::Failure::None) {
+    const QString first = out > 0 ? LINGUE::frase(kSoloPagineFallita).arg(out).arg(pagine) : LINGUE::frase(kNonStampato);
+    return first + "\r\n\r\n(" + causa(job) + ")";
+  }
+  if (finita) return QString();
+  return LINGUE::frase(kSoloPagineInterrotta).arg(out).arg(pagine);
+}
 }  // namespace
 
 Form18::~Form18() = default;
@@ -99,15 +132,15 @@ void Form18::stampaPagina() {
     return;
   }
   ProgressBar2->hide();
-  stampa_->printPage(*this);
+  const bool stampata = stampa_->printPage(*this);
   ProgressBar2->show();
   stampata_ = true;
+  // A printer that no longer takes the pages ends the print here.
+  if (!stampata) return chiudiStampa();
   // Without a report kind no page ever reaches the end of a list.
   const bool tipoNoto = TIPO_STAMPA == "1" || TIPO_STAMPA == "2" || TIPO_STAMPA == "5";
   if (FINE_ELENCO != "TUTTO" && tipoNoto) return;
-  const QString perche = chiudiStampa();
-  if (!perche.isEmpty())
-    dialogs::MsgBox(LINGUE::frase(1820) + "\r\n\r\n(" + perche + ")", dialogs::vbExclamation, MSG[49]);
+  chiudiStampa(true);
 }
 
 void Form18::segnaPagina() {
@@ -119,15 +152,17 @@ void Form18::segnaPagina() {
 }
 
 // The job goes out with the pages printed so far (all of them at the end
-// of the list, fewer when the print is cut short) and the window's
-// controls come back. What went wrong, in the user's words.
-QString Form18::chiudiStampa() {
-  if (!stampa_) return QString();
+// of the list, fewer when the print is cut short: the close box, another
+// report, the project's file replaced) and the window's controls come
+// back. Unless every page went out the user is told which did, and why the
+// others did not, once the controls are back.
+void Form18::chiudiStampa(bool finita) {
+  if (!stampa_) return;
   prossimoPasso(Passo::Fermo);
   stampa_->end();
-  const QString perche = stampa_->reason();
+  const QString detto = messaggio(*stampa_, finita, std::max(pagine_, PAGINA_NUMERO));
   stampa_.reset();
   ProgressBar2->hide();
   mostraComandi(true);
-  return perche;
+  if (!detto.isEmpty()) dialogs::MsgBox(detto, dialogs::vbExclamation, MSG[49]);
 }

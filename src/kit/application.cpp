@@ -23,8 +23,14 @@ void report(const QString& message) { dialogs::MsgBox(message, dialogs::vbExclam
 
 }  // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+Application::Application(int& argc, char** argv) : QApplication(argc, argv), desktop_(palette()) {
   setStyle(control_looks::makeStyle());
+  // Every window in the program's own colours (control_looks::programPalette),
+  // on any desktop: a dark one's palette, or a style sheet given to the
+  // program (-stylesheet), which would also redraw the controls' frames and
+  // sizes the windows are laid out to, left out.
+  setPalette(control_looks::programPalette());
+  setStyleSheet(QString());
   // The style keeps pictures of the bevels it has drawn, one per size and
   // state, up to 10 MB by default; a few MB hold those of the windows in use.
   QPixmapCache::setCacheLimit(2048);
@@ -44,6 +50,11 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   db::onFileUnreadable([](const QString& file, const db::Error& why) {
     Forms::fileUnreadable(file, db::unreadableFileMessage(why, file));
   });
+}
+
+QPalette Application::desktopPalette() {
+  const auto* app = dynamic_cast<Application*>(QCoreApplication::instance());
+  return app ? app->desktop_ : QPalette();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

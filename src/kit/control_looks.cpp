@@ -458,4 +458,33 @@ class CaptionRoom : public QProxyStyle {
 
 QStyle* makeStyle() { return new CaptionRoom; }
 
+QPalette programPalette() {
+  const QColor face(239, 239, 239);
+  const QColor dark = face.darker(150);
+  const QColor shadow = dark.darker(135);
+  QPalette p(Qt::black, face, face.lighter(150), dark, face.darker(130), Qt::black, Qt::white);
+  p.setColor(QPalette::Midlight, face.darker(130).lighter(110));
+  p.setColor(QPalette::Button, face);
+  p.setColor(QPalette::Shadow, shadow);
+  p.setColor(QPalette::HighlightedText, Qt::white);
+  p.setColor(QPalette::Highlight, QColor(48, 140, 198));
+  p.setColor(QPalette::Link, QColor(0, 0, 255));
+  p.setColor(QPalette::LinkVisited, QColor(255, 0, 255));
+  p.setColor(QPalette::ToolTipBase, QColor(255, 255, 220));
+  p.setColor(QPalette::ToolTipText, Qt::black);
+  p.setColor(QPalette::BrightText, Qt::white);
+  p.setColor(QPalette::AlternateBase, QColor(247, 247, 247));
+  QColor placeholder(Qt::black);
+  placeholder.setAlpha(128);
+  p.setColor(QPalette::PlaceholderText, placeholder);
+  const QColor grey(190, 190, 190);
+  for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+    p.setColor(QPalette::Disabled, role, grey);
+  p.setColor(QPalette::Disabled, QPalette::Base, face);
+  p.setColor(QPalette::Disabled, QPalette::Dark, QColor(209, 209, 209).darker(110));
+  p.setColor(QPalette::Disabled, QPalette::Shadow, shadow.lighter(150));
+  p.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+  return p;
+}
+
 }  // namespace control_looks

@@ -29,6 +29,7 @@
 //   smaller ran it through the captions of the frame's first row.
 
 #include <QFont>
+#include <QPalette>
 #include <QRect>
 #include <QString>
 #include <Qt>
@@ -41,6 +42,17 @@ class MSFlexGrid;
 class Shape;
 
 namespace control_looks {
+
+// ---- the program's colours ----
+// The light palette every window of the program is drawn with, whatever
+// the desktop's: the windows set light backgrounds of their own on many
+// controls (#FFFFC0 value boxes, a report's light green rows) and leave
+// the texts of those controls at the system's colours (window text, button
+// text), so text and background must come from one palette. A dark
+// desktop's palette would put its light texts on the windows' light
+// backgrounds. Qt's own light colours: a desktop without a theme looks the
+// same as before.
+QPalette programPalette();
 
 // ---- round shapes ----
 void setRound(Shape* shape);

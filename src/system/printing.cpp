@@ -3,10 +3,13 @@
 
 #include "system/printing.h"
 
+#include <QFile>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QWidget>
+#include <csignal>
 
 #include "system/start_state.h"
 
@@ -15,6 +18,7 @@ namespace {
 
 struct Settings {
   QString pdfFile;
+  QPageSize paper{QPageSize::A4};
   bool noPrinter = false;
 };
 
@@ -37,10 +41,11 @@ class PagePrinter : public QPrinter {
   int devType() const override { return QInternal::UnknownDevice; }
 };
 
-// Draws `page` whole on the printer's page: scaled to the printable area
-// with its proportions kept, from the top left corner.
-void drawPage(QPainter& painter, const QPrinter& printer, QWidget& page) {
-  const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
+// Draws `page` whole on the device's page: scaled to the printable area
+// with its proportions kept, from the top left corner. A page laid out
+// for other paper than the printer's shrinks; nothing of it is cut.
+void drawPage(QPainter& painter, const QPagedPaintDevice& device, QWidget& page) {
+  const QRect area = device.pageLayout().paintRectPixels(device.logicalDpiX());
   const QSize size = page.size();
   if (size.isEmpty()) return;
   const double scale = std::min(double(area.width()) / size.width(), double(area.height()) / size.height());
@@ -52,10 +57,19 @@ void drawPage(QPainter& painter, const QPrinter& printer, QWidget& page) {
 
 }  // namespace
 
+// The job's pages go either to the system's printer through Qt, or, as a
+// printer to file does, into a PDF written through a file of the layer's
+// own, so that a write that fails part way (the disk full, the other end
+// of a pipe gone) is seen at the page it hits.
 struct Job::Device {
-  std::unique_ptr<QPrinter> printer;
+  std::unique_ptr<PagePrinter> printer;
+  QFile file;
+  std::unique_ptr<QPdfWriter> writer;
   QPainter painter;
-  QString name;  // the printer or the file, for the user's messages
+  QPagedPaintDevice* paged() {
+    if (printer) return printer.get();
+    return writer.get();
+  }
 };
 
 bool hasDefaultPrinter() {
@@ -76,8 +90,10 @@ Job::Job() = default;
 
 Job::~Job() { end(); }
 
-void Job::fail(const QString& why) {
-  if (reason_.isEmpty()) reason_ = why;
+void Job::fail(Failure what, const QString& cause) {
+  if (failure_ != Failure::None) return;
+  failure_ = what;
+  cause_ = cause;
 }
 
 // Reaches the printer (or opens the test's file) for the job's first page.
@@ -86,52 +102,80 @@ bool Job::begin() {
   device_ = std::make_unique<Device>();
   const Settings& s = settings();
   if (s.noPrinter) {
-    fail("nessuna stampante predefinita");
+    fail(Failure::NoPrinter);
     return false;
   }
   if (!s.pdfFile.isEmpty()) {
-    device_->printer = std::make_unique<PagePrinter>(QPrinter::HighResolution);
-    device_->printer->setOutputFormat(QPrinter::PdfFormat);
-    device_->printer->setOutputFileName(s.pdfFile);
-    device_->name = "il file \"" + s.pdfFile + "\"";
+    printer_ = s.pdfFile;
+    // The file may be a pipe to another program: when that one goes away,
+    // the next write fails (and is told) instead of ending the program.
+    std::signal(SIGPIPE, SIG_IGN);
+    device_->file.setFileName(s.pdfFile);
+    if (!device_->file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+      fail(Failure::Refused, device_->file.errorString());
+      return false;
+    }
+    device_->writer = std::make_unique<QPdfWriter>(&device_->file);
+    device_->writer->setResolution(1200);
+    device_->writer->setPageSize(s.paper);
   } else {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
-      fail("nessuna stampante predefinita");
+      fail(Failure::NoPrinter);
       return false;
     }
+    printer_ = info.printerName();
     device_->printer = std::make_unique<PagePrinter>(info, QPrinter::HighResolution);
-    device_->name = "la stampante \"" + info.printerName() + "\"";
+    // The paper the printer's queue names as its default, not the one of
+    // the user's language.
+    if (info.defaultPageSize().isValid()) device_->printer->setPageSize(info.defaultPageSize());
   }
-  if (!device_->painter.begin(device_->printer.get())) {
-    fail(device_->name + (s.pdfFile.isEmpty() ? " non accetta la stampa" : " non si può scrivere"));
+  if (!device_->painter.begin(device_->paged())) {
+    fail(Failure::Refused, device_->file.isOpen() ? device_->file.errorString() : QString());
     return false;
   }
   return true;
 }
 
+// Whether what the job has handed over so far reached the printer.
+bool Job::stillTaking() {
+  if (device_->printer) return device_->printer->printerState() != QPrinter::Error;
+  return device_->file.flush() && device_->file.error() == QFileDevice::NoError;
+}
+
 bool Job::printPage(QWidget& page) {
-  if (ended_ || !begin()) return false;
-  if (pages_ > 0 && !device_->printer->newPage()) {
-    fail(device_->name + " non accetta una nuova pagina");
-    return false;
+  if (ended_ || failure_ != Failure::None || !begin()) return false;
+  if (pages_ > 0) {
+    // The page before goes to the printer as this one starts.
+    if (!device_->paged()->newPage() || !stillTaking()) {
+      fail(Failure::Lost, device_->printer ? QString() : device_->file.errorString());
+      return false;
+    }
+    pagesOut_ = pages_;
   }
-  drawPage(device_->painter, *device_->printer, page);
+  drawPage(device_->painter, *device_->paged(), page);
   ++pages_;
   return true;
 }
 
 bool Job::end() {
-  if (ended_) return reason_.isEmpty();
+  if (ended_) return failure_ == Failure::None;
   ended_ = true;
-  if (device_ && device_->painter.isActive() && !device_->painter.end())
-    fail(device_->name + " non ha stampato le pagine");
-  return reason_.isEmpty();
+  if (device_ && device_->painter.isActive()) {
+    const bool ended = device_->painter.end();
+    if (failure_ == Failure::None && (!ended || !stillTaking()))
+      fail(Failure::Lost, device_->printer ? QString() : device_->file.errorString());
+    else if (failure_ == Failure::None)
+      pagesOut_ = pages_;
+  }
+  if (device_ && device_->file.isOpen()) device_->file.close();
+  return failure_ == Failure::None;
 }
 
-void printToPdfFile(const QString& path) {
+void printToPdfFile(const QString& path, const QPageSize& paper) {
   Settings& s = settings();
   s.pdfFile = path;
+  s.paper = paper;
   s.noPrinter = false;
 }
 

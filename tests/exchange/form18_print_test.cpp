@@ -259,7 +259,9 @@ TEST(Form18Print, AFileThatCannotBeWrittenIsReportedOnce) {
   EXPECT_TRUE(message.contains(pdf)) << message.toStdString();
   EXPECT_FALSE(QFile::exists(pdf));
   for (QWidget* w : {r.Command1, r.Command2, r.Command3, r.Command4}) EXPECT_TRUE(w->isVisible());
-  EXPECT_EQ(r.Label4->text(), "Pagina  2");
+  // The print stopped at the page the printer did not take: the window
+  // shows it, not the report's last.
+  EXPECT_EQ(r.Label4->text(), "Pagina  1");
 }
 
 TEST(Form18Print, WithoutAPrinterNothingChanges) {

@@ -3,19 +3,26 @@
 // made, then "STAMPA" into a PDF file as a printer to file does. The print
 // goes a page at a time: meanwhile the window says which page of how many
 // it prints and answers the mouse, its close box ends the print after the
-// page being printed, and once the print is over the program holds no more
-// memory than it did before it, give or take a few pages.
+// page being printed (the installer told which pages went out), and once
+// the print is over the program holds no more memory than it did before
+// it, give or take a few pages. A printer whose default paper is Letter
+// gets Letter pages; a printer that goes away while the pages print ends
+// the print, and the installer is told, with the cause.
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
 #include <QPointer>
 #include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 #include "exchange/form18.h"
 #include "fixtures/link_fixture.h"
+#include "kit/dialogs.h"
 #include "kit/waits.h"
 #include "projectdb/database.h"
 #include "shell/mdiform1.h"
@@ -45,6 +52,33 @@ int pdfPages(const QString& file) {
   for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
     if (line.startsWith("Pages:")) return line.mid(6).trimmed().toInt();
   return -1;
+}
+
+// What pdfinfo says of the first page's size ("612 x 792 pts (letter)").
+QString pdfPageSize(const QString& file) {
+  QProcess p;
+  p.start("pdfinfo", {file});
+  if (!p.waitForFinished(30000)) return {};
+  for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+    if (line.startsWith("Page size:")) return line.mid(10).trimmed();
+  return {};
+}
+
+// The first page drawn in grey levels at 50 dpi.
+QImage firstPageDrawn(const QString& pdf, const QString& picture) {
+  QProcess render;
+  render.start("pdftoppm", {"-gray", "-r", "50", "-f", "1", "-l", "1", "-singlefile", pdf, picture});
+  if (!render.waitForFinished(60000)) return {};
+  return QImage(picture + ".pgm");
+}
+
+// The box around the ink of a page drawn in grey levels.
+QRect inkOf(const QImage& page) {
+  QRect ink;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x)
+      if (qGray(page.pixel(x, y)) < 200) ink |= QRect(x, y, 1, 1);
+  return ink;
 }
 
 // The program's resident memory (VmRSS) or its peak (VmHWM), in MB.
@@ -138,6 +172,60 @@ TEST_F(ReportPrint, TheCloseBoxEndsThePrintAtTheNextPage) {
   const int printed = pdfPages(pdf);
   EXPECT_GE(printed, 2);
   EXPECT_LT(printed, pages) << "every page was printed before the close box was served";
+  EXPECT_EQ(fixtures::messages(), QStringList{QString("La stampa è stata interrotta: sono uscite solo le pagine da 1 "
+                                                      "a %1 di %2. | ATTENZIONE").arg(printed).arg(pages)});
+}
+
+// The default printer's paper is Letter (its queue says so, whatever the
+// user's language): the pages are Letter, each report page drawn whole on
+// it, a margin of white paper all round.
+TEST_F(ReportPrint, ALetterPrinterGetsLetterPages) {
+  printing::printToPdfFile(pdf, QPageSize(QPageSize::Letter));
+  ASSERT_TRUE(printingFrom(2)) << "the print was over before the close box could be pressed";
+  ASSERT_TRUE(real_display::closeBox(&main()));
+  ASSERT_TRUE(fixtures::waitFor([this] { return !report; }, 20000));
+  EXPECT_TRUE(pdfPageSize(pdf).startsWith("612 x 792 pts")) << pdfPageSize(pdf).toStdString();
+  const QImage page = firstPageDrawn(pdf, dir.filePath("pagina"));
+  ASSERT_FALSE(page.isNull());
+  const QRect ink = inkOf(page);
+  ASSERT_FALSE(ink.isEmpty()) << "an empty page";
+  EXPECT_TRUE(page.rect().adjusted(4, 4, -4, -4).contains(ink))
+      << "cut at the paper's edge: ink from (" << ink.left() << "," << ink.top() << ") to (" << ink.right() << ","
+      << ink.bottom() << ") on " << page.width() << " x " << page.height();
+}
+
+// The printer stops taking the job part way: here the print goes through a
+// pipe to another program, as to a print server, and that program ends
+// while the third page or a later one prints. The print stops there, the
+// window's controls come back, and the installer is told which pages went
+// out and why the others did not.
+TEST_F(ReportPrint, APrinterThatGoesAwayMidPrintIsTold) {
+  const QString pipe = dir.filePath("stampante");
+  ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+  QProcess server;
+  server.setStandardOutputFile(dir.filePath("ricevuto.pdf"));
+  server.start("cat", {pipe});
+  ASSERT_TRUE(server.waitForStarted());
+  printing::printToPdfFile(pipe);
+  ASSERT_TRUE(printingFrom(3)) << "the print was over before the printer could go";
+  const int64_t pages = report->pagine();
+  server.kill();
+  ASSERT_TRUE(server.waitForFinished());
+  const int goneAt = report->ProgressBar2->value();
+  ASSERT_TRUE(real_display::waitOn(report, [](Form18& r) { return !r.inStampa(); }, 600000));
+  EXPECT_LE(report->ProgressBar2->value(), goneAt + 3) << "the print ran on after the printer went";
+  EXPECT_TRUE(report->Command3->isVisible());
+  ASSERT_EQ(dialogs::shown().size(), 1u) << fixtures::messages().join(" / ").toStdString();
+  const QString said = dialogs::shown()[0].prompt;
+  const QRegularExpressionMatch out =
+      QRegularExpression("^La stampa non è finita: sono uscite solo le pagine da 1 a (\\d+) di (\\d+)\\.\r\n\r\n"
+                         "\\(la stampa non arriva più alla stampante \"(.*)\": (.+)\\)$")
+          .match(said);
+  ASSERT_TRUE(out.hasMatch()) << said.toStdString();
+  EXPECT_GE(out.captured(1).toInt(), 1);
+  EXPECT_LE(out.captured(1).toInt(), goneAt);
+  EXPECT_EQ(out.captured(2).toLongLong(), pages);
+  EXPECT_EQ(out.captured(3), pipe);
 }
 
 // Each page's controls go once it has printed, not at the end of the

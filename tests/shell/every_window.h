@@ -220,6 +220,23 @@ inline std::vector<Way> reports() {
   return out;
 }
 
+// The relay module's options page ("O P Z I O N I"), whose descriptions
+// run on into dots up to their value boxes and are drawn condensed; left by
+// its "O.K.".
+inline Way optionsPage(const char* name, void (*language)() = nullptr) {
+  const auto open = [](Form3& page) {
+    code("003011")(page);
+    if (!fixtures::waitFor([] { return way_back::up(loaded<MODULI>()); }, 20000)) return;
+    real_display::click(Forms::get<MODULI>().Image1[4]);
+  };
+  const auto window = []() -> Form* {
+    return way_back::up(loaded<MODULI>()) && Forms::get<MODULI>().Frame7->isVisible() ? loaded<MODULI>() : nullptr;
+  };
+  Way w{name, open, window, control(&MODULI::Label9), true};
+  w.language = language;
+  return w;
+}
+
 // Windows opened from another window, over it; the service window's graph
 // is offered in technician mode (MODO_SERVICE "SI").
 inline std::vector<Way> openedFromAnother() {

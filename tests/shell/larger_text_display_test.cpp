@@ -119,23 +119,6 @@ Way relayEditorIn(const char* name, void (*language)()) {
   return w;
 }
 
-// The relay module's options page ("O P Z I O N I"), whose descriptions
-// run on into dots up to their value boxes and are drawn condensed; left by
-// its "O.K.".
-Way optionsPage(const char* name, void (*language)() = nullptr) {
-  const auto open = [](Form3& page) {
-    code("003011")(page);
-    if (!fixtures::waitFor([] { return way_back::up(loaded<MODULI>()); }, 20000)) return;
-    real_display::click(Forms::get<MODULI>().Image1[4]);
-  };
-  const auto window = []() -> Form* {
-    return way_back::up(loaded<MODULI>()) && Forms::get<MODULI>().Frame7->isVisible() ? loaded<MODULI>() : nullptr;
-  };
-  Way w{name, open, window, control(&MODULI::Label9), true};
-  w.language = language;
-  return w;
-}
-
 // The link editor with a point's name typed into the name filters of the
 // command side ("Filtra (nome)", "Escludi (nome)"), longer than the boxes
 // are wide; in the language `language` sets ("Filtrar   (nombre)").
