@@ -334,18 +334,22 @@ TEST(Form18Print, TheRowsMeasuredInLaterStepsCountInTheWidthAndInThePages) {
   report_made::made(r, 1);
   ASSERT_NE(shown.upper_bound(20), shown.lower_bound(90)) << "measured in one step: the case shows nothing";
 
-  const std::vector<QStringList> pages = pagesShown(r);
-  ASSERT_GE(pages.size(), 2u);
-  ASSERT_TRUE(pages.back().last().endsWith("Eseguito a condizione .. ")) << pages.back().last().toStdString();
+  // Paged to the last page, which shows the long row whole.
+  int pages = 1;
+  for (; r.Command2->isEnabled(); ++pages) fixtures::click(r.Command2);
+  ASSERT_GE(pages, 2);
+  QStringList last;
+  for (auto [i, box] : r.Text1)
+    if (i > 0) last << box->toPlainText().split('\n');
+  ASSERT_TRUE(!last.isEmpty() && last.last().endsWith("Eseguito a condizione .. ")) << last.join('\n').toStdString();
   EXPECT_GT(twips::width(&r), Form18::kLarghezzaPagina) << "the page was not widened for the long row";
-  while (r.Command2->isEnabled()) fixtures::click(r.Command2);
   for (auto [i, box] : r.Text1)
     if (i > 0) EXPECT_TRUE(wholeAcross(box));
 
   QTemporaryDir dir;
   printing::printToPdfFile(dir.filePath("report.pdf"));
   fixtures::click(r.Command3);
-  EXPECT_EQ(r.ProgressBar2->text(), "Stampa della pagina 1 di " + QString::number(pages.size()));
+  EXPECT_EQ(r.ProgressBar2->text(), "Stampa della pagina 1 di " + QString::number(pages));
   r.close();  // the close box: the print ends after its first page
   printing::printToPdfFile(QString());
 }
