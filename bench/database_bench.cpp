@@ -48,6 +48,7 @@
 #include "kit/dialogs.h"
 #include "kit/form.h"
 #include "projectdb/database.h"
+#include "projectdb/file_watch.h"
 #include "shared/variabili_progetto.h"
 #include "shell/mdiform1.h"
 #include "shell/project_database.h"

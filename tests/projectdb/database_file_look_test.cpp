@@ -17,6 +17,7 @@
 #include "fixtures/ui.h"
 #include "kit/dialogs.h"
 #include "projectdb/database.h"
+#include "projectdb/file_watch.h"
 
 using fixtures::fileBytes;
 using fixtures::prompts;
