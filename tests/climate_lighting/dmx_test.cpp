@@ -75,11 +75,12 @@ TEST_F(DmxWindow, ChannelButtonsAndTheBlinkingSave) {
   EXPECT_EQ(LINK_IDENTIFICATIVO_RX, "");
   const QImage bright = w.Image4->pixmap().toImage(), dim = w.Image100->pixmap().toImage();
   ASSERT_NE(bright, dim);
+  // What the lamp shows after each of the timer's ticks (the window's own
+  // handler has run first).
   QList<QImage> seen;
-  for (int i = 0; i < 3; ++i) {
-    waits::serveEventsFor(520);
-    seen << w.Image7->pixmap().toImage();
-  }
+  QObject::connect(w.Timer1, &Timer::timeout, [&] { seen << w.Image7->pixmap().toImage(); });
+  ASSERT_TRUE(fixtures::waitFor([&] { return seen.size() >= 3; }, 20000));
+  seen.erase(seen.begin() + 3, seen.end());
   EXPECT_EQ(seen, (QList<QImage>{bright, dim, bright}));
 }
 

@@ -5,9 +5,14 @@
 // system without printers. No test reaches a printer.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QProcess>
+#include <QProgressBar>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <set>
 
 #include "exchange/form18.h"
@@ -15,6 +20,7 @@
 #include "fixtures/link_fixture.h"
 #include "fixtures/module_record_builder.h"
 #include "fixtures/ui.h"
+#include "projectdb/database.h"
 #include "shared/lingue.h"
 #include "shared/variabili.h"
 #include "shared/variabili_liste.h"
@@ -276,4 +282,76 @@ TEST(Form18Print, WithoutAPrinterNothingChanges) {
   EXPECT_EQ(r.Label4->text(), "Pagina  2");
   EXPECT_EQ(r.Text1[1]->toPlainText(), shownRows);
   for (QWidget* w : {r.Command1, r.Command2, r.Command3, r.Command4}) EXPECT_TRUE(w->isVisible());
+}
+
+namespace {
+
+// Whether every line of the box lies within it across, to its last
+// character.
+::testing::AssertionResult wholeAcross(QTextEdit* box) {
+  const double inside = box->viewport()->width() + 0.01;
+  for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next()) {
+    const double x = box->document()->documentLayout()->blockBoundingRect(b).left();
+    const QTextLine line = b.layout()->lineAt(0);
+    if (x + line.x() + line.naturalTextWidth() > inside)
+      return ::testing::AssertionFailure() << "cut at " << inside << " of " << x + line.x() + line.naturalTextWidth()
+                                           << ": " << b.text().toStdString();
+  }
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+// A report too long for the window to measure in one step (it answers
+// between its steps): the rows measured in the later steps count like the
+// first ones. A row with every mark, the list's last, widens the boxes and
+// shows whole on the last page, and the print says the number of pages the
+// report has from its first page on.
+TEST(Form18Print, TheRowsMeasuredInLaterStepsCountInTheWidthAndInThePages) {
+  LINGUE::ITALIANO();
+  fixtures::newProject("Casa");
+  NOME_PROGETTO = "Casa";
+  fixtures::connection().Execute("DELETE FROM nick");
+  fixtures::connection().Execute("DELETE FROM associazioni");
+  fixtures::namePoint("012001", 1, "Pulsante generale");
+  constexpr int kLinks = 8000;
+  {
+    db::Transaction t(fixtures::connection());
+    for (int i = 1; i <= kLinks; ++i) {
+      const QString output = QString("%1").arg(0x100 + (i - 1) / 16, 4, 16, QChar('0')).toUpper() + "12/" +
+                             QString::number((i - 1) % 16 + 1);
+      const bool last = i == kLinks;
+      fixtures::insertLink(i, output, "012001/1", last ? "010001001" : "000100001",
+                           {{"opzione", "P"}, {"Solo_se", last ? "00000001" : ""}});
+    }
+    t.commit();
+  }
+  Form18& r = Forms::get<Form18>();
+  r.Show();
+  // How far the making has come, as the window shows it: a value between
+  // the list's end (20) and the measuring's end (90) is a step that
+  // measured some of the rows and left others for the next.
+  std::set<int> shown;
+  QObject::connect(r.ProgressBar1, &QProgressBar::valueChanged, [&shown](int v) { shown.insert(v); });
+  report_made::made(r, 1);
+  ASSERT_NE(shown.upper_bound(20), shown.lower_bound(90)) << "measured in one step: the case shows nothing";
+
+  // Paged to the last page, which shows the long row whole.
+  int pages = 1;
+  for (; r.Command2->isEnabled(); ++pages) fixtures::click(r.Command2);
+  ASSERT_GE(pages, 2);
+  QStringList last;
+  for (auto [i, box] : r.Text1)
+    if (i > 0) last << box->toPlainText().split('\n');
+  ASSERT_TRUE(!last.isEmpty() && last.last().endsWith("Eseguito a condizione .. ")) << last.join('\n').toStdString();
+  EXPECT_GT(twips::width(&r), Form18::kLarghezzaPagina) << "the page was not widened for the long row";
+  for (auto [i, box] : r.Text1)
+    if (i > 0) EXPECT_TRUE(wholeAcross(box));
+
+  QTemporaryDir dir;
+  printing::printToPdfFile(dir.filePath("report.pdf"));
+  fixtures::click(r.Command3);
+  EXPECT_EQ(r.ProgressBar2->text(), "Stampa della pagina 1 di " + QString::number(pages));
+  r.close();  // the close box: the print ends after its first page
+  printing::printToPdfFile(QString());
 }

@@ -2,13 +2,23 @@
 // a folder (BACKING) seen at another (MOUNTPOINT) through a file system in
 // user space, every read and write passed to the file itself.
 //
-//   korvo_dropping_share [--coarse-times] [--server-locks] BACKING MOUNTPOINT
+//   korvo_dropping_share [--coarse-times] [--server-locks] [--loses-unsynced] BACKING MOUNTPOINT
 //
 // With --coarse-times its files' times go in steps of two seconds, as on a
 // stick's file system (FAT): two writes within one step leave one time.
 // With --server-locks it keeps the locks taken on its files itself, as a
 // file server does, and forgets them all when it drops: a program that
 // held a file before the drop holds it no more.
+// With --loses-unsynced it is a stick pulled out while the system still
+// held what it had not written (or a power cut): what was synced survives,
+// the rest is lost. A file's bytes are on it once the file was synced
+// (fsync), as they were then; a name made, moved or removed in a folder,
+// once the folder was synced. Each line "sync" makes everything on it
+// so (the system's sync; answered "synced"); each line "pull" is the stick
+// pulled and put back: every folder shows the names it had at its last
+// sync, each file with the bytes of its last sync (none for a file never
+// synced), and the files opened before fail as after a drop (answered
+// "pulled"). What was there when it was mounted counts as synced.
 //
 // It says "mounted" once the folder is there. Each line "drop" read on
 // standard input is the share going away and coming back: every file
@@ -32,10 +42,13 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -47,6 +60,7 @@ std::string g_backing;
 std::atomic<unsigned> g_drops{0};
 bool g_coarseTimes = false;
 bool g_serverLocks = false;
+bool g_losesUnsynced = false;
 
 // The locks kept by the share, as a server keeps them: each owner's (a
 // process for the system's record locks, an open file for its own) on a
@@ -76,6 +90,142 @@ int live(fuse_file_info* fi) {
   const Handle* h = handleOf(fi);
   return h->drops == g_drops.load() ? h->fd : -1;
 }
+
+// ---- what a pulled stick keeps (--loses-unsynced) ----
+// Each file is known by a number of its own, given when it is made (an
+// inode number may come back for another file once one is removed); what
+// a sync made lasting is kept by that number and, for a folder, by its
+// path.
+namespace durable {
+
+struct Entry {
+  uint64_t file;  // 0 for a folder
+  bool folder;
+};
+
+std::mutex g_mutex;
+uint64_t g_lastFile = 0;
+std::map<ino_t, uint64_t> g_fileOf;                             // a backing inode's file now
+std::map<uint64_t, std::string> g_bytes;                        // a file's bytes at its last sync
+std::map<std::string, std::map<std::string, Entry>> g_names;    // a folder's names at its last sync
+
+uint64_t fileOf(ino_t ino) {
+  uint64_t& f = g_fileOf[ino];
+  if (f == 0) f = ++g_lastFile;
+  return f;
+}
+
+std::string bytesOf(int fd) {
+  std::string out;
+  char buffer[1 << 16];
+  for (off_t at = 0;;) {
+    const ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
+    if (n <= 0) return out;
+    out.append(buffer, size_t(n));
+    at += n;
+  }
+}
+
+// The names of the backing folder `path` ("/..." below the backing folder)
+// as they are now.
+std::map<std::string, Entry> namesNow(const std::string& path) {
+  std::map<std::string, Entry> out;
+  DIR* dir = ::opendir(real(path.c_str()).c_str());
+  if (!dir) return out;
+  while (dirent* e = ::readdir(dir)) {
+    const std::string name = e->d_name;
+    if (name == "." || name == "..") continue;
+    struct stat st {};
+    if (::lstat(real((path + "/" + name).c_str()).c_str(), &st) != 0) continue;
+    out[name] = S_ISDIR(st.st_mode) ? Entry{0, true} : Entry{fileOf(st.st_ino), false};
+  }
+  ::closedir(dir);
+  return out;
+}
+
+// Everything below `path` as it is now made lasting.
+void syncAll(const std::string& path) {
+  g_names[path] = namesNow(path);
+  for (const auto& [name, entry] : g_names[path]) {
+    const std::string below = path + "/" + name;
+    if (entry.folder) {
+      syncAll(below);
+      continue;
+    }
+    const int fd = ::open(real(below.c_str()).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) continue;
+    g_bytes[entry.file] = bytesOf(fd);
+    ::close(fd);
+  }
+}
+
+// Puts the backing folder `path` back to what its last sync made lasting.
+void restore(const std::string& path) {
+  const auto kept = g_names.find(path);
+  const std::map<std::string, Entry> names = kept == g_names.end() ? std::map<std::string, Entry>{} : kept->second;
+  for (const auto& [name, now] : namesNow(path)) {
+    const auto was = names.find(name);
+    if (was == names.end() || was->second.folder != now.folder)
+      std::filesystem::remove_all(real((path + "/" + name).c_str()));
+  }
+  for (const auto& [name, entry] : names) {
+    const std::string below = path + "/" + name;
+    if (entry.folder) {
+      ::mkdir(real(below.c_str()).c_str(), 0755);
+      restore(below);
+      continue;
+    }
+    const auto bytes = g_bytes.find(entry.file);
+    std::ofstream(real(below.c_str()), std::ios::binary | std::ios::trunc)
+        << (bytes == g_bytes.end() ? std::string() : bytes->second);
+  }
+}
+
+void syncFile(int fd) {
+  struct stat st {};
+  if (!g_losesUnsynced || ::fstat(fd, &st) != 0) return;
+  // Read through a descriptor of its own: the file may be open for
+  // writing only.
+  const int readable = ::open(("/proc/self/fd/" + std::to_string(fd)).c_str(), O_RDONLY | O_CLOEXEC);
+  if (readable < 0) return;
+  std::lock_guard<std::mutex> guard(g_mutex);
+  g_bytes[fileOf(st.st_ino)] = bytesOf(readable);
+  ::close(readable);
+}
+
+void syncFolder(const char* path) {
+  if (!g_losesUnsynced) return;
+  std::lock_guard<std::mutex> guard(g_mutex);
+  g_names[std::strcmp(path, "/") == 0 ? std::string() : std::string(path)] = namesNow(path);
+}
+
+// A file made: a number of its own, whatever file its inode was before.
+void made(int fd) {
+  struct stat st {};
+  if (!g_losesUnsynced || ::fstat(fd, &st) != 0) return;
+  std::lock_guard<std::mutex> guard(g_mutex);
+  g_fileOf[st.st_ino] = ++g_lastFile;
+}
+
+void syncEverything() {
+  std::lock_guard<std::mutex> guard(g_mutex);
+  g_names.clear();
+  g_bytes.clear();
+  syncAll(std::string());
+}
+
+// The stick pulled and put back: what was not synced is gone, and what is
+// there now is all there is.
+void pull() {
+  std::lock_guard<std::mutex> guard(g_mutex);
+  restore(std::string());
+  g_fileOf.clear();
+  g_names.clear();
+  g_bytes.clear();
+  syncAll(std::string());
+}
+
+}  // namespace durable
 
 void* init(fuse_conn_info*, fuse_config* cfg) {
   cfg->use_ino = 1;
@@ -160,7 +310,9 @@ int keep(fuse_file_info* fi, int fd) {
 int open(const char* path, fuse_file_info* fi) { return keep(fi, ::open(real(path).c_str(), fi->flags)); }
 
 int create(const char* path, mode_t mode, fuse_file_info* fi) {
-  return keep(fi, ::open(real(path).c_str(), fi->flags | O_CREAT, mode));
+  const int fd = ::open(real(path).c_str(), fi->flags | O_CREAT, mode);
+  if (fd >= 0) durable::made(fd);
+  return keep(fi, fd);
 }
 
 int read(const char*, char* buf, size_t size, off_t at, fuse_file_info* fi) {
@@ -180,7 +332,14 @@ int write(const char*, const char* buf, size_t size, off_t at, fuse_file_info* f
 int fsync(const char*, int dataOnly, fuse_file_info* fi) {
   const int fd = live(fi);
   if (fd < 0) return -EIO;
-  return (dataOnly ? ::fdatasync(fd) : ::fsync(fd)) == 0 ? 0 : fail();
+  if ((dataOnly ? ::fdatasync(fd) : ::fsync(fd)) != 0) return fail();
+  durable::syncFile(fd);
+  return 0;
+}
+
+int fsyncdir(const char* path, int, fuse_file_info*) {
+  durable::syncFolder(path);
+  return 0;
 }
 
 int lock(const char* path, fuse_file_info* fi, int cmd, struct flock* fl) {
@@ -228,6 +387,7 @@ fuse_operations operations() {
   ops.read = read;
   ops.write = write;
   ops.fsync = fsync;
+  ops.fsyncdir = fsyncdir;
   ops.statfs = statfs;
   ops.release = release;
   if (g_serverLocks) ops.lock = lock;
@@ -243,6 +403,14 @@ void listen(std::string mountpoint) {
       g_drops.fetch_add(1);
       forgetLocks();
       say("dropped");
+    } else if (line == "sync") {
+      durable::syncEverything();
+      say("synced");
+    } else if (line == "pull") {
+      durable::pull();
+      g_drops.fetch_add(1);
+      forgetLocks();
+      say("pulled");
     }
   }
   ::umount2(mountpoint.c_str(), MNT_DETACH);
@@ -257,12 +425,15 @@ int main(int argc, char** argv) {
     const std::string option = argv[1];
     if (option == "--coarse-times") g_coarseTimes = true;
     if (option == "--server-locks") g_serverLocks = true;
+    if (option == "--loses-unsynced") g_losesUnsynced = true;
   }
   if (argc != 3) {
-    std::fprintf(stderr, "usage: %s [--coarse-times] [--server-locks] BACKING MOUNTPOINT\n", program);
+    std::fprintf(stderr, "usage: %s [--coarse-times] [--server-locks] [--loses-unsynced] BACKING MOUNTPOINT\n",
+                 program);
     return 2;
   }
   g_backing = argv[1];
+  if (g_losesUnsynced) durable::syncEverything();
   fuse_args args = FUSE_ARGS_INIT(0, nullptr);
   fuse_opt_add_arg(&args, program);
   fuse_opt_add_arg(&args, "-ofsname=korvo_share");

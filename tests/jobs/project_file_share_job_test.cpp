@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include "buslink/funzioni_calcolo.h"
+#include "fixtures/dropping_share.h"
 #include "fixtures/project_fixture.h"
 #include "fixtures/ui.h"
 #include "kit/dialogs.h"
@@ -37,52 +38,7 @@ using fixtures::waitFor;
 
 namespace {
 
-// The network folder mounted on `folder` for the life of the object, its
-// files kept in a folder of their own. Mounting needs the tests' share
-// program and the right to mount a file system in user space: without
-// them mounted() is false and why() says so.
-class Share {
- public:
-  // `options`: the share program's (--coarse-times, --server-locks).
-  explicit Share(const QString& folder, const QStringList& options = {}) : folder_(folder) {
-    const QString program = QCoreApplication::applicationDirPath() + "/korvo_dropping_share";
-    if (!QFile::exists(program)) {
-      why_ = "the share program was not built (no libfuse3-dev)";
-      return;
-    }
-    process_.start(program, QStringList(options) << backing_.path() << folder);
-    mounted_ = answer() == "mounted";
-    if (!mounted_) why_ = QString::fromLocal8Bit(process_.readAllStandardError()).trimmed();
-  }
-  ~Share() {
-    if (mounted_) ::umount2(QFile::encodeName(folder_).constData(), MNT_DETACH);
-    process_.closeWriteChannel();
-    if (!process_.waitForFinished(10000)) process_.kill();
-  }
-  Share(const Share&) = delete;
-  Share& operator=(const Share&) = delete;
-
-  bool mounted() const { return mounted_; }
-  QString why() const { return why_; }
-  // The share goes away and comes back: the files open on it fail from now
-  // on, the files at their names open anew.
-  bool drop() {
-    process_.write("drop\n");
-    return answer() == "dropped";
-  }
-
- private:
-  // The share program's next line; empty once it has ended.
-  QString answer() {
-    while (!process_.canReadLine())
-      if (!process_.waitForReadyRead(30000)) return QString();
-    return QString::fromUtf8(process_.readLine()).trimmed();
-  }
-  QTemporaryDir backing_;
-  QString folder_, why_;
-  QProcess process_;
-  bool mounted_ = false;
-};
+using Share = fixtures::DroppingShare;
 
 // A file as the system tells one from another: its device and inode.
 QString identity(const QString& file) {

@@ -249,9 +249,15 @@ TEST_F(ClosingDuringWait, AClickServedAfterTheWindowWasUnloadedRunsNothing) {
   w.Unload();
   ASSERT_TRUE(alive) << "deleted at once: nothing is left to click";
   QTest::mouseClick(w.Command1, Qt::LeftButton);
-  waits::serveEventsFor(100);
+  // The window goes as soon as events are served.
+  EXPECT_TRUE(fixtures::waitFor([&] { return alive.isNull(); }, 30000)) << "the unloaded window was never deleted";
+  // A frame sent after all that reaches the programmer behind anything the
+  // handler could have sent: once it is there, nothing else is on its way.
+  STRINGA_DA_INVIARE = "(301B0FF13]";
+  FUNZIONI_COMUNI::SPEDISCI_STRINGA();
+  ASSERT_TRUE(fixtures::waitFor([&] { return !framesWith("301B0FF13]").isEmpty(); }, 30000))
+      << "the programmer got nothing";
   EXPECT_EQ(framesWith("301B0FF12]"), QList<QByteArray>{}) << "the unloaded window's handler ran";
-  EXPECT_TRUE(alive.isNull());
 }
 
 // The window kit holds this for every window: a timer of a closed window

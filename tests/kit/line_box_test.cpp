@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
@@ -355,11 +356,13 @@ TEST(LineBox, TheTipGoesAtTheNextKeyOrClickOrWhenTheWindowIsLeft) {
     waits::serveEventsFor(50);
     EXPECT_EQ(LineBox::shownTip(), nullptr);
   }
-  // Untouched, it stays six seconds.
+  // Untouched, it stays six seconds: measured from before the refusal, a
+  // busy machine only makes the measure longer.
   window.show();
+  QElapsedTimer since;
+  since.start();
   refuse();
-  waits::serveEventsFor(5500);
-  EXPECT_NE(LineBox::shownTip(), nullptr);
-  waits::serveEventsFor(1000);
-  EXPECT_EQ(LineBox::shownTip(), nullptr);
+  ASSERT_NE(LineBox::shownTip(), nullptr);
+  ASSERT_TRUE(waits::serveEventsUntil([] { return LineBox::shownTip() == nullptr; }, 60000)) << "the tip stays";
+  EXPECT_GE(since.elapsed(), 5500);
 }

@@ -30,6 +30,7 @@
 #include "shared/variabili_preferenze.h"
 #include "shared/variabili_progetto.h"
 #include "shared/variabili_records.h"
+#include "shell/centraggio.h"
 #include "shell/form1.h"
 #include "shell/form3.h"
 #include "shell/help.h"
@@ -1093,4 +1094,71 @@ TEST(ProjectFiles, AnOpeningWaitsForAnotherProgramsLockAndSaysSo) {
     other.closeWriteChannel();
     EXPECT_TRUE(other.waitForFinished());
   }
+}
+
+// While an opening is under way (here it waits for another program to let
+// go of the file, serving events, its notice up), the start window's
+// entries start nothing: a second "Open" would show a second file dialog
+// and open the project again inside the first opening, "Open Old" and a
+// new project likewise, and the calibration, the language or the
+// program's close would act on a half-opened project. Each entry is
+// clicked while the notice is up; then the other program lets go and the
+// one opening ends with its one new version.
+TEST(ProjectFiles, TheStartWindowsEntriesStartNothingWhileAnOpeningRuns) {
+  projectFileNamed("Casa(Ver 3)");
+  const QString file = projectFile("Casa", "Casa(Ver 3).ZTP");
+  QProcess other;
+  ASSERT_NO_FATAL_FAILURE(holdWithSqlite3(other, file));
+  struct Entry {
+    const char* name;
+    std::function<QWidget*(Form1&)> control;
+  };
+  const Entry theEntries[] = {
+      {"Open", [](Form1& s) -> QWidget* { return s.Image1[0]; }},
+      {"Open's caption", [](Form1& s) -> QWidget* { return s.Label1[0]; }},
+      {"Open Old", [](Form1& s) -> QWidget* { return s.Image1[2]; }},
+      {"New Project", [](Form1& s) -> QWidget* { return s.Image1[1]; }},
+      {"To screen", [](Form1& s) -> QWidget* { return s.Image2; }},
+      {"French", [](Form1& s) -> QWidget* { return s.Image3[4]; }},
+      {"Close Program", [](Form1& s) -> QWidget* { return s.Image7; }},
+  };
+  Form1& start = startWindow();
+  const QString italian = start.Label4->text();
+  // What each click did, seen as it returned.
+  QStringList done;
+  bool clicked = false;
+  QTimer look;
+  look.callOnTimeout([&] {
+    if (clicked || !Forms::isLoaded<HELP>() || !Forms::get<HELP>().isVisible()) return;
+    clicked = true;
+    for (const Entry& e : theEntries) {
+      // A second opening would find its file chosen.
+      dialogs::answerText(programPath("Casa", "Casa(Ver 3).ZTP"));
+      const size_t shownBefore = dialogs::shown().size();
+      click(e.control(start));
+      QStringList seen;
+      if (dialogs::shown().size() != shownBefore) seen << "a dialog";
+      if (start.Frame4->isVisible()) seen << "the new project's panel";
+      if (Forms::isLoaded<CENTRAGGIO>()) seen << "the calibration";
+      if (start.Label4->text() != italian) seen << "another language";
+      if (!Forms::isLoaded<MDIForm1>() || !start.isVisible()) seen << "windows closed";
+      if (!seen.isEmpty()) done << QString(e.name) + ": " + seen.join(", ");
+    }
+    other.write("COMMIT;\n");
+  });
+  look.start(10);
+  dialogs::clearShown();
+  dialogs::answerText(programPath("Casa", "Casa(Ver 3).ZTP"));
+  click(start.Image1[0]);
+  look.stop();
+  other.closeWriteChannel();
+  EXPECT_TRUE(other.waitForFinished());
+
+  ASSERT_TRUE(clicked) << "the opening never said it waited";
+  EXPECT_EQ(done, QStringList{});
+  EXPECT_EQ(messagesAfterTheDialog(), QStringList{});
+  ASSERT_TRUE(Forms::isLoaded<Form3>()) << "the project did not open";
+  EXPECT_EQ(connection().fileName(), projectFile("Casa", "Casa(Ver 4).ZTP"));
+  EXPECT_EQ(entries(projectFolder("Casa")), (QStringList{"Casa(Ver 4).ZTP", "OLD"}));
+  EXPECT_EQ(entries(projectFolder("Casa") + "/OLD"), QStringList{"Casa(Ver 3).KVB"});
 }

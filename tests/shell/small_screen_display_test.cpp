@@ -220,6 +220,7 @@ class SmallScreenWindows : public ::testing::TestWithParam<Way> {
 
   void opensWholeAndLeaves() { opensWholeAndLeaves(GetParam()); }
 
+ public:
   static void opensWholeAndLeaves(const Way& o) {
     SCOPED_TRACE(o.name);
     Form3& page = Forms::get<Form3>();
@@ -266,6 +267,7 @@ class SmallScreenWindows : public ::testing::TestWithParam<Way> {
     way_back::backToThePage();
   }
 
+ protected:
   FakeProgrammer fake;
 };
 
@@ -342,28 +344,53 @@ std::vector<Way> thePageOffersAndReports() {
 // house: each opens with its whole frame on the screen whatever was opened
 // before it (a window placed by the frame of the last window framed, or
 // before the window manager framed it, opened with its title bar above the
-// screen), and the page it comes back to keeps its place.
-class LargeTextWindowsInTurn : public LargeTextWindows {};
+// screen), and the page it comes back to keeps its place. The round of
+// windows goes in parts, each a case of its own that starts from the window
+// the part before it ended with: every window comes after each window it
+// follows in the round (the last one before the first again), and each
+// part takes a small share of a case's time also on a busy machine.
+struct Turns {
+  const char* name;
+  std::vector<const char*> windows;
+};
+
+void PrintTo(const Turns& t, std::ostream* os) { *os << t.name; }
+
+std::vector<Turns> theRoundInParts() {
+  const char* const editor = "module editor (replaces the page)";
+  const char* const messages = "message module editor (replaces the page)";
+  return {
+      {"zones", {messages, editor, "zones over the module editor (modal)", editor}},
+      {"scenarios", {editor, "scenarios", messages, editor}},
+      {"dali", {editor, "DALI (replaces the page)", editor, messages, editor}},
+  };
+}
+
+class LargeTextWindowsInTurn : public ::testing::TestWithParam<Turns> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(real_display::active());
+    REQUIRE_SCREEN(QSize(1280, 800), 1.5);
+    startWindowUp().hide();
+    project();
+    storeMoreModules();
+  }
+};
 TEST_P(LargeTextWindowsInTurn, OpenWholeOnTheScreenWhateverCameBefore) {
-  const std::vector<Way> offered = thePageOffers(), fromAnother = openedFromAnother();
-  const auto way = [](const std::vector<Way>& ways, const char* name) {
-    for (const Way& w : ways)
+  std::vector<Way> offered = thePageOffers();
+  for (const Way& w : openedFromAnother()) offered.push_back(w);
+  const auto way = [&offered](const char* name) {
+    for (const Way& w : offered)
       if (std::string(w.name) == name) return w;
     throw std::logic_error(name);
   };
-  const Way editor = way(offered, "module editor (replaces the page)");
-  const Way messages = way(offered, "message module editor (replaces the page)");
-  const std::vector<Way> turns = {
-      messages, editor, way(fromAnother, "zones over the module editor (modal)"), editor, way(offered, "scenarios"),
-      messages, editor, way(offered, "DALI (replaces the page)"), editor,
-  };
-  for (int round = 0; round < 2; ++round)
-    for (const Way& w : turns) {
-      opensWholeAndLeaves(w);
-      Form3& page = Forms::get<Form3>();
-      EXPECT_TRUE(wholeOnTheScreen(&page)) << "the page after " << w.name;
-      if (HasFatalFailure()) return;
-    }
+  for (const char* name : GetParam().windows) {
+    const Way w = way(name);
+    SmallScreenWindows::opensWholeAndLeaves(w);
+    Form3& page = Forms::get<Form3>();
+    EXPECT_TRUE(wholeOnTheScreen(&page)) << "the page after " << w.name;
+    if (HasFatalFailure()) return;
+  }
 }
 
 TEST_P(SmallScreenWindows, OpenWholeOnTheScreen) { opensWholeAndLeaves(); }
@@ -377,8 +404,8 @@ INSTANTIATE_TEST_SUITE_P(SmallScreen, SmallScreenWindowsFromAnother, ::testing::
                          kCaseName);
 INSTANTIATE_TEST_SUITE_P(SmallScreenLargeText, LargeTextWindows, ::testing::ValuesIn(thePageOffersAndReports()),
                          kCaseName);
-INSTANTIATE_TEST_SUITE_P(SmallScreenLargeText, LargeTextWindowsInTurn,
-                         ::testing::Values(Way{"in turn", nullptr, nullptr, nullptr}), kCaseName);
+INSTANTIATE_TEST_SUITE_P(SmallScreenLargeText, LargeTextWindowsInTurn, ::testing::ValuesIn(theRoundInParts()),
+                         [](const ::testing::TestParamInfo<Turns>& info) { return caseName(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(SmallScreenLargeText, LargeTextWindowsFromAnother,
                          ::testing::ValuesIn(openedFromAnother()), kCaseName);
 

@@ -244,8 +244,7 @@ TEST_F(WayBack, TheReportsCloseBoxUnderTheModuleEditorClosesTheReportOnly) {
   ASSERT_TRUE(Forms::get<MDIForm1>().isVisible());
 
   EXPECT_TRUE(real_display::closeBox(&Forms::get<MDIForm1>()));
-  waits::serveEventsFor(500);
-  EXPECT_FALSE(Forms::isLoaded<Form18>());
+  EXPECT_TRUE(fixtures::waitFor([] { return !Forms::isLoaded<Form18>(); }, 20000)) << "the report stays";
   ASSERT_TRUE(Forms::isLoaded<MDIForm1>()) << "the main window went with the report";
   EXPECT_FALSE(Forms::get<MDIForm1>().isVisible());
   EXPECT_TRUE(fake.tcpClientConnected());

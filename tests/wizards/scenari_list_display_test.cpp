@@ -4,6 +4,8 @@
 // scenario is chosen until one is clicked: the name box stays empty, none is
 // offered for deletion, and a name typed on the keyboard is the new
 // scenario's whole name.
+#include <QApplication>
+
 #include "fixtures/real_display.h"
 #include "wizards/scenari_fixture.h"
 
@@ -29,10 +31,12 @@ TEST_F(ScenarioListOnScreen, NothingIsChosenUntilAScenarioIsClicked) {
   QTest::qWait(200);
   nothingChosen();
 
-  // The list takes the focus from the keyboard.
+  // The list takes the focus from the keyboard: each Tab is waited for
+  // (the focus moved) before the next, so that none goes past the list.
   for (int i = 0; i < 20 && !w.List1->hasFocus(); ++i) {
+    const QWidget* before = QApplication::focusWidget();
     real_display::key("Tab");
-    QTest::qWait(50);
+    real_display::waitOn(&w, [before](SCENARI&) { return QApplication::focusWidget() != before; });
   }
   ASSERT_TRUE(w.List1->hasFocus());
   nothingChosen();
