@@ -89,7 +89,7 @@ TEST(FramesOnPaper, ThePicturesKeptStayWithinABoundWhateverThePrintDraws) {
       drawn += int64_t(frame->width()) * frame->height() * 4;
       ASSERT_TRUE(job.printPage(page));
     }
-    ASSERT_TRUE(job.end()) << job.reason().toStdString();
+    ASSERT_TRUE(job.end()) << job.cause().toStdString();
   }
   const int64_t kept = heldBytes() - before;
   ASSERT_GT(drawn, 200LL << 20);
@@ -124,7 +124,7 @@ TEST(FramesOnPaper, FramesOfOneSizeInTwoColoursPrintEachInItsOwn) {
   {
     printing::Job job;
     ASSERT_TRUE(job.printPage(page));
-    ASSERT_TRUE(job.end()) << job.reason().toStdString();
+    ASSERT_TRUE(job.end()) << job.cause().toStdString();
   }
   printing::printToPdfFile(QString());
   const QList<QImage> pictures = printedPictures(pdf, dir);
