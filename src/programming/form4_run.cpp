@@ -158,8 +158,10 @@ void Form4::PROGRAMMA_IMPIANTO() {
   }
   // A run the user suspended or stopped did not program everything it was
   // started for: every mark stays. One that sent nothing programmed
-  // nothing: "ULTIMA CARICATA" keeps the project programmed last.
-  AZIONI_FINALI(fine_ == Fine::Completa, inviati_ > 0);
+  // nothing: "ULTIMA CARICATA" keeps the project programmed last. A run
+  // stopped by a replaced file is told that its copy was not made, however
+  // little it sent.
+  AZIONI_FINALI(fine_ == Fine::Completa, inviati_ > 0 || fine_ == Fine::FileSostituito);
 }
 
 // Where a STOP took effect: the phase on the caption, and the module whose
