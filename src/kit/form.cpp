@@ -557,6 +557,16 @@ bool Form::Unload(int mode) {
   if (unloading_) return true;
   if (cancel) return false;
   noteTheWayOut(*this, byCloseBox);
+  goAway();
+  return true;
+}
+
+void Form::unloadWithoutHandlers() {
+  if (!loaded_ || unloading_) return;
+  goAway();
+}
+
+void Form::goAway() {
   unloading_ = true;
   handlers::markClosing(this);
   dialogs::closeBoxesOf(this);
@@ -566,7 +576,6 @@ bool Form::Unload(int mode) {
   forget(this);
   handlers::deleteWhenIdle(this);
   if (registry().loaded.empty()) QCoreApplication::quit();
-  return true;
 }
 
 double Form::Left() const { return twips::left(this); }

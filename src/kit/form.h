@@ -83,6 +83,10 @@ class Form : public QWidget {
   // is hidden and destroyed, and the next use of its class makes a new one.
   // Returns false when the unload was cancelled.
   bool Unload(int mode = vbFormCode);
+  // Takes the window away without running its unload handlers: for a window
+  // whose handlers failed on the project file closed under them, which must
+  // not stay up over a project that is no longer open.
+  void unloadWithoutHandlers();
   bool isLoaded() const { return loaded_; }
   // Whether its Form_Load runs now.
   bool isLoading() const { return loading_; }
@@ -141,6 +145,9 @@ class Form : public QWidget {
   void watchReports();
   // Puts a window that was given no place where the work windows open.
   void placeUnplaced();
+  // The end of an unload: hidden, its timers stopped, out of the loaded
+  // windows, deleted once the events of the moment are served.
+  void goAway();
   // The program moved or resized the shown window (a calibrated size given
   // after the window was shown, a window that moves itself): it is kept on
   // the screen once the events of the moment are served, as a window that

@@ -55,7 +55,12 @@ bool reacting = false;
 // left no window on the project is loaded, and until a project is open
 // again nothing is reopened or told as failing on it.
 bool closedUnreadable = false;
+// The project closed as unreadable has been left (its connection let go,
+// the start window up): from there the installer's openings load what they
+// need.
+bool leftAlready = false;
 const bool kStartState = start_state::add([] {
+  leftAlready = false;
   pending = false;
   holding.clear();
   unreadable = false;
@@ -125,6 +130,9 @@ void close(const std::vector<QPointer<Form>>& windows, const std::function<void(
       // on it: the others go all the same, and the installer has been told
       // already what happened to the file.
       qWarning("a window closed on the changed project file failed on it: %s", qPrintable(e.message()));
+      // Its way out could not read the file: it goes all the same, as
+      // nothing it holds can be kept once the project is closed.
+      if (*it && closedUnreadable) (*it)->unloadWithoutHandlers();
     }
   }
   // Closed: out of the windows still held, so that no later look closes or
@@ -162,6 +170,7 @@ void react() {
   unreadable = false;
   close(projectWindows(), [] {
     if (leaveProject) leaveProject();
+    leftAlready = true;
   });
 }
 
@@ -234,6 +243,7 @@ void fileUnreadable(const QString& file, const QString& notice) {
       if (worksOnProject(*w) && !holds(w)) holding.emplace_back(w);
     unreadable = true;
     closedUnreadable = true;
+    leftAlready = false;
     pending = true;
   }
   {
@@ -252,10 +262,11 @@ bool mayLoad(Form& window) {
   if (!reacting && project && project->isOpen() && project->lookAtFile() && handlers::idle()) react();
   // Once the project is left, the installer opens another from the start
   // window, with the windows that takes (the notices of an opening).
-  if (!leftUnreadable() || !project || !project->isOpen()) return true;
+  if (!leftUnreadable() || leftAlready) return true;
   // The project is being left because its file can no longer be read: no
   // window is loaded on it (a page brought back by an editor that goes),
-  // it would only fail.
+  // it would only fail; its connection may be closed already (the
+  // database layer closes it as it finds the file unreadable).
   if (pending && handlers::idle()) react();
   return false;
 }
