@@ -143,6 +143,30 @@ class ChangedFile : public ::testing::Test {
   // box, up and active.
   QPointer<MODULI> editorOf(const QString& code) { return way_in::openedByCode<MODULI>(*page, code); }
 
+  // The module editor of "005111" up with " nuova" typed into its name, on
+  // the project of the case: the first case's, a new one for each case
+  // after it; with rows enough that half the file leaves its first pages
+  // whole. Null when it does not come up so.
+  QPointer<MODULI> editorWithANameTyped(int caseNumber) {
+    if (caseNumber > 0) {
+      page = way_in::newProjectsPage(Forms::get<Form1>(), "Tetto" + QString::number(caseNumber + 1));
+      if (!page) return nullptr;
+      record_builder::newModule("005111", 16);
+      MODULO_NOME = "Luce sala";
+      fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO("005111", "");
+      fixtures::mainWindow().ELENCO_MODULI();
+      file = fixtures::mainWindow().fileProgetto();
+      if (!real_display::waitActive(page)) return nullptr;
+    }
+    for (int i = 0; i < 40; ++i)
+      fixtures::insertRow("nick", {{"ID", QString::number(100 + i)}, {"codice", "005111"}, {"nick", QString(200, 'x')}});
+    const QPointer<MODULI> editor = editorOf("005111");
+    if (!editor || !real_display::click(editor->Text24)) return nullptr;
+    real_display::type(" nuova");
+    if (!real_display::waitOn(editor, [](MODULI& e) { return e.Text24->text().endsWith("nuova"); }, 5000)) return nullptr;
+    return editor;
+  }
+
   Form3* page = nullptr;
   QString file;
   QString other;
@@ -499,24 +523,8 @@ TEST_F(ChangedFile, TheModuleEditorsCloseBoxQuestionOverAnUnreadableFile) {
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (n++ > 0) {
-      page = way_in::newProjectsPage(Forms::get<Form1>(), "Tetto" + QString::number(n));
-      ASSERT_NE(page, nullptr);
-      record_builder::newModule("005111", 16);
-      MODULO_NOME = "Luce sala";
-      fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO("005111", "");
-      fixtures::mainWindow().ELENCO_MODULI();
-      file = fixtures::mainWindow().fileProgetto();
-      ASSERT_TRUE(real_display::waitActive(page));
-    }
-    // Enough rows that half the file leaves its first pages whole.
-    for (int i = 0; i < 40; ++i)
-      fixtures::insertRow("nick", {{"ID", QString::number(100 + i)}, {"codice", "005111"}, {"nick", QString(200, 'x')}});
-    const QPointer<MODULI> editor = editorOf("005111");
+    const QPointer<MODULI> editor = editorWithANameTyped(n++);
     ASSERT_TRUE(editor) << real_display::visibleWindows().join(", ").toStdString();
-    ASSERT_TRUE(real_display::click(editor->Text24));
-    real_display::type(" nuova");
-    ASSERT_TRUE(real_display::waitOn(editor, [](MODULI& e) { return e.Text24->text().endsWith("nuova"); }, 5000));
 
     dialogs::clearShown();
     QByteArray left;
@@ -566,23 +574,8 @@ TEST_F(ChangedFile, TheModuleEditorAndItsZoneEditorGoWithAnUnreadableFile) {
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (n++ > 0) {
-      page = way_in::newProjectsPage(Forms::get<Form1>(), "Tetto" + QString::number(n));
-      ASSERT_NE(page, nullptr);
-      record_builder::newModule("005111", 16);
-      MODULO_NOME = "Luce sala";
-      fixtures::mainWindow().AGGIUNGI_MODIFICA_MODULO("005111", "");
-      fixtures::mainWindow().ELENCO_MODULI();
-      file = fixtures::mainWindow().fileProgetto();
-      ASSERT_TRUE(real_display::waitActive(page));
-    }
-    for (int i = 0; i < 40; ++i)
-      fixtures::insertRow("nick", {{"ID", QString::number(100 + i)}, {"codice", "005111"}, {"nick", QString(200, 'x')}});
-    const QPointer<MODULI> editor = editorOf("005111");
+    const QPointer<MODULI> editor = editorWithANameTyped(n++);
     ASSERT_TRUE(editor) << real_display::visibleWindows().join(", ").toStdString();
-    ASSERT_TRUE(real_display::click(editor->Text24));
-    real_display::type(" nuova");
-    ASSERT_TRUE(real_display::waitOn(editor, [](MODULI& e) { return e.Text24->text().endsWith("nuova"); }, 5000));
 
     dialogs::clearShown();
     QStringList names{"Modulo 005111 Luce sala"};
