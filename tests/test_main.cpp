@@ -51,9 +51,7 @@ void useLaptopScreen(const QTemporaryDir& dir) {
 // screen of another size (KORVO_TEST_SCREEN: "1366x768") takes one of that
 // size's pool (KORVO_TEST_DISPLAYS_1366x768) when there is one.
 QByteArray displayFromPool(const QByteArray& size) {
-  // Two screens side by side ("1600x900+1600x900") are named with "_" in
-  // the pool's variable, which a shell exports.
-  const QByteArray sized = size.isEmpty() ? QByteArray() : qgetenv("KORVO_TEST_DISPLAYS_" + QByteArray(size).replace('+', '_'));
+  const QByteArray sized = size.isEmpty() ? QByteArray() : qgetenv("KORVO_TEST_DISPLAYS_" + size);
   const QList<QByteArray> pool = (sized.isEmpty() ? qgetenv("KORVO_TEST_DISPLAYS") : sized).split(' ');
   if (pool.size() == 1 && pool.first().isEmpty()) return {};
   for (;;) {
@@ -69,15 +67,9 @@ QByteArray displayFromPool(const QByteArray& size) {
 // ("1280x800@144": the desktop draws the text at 144 dpi, 150 %;
 // "1366x768@120" at 125 %, on a display of the same pool as "1366x768").
 // Whether there is a display.
-// Two screens side by side ("1600x900+1600x900@144", scripts/display) are
-// the laptop's own at 100 % and the one plugged in beside it, named
-// "right", whose desktop draws it at that scale (QT_SCREEN_SCALE_FACTORS).
 bool useRealDisplay() {
   const QList<QByteArray> screen = qgetenv("KORVO_TEST_SCREEN").split('@');
-  if (screen.size() == 2 && screen[0].contains('+'))
-    qputenv("QT_SCREEN_SCALE_FACTORS", "right=" + QByteArray::number(screen[1].toDouble() / 96.0));
-  else if (screen.size() == 2)
-    qputenv("QT_FONT_DPI", screen[1]);
+  if (screen.size() == 2) qputenv("QT_FONT_DPI", screen[1]);
   const QByteArray display = displayFromPool(screen[0]);
   if (!display.isEmpty()) qputenv("DISPLAY", display);
   return !qgetenv("DISPLAY").isEmpty();

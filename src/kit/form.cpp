@@ -242,10 +242,6 @@ void Form::setVisible(bool v) {
 }
 
 namespace {
-// The layout's size, in twips, a window that came onto another screen is
-// given there (Form::watchReports), until it is.
-constexpr const char* kLayoutToKeep = "korvo.layoutToKeep";
-
 // The start of a window's edge of length `length` at `start`, moved as
 // little as possible to lie within [low, high); an edge longer than the
 // range starts at `low`.
@@ -261,10 +257,6 @@ int inside(int start, int length, int low, int high) {
 // the screen is drawn smaller first; one that fits keeps its size.
 void Form::keepOnScreen() {
   if (!isWindow() || screen_room::heldByTheWindowSystem(*this) || restoring()) return;
-  if (const QVariant layout = property(kLayoutToKeep); layout.isValid()) {
-    setProperty(kLayoutToKeep, QVariant());
-    twips::setSize(this, layout.toSizeF().width(), layout.toSizeF().height());
-  }
   screen_room::fit(*this);
   // A window not framed yet is placed with the frame it will have: moved
   // again once the window manager has put it up, it might stay where the
@@ -321,9 +313,7 @@ void Form::keepOnScreenSoon() {
 // and placed as it would be when it opens there. A larger area leaves the
 // windows where they are and at the size they have: a window drawn smaller
 // for the small screen stays so, and one the installer put partly off the
-// screen stays there. A screen taken away (unplugged) brings every window
-// that is up whole onto the screens left, each laid out for the screen it
-// comes onto (watchReports).
+// screen stays there.
 void Form::watchScreens() {
   static bool watching = false;
   if (watching || !qApp) return;
@@ -340,15 +330,6 @@ void Form::watchScreens() {
   };
   for (QScreen* screen : QGuiApplication::screens()) watch(screen);
   QObject::connect(qApp, &QGuiApplication::screenAdded, qApp, watch);
-  // A window that lay partly on the screen taken away keeps its own screen
-  // and that screen its area: it is brought whole onto it all the same.
-  // Once the events of the moment are served: the window system moves the
-  // windows of the screen taken away onto another after it tells the
-  // program that the screen went.
-  QObject::connect(qApp, &QGuiApplication::screenRemoved, qApp, [] {
-    for (Form* f : registry().loaded)
-      if (f->isWindow() && f->isVisible()) f->keepOnScreenSoon();
-  });
 }
 
 // The windows that do not place themselves (the voice commands, the zone
@@ -407,25 +388,6 @@ void Form::watchReports() {
     // Looked at once the widget has taken the report in (its place and
     // frame), after the events of the moment.
     postOnce(lookPosted_, [this] { reported(); });
-  });
-  // The window came onto another screen (dragged onto a screen the desktop
-  // draws at another scale, or left by a screen taken away): the window
-  // system keeps its size in the screen's own pixels, more or fewer of the
-  // windows' pixels there, and the window would be cut or drawn in a part
-  // of itself. It is laid out for that screen as a window opened there is
-  // (keepOnScreen), by its layout's size read now, before the window takes
-  // the new screen's pixels (the window system tells the new screen first,
-  // then the size); a second change before the first is served keeps the
-  // size read at the first. The window is where the installer or the
-  // window system put it: the program awaits no answer to an earlier
-  // request, which would take it back to the screen it left.
-  QObject::connect(native, &QWindow::screenChanged, reports_, [this] {
-    // Not a window being made or going: it is laid out when it is shown.
-    if (!loaded_ || unloading_ || !isVisible()) return;
-    answered_ = true;
-    askedAgain_ = 0;
-    if (!property(kLayoutToKeep).isValid()) setProperty(kLayoutToKeep, QSizeF(twips::width(this), twips::height(this)));
-    keepOnScreenSoon();
   });
 }
 

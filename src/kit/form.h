@@ -31,12 +31,7 @@
 //
 // A screen whose available area becomes smaller brings the windows that
 // are up whole onto it, drawn smaller where they no longer fit, as they
-// would open there; a larger one leaves them as they are. A window that
-// comes onto another screen (dragged onto one the desktop draws at another
-// scale, or left by a screen unplugged) is laid out for that screen as one
-// opened there is: its layout's size in that screen's pixels, drawn
-// smaller where it does not fit, whole on it. A screen unplugged brings
-// every window that is up whole onto the screens left.
+// would open there; a larger one leaves them as they are.
 //
 // A window to which the program gives no place (no Left or Top) opens where
 // the program's side says its work windows open (setUnplacedOrigin: over the
@@ -167,9 +162,8 @@ class Form : public QWidget {
   // often it is asked before then (`posted` says it is on its way).
   void postOnce(bool& posted, std::function<void()> work);
   // Keeps every window that is up whole on a screen whose available area
-  // becomes smaller (a laptop taken from its monitor), and on the screens
-  // left when one is unplugged; a larger one changes nothing. Watched once
-  // for all windows, from the first one made.
+  // becomes smaller (a laptop taken from its monitor); a larger one changes
+  // nothing. Watched once for all windows, from the first one made.
   static void watchScreens();
   bool placed_ = false;  // Left or Top was given
   // The geometry the program asked for last and the frame's edges it was
