@@ -116,7 +116,10 @@ TEST(StopDuringPreparation, TheQuestionComesWhileTheRunIsStillBeingPreparedAndYe
                  },
                  [&] {
                    dialogs::answer(dialogs::vbYes);
-                   seen.clicked = real_display::click(w->Command5);
+                   // A click the window manager kept (the pointer still on its
+                   // way from the last window) is made again, as the
+                   // installer would: the preparation is still under way.
+                   for (int i = 0; i < 3 && !seen.clicked && w; ++i) seen.clicked = real_display::click(w->Command5);
                    for (const dialogs::Shown& s : dialogs::shown()) seen.asked << s.prompt + " | " + s.title;
                    seen.status = w->Label22->text();
                    seen.caption = w->Label1->text();
